@@ -1,0 +1,43 @@
+// Finds a resource by its name: the first folder that holds it wins.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Current.h"
+#include "platform/core/Json.h"
+
+namespace glim {
+
+class SearchPath : public Current<SearchPath> {
+public:
+    // A folder that is already on the path keeps its place.
+    void add(const std::filesystem::path& folder);
+
+    // Themes reuse names such as "WILD", so the theme in play goes ahead of the others: its folders move in
+    // front of all whose name starts with `family`.
+    void prefer(const std::string& folderName, const std::string& family);
+
+    // An absolute name is taken as it stands.
+    std::optional<std::filesystem::path> find(std::string_view name) const;
+
+    // These report a file that is absent or damaged.
+    std::optional<std::string> read(std::string_view name) const;
+    Json readJson(std::string_view name) const;
+
+    // What was found is remembered; call this after files have been added or removed.
+    void forget() { found_.clear(); }
+
+private:
+    std::vector<std::filesystem::path> folders_;
+    mutable std::map<std::string, std::filesystem::path, std::less<>> found_;
+};
+
+inline SearchPath& searchPath() {
+    return SearchPath::current();
+}
+
+}  // namespace glim
