@@ -1,0 +1,55 @@
+// glimmerhall-bake: turns the recipes in art/ into the files that the game loads. See docs/art.md.
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <thread>
+
+#include "tools/bake/Baker.h"
+#include "tools/bake/Hash.h"
+
+namespace {
+
+constexpr std::string_view usage = "usage: glimmerhall-bake [--source DIR] [--build DIR] [--jobs N]\n";
+
+unsigned threadCount(int wanted) {
+    const char* limit = std::getenv("BAKE_JOBS");
+    if (limit) wanted = std::atoi(limit);
+    return wanted > 0 ? wanted : std::max(1u, std::thread::hardware_concurrency());
+}
+
+int bakeWith(const std::vector<std::string>& arguments) {
+    const bake::Path program = std::filesystem::read_symlink("/proc/self/exe");
+    bake::Settings settings{.source = ".",
+                            .build = program.parent_path().parent_path(),
+                            .threads = threadCount(0),
+                            .version = std::to_string(bake::hashOf(bake::readFile(program)))};
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const size_t following = arguments.size() - i - 1;
+        if (arguments[i] == "--source" && following >= 1) {
+            settings.source = arguments[++i];
+        } else if (arguments[i] == "--build" && following >= 1) {
+            settings.build = arguments[++i];
+        } else if (arguments[i] == "--jobs" && following >= 1) {
+            settings.threads = threadCount(std::atoi(arguments[++i].c_str()));
+        } else {
+            fmt::print(stderr, "{}", usage);
+            return 2;
+        }
+    }
+
+    const bake::Outcome outcome = bake::bakeAll(settings);
+    if (outcome.baked > 0) fmt::print("baked {} resources\n", outcome.baked);
+    for (const std::string& error : outcome.errors) fmt::print(stderr, "{}\n", error);
+    return outcome.errors.empty() ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return bakeWith({argv + 1, argv + argc});
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "glimmerhall-bake: {}\n", error.what());
+        return 1;
+    }
+}
