@@ -1,0 +1,97 @@
+// What the game remembers on the device between runs, and the packaged JSON files. Every change is flushed.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/publicdata/Constants.h"
+#include "platform/core/Current.h"
+#include "platform/core/Json.h"
+#include "platform/core/Units.h"
+
+namespace glim {
+
+struct UserInfo {
+    std::string pkid;
+    std::string facebookId;  // empty until an account is linked
+    std::string facebookName;
+    std::string facebookPic;
+    std::int64_t exp = 1;
+    int userlevel = 1;
+    Coins gold = 1;
+    std::int64_t uid = 0;
+};
+
+struct UserSetting {
+    bool soundOpend = true;
+    bool bgMusic = true;
+    bool isLocalSendMsg = false;
+};
+
+// One entry of the theme unlock list.
+struct MapInfo {
+    int mapId = 0;
+    int openLevel = 0;
+    int showFeature = 0;
+
+    // Throws JsonError.
+    static MapInfo parse(const Json& entry);
+    bool operator==(const MapInfo&) const = default;
+};
+
+// A bonus game or series of free spins that was paid but not seen to its end.
+struct MissedBonus {
+    int theme = 0;
+    Coins totalWin = 0;
+};
+
+class GameData : public Current<GameData> {
+public:
+    // A record that is absent or unusable is replaced by the defaults.
+    void loadData();
+
+    const UserInfo& getUserInfo() const { return userInfo_; }
+    void updateUserId(std::string pkid);
+    void updateFacekBookId(std::string fbid, std::string fbname = {}, std::string fbpic = {});
+    void recordUid(std::int64_t uid);
+    void updateGoldExpLevel(Coins gold, std::int64_t exp, int level);
+
+    const UserSetting& getUserSetting() const { return userSetting_; }
+    // A switch that is left out stays as it is.
+    void updateSetting(std::optional<bool> soundOpend, std::optional<bool> bgMusic = {},
+                       std::optional<bool> isLocalSendMsg = {});
+
+    void setMapInfo(const std::vector<MapInfo>& mapInfo);
+    std::vector<MapInfo> getMapInfo() const;
+
+    void recordMissedBonus(int theme, Coins totalWin);
+    void clearMissedBonus() { recordMissedBonus(0, 0); }
+    bool hasMissedBonus() const;
+    MissedBonus getMissedBonus() const;
+
+    // Seconds since 1970; 0 while nothing runs.
+    void setTimeByName(std::string_view name, std::int64_t time);
+    std::int64_t gettimeByName(std::string_view name) const;
+
+    // Each call reads its file afresh. One that is missing or damaged is reported and reads as null.
+    Json getArmartureNameInfo() const;
+    Json getlevelNameInfo() const;
+    Json getInitialBoards() const;
+    Json getInitialMoveParams() const;
+    Json getLevelConfig(LevelConfigType type = LevelConfigType::normal) const;
+    Json getPushMsg() const;
+    Json getThemeNames() const;
+
+private:
+    void saveUserInfo() const;
+    void saveUserSetting() const;
+
+    UserInfo userInfo_;
+    UserSetting userSetting_;
+};
+
+inline GameData& gameData() {
+    return GameData::current();
+}
+
+}  // namespace glim

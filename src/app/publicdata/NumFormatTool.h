@@ -1,0 +1,14 @@
+// Numbers as the player reads them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace glim::NumFormatTool {
+
+// A comma between each three digits of the whole part: "-1,234.5".
+std::string getResultNum(std::string_view number);
+std::string getResultNum(std::int64_t number);
+
+}  // namespace glim::NumFormatTool
