@@ -57,7 +57,7 @@ bool isTheme(std::string_view folder) {
 
 Path outputDirectory(const std::string& folder) {
     const bool packaged = !isTheme(folder) || folder == "theme1002" || folder == "theme1003";
-    return Path(packaged ? "res" : "content/res") / folder;
+    return Path(packaged ? "res" : "content") / folder;
 }
 
 }  // namespace bake

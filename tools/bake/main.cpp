@@ -6,6 +6,7 @@
 
 #include "tools/bake/Baker.h"
 #include "tools/bake/Hash.h"
+#include "tools/bake/UpdateLists.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ int bakeWith(const std::vector<std::string>& arguments) {
     }
 
     const bake::Outcome outcome = bake::bakeAll(settings);
+    bake::writeUpdateLists(settings.build);
     if (outcome.baked > 0) fmt::print("baked {} resources\n", outcome.baked);
     for (const std::string& error : outcome.errors) fmt::print(stderr, "{}\n", error);
     return outcome.errors.empty() ? 0 : 1;
