@@ -1,0 +1,116 @@
+#include "platform/gfx/Display.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+namespace glim {
+namespace {
+
+void closeWindow(SDL_Window* window) {
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+[[noreturn]] void fail(std::string_view what) {
+    throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
+}
+
+// Without a display SDL falls back on a driver that shows nothing; that is only right when it was asked for.
+bool showsNothing() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
+}
+
+}  // namespace
+
+Display::Display(const Options& options)
+    : design_(options.design),
+      window_(nullptr, closeWindow),
+      surface_(nullptr, SDL_FreeSurface),
+      renderer_(nullptr, SDL_DestroyRenderer) {
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (options.windowed) {
+        openWindow(options);
+    } else {
+        surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(options.pixels.width),
+                                                      static_cast<int>(options.pixels.height), 32,
+                                                      SDL_PIXELFORMAT_RGB888));
+        renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
+    }
+    if (!renderer_) fail("cannot draw");
+
+    SDL_RendererInfo info;
+    SDL_GetRendererInfo(renderer(), &info);
+    software_ = info.flags & SDL_RENDERER_SOFTWARE;
+}
+
+void Display::openWindow(const Options& options) {
+    // Wayland's library prints a complaint of its own when it is probed on a machine without a desktop.
+    const bool desktop = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
+    if (!desktop || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || showsNothing()) {
+        throw std::runtime_error("no display to open a window on");
+    }
+    window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   static_cast<int>(options.pixels.width), static_cast<int>(options.pixels.height),
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window_) fail("cannot open a window");
+    SDL_SetWindowMinimumSize(window_.get(), 320, 180);
+    SDL_StopTextInput();
+
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "opengles2", SDL_HINT_DEFAULT);
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+}
+
+Transform Display::view() const {
+    int width = surface_ ? surface_->w : 0;
+    int height = surface_ ? surface_->h : 0;
+    if (window_) SDL_GetWindowSizeInPixels(window_.get(), &width, &height);
+
+    const double scale = std::min(width / design_.width, height / design_.height);
+    const Vec2 margin{std::floor((width - design_.width * scale) / 2), std::floor((height - design_.height * scale) / 2)};
+    return {{scale, 0}, {0, -scale}, {margin.x, height - margin.y}};
+}
+
+Vec2 Display::toDesign(int x, int y) const {
+    int points = 1;
+    int pixels = 1;
+    SDL_GetWindowSize(window_.get(), &points, nullptr);
+    SDL_GetWindowSizeInPixels(window_.get(), &pixels, nullptr);
+    return view().inverse()(Vec2{x, y} * (static_cast<double>(pixels) / points));
+}
+
+std::optional<Input> Display::poll() {
+    using enum Input::Kind;
+    for (SDL_Event event; window_ && SDL_PollEvent(&event);) {
+        switch (event.type) {
+            case SDL_QUIT: return Input{quit};
+            case SDL_MOUSEMOTION: return Input{move, toDesign(event.motion.x, event.motion.y)};
+            case SDL_TEXTINPUT: return Input{text, {}, event.text.text};
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button != SDL_BUTTON_LEFT) break;
+                return Input{event.button.state == SDL_PRESSED ? press : release, toDesign(event.button.x, event.button.y)};
+            case SDL_KEYDOWN:
+                if (event.key.keysym.sym == SDLK_BACKSPACE) return Input{backspace};
+                if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) return Input{enter};
+                break;
+        }
+    }
+    return std::nullopt;
+}
+
+void Display::setTextInput(bool on) {
+    if (window_) on ? SDL_StartTextInput() : SDL_StopTextInput();
+}
+
+void Display::present() {
+    SDL_RenderPresent(renderer());
+}
+
+bool Display::savePng(const std::filesystem::path& file) const {
+    return surface_ && IMG_SavePNG(surface_.get(), file.c_str()) == 0;
+}
+
+}  // namespace glim

@@ -1,0 +1,44 @@
+// Pictures by name: the frames of the open sheets first, then files on the search path.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Current.h"
+#include "platform/gfx/Texture.h"
+
+namespace glim {
+
+// Makes the frames of a sheet known by their names for as long as it lives.
+class SpriteSheet {
+public:
+    explicit SpriteSheet(std::string_view plist);
+    ~SpriteSheet();
+    SpriteSheet(const SpriteSheet&) = delete;
+
+private:
+    friend class Images;
+    std::map<std::string, Image, std::less<>> frames_;
+};
+
+class Images : public Current<Images> {
+public:
+    // An empty image, and a report, when there is no such picture. The empty name is nothing, unreported.
+    Image get(std::string_view name);
+
+    // Frees the textures that nothing shows.
+    void releaseUnused();
+
+private:
+    friend class SpriteSheet;
+    std::vector<const SpriteSheet*> sheets_;
+    std::map<std::string, std::shared_ptr<Texture>> textures_;  // by full path
+};
+
+inline Images& images() {
+    return Images::current();
+}
+
+}  // namespace glim

@@ -1,0 +1,85 @@
+#include "platform/ui/ScrollList.h"
+
+#include "platform/scene/Stage.h"
+
+namespace glim {
+namespace {
+
+constexpr double dragThreshold = 10;
+constexpr double friction = 3;  // these three are rates of decay, per second
+constexpr double edgeFriction = 30;
+constexpr double springBack = 12;
+
+}  // namespace
+
+ScrollList::ScrollList(Size size, double pitch, Direction direction)
+    : strip_(addChild<Node>(0)), pitch_(pitch), vertical_(direction == Direction::vertical) {
+    Node::setSize(size).setClips(true).setTouchMode(TouchMode::intercept);
+    eachFrame([this](Seconds frameTime) { glide(frameTime); });
+}
+
+void ScrollList::removeItem(Node& item) {
+    item.removeFromParent();
+    arrange();
+}
+
+void ScrollList::clear() {
+    strip_.removeAllChildren();
+    scrollTo(0);
+}
+
+void ScrollList::scrollTo(double offset) {
+    speed_ = 0;
+    offset_ = offset;
+    setOffset(offset - overshoot());
+}
+
+void ScrollList::arrange() {
+    for (double middle = pitch_ / 2; const auto& item : items()) {
+        item->setAnchor({0.5, 0.5});
+        item->setPosition(vertical_ ? Vec2{size().width / 2, size().height - middle} : Vec2{middle, size().height / 2});
+        middle += pitch_;
+    }
+}
+
+void ScrollList::setOffset(double offset) {
+    offset_ = offset;
+    strip_.setPosition(vertical_ ? Vec2{0, offset} : Vec2{-offset, 0});
+}
+
+double ScrollList::overshoot() const {
+    const double hidden = pitch_ * static_cast<double>(items().size()) - (vertical_ ? size().height : size().width);
+    return offset_ - std::clamp(offset_, 0.0, std::max(0.0, hidden));
+}
+
+double ScrollList::along(Vec2 screenDelta) const {
+    const Vec2 local = toLocal(screenDelta) - toLocal({});
+    return vertical_ ? local.y : -local.x;
+}
+
+bool ScrollList::onTouchBegan(const Touch&) {
+    grip_ = Grip::held;
+    speed_ = 0;
+    return true;
+}
+
+void ScrollList::onTouchMoved(const Touch& touch) {
+    if (grip_ == Grip::held && std::abs(along(touch.position - touch.start)) > dragThreshold) {
+        grip_ = Grip::dragged;
+        stage().touches().capture(*this);
+    }
+    if (grip_ == Grip::dragged) setOffset(offset_ + along(touch.delta()) * (overshoot() == 0 ? 1 : 0.35));
+}
+
+void ScrollList::glide(Seconds frameTime) {
+    const double seconds = std::max(frameTime.count(), 1e-3);
+    if (grip_ == Grip::dragged) speed_ = mix(speed_, (offset_ - lastOffset_) / seconds, 0.5);
+    if (grip_ == Grip::none) {
+        speed_ *= std::exp(-seconds * (overshoot() == 0 ? friction : edgeFriction));
+        if (std::abs(speed_) < 5) speed_ = 0;
+        setOffset(offset_ + speed_ * seconds - overshoot() * (1 - std::exp(-seconds * springBack)));
+    }
+    lastOffset_ = offset_;
+}
+
+}  // namespace glim

@@ -1,0 +1,55 @@
+// Rows, or columns, that are dragged and flung inside a window. Buttons in them keep working.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/scene/Node.h"
+
+namespace glim {
+
+class ScrollList : public Node {
+public:
+    enum class Direction { vertical, horizontal };
+
+    // Placed from its bottom left. Each item is centred in a slot `pitch` long; the first is at the top or left.
+    ScrollList(Size size, double pitch, Direction direction = Direction::vertical);
+
+    template <class T, class... Args>
+    T& addItem(Args&&... args) {
+        T& item = strip_.addChild<T>(0, std::forward<Args>(args)...);
+        arrange();
+        return item;
+    }
+    void removeItem(Node& item);
+    void clear();
+    const std::vector<std::unique_ptr<Node>>& items() const { return strip_.children(); }
+
+    // How far the first item has moved out of view.
+    double offset() const { return offset_; }
+    void scrollTo(double offset);
+
+    bool onTouchBegan(const Touch& touch) override;
+    void onTouchMoved(const Touch& touch) override;
+    void onTouchEnded(const Touch&) override { onTouchCancelled(); }
+    void onTouchCancelled() override { grip_ = Grip::none; }
+
+private:
+    enum class Grip { none, held, dragged };
+
+    void arrange();
+    void setOffset(double offset);
+    void glide(Seconds frameTime);
+    double overshoot() const;
+    double along(Vec2 screenDelta) const;
+
+    Node& strip_;
+    double pitch_;
+    bool vertical_;
+    Grip grip_ = Grip::none;
+    double offset_ = 0;
+    double lastOffset_ = 0;
+    double speed_ = 0;
+};
+
+}  // namespace glim
