@@ -17,3 +17,6 @@ pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mix
 pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
 find_library(LAME mp3lame REQUIRED)
+
+# SDL's list drags in feature macros of other libraries, which would rule out the precompiled headers.
+set_target_properties(PkgConfig::Sdl PROPERTIES INTERFACE_COMPILE_OPTIONS "")

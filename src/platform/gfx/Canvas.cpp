@@ -15,8 +15,8 @@ SDL_Rect snapped(const Rect& box) {
 }
 
 SDL_FRect exact(const Rect& box) {
-    return {static_cast<float>(box.left()), static_cast<float>(box.bottom()), static_cast<float>(box.size.width),
-            static_cast<float>(box.size.height)};
+    return {static_cast<float>(box.left()), static_cast<float>(box.bottom()),
+            static_cast<float>(box.size.width), static_cast<float>(box.size.height)};
 }
 
 SDL_FPoint exact(Vec2 point) {
@@ -59,7 +59,8 @@ void Canvas::draw(const Image& image, const Rect& box, const Paint& paint) {
     const Texture& texture = paint.grey ? image.texture->grey() : *image.texture;
     if (texture.solid()) return fill(box, *texture.solid(), paint);
 
-    const SDL_Color color = colorOf(paint.grey && &texture != image.texture.get() ? Color::white() : paint.tint, paint.alpha);
+    const SDL_Color color =
+        colorOf(paint.grey && &texture != image.texture.get() ? Color::white() : paint.tint, paint.alpha);
     const bool upright = map.xAxis.y == 0 && map.yAxis.x == 0;
     const bool covers = upright && texture.opaque() && color.a == 255;
     SDL_SetTextureColorMod(texture.handle(), color.r, color.g, color.b);
@@ -79,9 +80,11 @@ void Canvas::draw(const Image& image, const Rect& box, const Paint& paint) {
         return;
     }
     // Whole pixels keep an unscaled picture sharp, and the software renderer's pieces free of seams.
-    const bool unscaled = std::abs(bounds.size.width - source.w) < 0.01 && std::abs(bounds.size.height - source.h) < 0.01;
+    const bool unscaled =
+        std::abs(bounds.size.width - source.w) < 0.01 && std::abs(bounds.size.height - source.h) < 0.01;
     const SDL_Rect whole = snapped(bounds);
-    const SDL_FRect target = exact(unscaled || display_.isSoftware() ? Rect{{whole.x, whole.y}, {whole.w, whole.h}} : bounds);
+    const SDL_FRect target =
+        exact(unscaled || display_.isSoftware() ? Rect{{whole.x, whole.y}, {whole.w, whole.h}} : bounds);
     const int flip = (map.xAxis.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (map.yAxis.y > 0 ? SDL_FLIP_VERTICAL : 0);
     SDL_RenderCopyExF(display_.renderer(), texture.handle(), &source, &target, 0, nullptr,
                       static_cast<SDL_RendererFlip>(flip));
@@ -124,7 +127,8 @@ void Canvas::stroke(std::span<const Vec2> points, double width, Color color, con
     const SDL_Color rim = colorOf(mix(tinted, Color::black(), 0.8), 0);
     const SDL_Color body = colorOf(tinted, paint.alpha);
     const SDL_Color core = colorOf(mix(tinted, Color::white(), 0.6), paint.alpha);
-    const std::pair<double, SDL_Color> bands[] = {{-0.8, rim}, {-0.4, body}, {0, core}, {0.4, body}, {0.8, rim}};
+    const std::pair<double, SDL_Color> bands[] = {
+        {-0.8, rim}, {-0.4, body}, {0, core}, {0.4, body}, {0.8, rim}};
     constexpr int across = std::size(bands);
     // The software renderer scans a triangle's whole bounding box, so long slanted ones are cut short.
     constexpr double longestPiece = 16;
@@ -138,11 +142,13 @@ void Canvas::stroke(std::span<const Vec2> points, double width, Color color, con
             const double share = static_cast<double>(piece) / pieces;
             const int row = static_cast<int>(vertices.size());
             for (const auto& [offset, rgba] : bands) {
-                const Vec2 point = mix(points[i], points[i + 1], share) + mix(sides[0], sides[1], share) * offset;
+                const Vec2 point =
+                    mix(points[i], points[i + 1], share) + mix(sides[0], sides[1], share) * offset;
                 vertices.push_back({exact(paint.transform(point)), rgba, {}});
             }
             for (int at = row; row > 0 && at + 1 < row + across; ++at) {
-                indices.insert(indices.end(), {at - across, at, at + 1, at - across, at + 1, at + 1 - across});
+                indices.insert(indices.end(),
+                               {at - across, at, at + 1, at - across, at + 1, at + 1 - across});
             }
         }
     }
@@ -161,7 +167,8 @@ void Canvas::clip(const Rect& box, const Paint& paint, const std::function<void(
     setClip(outer);
 }
 
-void Canvas::mask(std::span<const Vec2> polygon, const Paint& paint, const std::function<void(const Paint&)>& content) {
+void Canvas::mask(std::span<const Vec2> polygon, const Paint& paint,
+                  const std::function<void(const Paint&)>& content) {
     if (polygon.size() < 3) return;
     Vec2 low = paint.transform(polygon[0]), high = low;
     for (const Vec2 corner : polygon) {
@@ -190,11 +197,13 @@ void Canvas::mask(std::span<const Vec2> polygon, const Paint& paint, const std::
     for (std::size_t i = 2; i < polygon.size(); ++i) {
         for (const Vec2 corner : {polygon[0], polygon[i - 1], polygon[i]}) {
             const Vec2 pixel = paint.transform(corner);
-            fan.push_back({exact(pixel), {255, 255, 255, 255}, exact((pixel - low) * (1 / scratch_->size().width))});
+            fan.push_back(
+                {exact(pixel), {255, 255, 255, 255}, exact((pixel - low) * (1 / scratch_->size().width))});
         }
     }
     SDL_SetTextureBlendMode(scratch_->handle(), SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(display_.renderer(), scratch_->handle(), fan.data(), static_cast<int>(fan.size()), nullptr, 0);
+    SDL_RenderGeometry(display_.renderer(), scratch_->handle(), fan.data(), static_cast<int>(fan.size()),
+                       nullptr, 0);
     ++drawCalls_;
 }
 

@@ -34,7 +34,8 @@ public:
     // Cuts what `content` draws at an upright box. Clips nest.
     void clip(const Rect& box, const Paint& paint, const std::function<void()>& content);
     // Cuts it at a convex polygon. The content is drawn aside first, with the paint it is given.
-    void mask(std::span<const Vec2> polygon, const Paint& paint, const std::function<void(const Paint&)>& content);
+    void mask(std::span<const Vec2> polygon, const Paint& paint,
+              const std::function<void(const Paint&)>& content);
 
     int drawCalls() const { return drawCalls_; }
 

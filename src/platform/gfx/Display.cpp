@@ -48,12 +48,14 @@ Display::Display(const Options& options)
 
 void Display::openWindow(const Options& options) {
     // Wayland's library prints a complaint of its own when it is probed on a machine without a desktop.
-    const bool desktop = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
+    const bool desktop =
+        SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
     if (!desktop || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || showsNothing()) {
         throw std::runtime_error("no display to open a window on");
     }
     window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   static_cast<int>(options.pixels.width), static_cast<int>(options.pixels.height),
+                                   static_cast<int>(options.pixels.width),
+                                   static_cast<int>(options.pixels.height),
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) fail("cannot open a window");
     SDL_SetWindowMinimumSize(window_.get(), 320, 180);
@@ -69,7 +71,8 @@ Transform Display::view() const {
     if (window_) SDL_GetWindowSizeInPixels(window_.get(), &width, &height);
 
     const double scale = std::min(width / design_.width, height / design_.height);
-    const Vec2 margin{std::floor((width - design_.width * scale) / 2), std::floor((height - design_.height * scale) / 2)};
+    const Vec2 margin{std::floor((width - design_.width * scale) / 2),
+                      std::floor((height - design_.height * scale) / 2)};
     return {{scale, 0}, {0, -scale}, {margin.x, height - margin.y}};
 }
 
@@ -91,10 +94,12 @@ std::optional<Input> Display::poll() {
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (event.button.button != SDL_BUTTON_LEFT) break;
-                return Input{event.button.state == SDL_PRESSED ? press : release, toDesign(event.button.x, event.button.y)};
+                return Input{event.button.state == SDL_PRESSED ? press : release,
+                             toDesign(event.button.x, event.button.y)};
             case SDL_KEYDOWN:
                 if (event.key.keysym.sym == SDLK_BACKSPACE) return Input{backspace};
-                if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) return Input{enter};
+                if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER)
+                    return Input{enter};
                 break;
         }
     }

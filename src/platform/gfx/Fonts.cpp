@@ -36,14 +36,16 @@ struct Page {
     std::vector<std::uint32_t> pixels;
 
     // Transparent, but already of the edge's colour, so that filtering leaves no dark fringe.
-    Page(int width, int height, Color edge) : width(width), height(height), pixels(width * height, pack(edge, 0)) {}
+    Page(int width, int height, Color edge)
+        : width(width), height(height), pixels(width * height, pack(edge, 0)) {}
 
     static std::uint32_t pack(Color color, std::uint32_t alpha) {
         return alpha << 24 | color.r << 16 | color.g << 8 | color.b;
     }
 
     template <class ColorOfRow>
-    void lay(TTF_Font* font, const std::string& line, int left, int top, double strength, ColorOfRow colorOfRow) {
+    void lay(TTF_Font* font, const std::string& line, int left, int top, double strength,
+             ColorOfRow colorOfRow) {
         const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> mask(
             TTF_RenderUTF8_Shaded(font, line.c_str(), {255, 255, 255, 255}, {0, 0, 0, 255}), SDL_FreeSurface);
         if (!mask) return;
@@ -51,14 +53,16 @@ struct Page {
             const Color color = colorOfRow(y);
             const auto* coverage = static_cast<const std::uint8_t*>(mask->pixels) + (y - top) * mask->pitch;
             for (int x = std::max(0, left); x < std::min(width, left + mask->w); ++x) {
-                if (coverage[x - left]) blend(pixels[y * width + x], color, coverage[x - left] * strength / 255);
+                if (coverage[x - left])
+                    blend(pixels[y * width + x], color, coverage[x - left] * strength / 255);
             }
         }
     }
 
     static void blend(std::uint32_t& pixel, Color color, double alpha) {
         const double total = alpha + (pixel >> 24) / 255.0 * (1 - alpha);
-        pixel = pack(mix(Color::hex(static_cast<int>(pixel & 0xffffff)), color, alpha / total), rounded(total * 255));
+        pixel = pack(mix(Color::hex(static_cast<int>(pixel & 0xffffff)), color, alpha / total),
+                     rounded(total * 255));
     }
 };
 
@@ -138,11 +142,15 @@ Image Fonts::render(const std::string& text, const TextStyle& style, double pixe
               outline ? style.outlineColor : style.color);
 
     for (int lineTop = margin; const auto& line : lines) {
-        const int left = margin + (width - std::min(width, widthOf(font, line))) * static_cast<int>(style.align) / 2;
+        const int left =
+            margin + (width - std::min(width, widthOf(font, line))) * static_cast<int>(style.align) / 2;
         const int capsTop = lineTop + (lineHeight - caps) / 2;  // capitals sit in the middle of their line
         const int top = capsTop + caps - TTF_FontAscent(font);
-        if (shadow) page.lay(edge, line, left - outline, top - outline + shadow, 0.55, [](int) { return Color::black(); });
-        if (outline) page.lay(edge, line, left - outline, top - outline, 1, [&](int) { return style.outlineColor; });
+        if (shadow)
+            page.lay(edge, line, left - outline, top - outline + shadow, 0.55,
+                     [](int) { return Color::black(); });
+        if (outline)
+            page.lay(edge, line, left - outline, top - outline, 1, [&](int) { return style.outlineColor; });
         page.lay(font, line, left, top, 1, [&](int y) {
             const double share = std::clamp((y - capsTop) / std::max(1.0, 1.0 * caps), 0.0, 1.0);
             return mix(style.color, style.bottomColor.value_or(style.color), share);

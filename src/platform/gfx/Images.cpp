@@ -40,7 +40,8 @@ SpriteSheet::~SpriteSheet() {
 Image Images::get(std::string_view name) {
     if (name.empty()) return {};
     for (auto sheet = sheets_.rbegin(); sheet != sheets_.rend(); ++sheet) {
-        if (const auto frame = (*sheet)->frames_.find(name); frame != (*sheet)->frames_.end()) return frame->second;
+        if (const auto frame = (*sheet)->frames_.find(name); frame != (*sheet)->frames_.end())
+            return frame->second;
     }
 
     std::shared_ptr<Texture> texture;

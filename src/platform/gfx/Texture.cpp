@@ -30,7 +30,8 @@ std::shared_ptr<Texture> Texture::decode(const std::filesystem::path& file, bool
     const Surface argb(SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
     if (!argb || argb->w == 0 || argb->h == 0) return nullptr;
 
-    const std::span pixels(static_cast<std::uint32_t*>(argb->pixels), static_cast<std::size_t>(argb->w) * argb->h);
+    const std::span pixels(static_cast<std::uint32_t*>(argb->pixels),
+                           static_cast<std::size_t>(argb->w) * argb->h);
     if (asGrey) std::ranges::transform(pixels, pixels.begin(), toGrey);
     auto texture = fromPixels(argb->w, argb->h, pixels);
     texture->file_ = file;
@@ -58,7 +59,8 @@ std::shared_ptr<Texture> Texture::target(int width, int height) {
 }
 
 void Texture::allocate(int access) {
-    handle_ = SDL_CreateTexture(Display::current().renderer(), SDL_PIXELFORMAT_ARGB8888, access, width_, height_);
+    handle_ =
+        SDL_CreateTexture(Display::current().renderer(), SDL_PIXELFORMAT_ARGB8888, access, width_, height_);
     if (handle_) totalBytes_ += bytes();
 }
 

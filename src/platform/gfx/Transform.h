@@ -23,7 +23,8 @@ struct Transform {
     }
 
     Vec2 operator()(Vec2 point) const {
-        return {origin.x + xAxis.x * point.x + yAxis.x * point.y, origin.y + xAxis.y * point.x + yAxis.y * point.y};
+        return {origin.x + xAxis.x * point.x + yAxis.x * point.y,
+                origin.y + xAxis.y * point.x + yAxis.y * point.y};
     }
 
     // The upright box round a mapped one.

@@ -16,7 +16,9 @@ double backIn(double t) {
 
 // Four parabolas, each a quarter as high as the one before.
 double bounceOut(double t) {
-    const auto arc = [t](double peak, double height) { return 7.5625 * std::pow(t - peak / 2.75, 2) + 1 - height; };
+    const auto arc = [t](double peak, double height) {
+        return 7.5625 * std::pow(t - peak / 2.75, 2) + 1 - height;
+    };
     if (t < 1 / 2.75) return arc(0, 1);
     if (t < 2 / 2.75) return arc(1.5, 1.0 / 4);
     if (t < 2.5 / 2.75) return arc(2.25, 1.0 / 16);
@@ -47,8 +49,9 @@ double eased(Ease ease, double t) {
 }
 
 std::optional<Ease> easeNamed(std::string_view name) {
-    constexpr std::string_view names[] = {"linear",  "in",     "out",     "inOut",     "sineIn",     "sineOut", "sineInOut",
-                                          "expoOut", "backIn", "backOut", "bounceOut", "elasticOut", "step"};
+    constexpr std::string_view names[] = {"linear",    "in",         "out",     "inOut",  "sineIn",
+                                          "sineOut",   "sineInOut",  "expoOut", "backIn", "backOut",
+                                          "bounceOut", "elasticOut", "step"};
     const auto found = std::ranges::find(names, name);
     if (found == std::end(names)) return std::nullopt;
     return static_cast<Ease>(found - names);

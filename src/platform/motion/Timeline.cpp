@@ -61,7 +61,8 @@ void Timeline::Track::apply(Node& target, Seconds time) const {
     const Seconds reached = time + 1us;
     while (from != last && from[1].time <= reached) ++from;
     const Key* to = from == last ? last : from + 1;
-    const double share = to->time > from->time ? eased(to->ease, (time - from->time) / (to->time - from->time)) : 0;
+    const double share =
+        to->time > from->time ? eased(to->ease, (time - from->time) / (to->time - from->time)) : 0;
     const double value = mix(from->value, to->value, share);
 
     Node::Pose& pose = target.pose();
@@ -75,10 +76,12 @@ void Timeline::Track::apply(Node& target, Seconds time) const {
         case Property::opacity: target.setOpacity(value); break;
         case Property::visible: target.setVisible(from->value != 0); break;
         case Property::tint:
-            target.setTint(mix(Color::hex(static_cast<int>(from->value)), Color::hex(static_cast<int>(to->value)), share));
+            target.setTint(mix(Color::hex(static_cast<int>(from->value)),
+                               Color::hex(static_cast<int>(to->value)), share));
             break;
         case Property::image:
-            if (auto* sprite = dynamic_cast<Sprite*>(&target); sprite && sprite->image().name != from->image) {
+            if (auto* sprite = dynamic_cast<Sprite*>(&target);
+                sprite && sprite->image().name != from->image) {
                 sprite->setImage(from->image);
             }
             break;

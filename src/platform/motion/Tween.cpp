@@ -103,14 +103,17 @@ Tween& Tween::wait(Seconds span) {
 
 Tween& Tween::moveTo(Vec2 position, Seconds span, Ease ease) {
     return add(span, ease, [position](Node& node) {
-        return [&node, position, from = node.position()](double t) { node.setPosition(mix(from, position, t)); };
+        return
+            [&node, position, from = node.position()](double t) { node.setPosition(mix(from, position, t)); };
     });
 }
 
 // Adds only its own share each frame, so that several moves of one node sum up.
 Tween& Tween::moveBy(Vec2 offset, Seconds span, Ease ease) {
     return add(span, ease, [offset](Node& node) {
-        return [&node, offset, done = 0.0](double t) mutable { node.moveBy(offset * (t - std::exchange(done, t))); };
+        return [&node, offset, done = 0.0](double t) mutable {
+            node.moveBy(offset * (t - std::exchange(done, t)));
+        };
     });
 }
 
@@ -127,7 +130,8 @@ Tween& Tween::bezierTo(Vec2 control1, Vec2 control2, Vec2 end, Seconds span, Eas
     return add(span, ease, [=](Node& node) {
         return [=, &node, from = node.position()](double t) {
             const double u = 1 - t;
-            node.setPosition(from * (u * u * u) + control1 * (3 * u * u * t) + control2 * (3 * u * t * t) + end * (t * t * t));
+            node.setPosition(from * (u * u * u) + control1 * (3 * u * u * t) + control2 * (3 * u * t * t) +
+                             end * (t * t * t));
         };
     });
 }
@@ -144,7 +148,8 @@ Tween& Tween::scaleTo(Vec2 scale, Seconds span, Ease ease) {
 
 Tween& Tween::rotateTo(double degrees, Seconds span, Ease ease) {
     return add(span, ease, [degrees](Node& node) {
-        return [&node, degrees, from = node.rotation()](double t) { node.setRotation(mix(from, degrees, t)); };
+        return
+            [&node, degrees, from = node.rotation()](double t) { node.setRotation(mix(from, degrees, t)); };
     });
 }
 

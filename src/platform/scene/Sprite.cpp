@@ -52,7 +52,8 @@ std::vector<std::string> frameNames(std::string_view pattern, int first, int las
 
 void StretchFrame::draw(Canvas& canvas, const Paint& paint) {
     const Size picture = image().size();
-    canvas.drawFrame(image(), box(), inset_ > 0 ? inset_ : std::floor(std::min(picture.width, picture.height) / 3), paint);
+    canvas.drawFrame(image(), box(),
+                     inset_ > 0 ? inset_ : std::floor(std::min(picture.width, picture.height) / 3), paint);
 }
 
 void ProgressBar::draw(Canvas& canvas, const Paint& paint) {

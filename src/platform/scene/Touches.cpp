@@ -48,7 +48,8 @@ void Touches::move(Vec2 point) {
 void Touches::release(Vec2 point) {
     move(point);
     for (std::size_t i = 0; i < claimants_.size(); ++i) {
-        if (Node* const node = std::exchange(claimants_[i], {}).get()) guarded([&] { node->onTouchEnded(touch_); });
+        if (Node* const node = std::exchange(claimants_[i], {}).get())
+            guarded([&] { node->onTouchEnded(touch_); });
     }
     claimants_.clear();
 }

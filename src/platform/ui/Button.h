@@ -8,7 +8,15 @@
 
 namespace glim {
 
-enum class ControlEvent { touchDown, dragEnter, dragExit, dragOutside, touchUpInside, touchUpOutside, touchCancel };
+enum class ControlEvent {
+    touchDown,
+    dragEnter,
+    dragExit,
+    dragOutside,
+    touchUpInside,
+    touchUpOutside,
+    touchCancel
+};
 
 class Button : public Sprite {
 public:

@@ -91,7 +91,8 @@ std::shared_ptr<const Composition::Document> Composition::open(const std::string
     const Json json = searchPath().readJson(fileName);
     Document document{written, json["root"]};
     if (!document.root.isObject()) throw JsonError("no root");
-    for (const auto& [name, timeline] : json["timelines"].members()) document.timelines[name] = Timeline::parse(timeline);
+    for (const auto& [name, timeline] : json["timelines"].members())
+        document.timelines[name] = Timeline::parse(timeline);
     return cached = std::make_shared<const Document>(std::move(document));
 }
 

@@ -78,7 +78,8 @@ void TtfLabel::drawText(Canvas& canvas, const Paint& paint, Size measured) {
     canvas.draw(picture_, {measured.center() - size.center(), size}, ink);
 }
 
-GlyphLabel::GlyphLabel(std::string text, std::string_view atlas, Size cell, char first) : lineHeight_(cell.height) {
+GlyphLabel::GlyphLabel(std::string text, std::string_view atlas, Size cell, char first)
+    : lineHeight_(cell.height) {
     const Image page = images().get(atlas);
     for (int i = 0; cell.width >= 1 && (i + 1) * cell.width <= page.size().width; ++i) {
         const Rect box{{i * cell.width, page.size().height - cell.height}, cell};
@@ -96,7 +97,8 @@ GlyphLabel::GlyphLabel(std::string text, std::string_view fntFile) {
             page = images().get(file.substr(1, file.find('"', 1) - 1));
         }
         if (!line.starts_with("char ")) continue;
-        const Rect region{{numberOf(line, "x"), numberOf(line, "y")}, {numberOf(line, "width"), numberOf(line, "height")}};
+        const Rect region{{numberOf(line, "x"), numberOf(line, "y")},
+                          {numberOf(line, "width"), numberOf(line, "height")}};
         glyphs_[static_cast<char>(std::lround(numberOf(line, "id")))] = {
             {page.texture, region},
             {numberOf(line, "xoffset"), lineHeight_ - numberOf(line, "yoffset") - region.size.height},

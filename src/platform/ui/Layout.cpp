@@ -45,7 +45,8 @@ Armature::Armature(std::string_view name, Vec2 position) {
     for (const auto& part : parts()) {
         if (part.get() == this) continue;
         const auto* sprite = dynamic_cast<const Sprite*>(part.get());
-        rest_.push_back({part, part->visible(), part->opacity(), part->tint(), sprite ? sprite->image() : Image()});
+        rest_.push_back(
+            {part, part->visible(), part->opacity(), part->tint(), sprite ? sprite->image() : Image()});
     }
     playBeside("ambient");
 }

@@ -48,7 +48,8 @@ std::unique_ptr<Node> makeLabel(const Json& json) {
     std::unique_ptr<Label> label;
     if (json.has("cell")) {
         const Vec2 cell = parsePair(json["cell"]);
-        label = std::make_unique<GlyphLabel>(text, json["image"].text(), Size{cell.x, cell.y}, json["first"].text("0")[0]);
+        label = std::make_unique<GlyphLabel>(text, json["image"].text(), Size{cell.x, cell.y},
+                                             json["first"].text("0")[0]);
     } else if (json["font"].text("").ends_with(".fnt")) {
         label = std::make_unique<GlyphLabel>(text, json["font"].text());
     } else {

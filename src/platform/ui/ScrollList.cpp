@@ -37,7 +37,8 @@ void ScrollList::scrollTo(double offset) {
 void ScrollList::arrange() {
     for (double middle = pitch_ / 2; const auto& item : items()) {
         item->setAnchor({0.5, 0.5});
-        item->setPosition(vertical_ ? Vec2{size().width / 2, size().height - middle} : Vec2{middle, size().height / 2});
+        item->setPosition(vertical_ ? Vec2{size().width / 2, size().height - middle}
+                                    : Vec2{middle, size().height / 2});
         middle += pitch_;
     }
 }
@@ -48,7 +49,8 @@ void ScrollList::setOffset(double offset) {
 }
 
 double ScrollList::overshoot() const {
-    const double hidden = pitch_ * static_cast<double>(items().size()) - (vertical_ ? size().height : size().width);
+    const double hidden =
+        pitch_ * static_cast<double>(items().size()) - (vertical_ ? size().height : size().width);
     return offset_ - std::clamp(offset_, 0.0, std::max(0.0, hidden));
 }
 

@@ -12,7 +12,8 @@ class ScrollList : public Node {
 public:
     enum class Direction { vertical, horizontal };
 
-    // Placed from its bottom left. Each item is centred in a slot `pitch` long; the first is at the top or left.
+    // Placed from its bottom left. Each item is centred in a slot `pitch` long; the first is at the top or
+    // left.
     ScrollList(Size size, double pitch, Direction direction = Direction::vertical);
 
     template <class T, class... Args>
