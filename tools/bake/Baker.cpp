@@ -6,6 +6,7 @@
 
 #include "tools/bake/Cookbook.h"
 #include "tools/bake/Planner.h"
+#include "tools/bake/sound/Sound.h"
 
 namespace bake {
 namespace {
@@ -20,6 +21,8 @@ void planCopy(const Statement& statement, const Planner& planner) {
 
 const std::map<std::string, Kind> kinds = {
     {"copy", planCopy},
+    {"music", planSound},
+    {"sound", planSound},
 };
 
 void planRecipe(const Statement& statement, const Planner& planner) {
