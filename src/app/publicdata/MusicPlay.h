@@ -77,6 +77,8 @@ public:
 
 private:
     bool musicAudible() const;
+    void playHeld(EffectHandle& held, const std::string& name, Seconds duck);
+    void stopAndFadeBack(EffectHandle& held);
 
     bool muted_ = false;
     Job fade_;

@@ -32,7 +32,8 @@ struct Struck {
         Wave wave(samplesIn(damped ? std::min(ring, seconds + damping) : ring));
         for (const Partial& partial : partials) {
             if (hertz * partial.ratio > highestPartial) continue;
-            const auto turn = std::polar(decayPerSample(partial.ring), tau * hertz * partial.ratio / sampleRate);
+            const auto turn =
+                std::polar(decayPerSample(partial.ring), tau * hertz * partial.ratio / sampleRate);
             std::complex<double> phasor = partial.strength;
             for (size_t i = 0, end = std::min(wave.size(), samplesIn(partial.ring * 1.5)); i < end; ++i) {
                 wave[i] += phasor.imag();
@@ -103,7 +104,8 @@ struct Sustained {
             if (player != 0 && detune == 0) break;
             double phase = player * player * 0.3 + player * 0.1, step = 0;
             for (size_t i = 0; i < wave.size(); ++i) {
-                if (i % 64 == 0) step = hertz / sampleRate * bend(static_cast<double>(i) / sampleRate, player);
+                if (i % 64 == 0)
+                    step = hertz / sampleRate * bend(static_cast<double>(i) / sampleRate, player);
                 phase += step;
                 const size_t at = static_cast<size_t>(phase * cycleSize) % cycleSize;
                 const float sample = dull[at] + (bright[at] - dull[at]) * loudness[i];

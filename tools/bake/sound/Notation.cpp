@@ -73,7 +73,8 @@ Phrase parsePhrase(const std::string& text, double stepsPerBar) {
     for (const std::string& token : split(text, " ")) {
         if (token == "|") {
             if (std::abs(phrase.steps / stepsPerBar - ++bars) > 0.01) {
-                throw std::invalid_argument(fmt::format("bar {} does not have {:.3g} steps", bars, stepsPerBar));
+                throw std::invalid_argument(
+                    fmt::format("bar {} does not have {:.3g} steps", bars, stepsPerBar));
             }
             continue;
         }

@@ -77,7 +77,8 @@ void Performance::playVoice(const Statement& voice, const Chords& chords) {
 
 void Performance::playNotes(const Statement& voice, const Chords& chords) {
     const std::string& instrument = voice.word(0);
-    const double at = startOf(voice), step = positive(voice, "step", 0.5), hold = positive(voice, "hold", 0.95);
+    const double at = startOf(voice), step = positive(voice, "step", 0.5),
+                 hold = positive(voice, "hold", 0.95);
     const Phrase phrase = parsePhrase(voice.word(1), beatsPerBar_ / step);
     const double gain = voice.number("gain", 0), swell = voice.number("swell", 0);
     const double pan = voice.number("pan", 0), spread = voice.number("spread", 0);
@@ -99,16 +100,19 @@ void Performance::playNotes(const Statement& voice, const Chords& chords) {
             const int semitones = (close ? closeToTonic(written) : written) + 12 * octave + transpose_;
 
             // No player strikes two notes exactly alike.
-            const double decibels = gain + note.decibels + swell * ((beat - at) / (end - at) - 1) + chance_.next();
+            const double decibels =
+                gain + note.decibels + swell * ((beat - at) / (end - at) - 1) + chance_.next();
             const double seconds = swung(sectionStart_ + beat) * beatSeconds_ + inChord * strum;
             mix_.add(noteOf(instrument, semitones, std::min(note.steps * step, end - beat) * hold),
-                     samplesIn(std::max(seconds, 0.0)), fromDecibels(decibels), pan + spread * chance_.next());
+                     samplesIn(std::max(seconds, 0.0)), fromDecibels(decibels),
+                     pan + spread * chance_.next());
         }
     }
 }
 
 void Performance::playSweep(const Statement& voice, double q) {
-    const double from = positive(voice, "from", 1000), seconds = positive(voice, "length", 0.5) * beatSeconds_;
+    const double from = positive(voice, "from", 1000),
+                 seconds = positive(voice, "length", 0.5) * beatSeconds_;
     const Sweep sweep{
         .from = from,
         .to = positive(voice, "to", from),

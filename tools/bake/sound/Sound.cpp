@@ -7,7 +7,8 @@
 namespace bake {
 namespace {
 
-/// Music is judged by its loudest phrase and sits under the effects, which are judged by their loudest moment.
+/// Music is judged by its loudest phrase and sits under the effects, which are judged by their loudest
+/// moment.
 struct Standard {
     double decibels, seconds;
     double reverb, room;
