@@ -33,7 +33,8 @@ public:
 
     // The latest ones, oldest first.
     const std::deque<Call>& calls() const { return calls_; }
-    // Where the open web view was sent, without the query, which signs the player in. Empty when none is open.
+    // Where the open web view was sent, without the query, which signs the player in. Empty when none is
+    // open.
     std::string webPage() const { return webView_ ? webPage_ : ""; }
 
     Platform platform() const override { return platform_; }

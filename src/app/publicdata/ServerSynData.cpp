@@ -1,0 +1,23 @@
+#include "app/publicdata/ServerSynData.h"
+
+#include "app/publicdata/Config.h"
+#include "app/publicdata/GameData.h"
+#include "app/publicdata/util/DeviceServices.h"
+
+namespace glim {
+
+const ServerSynData::Record& ServerSynData::getSynData() {
+    const UserInfo& user = gameData().getUserInfo();
+    syndata_ = {.fbId = user.facebookId,
+                .fbName = user.facebookName,
+                .deviceId = DeviceServices::getDeviceId().value_or(""),
+                .platform = config().Global_Platform};
+    return syndata_;
+}
+
+void ServerSynData::setUserId(const std::string& pkId) {
+    syndata_.pkId = pkId;
+    gameData().updateUserId(pkId);
+}
+
+}  // namespace glim
