@@ -1,0 +1,32 @@
+// The server's saved records: JSON texts by kind and name, in one SQLite file.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "server/world/Types.h"
+
+struct sqlite3;
+
+namespace practice {
+
+class Database {
+public:
+    /// An empty folder name keeps the records in memory. Throws std::runtime_error.
+    explicit Database(const std::filesystem::path& folder);
+
+    void save(const std::string& kind, const std::string& name, const Json& record);
+    /// Null when nothing was saved under that name.
+    Json load(const std::string& kind, const std::string& name);
+    std::vector<Json> loadAll(const std::string& kind);
+
+private:
+    /// Runs one statement with these parameters and returns the first column of its rows.
+    std::vector<std::string> query(const char* sql, const std::vector<std::string>& parameters = {});
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
+};
+
+}  // namespace practice
