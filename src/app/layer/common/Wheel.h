@@ -1,0 +1,32 @@
+// The motion of every prize wheel. It is counted in frames, so the path is the same at any frame rate.
+#pragma once
+
+#include "platform/scene/Node.h"
+
+namespace glim {
+
+// Angles are the disk's accumulated rotation in degrees, clockwise; speeds are degrees a frame.
+struct WheelMotion {
+    double targetangle = 0;
+    double brakeangle = targetangle - 820.8;
+    double deceleration = 0.14;
+    // The stepping ends when the brake has brought it down to this speed...
+    double speedFloor = 1;
+    // ...or when it is this far past the target (negative: short of it).
+    double stopFrom = -15;
+    // It swings this far past the target, and slowly back.
+    double overshoot = 15;
+};
+
+// Nine turns, and on until the pointer shows `sector` (from 1) of a disk whose sectors follow clockwise.
+constexpr double wheelRestAngle(int sector, int sectors) {
+    return 3600 - (sector - 1) * 360.0 / sectors;
+}
+
+// The sector that the pointer shows at that rotation.
+int sectorUnderPointer(double rotation, int sectors);
+
+// Speeds the disk up from where it stands, brakes, and ends with it exactly on the target.
+Task spinWheel(Node& disk, WheelMotion motion);
+
+}  // namespace glim
