@@ -58,13 +58,9 @@ Phrase::Note parseNote(const std::string& text, int start) {
 Key::Key(const std::string& tonic, const std::string& scale)
     : tonic_(lookUp(tonics, tonic, "key")), scale_(lookUp(scales, scale, "scale")) {}
 
-int Key::semitonesAboveTonic(Pitch pitch) const {
+int Key::semitones(Pitch pitch) const {
     const int octave = static_cast<int>(std::floor(pitch.degree / 7.0));
-    return 12 * octave + scale_[pitch.degree - 7 * octave] + pitch.accidental;
-}
-
-double Key::hertz(int semitonesAboveTonic) const {
-    return 440 * std::exp2((tonic_ + semitonesAboveTonic) / 12.0);
+    return tonic_ + 12 * octave + scale_[pitch.degree - 7 * octave] + pitch.accidental;
 }
 
 Phrase parsePhrase(const std::string& text, double stepsPerBar) {

@@ -18,8 +18,8 @@ public:
     /// Throws std::invalid_argument. The tonic lies in the octave around middle C.
     Key(const std::string& tonic, const std::string& scale);
 
-    int semitonesAboveTonic(Pitch pitch) const;
-    double hertz(int semitonesAboveTonic) const;
+    /// Counted from the A of 440 Hz.
+    int semitones(Pitch pitch) const;
 
 private:
     int tonic_;

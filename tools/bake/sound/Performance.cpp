@@ -33,9 +33,9 @@ auto orFail(const Statement& statement, auto step) {
     }
 }
 
-/// Into the octave that starts a fourth below the tonic, so that one chord moves to the next by small steps.
-int closeToTonic(int semitones) {
-    return ((semitones + 5) % 12 + 12) % 12 - 5;
+/// Into the octave below 440 Hz, whatever the key, so that one chord moves to the next by small steps.
+int closed(int semitones) {
+    return (semitones % 12 + 12) % 12 - 12;
 }
 
 }  // namespace
@@ -96,8 +96,8 @@ void Performance::playNotes(const Statement& voice, const Chords& chords) {
             if (beat >= end - slack) break;
             inChord = std::exchange(lastStart, note.start) == note.start ? inChord + 1 : 0;
             if (follow) note.pitch.degree += chords.at((beat + slack) / beatsPerBar_);
-            const int written = key_.semitonesAboveTonic(note.pitch);
-            const int semitones = (close ? closeToTonic(written) : written) + 12 * octave + transpose_;
+            const int written = key_.semitones(note.pitch) + transpose_;
+            const int semitones = (close ? closed(written) : written) + 12 * octave;
 
             // No player strikes two notes exactly alike.
             const double decibels =
@@ -133,7 +133,7 @@ const Wave& Performance::noteOf(const std::string& instrument, int semitones, do
     }
     const double seconds = beats * beatSeconds_;
     Wave& wave = notes_[{instrument, semitones, samplesIn(seconds)}];
-    if (wave.empty()) wave = player->second(key_.hertz(semitones), seconds);
+    if (wave.empty()) wave = player->second(440 * std::exp2(semitones / 12.0), seconds);
     return wave;
 }
 
