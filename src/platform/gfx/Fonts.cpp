@@ -29,15 +29,11 @@ int rounded(double value) {
     return static_cast<int>(std::lround(value));
 }
 
-// Straight-alpha pixels onto which lines of text are laid.
-struct Page {
-    int width;
-    int height;
-    std::vector<std::uint32_t> pixels;
-
+// Lines of text are laid on it.
+struct Page : Bitmap {
     // Transparent, but already of the edge's colour, so that filtering leaves no dark fringe.
     Page(int width, int height, Color edge)
-        : width(width), height(height), pixels(width * height, pack(edge, 0)) {}
+        : Bitmap{width, height, std::vector(width * height, pack(edge, 0))} {}
 
     static std::uint32_t pack(Color color, std::uint32_t alpha) {
         return alpha << 24 | color.r << 16 | color.g << 8 | color.b;
@@ -157,7 +153,7 @@ Image Fonts::render(const std::string& text, const TextStyle& style, double pixe
         });
         lineTop += lineHeight;
     }
-    return Image::whole(Texture::fromPixels(page.width, page.height, page.pixels));
+    return Image::whole(Texture::from(page));
 }
 
 }  // namespace glim

@@ -20,35 +20,33 @@ std::uint32_t toGrey(std::uint32_t pixel) {
 
 }  // namespace
 
-std::shared_ptr<Texture> Texture::load(const std::filesystem::path& file) {
-    return decode(file, false);
+Bitmap Bitmap::load(const std::filesystem::path& file) {
+    Surface read(IMG_Load(file.c_str()), SDL_FreeSurface);
+    if (!read || std::max(read->w, read->h) > largestSide) return {};
+    const bool opaque = !read->format->Amask && !read->format->palette && !SDL_HasColorKey(read.get());
+    read.reset(SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!read) return {};
+    const auto* first = static_cast<const std::uint32_t*>(read->pixels);
+    return {read->w, read->h, {first, first + read->w * read->h}, opaque};
 }
 
-std::shared_ptr<Texture> Texture::decode(const std::filesystem::path& file, bool asGrey) {
-    const Surface read(IMG_Load(file.c_str()), SDL_FreeSurface);
-    if (!read || std::max(read->w, read->h) > largestSide) return nullptr;
-    const Surface argb(SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
-    if (!argb || argb->w == 0 || argb->h == 0) return nullptr;
-
-    const std::span pixels(static_cast<std::uint32_t*>(argb->pixels),
-                           static_cast<std::size_t>(argb->w) * argb->h);
-    if (asGrey) std::ranges::transform(pixels, pixels.begin(), toGrey);
-    auto texture = fromPixels(argb->w, argb->h, pixels);
-    texture->file_ = file;
-    texture->opaque_ = !SDL_ISPIXELFORMAT_ALPHA(read->format->format) && !read->format->palette &&
-                       !SDL_HasColorKey(read.get());
+std::shared_ptr<Texture> Texture::load(const std::filesystem::path& file) {
+    auto texture = from(Bitmap::load(file));
+    if (texture) texture->file_ = file;
     return texture;
 }
 
-std::shared_ptr<Texture> Texture::fromPixels(int width, int height, std::span<const std::uint32_t> pixels) {
-    std::shared_ptr<Texture> texture(new Texture(width, height));
-    const bool uniform = std::memcmp(pixels.data(), pixels.data() + 1, pixels.size_bytes() - 4) == 0;
-    if (uniform && pixels[0] >> 24 == 0xff) {
+std::shared_ptr<Texture> Texture::from(const Bitmap& bitmap) {
+    const auto& pixels = bitmap.pixels;
+    if (pixels.empty()) return nullptr;
+    std::shared_ptr<Texture> texture(new Texture(bitmap.width, bitmap.height));
+    texture->opaque_ = bitmap.opaque;
+    if (pixels[0] >> 24 == 0xff && std::equal(pixels.begin() + 1, pixels.end(), pixels.begin())) {
         texture->solid_ = Color::hex(static_cast<int>(pixels[0] & 0xffffff));
         return texture;
     }
     texture->allocate(SDL_TEXTUREACCESS_STREAMING);
-    SDL_UpdateTexture(texture->handle_, nullptr, pixels.data(), width * 4);
+    SDL_UpdateTexture(texture->handle_, nullptr, pixels.data(), bitmap.width * 4);
     return texture;
 }
 
@@ -71,7 +69,11 @@ Texture::~Texture() {
 }
 
 const Texture& Texture::grey() const {
-    if (!grey_ && !file_.empty()) grey_ = decode(file_, true);
+    if (!grey_ && !file_.empty()) {
+        Bitmap bitmap = Bitmap::load(file_);
+        for (std::uint32_t& pixel : bitmap.pixels) pixel = toGrey(pixel);
+        grey_ = from(bitmap);
+    }
     return grey_ ? *grey_ : *this;
 }
 

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
+#include <vector>
 
 #include "platform/core/Geometry.h"
 
@@ -14,12 +14,22 @@ struct SDL_Texture;
 
 namespace glim {
 
+// Rows from the top, 0xAARRGGBB, straight alpha.
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+    bool opaque = false;
+
+    // Empty for a file that is not a picture, or is too large a one.
+    static Bitmap load(const std::filesystem::path& file);
+};
+
 class Texture {
 public:
-    // Nothing for a file that is not a picture, or is too large a one.
+    // These two give nothing for an empty bitmap.
     static std::shared_ptr<Texture> load(const std::filesystem::path& file);
-    // Rows from the top, 0xAARRGGBB, straight alpha.
-    static std::shared_ptr<Texture> fromPixels(int width, int height, std::span<const std::uint32_t> pixels);
+    static std::shared_ptr<Texture> from(const Bitmap& bitmap);
     // One that can be drawn into.
     static std::shared_ptr<Texture> target(int width, int height);
 
@@ -33,6 +43,7 @@ public:
     bool opaque() const { return opaque_; }
     // A picture of one opaque colour keeps no pixels: it is drawn as a fill.
     std::optional<Color> solid() const { return solid_; }
+    const std::filesystem::path& file() const { return file_; }
     SDL_Texture* handle() const { return handle_; }
 
     // A grey copy, made on first use; itself when it has no file to make one from.
@@ -40,7 +51,6 @@ public:
 
 private:
     Texture(int width, int height) : width_(width), height_(height) {}
-    static std::shared_ptr<Texture> decode(const std::filesystem::path& file, bool asGrey);
     void allocate(int access);
     std::size_t bytes() const { return std::size_t{4} * width_ * height_; }
 
