@@ -135,7 +135,9 @@ void SlotReelWidget::setColVisible(int col, bool visible) {
 }
 
 void SlotReelWidget::moveColsUp(double cells) {
-    for (Reel* column : reels_) column->tween().moveBy({0, cells * grid_.cell.height}, 0.5s, Ease::inOut);
+    for (int col = 1; col <= grid_.colnum; ++col) {
+        reel(col)->tween().wait(0.1s * (col - 1)).moveBy({0, cells * grid_.cell.height}, 0.1s * std::abs(cells));
+    }
 }
 
 }  // namespace glim

@@ -20,14 +20,18 @@ void collect(Node& node, Vec2 point, std::vector<Handle<Node>>& listeners) {
 
 }  // namespace
 
+std::vector<Handle<Node>> Touches::listenersAt(Node& root, Vec2 point) {
+    std::vector<Handle<Node>> listeners;
+    collect(root, point, listeners);
+    return listeners;
+}
+
 void Touches::press(Node& root, Vec2 point) {
     capture(root);
     claimants_.clear();
     touch_ = {point, point, point};
 
-    std::vector<Handle<Node>> listeners;
-    collect(root, point, listeners);
-    for (const auto& listener : listeners) {
+    for (const auto& listener : listenersAt(root, point)) {
         Node* const node = listener.get();
         bool claimed = false;
         if (node) guarded([&] { claimed = node->onTouchBegan(touch_); });

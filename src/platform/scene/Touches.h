@@ -9,6 +9,9 @@ namespace glim {
 
 class Touches {
 public:
+    // The nodes that a touch there would be offered to, in turn.
+    static std::vector<Handle<Node>> listenersAt(Node& root, Vec2 point);
+
     void press(Node& root, Vec2 point);
     void move(Vec2 point);
     void release(Vec2 point);

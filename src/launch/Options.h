@@ -1,0 +1,45 @@
+// How the game is to be run: the command line of the game and of the driver.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "platform/core/Geometry.h"
+#include "platform/core/Json.h"
+
+namespace glim {
+
+struct Options {
+    struct Server {
+        std::string host;
+        int tcpPort;
+        int httpPort;
+    };
+
+    // The folder that holds res/ and content/: the one above the running program's own.
+    static std::filesystem::path builtResources();
+
+    std::optional<Server> server;  // without one, the practice server runs inside the game
+    Json settings = Json::object();
+    std::filesystem::path dataDir;
+    std::filesystem::path resourceRoot = builtResources();
+    Size pixels{1136, 640};
+    std::optional<std::uint64_t> seed;
+    bool unlockAll = false;
+};
+
+// A bad option or settings file.
+struct UsageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// A whole main(): reads the command line and runs the program. What it throws becomes one line of text and
+// the exit status, 2 for a UsageError.
+int runProgram(int argc, char** argv, const std::string& name, const std::string& description,
+               const std::function<int(const Options&)>& program);
+
+}  // namespace glim

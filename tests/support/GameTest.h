@@ -1,0 +1,34 @@
+// The fixture of tests that play the whole game. Any handled error or missing resource fails the test.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <optional>
+
+#include "tests/support/TempDir.h"
+#include "tools/drive/Driver.h"
+
+namespace glim::test {
+
+class GameTest : public testing::Test {
+protected:
+    GameTest() { faults() = {}; }
+
+    ~GameTest() override {
+        game.reset();
+        EXPECT_EQ(faults().errors, 0);
+        EXPECT_THAT(faults().missing, testing::IsEmpty());
+    }
+
+    // Starts the game, or quits it and starts it again on the same data.
+    void start() {
+        game.reset();
+        game.emplace(options);
+    }
+
+    TempDir folder;
+    Options options{.dataDir = folder.path(), .seed = 1, .unlockAll = true};
+    std::optional<drive::Driver> game;
+};
+
+}  // namespace glim::test

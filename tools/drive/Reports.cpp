@@ -1,0 +1,68 @@
+#include "tools/drive/Reports.h"
+
+#include <unistd.h>
+
+#include <fstream>
+
+#include "platform/ui/Layout.h"
+
+namespace glim::drive {
+namespace {
+
+Json describe(const Node& node) {
+    const Rect box = node.screenBox();
+    Json json = Json::object({{"class", className(node)},
+                              {"name", node.name()},
+                              {"rect", std::vector{std::lround(box.left()), std::lround(box.bottom()),
+                                                   std::lround(box.size.width), std::lround(box.size.height)}}});
+    if (const auto* label = dynamic_cast<const Label*>(&node)) json.set("text", label->text());
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) json.set("image", sprite->image().name);
+    if (const auto* button = dynamic_cast<const Button*>(&node)) json.set("enabled", button->enabled());
+    return json;
+}
+
+std::size_t countNodes(const Node& node) {
+    std::size_t count = 1;
+    for (const auto& child : node.children()) count += countNodes(*child);
+    return count;
+}
+
+std::int64_t residentBytes() {
+    std::int64_t total = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> total >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+Json percentiles(std::vector<double> samples) {
+    std::ranges::sort(samples);
+    const auto at = [&](std::size_t percent) { return samples.empty() ? 0 : samples[samples.size() * percent / 100]; };
+    return Json::object({{"p50", at(50)}, {"p99", at(99)}});
+}
+
+}  // namespace
+
+Json describeTree() {
+    Json nodes = Json::array();
+    for (const Node* node : shownNodes()) nodes.push(describe(*node));
+    return Json::object({{"nodes", nodes}});
+}
+
+Json describeState(const Driver& driver) {
+    Json state = Json::object({{"scene", className(stage().scene())}});
+    if (driver.inPractice() && driver.server().hasPlayer()) state.set("serverCoins", driver.server().coins());
+    return state;
+}
+
+Json takeStats(Driver& driver) {
+    Driver::Timings timings = driver.takeTimings();
+    return Json::object({{"nodes", countNodes(stage().scene())},
+                         {"textureBytes", Texture::totalBytes()},
+                         {"rssBytes", residentBytes()},
+                         {"errors", faults().errors},
+                         {"missing", std::vector(faults().missing.begin(), faults().missing.end())},
+                         {"updateMs", percentiles(std::move(timings.update))},
+                         {"drawMs", percentiles(std::move(timings.draw))},
+                         {"drawCalls", timings.drawCalls}});
+}
+
+}  // namespace glim::drive
