@@ -3,8 +3,9 @@
 
 int main(int argc, char** argv) {
     using namespace glim;
-    return runProgram(argc, argv, "glimmerhall", "Glimmerhall, a free-to-play slot-machine game", [](const Options& options) {
-        Game(options, Game::Mode::live).run();
-        return EXIT_SUCCESS;
-    });
+    return runProgram(argc, argv, "glimmerhall", "Glimmerhall, a free-to-play slot-machine game",
+                      [](const Options& options) {
+                          Game(options, Game::Mode::live).run();
+                          return EXIT_SUCCESS;
+                      });
 }

@@ -3,7 +3,7 @@
 #include <thread>
 
 #include "Entry.h"
-#include "app/publicdata/UtilTool.h"
+#include "app/publicdata/util/Servlet.h"
 #include "platform/native/PracticeNative.h"
 
 namespace glim {
@@ -54,7 +54,8 @@ void Game::configure(const Options& options) {
     }
     std::error_code error;
     std::filesystem::create_directories(options.dataDir, error);
-    if (error) throw UsageError("cannot use the data folder " + options.dataDir.string() + ": " + error.message());
+    if (error)
+        throw UsageError("cannot use the data folder " + options.dataDir.string() + ": " + error.message());
     config_.dataDir = options.dataDir;
     config_.resourceDir = options.resourceRoot / "res";
 }

@@ -46,7 +46,8 @@ void declare(CLI::App& command, Options& options) {
     const auto option = [&](const char* name, const char* type, const char* help, auto take) {
         command.add_option_function<std::string>(name, take, help)->type_name(type);
     };
-    option("--server", "HOST:TCP_PORT:HTTP_PORT", "Play on this server instead of the built-in practice server",
+    option("--server", "HOST:TCP_PORT:HTTP_PORT",
+           "Play on this server instead of the built-in practice server",
            [&](const std::string& text) { options.server = parseServer(text); });
     option("--config", "FILE", "JSON that overrides settings by their own names",
            [&](const std::string& file) { options.settings = readSettings(file); });
@@ -76,7 +77,8 @@ int runProgram(int argc, char** argv, const std::string& name, const std::string
         return command.exit(help);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}: {}\n", name, error.what());
-        const bool misuse = dynamic_cast<const CLI::ParseError*>(&error) || dynamic_cast<const UsageError*>(&error);
+        const bool misuse =
+            dynamic_cast<const CLI::ParseError*>(&error) || dynamic_cast<const UsageError*>(&error);
         return misuse ? 2 : EXIT_FAILURE;
     }
 }

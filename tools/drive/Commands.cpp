@@ -72,6 +72,7 @@ const std::map<std::string_view, void (*)(Call&)> commands = {
     {"draw", setDrawing},
     {"preview", showPreview},
     {"themes", [](Call& call) { call.answer.set("themes", call.driver.server().themes()); }},
+    {"scenarios", [](Call& call) { call.answer.set("scenarios", call.driver.server().scenarios()); }},
     {"force", [](Call& call) { call.driver.force(call.word()); }},
     {"drop", [](Call& call) { call.driver.server().dropConnections(); }},
 };

@@ -24,7 +24,8 @@ void timeInto(std::vector<double>& samples, Work work) {
 bool agree(const TcpSocket::Traffic& client, const practice::Traffic& server) {
     if (client.connecting) return false;
     if (!client.open) return server.connections == 0;
-    return server.connections == 1 && server.bytesReceived == client.written && server.bytesSent == client.arrived;
+    return server.connections == 1 && server.bytesReceived == client.written &&
+           server.bytesSent == client.arrived;
 }
 
 }  // namespace
@@ -39,7 +40,8 @@ void Driver::settleNetwork() {
     const std::chrono::system_clock::time_point now{std::chrono::seconds(wallClock())};
     const auto deadline = RealClock::now() + 20s;
     server().poll(now);
-    if (!http().idle() && !http().finishTransfers(60s)) throw std::runtime_error("a web request does not end");
+    if (!http().idle() && !http().finishTransfers(60s))
+        throw std::runtime_error("a web request does not end");
 
     while (SocketTcp_class::exists() && !agree(scnet().socket.pump(), server().traffic())) {
         if (RealClock::now() > deadline) throw std::runtime_error("the network does not come to rest");
@@ -59,18 +61,21 @@ void Driver::wait(Seconds span) {
 
 void Driver::until(std::string_view what, const std::function<bool()>& condition, Seconds patience) {
     for (Seconds waited{}; !condition(); waited += frameTime) {
-        if (waited > patience) throw std::runtime_error(fmt::format("waited {} s in vain for {}", patience.count(), what));
+        if (waited > patience)
+            throw std::runtime_error(fmt::format("waited {} s in vain for {}", patience.count(), what));
         frame();
     }
 }
 
 Node& Driver::until(std::string_view name, Seconds patience) {
-    until(name, [&] { return find(name) != nullptr; }, patience);
+    until(
+        name, [&] { return find(name) != nullptr; }, patience);
     return node(name);
 }
 
 void Driver::untilGone(std::string_view name, Seconds patience) {
-    until(fmt::format("{} to go", name), [&] { return find(name) == nullptr; }, patience);
+    until(
+        fmt::format("{} to go", name), [&] { return find(name) == nullptr; }, patience);
 }
 
 void Driver::send(const Input& input) {

@@ -21,7 +21,8 @@ const std::string& nameOfType(const std::type_info& type) {
     static std::unordered_map<std::type_index, std::string> names;
     const auto [entry, isNew] = names.try_emplace(type);
     if (isNew) {
-        const std::unique_ptr<char, decltype(&std::free)> full(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
+        const std::unique_ptr<char, decltype(&std::free)> full(
+            abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
         const std::string_view plain = std::string_view(full.get()).substr(0, std::strcspn(full.get(), "<"));
         entry->second = plain.substr(plain.rfind(':') + 1);
     }
@@ -35,7 +36,8 @@ bool isCalled(const Node& node, std::string_view name) {
 }
 
 bool claims(const Node& node, Vec2 point) {
-    if (const auto* button = dynamic_cast<const Button*>(&node)) return button->enabled() && node.contains(point);
+    if (const auto* button = dynamic_cast<const Button*>(&node))
+        return button->enabled() && node.contains(point);
     return !dynamic_cast<const TextField*>(&node) || node.contains(point);
 }
 
@@ -55,7 +57,8 @@ Node* find(std::string_view name) {
     std::vector<Node*> matches = shownNodes();
     std::erase_if(matches, [&](const Node* node) { return !isCalled(*node, name); });
     if (matches.size() > 1) {
-        const auto best = std::find_if(matches.rbegin(), matches.rend(), [](const Node* node) { return reachable(*node); });
+        const auto best =
+            std::find_if(matches.rbegin(), matches.rend(), [](const Node* node) { return reachable(*node); });
         if (best != matches.rend()) return *best;
     }
     return matches.empty() ? nullptr : matches.back();

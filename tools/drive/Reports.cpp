@@ -11,10 +11,11 @@ namespace {
 
 Json describe(const Node& node) {
     const Rect box = node.screenBox();
-    Json json = Json::object({{"class", className(node)},
-                              {"name", node.name()},
-                              {"rect", std::vector{std::lround(box.left()), std::lround(box.bottom()),
-                                                   std::lround(box.size.width), std::lround(box.size.height)}}});
+    Json json =
+        Json::object({{"class", className(node)},
+                      {"name", node.name()},
+                      {"rect", std::vector{std::lround(box.left()), std::lround(box.bottom()),
+                                           std::lround(box.size.width), std::lround(box.size.height)}}});
     if (const auto* label = dynamic_cast<const Label*>(&node)) json.set("text", label->text());
     if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) json.set("image", sprite->image().name);
     if (const auto* button = dynamic_cast<const Button*>(&node)) json.set("enabled", button->enabled());
@@ -35,7 +36,9 @@ std::int64_t residentBytes() {
 
 Json percentiles(std::vector<double> samples) {
     std::ranges::sort(samples);
-    const auto at = [&](std::size_t percent) { return samples.empty() ? 0 : samples[samples.size() * percent / 100]; };
+    const auto at = [&](std::size_t percent) {
+        return samples.empty() ? 0 : samples[samples.size() * percent / 100];
+    };
     return Json::object({{"p50", at(50)}, {"p99", at(99)}});
 }
 

@@ -14,12 +14,13 @@ int obeyStandardInput(const glim::Options& options) {
         allOk &= answer["ok"].boolean();
         std::cout << answer.dump() << std::endl;
     }
-    return allOk && glim::faults().errors == 0 && glim::faults().missing.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+    return allOk && glim::faults().errors == 0 && glim::faults().missing.empty() ? EXIT_SUCCESS
+                                                                                 : EXIT_FAILURE;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    return glim::runProgram(argc, argv, "glimmerhall-drive", "Plays Glimmerhall by commands on standard input",
-                            obeyStandardInput);
+    return glim::runProgram(argc, argv, "glimmerhall-drive",
+                            "Plays Glimmerhall by commands on standard input", obeyStandardInput);
 }

@@ -18,7 +18,8 @@ struct Sum {
 
     std::uint32_t mean(int count) const {
         if (alpha == 0) return 0;
-        return static_cast<std::uint32_t>(alpha / count) << 24 | color[2] / alpha << 16 | color[1] / alpha << 8 | color[0] / alpha;
+        return static_cast<std::uint32_t>(alpha / count) << 24 | color[2] / alpha << 16 |
+               color[1] / alpha << 8 | color[0] / alpha;
     }
 };
 

@@ -39,7 +39,8 @@ std::vector<Cell> Board::cellsOf(CellId id) const {
 }
 
 bool Board::columnHolds(int col, SymbolKind kind) const {
-    return std::ranges::any_of(column(col), [kind](const CellString& cell) { return kindOf(cell.id) == kind; });
+    return std::ranges::any_of(column(col),
+                               [kind](const CellString& cell) { return kindOf(cell.id) == kind; });
 }
 
 bool Board::columnIsAll(int col, CellId id) const {

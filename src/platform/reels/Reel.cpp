@@ -17,8 +17,8 @@ constexpr double smearSpeed = 9;
 }  // namespace
 
 MoveParameters MoveParameters::parse(const Json& json) {
-    return {Seconds(json["col_delay"].number()), json["col_num"].integer(), std::max(json["movespeed"].number(), 20.0),
-            json["up_dis"].number(), json["down_dis"].number()};
+    return {Seconds(json["col_delay"].number()), json["col_num"].integer(),
+            std::max(json["movespeed"].number(), 20.0), json["up_dis"].number(), json["down_dis"].number()};
 }
 
 class Reel::Symbol : public Sprite {
@@ -56,7 +56,9 @@ void Reel::start(Seconds delay) {
     const double rest = scrolled_;
     tween()
         .wait(delay)
-        .animate(windBack, [=, this](double t) { scrollTo(rest - t * motion_.up_dis / cellHeight_); }, Ease::sineOut)
+        .animate(
+            windBack, [=, this](double t) { scrollTo(rest - t * motion_.up_dis / cellHeight_); },
+            Ease::sineOut)
         .animate(runUp, [this](double t) { speed_ = cruisingSpeed() * t; });
     running_ = eachFrame([this](Seconds frameTime) { scrollTo(scrolled_ + speed_ * frameTime.count()); });
 }
@@ -81,12 +83,14 @@ Task Reel::land(std::vector<Piece> pieces, bool withSuspense) {
 
     const double beyond = rest + motion_.down_dis / cellHeight_ / (withSuspense ? 3 : 1);
     glide(beyond, overrun, Ease::sineOut)
-        .animate(rebound, [=, this](double t) { scrollTo(mix(beyond, rest, t)); }, Ease::sineInOut)
+        .animate(
+            rebound, [=, this](double t) { scrollTo(mix(beyond, rest, t)); }, Ease::sineInOut)
         .call([this] { moving_ = false; });
 }
 
 Tween Reel::glide(double to, Seconds span, Ease ease) {
-    return tween().animate(span, [this, from = scrolled_, to](double t) { scrollTo(mix(from, to, t)); }, ease);
+    return tween().animate(
+        span, [this, from = scrolled_, to](double t) { scrollTo(mix(from, to, t)); }, ease);
 }
 
 void Reel::append(const Piece& piece) {
@@ -102,7 +106,8 @@ int Reel::appendResult(const std::vector<Piece>& pieces) {
     const int rest = laidUpTo_ - pieces.front().bottom;
     for (const Piece& piece : pieces) {
         append(piece);
-        const bool known = kindOf(piece.id) == SymbolKind::plain || std::ranges::count(specials_, piece.id) > 0;
+        const bool known =
+            kindOf(piece.id) == SymbolKind::plain || std::ranges::count(specials_, piece.id) > 0;
         if (!known) specials_.push_back(piece.id);
     }
     return rest;
@@ -117,7 +122,8 @@ void Reel::scrollTo(double cells) {
         loopPlace_ = (loopPlace_ + 1) % loop_.size();
         append(std::ssize(loop_) < motion_.col_num ? loop_.back() : loop_[loopPlace_]);
     }
-    while (laid_.front()->piece.bottom + laid_.front()->piece.cells < cells - 0.5) {
+    const double mayReturn = (motion_.down_dis + motion_.up_dis) / cellHeight_;
+    while (laid_.front()->piece.bottom + laid_.front()->piece.cells < cells - mayReturn) {
         laid_.front()->removeFromParent();
         laid_.pop_front();
     }

@@ -54,7 +54,8 @@ void SlotReelWidget::receiveResultData(const Board& board) {
 }
 
 Task SlotReelWidget::spin() {
-    co_await waitUntil([this] { return result_ && scheduler().reached(*stopAt_) && reels_.back()->atFullSpeed(); });
+    co_await waitUntil(
+        [this] { return result_ && scheduler().reached(*stopAt_) && reels_.back()->atFullSpeed(); });
     const Seconds gap = motion_.col_delay * (*stopAt_ == 0s ? 1.25 : 2.5);
 
     for (int col = 1; col <= grid_.colnum; ++col) {
@@ -73,7 +74,8 @@ Task SlotReelWidget::spin() {
         co_await wait(spinType_ == SpinType::normal ? 1.2s : 0.8s);
         co_await land(col, true);
         const auto later = std::views::iota(col + 1, grid_.colnum + 1);
-        if (std::ranges::none_of(later, [this](int next) { return needsSuspense(next); })) removeBonusThree.raise();
+        if (std::ranges::none_of(later, [this](int next) { return needsSuspense(next); }))
+            removeBonusThree.raise();
     }
 
     co_await waitUntil([this] { return std::ranges::none_of(reels_, &Reel::moving); });
@@ -94,10 +96,12 @@ Task SlotReelWidget::land(int col, bool withSuspense) {
 bool SlotReelWidget::needsSuspense(int col) const {
     const auto nearlyThere = [&](CheckType type, SymbolKind kind) {
         int seen = 0;
-        for (int before = 1; before < col; ++before) seen += watches(type, before) && result_->columnHolds(before, kind);
+        for (int before = 1; before < col; ++before)
+            seen += watches(type, before) && result_->columnHolds(before, kind);
         return watches(type, col) && seen >= 2;
     };
-    return anticipates_ && (nearlyThere(bonusCheck_, SymbolKind::bonus) || nearlyThere(scatterCheck_, SymbolKind::scatter));
+    return anticipates_ &&
+           (nearlyThere(bonusCheck_, SymbolKind::bonus) || nearlyThere(scatterCheck_, SymbolKind::scatter));
 }
 
 Reel* SlotReelWidget::reel(int col) const {
@@ -136,7 +140,10 @@ void SlotReelWidget::setColVisible(int col, bool visible) {
 
 void SlotReelWidget::moveColsUp(double cells) {
     for (int col = 1; col <= grid_.colnum; ++col) {
-        reel(col)->tween().wait(0.1s * (col - 1)).moveBy({0, cells * grid_.cell.height}, 0.1s * std::abs(cells));
+        reel(col)
+            ->tween()
+            .wait(0.1s * (col - 1))
+            .moveBy({0, cells * grid_.cell.height}, 0.1s * std::abs(cells));
     }
 }
 

@@ -24,7 +24,9 @@ struct ReelGrid {
     Size cell{100, 80};
     Size clip{800, 500};
 
-    Vec2 center(Cell at) const { return origin + Vec2{(at.col - 0.5) * cell.width, (rownum - at.row + 0.5) * cell.height}; }
+    Vec2 center(Cell at) const {
+        return origin + Vec2{(at.col - 0.5) * cell.width, (rownum - at.row + 0.5) * cell.height};
+    }
     // Half way up a column.
     Vec2 columnCenter(int col) const { return {center({col, 1}).x, origin.y + rownum * cell.height / 2}; }
     Rect window() const { return {origin, clip}; }
@@ -42,7 +44,9 @@ public:
     void markLongCell(CellId id, int cells, LongCellKind kind) { symbols_.markLong(id, cells, kind); }
     void setSlotType(SlotType type) { symbols_.setSlotType(type); }
     // A column wholly of `id` is drawn as one picture; -1 for any column.
-    void setWildLong(CellId id, std::string image, int col) { symbols_.setWildLong(id, std::move(image), col); }
+    void setWildLong(CellId id, std::string image, int col) {
+        symbols_.setWildLong(id, std::move(image), col);
+    }
     void setMoveParameters(const MoveParameters& motion) { motion_ = motion; }
     void setBonusCheckType(CheckType type) { bonusCheck_ = type; }
     void setScatterCheckType(CheckType type) { scatterCheck_ = type; }

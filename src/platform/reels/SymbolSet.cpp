@@ -16,7 +16,8 @@ Piece SymbolSet::piece(CellId id, int cells) const {
 // A symbol that was never marked is as tall as its picture.
 int SymbolSet::fullHeight(CellId id) const {
     if (long_.contains(id)) return long_.at(id).cells;
-    return std::max(1, static_cast<int>(std::lround(images().get(piece(id, 1).image).size().height / cellHeight_)));
+    return std::max(
+        1, static_cast<int>(std::lround(images().get(piece(id, 1).image).size().height / cellHeight_)));
 }
 
 std::vector<Piece> SymbolSet::piecesOf(const Board& board, int col) const {
@@ -30,7 +31,8 @@ std::vector<Piece> SymbolSet::piecesOf(const Board& board, int col) const {
         const int lowestRow = row;
         const CellString lowest = board[{col, row}];
         int part = std::max(lowest.part, 1);
-        for (; lowest.part > 0 && row > 1 && board[{col, row - 1}] == CellString{lowest.id, part + 1}; --row) ++part;
+        for (; lowest.part > 0 && row > 1 && board[{col, row - 1}] == CellString{lowest.id, part + 1}; --row)
+            ++part;
 
         const bool cutByTop = lowest.part > 0 && row == 1;
         const int below = lowestRow == rows ? std::max(lowest.part - 1, 0) : 0;
@@ -52,8 +54,10 @@ Piece SymbolSet::filler(const std::vector<CellId>& specials) const {
 const Image& SymbolSet::inMotion(const Image& sharp) {
     if (smeared_.empty()) {
         std::vector<Image> plain;
-        for (CellId id = lowestPlain(); id <= highestPlain_; ++id) plain.push_back(images().get(piece(id, 1).image));
-        for (const Image& image : smear(plain, static_cast<int>(cellHeight_ / 10))) smeared_[image.name] = image;
+        for (CellId id = lowestPlain(); id <= highestPlain_; ++id)
+            plain.push_back(images().get(piece(id, 1).image));
+        for (const Image& image : smear(plain, static_cast<int>(cellHeight_ / 10)))
+            smeared_[image.name] = image;
     }
     const auto found = smeared_.find(sharp.name);
     return found != smeared_.end() && found->second ? found->second : sharp;

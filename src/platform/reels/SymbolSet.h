@@ -24,7 +24,8 @@ struct Piece {
 
 class SymbolSet {
 public:
-    SymbolSet(CellId highestPlain, double cellHeight) : highestPlain_(highestPlain), cellHeight_(cellHeight) {}
+    SymbolSet(CellId highestPlain, double cellHeight)
+        : highestPlain_(highestPlain), cellHeight_(cellHeight) {}
 
     void markLong(CellId id, int cells, LongCellKind kind) { long_[id] = {cells, kind}; }
     void setSlotType(SlotType type) { slotType_ = type; }
@@ -51,7 +52,9 @@ private:
 
     Piece piece(CellId id, int cells) const;
     int fullHeight(CellId id) const;
-    bool spansAny(CellId id) const { return long_.contains(id) && long_.at(id).kind == LongCellKind::anySpan; }
+    bool spansAny(CellId id) const {
+        return long_.contains(id) && long_.at(id).kind == LongCellKind::anySpan;
+    }
     CellId lowestPlain() const { return highestPlain_ / 100 * 100 + 1; }
 
     CellId highestPlain_;

@@ -1,0 +1,23 @@
+#include "tests/support/GameTest.h"
+#include "tools/drive/Commands.h"
+
+namespace glim::test {
+namespace {
+
+using DriverCommands = GameTest;
+
+TEST_F(DriverCommands, ACommandThatCannotBeObeyedSaysWhyAndTheNextOneStillRuns) {
+    start();
+    const std::pair<const char*, const char*> cases[] = {
+        {"jump", "no command is called jump"},
+        {"wait soon", "expected seconds"},
+        {"tap nothing", "nothing is not shown"},
+        {"until nothing 0.1", "waited 0.1 s in vain for nothing"}};
+    for (const auto& [line, error] : cases) {
+        EXPECT_EQ(drive::execute(*game, line), Json::object({{"ok", false}, {"error", error}}));
+    }
+    EXPECT_EQ(drive::execute(*game, "tap 10 10").dump(), R"({"ok":true})");
+}
+
+}  // namespace
+}  // namespace glim::test
