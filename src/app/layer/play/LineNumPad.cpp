@@ -1,0 +1,18 @@
+#include "app/layer/play/LineNumPad.h"
+
+namespace glim {
+
+LineNumPad::LineNumPad()
+    : layout_(addChild<Layout>(0, "bg_linenum")),
+      plate_(layout_.sprite("line_pad")),
+      number_(layout_.label("linenum_label")),
+      caption_(layout_.label("font_label")) {
+    setLineFontVisible(false);
+}
+
+void LineNumPad::setNumColor(Color color) {
+    number_.setTextColor(color);
+    caption_.setTextColor(color);
+}
+
+}  // namespace glim

@@ -1,0 +1,30 @@
+// The win box at the bottom centre of the play scene.
+#pragma once
+
+#include "app/layer/play/GoldRain.h"
+#include "platform/ui/Layout.h"
+
+namespace glim {
+
+class Scene_Totalbar : public Layer {
+public:
+    Scene_Totalbar();
+
+    void setLineNum(int lines);
+    void setFeatureLabel(std::string text);
+    // A score is shown without the dollar sign.
+    void setWinNum(Coins win, bool removeDollar = false);
+
+    void playNormalWinEffect();
+    // Its shower runs until onBigWinEnd().
+    void playBigWinEffect(bool megaWin);
+    void onBigWinEnd();
+
+private:
+    Layout& layout_;
+    Label& win_;
+    Label& caption_;
+    Handle<GoldRain> gold_;
+};
+
+}  // namespace glim
