@@ -163,7 +163,8 @@ bool HttpClient::finishTransfers(Seconds patience) {
 
 bool HttpClient::isReachable(const std::string& url) const {
     const std::string host = partOf(url, CURLUPART_HOST);
-    return host == "localhost" || host == "[::1]" || host.starts_with("127.") || network() != Network::none;
+    const bool loopback = host.starts_with("127.") && host.find_first_not_of("0123456789.") == host.npos;
+    return loopback || host == "[::1]" || host == "localhost" || network() != Network::none;
 }
 
 void HttpClient::poll() {
