@@ -2,6 +2,7 @@
 
 #include "app/publicdata/NetSpriteData.h"
 #include "platform/gfx/Display.h"
+#include "platform/gfx/Images.h"
 #include "platform/gfx/PictureHeader.h"
 #include "platform/storage/Crypto.h"
 #include "platform/storage/Files.h"
@@ -28,6 +29,7 @@ struct NetSpriteTest : WithServices {
     }
 
     Display display{{.pixels = {100, 50}, .design = {100, 50}}};
+    Images images;
     StateFile state{folder.path() / "data.txt", "glim"};
     std::optional<NetSpriteData> cache{std::in_place};
     WebStub web;

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "platform/core/Runtime.h"
+
 namespace glim {
 namespace {
 
@@ -82,6 +84,7 @@ public:
 
     bool abandoned() const { return !life_->alive; }
     bool ended() const { return ended_; }
+    bool sentThisFrame() const { return sentAt_ == scheduler().frameEnd(); }
 
     void start() {
         if (std::exchange(started_, true)) return;
@@ -121,6 +124,7 @@ private:
     CURLM* multi_;
     CURL* easy_ = curl_easy_init();
     std::shared_ptr<const Life> life_;
+    Seconds sentAt_ = scheduler().frameEnd();
     std::size_t maxBytes_;
     Callback<std::size_t, std::size_t> onProgress_;
     Callback<const HttpResponse&> onEnd_;
@@ -169,7 +173,9 @@ bool HttpClient::isReachable(const std::string& url) const {
 
 void HttpClient::poll() {
     dropAbandoned();
-    for (const auto& transfer : transfers_) transfer->start();
+    // Were one started in its own frame, chance would decide whether that frame also brought the answer.
+    for (const auto& transfer : transfers_)
+        if (!transfer->sentThisFrame()) transfer->start();
     perform();
 
     const auto polled = transfers_;  // an answer may send the next request
