@@ -14,7 +14,8 @@ using asio::ip::tcp;
 void await(const std::function<bool()>& condition) {
     const auto deadline = std::chrono::steady_clock::now() + 20s;
     while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("the network did not settle");
+        if (std::chrono::steady_clock::now() > deadline)
+            throw std::runtime_error("the network did not settle");
         std::this_thread::yield();
     }
 }

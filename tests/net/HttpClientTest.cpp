@@ -1,8 +1,7 @@
-#include "platform/net/HttpClient.h"
-
 #include <gmock/gmock.h>
 
 #include "platform/core/Runtime.h"
+#include "platform/net/HttpClient.h"
 #include "tests/loopback/TcpPeer.h"
 #include "tests/loopback/WebStub.h"
 
@@ -14,7 +13,8 @@ using testing::ElementsAre;
 struct HttpClientTest : testing::Test {
     HttpResponse fetch(HttpRequest request) {
         std::vector<HttpResponse> answers;
-        client.send(owner, std::move(request), [&](const HttpResponse& answer) { answers.push_back(answer); });
+        client.send(owner, std::move(request),
+                    [&](const HttpResponse& answer) { answers.push_back(answer); });
         finishRequests();
         EXPECT_EQ(answers.size(), 1u);
         return answers.at(0);
@@ -32,7 +32,8 @@ TEST_F(HttpClientTest, PostsAFormUnchangedAndPastAnyProxy) {
     setenv("no_proxy", "example.org", 1);
     web.serve("/form", {"thanks"});
     const std::string awkward = R"({"a":"1+1=2 & 100% é"})";
-    const HttpResponse response = fetch({.url = web.url("/form"), .form = {{"other", "x"}, {"param", awkward}}});
+    const HttpResponse response =
+        fetch({.url = web.url("/form"), .form = {{"other", "x"}, {"param", awkward}}});
     unsetenv("http_proxy");
 
     EXPECT_TRUE(response.ok());
@@ -45,7 +46,13 @@ TEST_F(HttpClientTest, FollowsARedirectWithFramesAloneAndCostsNothingAfterwards)
     web.serve("/new", {std::string(300'000, 'x')});
     std::pair<std::size_t, std::size_t> progress;
     std::string body;
-    client.send(owner, {.url = web.url("/old"), .timeout = 20s, .onProgress = [&](auto got, auto total) { progress = {got, total}; }},
+    client.send(owner,
+                {.url = web.url("/old"),
+                 .timeout = 20s,
+                 .onProgress =
+                     [&](auto got, auto total) {
+                         progress = {got, total};
+                     }},
                 [&](const HttpResponse& response) { body = response.body; });
     while (!client.idle()) runFor(0.1s);
 

@@ -1,8 +1,7 @@
-#include "platform/net/TcpSocket.h"
-
 #include <gmock/gmock.h>
 
 #include "platform/core/Runtime.h"
+#include "platform/net/TcpSocket.h"
 #include "tests/loopback/TcpPeer.h"
 
 namespace glim::test {
@@ -19,7 +18,9 @@ struct TcpSocketTest : testing::Test {
         socket.onData.listen(owner, [this](std::string_view bytes) { note(bytes); });
     }
 
-    void note(std::string_view what) { events.push_back(fmt::format("{:.1f} {}", scheduler().now().count(), what)); }
+    void note(std::string_view what) {
+        events.push_back(fmt::format("{:.1f} {}", scheduler().now().count(), what));
+    }
 
     void open(const std::string& host = "127.0.0.1") {
         peer.listen();

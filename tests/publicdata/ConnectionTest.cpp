@@ -26,7 +26,8 @@ struct Connection : WithServices {
     }
 
     void reply(std::string_view msgid, std::string_view param, int act = 1, int status = 0) {
-        receive(fmt::format(R"({{"msgid":"{}","statusCode":{},"act":{},"param":{}}}#)", msgid, status, act, param));
+        receive(fmt::format(R"({{"msgid":"{}","statusCode":{},"act":{},"param":{}}}#)", msgid, status, act,
+                            param));
     }
 
     Json sent() {
@@ -37,7 +38,8 @@ struct Connection : WithServices {
 
     void hear(std::initializer_list<std::string> msgids) {
         for (const std::string& msgid : msgids)
-            manager->registerMsg(msgid, owner, [=, this](const Json& data) { heard.push_back(msgid + " " + data.dump()); });
+            manager->registerMsg(msgid, owner,
+                                 [=, this](const Json& data) { heard.push_back(msgid + " " + data.dump()); });
     }
 
     TcpPeer server;
@@ -58,7 +60,9 @@ TEST_F(Connection, LoginBringsTheKeyThatLaterRequestsCarry) {
 
     data.updateFacekBookId("77", "No. #1 \\# fan");
     manager->requestLogin();
-    EXPECT_EQ(sent()["param"], json(R"({"pkId":"","fbId":"77","fbName":"No. #1 \\# fan","deviceId":"device-7","platform":2})"));
+    EXPECT_EQ(
+        sent()["param"],
+        json(R"({"pkId":"","fbId":"77","fbName":"No. #1 \\# fan","deviceId":"device-7","platform":2})"));
     manager->requestVipInfo();
     EXPECT_EQ(sent()["param"], json(R"({"pkId":""})"));
 }
@@ -129,10 +133,12 @@ TEST_F(Connection, EveryRequestHasItsText) {
 
 TEST_F(Connection, SpinsAreHeardWholeAndEverythingElseByItsParam) {
     hear({"spin", "GamblerSpin", "enterslot", "theme_1003"});
-    for (const char* msgid : {"spin", "GamblerSpin", "enterslot", "theme_1001", "theme_1003"}) reply(msgid, R"({"n":1})");
-    EXPECT_THAT(heard, ElementsAre(R"(spin {"act":1,"msgid":"spin","param":{"n":1},"statusCode":0})",
-                                   R"(GamblerSpin {"act":1,"msgid":"GamblerSpin","param":{"n":1},"statusCode":0})",
-                                   R"(enterslot {"n":1})", R"(theme_1003 {"n":1})"));
+    for (const char* msgid : {"spin", "GamblerSpin", "enterslot", "theme_1001", "theme_1003"})
+        reply(msgid, R"({"n":1})");
+    EXPECT_THAT(heard,
+                ElementsAre(R"(spin {"act":1,"msgid":"spin","param":{"n":1},"statusCode":0})",
+                            R"(GamblerSpin {"act":1,"msgid":"GamblerSpin","param":{"n":1},"statusCode":0})",
+                            R"(enterslot {"n":1})", R"(theme_1003 {"n":1})"));
 }
 
 TEST_F(Connection, OnlyAHeartbeatIsAnswered) {
@@ -151,13 +157,18 @@ TEST_F(Connection, ARefusalIsLoggedAndOnlyAnAccountAlreadyBoundIsHeardOf) {
 
 TEST_F(Connection, BadFramesAreDroppedAndLaterOnesStillWork) {
     hear({"login", "VipInfo"});
-    const std::string bad[] = {"{oops", "[1]", "null", "\xff\xfe", std::string(5000, '['), std::string(2 << 20, 'x'),
-        R"({"msgid":"VipInfo","param":{}})",
-        R"({"msgid":"VipInfo","statusCode":0})",
-        R"({"msgid":"VipInfo","statusCode":"0","param":{}})",
-        R"({"msgid":"VipInfo","statusCode":0,"param":7})",
-        R"({"msgid":7,"statusCode":0,"param":{}})",
-        R"({"msgid":"login","statusCode":0,"param":{"pkId":7}})"};
+    const std::string bad[] = {"{oops",
+                               "[1]",
+                               "null",
+                               "\xff\xfe",
+                               std::string(5000, '['),
+                               std::string(2 << 20, 'x'),
+                               R"({"msgid":"VipInfo","param":{}})",
+                               R"({"msgid":"VipInfo","statusCode":0})",
+                               R"({"msgid":"VipInfo","statusCode":"0","param":{}})",
+                               R"({"msgid":"VipInfo","statusCode":0,"param":7})",
+                               R"({"msgid":7,"statusCode":0,"param":{}})",
+                               R"({"msgid":"login","statusCode":0,"param":{"pkId":7}})"};
     for (const std::string& frame : bad) {
         receive(frame + R"(#{"msgid":"VipInfo","statusCode":0,"param":{"good":1}}#)");
         EXPECT_THAT(std::exchange(heard, {}), ElementsAre(R"(VipInfo {"good":1})")) << frame.substr(0, 80);
@@ -192,7 +203,8 @@ TEST_F(Connection, TheLogKeepsNoSecrets) {
     reply("login", R"({"pkId":"secret-key","uid":4711,"deep":[{"signature":"secret-mark"}]})");
     receive(R"({"param":{"pkId":"secret-key"#)");
     manager->updateServerFacebookId("77", "secret-token");
-    EXPECT_THAT(logged.text(), AllOf(HasSubstr("4711"), HasSubstr("BindFaceBook"), Not(HasSubstr("secret")), Not(HasSubstr("device-7"))));
+    EXPECT_THAT(logged.text(), AllOf(HasSubstr("4711"), HasSubstr("BindFaceBook"), Not(HasSubstr("secret")),
+                                     Not(HasSubstr("device-7"))));
 }
 
 TEST_F(Connection, TheLastListenerHearsAndTheOneItReplacedHearsAgainAfterIt) {
@@ -220,7 +232,8 @@ TEST_F(Connection, AReplyThatItsListenerCannotParseIsNoFaultOfTheGame) {
         static Balance parse(const Json& param) { return {param["coin"].int64()}; }
     };
     std::vector<Coins> balances;
-    manager->registerMsg<Balance>("GamblerPrize", owner, [&](const Balance& got) { balances.push_back(got.coin); });
+    manager->registerMsg<Balance>("GamblerPrize", owner,
+                                  [&](const Balance& got) { balances.push_back(got.coin); });
     reply("GamblerPrize", R"({"coin":"many"})");
     reply("GamblerPrize", R"({"coin":5000000000})");
     EXPECT_THAT(balances, ElementsAre(5'000'000'000));

@@ -1,7 +1,6 @@
-#include "app/publicdata/FrameReader.h"
-
 #include <gmock/gmock.h>
 
+#include "app/publicdata/FrameReader.h"
 #include "platform/core/Random.h"
 
 namespace glim {

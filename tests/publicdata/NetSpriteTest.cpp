@@ -1,5 +1,4 @@
 #include "app/publicdata/NetSprite.h"
-
 #include "app/publicdata/NetSpriteData.h"
 #include "platform/gfx/Display.h"
 #include "platform/gfx/Images.h"
@@ -65,7 +64,8 @@ TEST_F(NetSpriteTest, WhatIsNoFitPictureIsNeitherShownNorKept) {
     web.serve("/page", {"<html>Please sign in to this network</html>"});
     web.serve("/heavy", {picture + std::string(3 << 20, '\0')});
     web.serve("/vast", {std::string(picture).replace(16, 4, "\0\0\x75\x30"s)});
-    for (const char* path : {"/missing", "/page", "/heavy", "/vast"}) EXPECT_FALSE(shows(web.url(path))) << path;
+    for (const char* path : {"/missing", "/page", "/heavy", "/vast"})
+        EXPECT_FALSE(shows(web.url(path))) << path;
     EXPECT_FALSE(shows("file://" + (folder.path() / "picture.png").string()));
     EXPECT_FALSE(shows(""));
     EXPECT_THAT(state.load()["netSprite"].items(), IsEmpty());
@@ -80,9 +80,11 @@ TEST_F(NetSpriteTest, WithoutANetworkNothingIsAsked) {
 }
 
 TEST(PictureHeader, FindsTheSizeOfAJpegOrGifAndSurvivesAnyCut) {
-    const std::string jpeg = "\xff\xd8\xff\xe0\0\x10JFIF\0\1\1\0\0\1\0\1\0\0\xff\xc2\0\x11\x08\0\x32\x01\x2c"s;
+    const std::string jpeg =
+        "\xff\xd8\xff\xe0\0\x10JFIF\0\1\1\0\0\1\0\1\0\0\xff\xc2\0\x11\x08\0\x32\x01\x2c"s;
     EXPECT_EQ(pictureSize(jpeg), Size(300, 50));
-    for (std::size_t length = 0; length < jpeg.size(); ++length) EXPECT_FALSE(pictureSize(jpeg.substr(0, length)));
+    for (std::size_t length = 0; length < jpeg.size(); ++length)
+        EXPECT_FALSE(pictureSize(jpeg.substr(0, length)));
     EXPECT_EQ(pictureSize("GIF89a\x2c\x01\x32\0"s + std::string(20, '\0')), Size(300, 50));
 }
 

@@ -1,5 +1,4 @@
 #include "app/publicdata/UtilTool.h"
-
 #include "tests/publicdata/Services.h"
 
 namespace glim::test {
@@ -46,27 +45,40 @@ TEST_F(UtilToolTest, EveryNativeCallHasItsAndroidAndItsIosShape) {
     const auto ignore = [](const auto&...) {};
     const Case cases[] = {
         {[&] { tool.getDeviceId(); }, "AppActivity.getDeviceId ()S []", "getDeviceId {}"},
-        {[&] { tool.pushNative("t", "m"); }, R"(AppActivity.pushNative (SS)V ["t","m"])", R"(pushNative {"msg":"m","title":"t"})"},
-        {[&] { tool.LaunchMarket(); }, "AppActivity.launchMarket ()V []", R"(launchMarket {"myIosAppId":"42"})"},
-        {[&] { tool.sendMail("a", "t", "m"); }, R"(FaceBookUtil.sendMail (SSS)V ["a","t","m"])", R"(sendMail {"msg":"m","sendto":"a","title":"t"})"},
-        {[&] { tool.updateAccount("K", "7", 3); }, R"(TalkDataUtil.setAccount (SSI)V ["K","7",3])", R"(updateAccount {"fbId":"7","level":3,"pkId":"K"})"},
-        {[&] { tool.winCoin(5'000'000'000, "r"); }, R"(TalkDataUtil.winCoin (IS)V [2147483647,"r"])", R"(winCoin {"coinNum":5000000000,"reason":"r"})"},
-        {[&] { tool.consumeCoin(1001, 5000); }, R"(TalkDataUtil.consumeCoin (SI)V ["1001",5000])", R"(consumeCoin {"coinNum":5000,"themeId":1001})"},
+        {[&] { tool.pushNative("t", "m"); }, R"(AppActivity.pushNative (SS)V ["t","m"])",
+         R"(pushNative {"msg":"m","title":"t"})"},
+        {[&] { tool.LaunchMarket(); }, "AppActivity.launchMarket ()V []",
+         R"(launchMarket {"myIosAppId":"42"})"},
+        {[&] { tool.sendMail("a", "t", "m"); }, R"(FaceBookUtil.sendMail (SSS)V ["a","t","m"])",
+         R"(sendMail {"msg":"m","sendto":"a","title":"t"})"},
+        {[&] { tool.updateAccount("K", "7", 3); }, R"(TalkDataUtil.setAccount (SSI)V ["K","7",3])",
+         R"(updateAccount {"fbId":"7","level":3,"pkId":"K"})"},
+        {[&] { tool.winCoin(5'000'000'000, "r"); }, R"(TalkDataUtil.winCoin (IS)V [2147483647,"r"])",
+         R"(winCoin {"coinNum":5000000000,"reason":"r"})"},
+        {[&] { tool.consumeCoin(1001, 5000); }, R"(TalkDataUtil.consumeCoin (SI)V ["1001",5000])",
+         R"(consumeCoin {"coinNum":5000,"themeId":1001})"},
         {[&] { tool.onBegin(1001); }, "TalkDataUtil.onBegin (I)V [1001]", R"(onBegin {"themeId":1001})"},
         {[&] { tool.onQuit(1001); }, "TalkDataUtil.onQuit (I)V [1001]", R"(onQuit {"themeId":1001})"},
-        {[&] { tool.recordCostomEvent("e", 3, 1001, 9, "n"); }, R"(TalkDataUtil.recordCostomEvent (SSSSS)V ["e","3","1001","9","n"])",
+        {[&] { tool.recordCostomEvent("e", 3, 1001, 9, "n"); },
+         R"(TalkDataUtil.recordCostomEvent (SSSSS)V ["e","3","1001","9","n"])",
          R"(recordCostomEvent {"coinNum":9,"eventId":"e","eventName":"n","level":3,"themeId":1001})"},
-        {[&] { tool.chargeCoin("p", owner, ignore); }, R"(GooglePayUtil.buyProduct (SSI)V ["p","K","<callback>"])",
+        {[&] { tool.chargeCoin("p", owner, ignore); },
+         R"(GooglePayUtil.buyProduct (SSI)V ["p","K","<callback>"])",
          R"(buyProduct {"listener":"<callback>","product_id":"p","upkId":"K"})"},
-        {[&] { tool.setRewardedVideoAdid(owner, ignore); }, R"(GooglePayUtil.setGoogleRewardedVideoAdid (SI)V ["practice-video","<callback>"])",
+        {[&] { tool.setRewardedVideoAdid(owner, ignore); },
+         R"(GooglePayUtil.setGoogleRewardedVideoAdid (SI)V ["practice-video","<callback>"])",
          R"(setGoogleRewardedVideoAdid {"adid":"practice-video","listener":"<callback>"})"},
-        {[&] { tool.setInterstitialAdid(owner); }, R"(GooglePayUtil.setGoogleInterstitialAdid (SI)V ["practice-interstitial","<callback>"])",
+        {[&] { tool.setInterstitialAdid(owner); },
+         R"(GooglePayUtil.setGoogleInterstitialAdid (SI)V ["practice-interstitial","<callback>"])",
          R"(setGoogleInterstitialAdid {"adid":"practice-interstitial","listener":"<callback>"})"},
-        {[&] { tool.sendGoogleRewardedVideoAd(owner, ignore); }, R"(GooglePayUtil.sendGoogleRewardedVideoAd (I)V ["<callback>"])",
+        {[&] { tool.sendGoogleRewardedVideoAd(owner, ignore); },
+         R"(GooglePayUtil.sendGoogleRewardedVideoAd (I)V ["<callback>"])",
          R"(sendGoogleRewardedVideoAd {"listener":"<callback>"})"},
-        {[&] { tool.sendGoogleInterstitialAd(owner); }, R"(GooglePayUtil.sendGoogleInterstitialAd (I)V ["<callback>"])",
+        {[&] { tool.sendGoogleInterstitialAd(owner); },
+         R"(GooglePayUtil.sendGoogleInterstitialAd (I)V ["<callback>"])",
          R"(sendGoogleInterstitialAd {"listener":"<callback>"})"},
-        {[&] { tool.loginFacebook(owner, ignore); }, R"(FaceBookUtil.login (I)V ["<callback>"])", R"(loginFacebook {"listener":"<callback>"})"},
+        {[&] { tool.loginFacebook(owner, ignore); }, R"(FaceBookUtil.login (I)V ["<callback>"])",
+         R"(loginFacebook {"listener":"<callback>"})"},
         {[&] { tool.queryFbToken(); }, "FaceBookUtil.queryCurAccessToken ()S []", "queryFbToken {}"},
         {[&] { tool.shareMsgToFB("t", "d", 1007, owner, ignore); },
          R"(FaceBookUtil.shareMsgToFB (SSSSI)V ["t","d","",)"
@@ -77,9 +89,11 @@ TEST_F(UtilToolTest, EveryNativeCallHasItsAndroidAndItsIosShape) {
          R"(FaceBookUtil.sendCoin (ISSSS)V ["<callback>","1,2","1000","Send you a coin gift!","Coin Gift!"])",
          R"(sendCoin {"coinNum":"1000","fbUserIds":"1,2","listener":"<callback>",)"
          R"("message":"Send you a coin gift!","title":"Coin Gift!"})"},
-        {[&] { tool.sendInvitableFriends("1,2", "m", "t", owner, ignore); }, R"(FaceBookUtil.sendInvitableFriends (SSSI)V ["1,2","m","t","<callback>"])",
+        {[&] { tool.sendInvitableFriends("1,2", "m", "t", owner, ignore); },
+         R"(FaceBookUtil.sendInvitableFriends (SSSI)V ["1,2","m","t","<callback>"])",
          R"(sendInvitableFriends {"inviteFBids":"1,2","listener":"<callback>","message":"m","title":"t"})"},
-        {[&] { tool.showInviteView(owner, ignore); }, R"(FaceBookUtil.sendshowInviteView (SSI)V ["Come Play with me","Slots Vantorrel","<callback>"])",
+        {[&] { tool.showInviteView(owner, ignore); },
+         R"(FaceBookUtil.sendshowInviteView (SSI)V ["Come Play with me","Slots Vantorrel","<callback>"])",
          R"(showInviteView {"listener":"<callback>","message":"Come Play with me","title":"Slots Vantorrel"})"},
     };
     const auto callOn = [&](Platform platform, const Case& each) {
@@ -91,7 +105,9 @@ TEST_F(UtilToolTest, EveryNativeCallHasItsAndroidAndItsIosShape) {
         auto [className, method, signature, arguments] = callOn(Platform::android, each);
         const std::string_view text = "Ljava/lang/String;";
         while (signature.find(text) != text.npos) signature.replace(signature.find(text), text.size(), "S");
-        EXPECT_EQ(fmt::format("{}.{} {} {}", className.substr(className.rfind('/') + 1), method, signature, arguments.dump()), each.android);
+        EXPECT_EQ(fmt::format("{}.{} {} {}", className.substr(className.rfind('/') + 1), method, signature,
+                              arguments.dump()),
+                  each.android);
         const auto ios = callOn(Platform::ios, each);
         EXPECT_EQ(ios.method + " " + ios.arguments.dump(), each.ios);
     }
@@ -127,7 +143,8 @@ TEST_F(UtilToolTest, APurchaseGoesToTheServerInItsPlatformsForm) {
     finishErrands();
     Json form = posted(chargeOrder);
     EXPECT_EQ(json(form["originalJson"].text())["productId"], "coins_1");
-    EXPECT_EQ(form.set("originalJson", {}), json(R"({"pkId":"K","signature":"practice-signature","itemType":"inapp"})"));
+    EXPECT_EQ(form.set("originalJson", {}),
+              json(R"({"pkId":"K","signature":"practice-signature","itemType":"inapp"})"));
 
     native.actAs(Platform::ios);
     tool.chargeCoin("coins_2", owner, noteCharge());
@@ -136,10 +153,13 @@ TEST_F(UtilToolTest, APurchaseGoesToTheServerInItsPlatformsForm) {
     EXPECT_EQ(json(form["verifyData"].text())["productId"], "coins_2");
     EXPECT_EQ(form.set("verifyData", {}), json(R"({"pkId":"K","productId":"coins_2","chargeType":"ios"})"));
 
-    native.checkConSumeCharge.raise(R"({"productId":"p","orderId":"o","token":"t","originalJson":"j","signature":"s","x":1})");
+    native.checkConSumeCharge.raise(
+        R"({"productId":"p","orderId":"o","token":"t","originalJson":"j","signature":"s","x":1})");
     native.checkConSumeCharge.raise("not a purchase");
     finishErrands();
-    EXPECT_EQ(posted(chargeOrder), json(R"({"pkId":"K","productId":"p","orderId":"o","token":"t","originalJson":"j","signature":"s"})"));
+    EXPECT_EQ(
+        posted(chargeOrder),
+        json(R"({"pkId":"K","productId":"p","orderId":"o","token":"t","originalJson":"j","signature":"s"})"));
 }
 
 TEST_F(UtilToolTest, OnlyAReplyWithTheCoinTotalIsASuccess) {
@@ -198,7 +218,9 @@ TEST_F(UtilToolTest, AVideoClaimIsSignedAndDatedInLocalTime) {
 
 TEST_F(UtilToolTest, TheSocialActsHaveTheirTextsAndAnswerWithAnyJson) {
     std::vector<std::string> answers;
-    const auto note = [&](const std::optional<Json>& reply) { answers.push_back(reply ? reply->dump() : "failed"); };
+    const auto note = [&](const std::optional<Json>& reply) {
+        answers.push_back(reply ? reply->dump() : "failed");
+    };
     const auto expect = [&](std::string_view text) {
         finishRequests();
         EXPECT_EQ(posted(facebook), json(text));
@@ -228,9 +250,13 @@ TEST_F(UtilToolTest, DialogsAnswerAsTheStandInIsTold) {
     for (const auto& [outcome, expected] : cases) {
         native.outcome = outcome;
         std::string story;
-        tool.loginFacebook(owner, [&](const auto& user) { story += user ? user->name + " " + user->picture : "nobody"; });
-        tool.shareMsgToFB("t", "d", 1001, owner, [&](bool shared) { story += fmt::format(", shared {}", shared); });
-        tool.sendGoogleRewardedVideoAd(owner, [&](const auto& state) { story += fmt::format(", video {} {}", state.value().loaded, state.value().rewarde); });
+        tool.loginFacebook(
+            owner, [&](const auto& user) { story += user ? user->name + " " + user->picture : "nobody"; });
+        tool.shareMsgToFB("t", "d", 1001, owner,
+                          [&](bool shared) { story += fmt::format(", shared {}", shared); });
+        tool.sendGoogleRewardedVideoAd(owner, [&](const auto& state) {
+            story += fmt::format(", video {} {}", state.value().loaded, state.value().rewarde);
+        });
         tool.loginFacebook(Owner(), [&](const auto&) { story += "too late"; });
         finishErrands();
         EXPECT_EQ(story, expected);
