@@ -1,0 +1,129 @@
+#include "server/slots/BatchDealer.h"
+
+#include <algorithm>
+
+namespace practice {
+
+BatchDealer::BatchDealer(int theme) : Dealer(theme) {
+    offer("lose", {.win = WinSize::nothing});
+    offer("line", {.spin = [](const Spin& spin) { return spin.longestLine() < 5; }});
+    offer("five-kind", {.spin = [](const Spin& spin) { return spin.longestLine() == 5; }});
+    offer("big", {.win = WinSize::big});
+    offer("mega", {.win = WinSize::mega});
+    offer("level-up", {.levelUp = LevelUp::withSpin});
+    offer("big-level-up", {.win = WinSize::big, .levelUp = LevelUp::withSpin});
+    offer("free", {.freeSpins = true});
+    offer("free-big", {.freeSpins = true, .featureWin = WinSize::big});
+    offer("free-with-big", {.freeSpins = true, .win = WinSize::big});
+    if (!rules.scatter) return;
+    offer("bonus", {.bonus = true});
+    offer("bonus-big", {.bonus = true, .featureWin = WinSize::big});
+    offer("bonus-and-free", {.bonus = true, .freeSpins = true});
+}
+
+Round BatchDealer::deal(Random& random) const {
+    Round round;
+    Spin& spin = round.spins.emplace_back();
+    // Machines drop or cancel one of two shows that come together, so such a spin is dealt again.
+    do {
+        spin = {reels_.spin(random)};
+        addEvents(spin, random);
+        rules.pay(spin);
+    } while (winsBonus(spin) + winsFreeSpins(spin) + (rules.sizeOf(spin.win) >= WinSize::big) > 1);
+
+    if (winsBonus(spin)) round.bonus = dealBonus(random);
+    if (winsFreeSpins(spin)) round.freeSpins = dealBatch({}, random);
+    return round;
+}
+
+std::vector<Spin> BatchDealer::dealBatch(const std::vector<Wish::Rig>& rigs, Random& random) const {
+    std::vector<Spin> spins(freeSpinCount_);
+    for (std::size_t i = 0; i < spins.size(); ++i) {
+        spins[i].board = freeReels_.spin(random);
+        i < rigs.size() ? rigs[i](spins[i], random) : addFreeEvents(spins[i], random);
+        rules.pay(spins[i]);
+    }
+    return spins;
+}
+
+Round BatchDealer::grant(const Wish& wish, Random& random) const {
+    Round round{{grantSpin(wish, random)}};
+    if (wish.bonus) {
+        round.bonus =
+            drawUntil([&] { return dealBonus(random); },
+                      [&](const Bonus& bonus) {
+                          return fits(bonus.win, wish.featureWin) && (!wish.game || wish.game(bonus));
+                      });
+    }
+    if (wish.freeSpins) {
+        round.freeSpins =
+            drawUntil([&] { return dealBatch(wish.freeRigs, random); },
+                      [&](const std::vector<Spin>& spins) {
+                          return fits(totalWin(spins), wish.featureWin) && (!wish.batch || wish.batch(spins));
+                      });
+    }
+    return round;
+}
+
+Spin BatchDealer::grantSpin(const Wish& wish, Random& random) const {
+    const auto draw = [&] {
+        Spin spin{reels_.spin(random)};
+        if (wish.bonus) reels_.complete(spin.board, rules.bonus, random);
+        if (wish.freeSpins) reels_.complete(spin.board, freeSymbol_, random);
+        if (wish.rig) wish.rig(spin, random);
+        rules.pay(spin);
+        return spin;
+    };
+    return drawUntil(draw, [&](const Spin& spin) {
+        return fits(spin.win, wish.win) && winsBonus(spin) == wish.bonus &&
+               winsFreeSpins(spin) == wish.freeSpins && (!wish.spin || wish.spin(spin));
+    });
+}
+
+void BatchDealer::offer(std::string name, Wish wish) {
+    add({std::move(name), [this, wish](Random& random) { return grant(wish, random); }, wish.levelUp});
+}
+
+void BatchDealer::offerTallSymbols() {
+    const auto winsCut = [this](bool byTop, bool byBottom) {
+        return [this, byTop, byBottom](const Spin& spin) {
+            return std::ranges::any_of(rules.winningCells(spin), [&](Cell cell) {
+                return spin.board[cell].height > 1 && spin.board.isCutByTop(cell) == byTop &&
+                       spin.board.isCutByBottom(cell) == byBottom;
+            });
+        };
+    };
+    offer("tall", {.spin = winsCut(false, false)});
+    offer("tall-cut-top", {.spin = winsCut(true, false)});
+    offer("tall-cut-bottom", {.spin = winsCut(false, true)});
+}
+
+Replies BatchDealer::replies(const Round& round, int betNum) const {
+    const Spin& spin = round.spins.front();
+    Reply paid = spinReply(Ask::spin, spin, betNum);
+    if (reels_.completes(spin.board, rules.bonus)) paid.fields.set("bonusGameWay", 1);
+    if (rules.scatter) paid.fields.set("scatterNum", round.freeSpins.size());
+    if (!spin.laidWilds.empty()) paid.fields.set("dhWildPos", describe(spin.laidWilds));
+    annotate(spin, paid);
+
+    Replies replies{paid};
+    if (round.bonus) replies.push_back(bonusReply(*round.bonus, betNum));
+    if (!round.freeSpins.empty()) replies.push_back(batchReply(round.freeSpins, betNum));
+    return replies;
+}
+
+Reply BatchDealer::batchReply(const std::vector<Spin>& spins, int betNum) const {
+    Json boards = Json::array(), results = Json::array();
+    for (const Spin& spin : spins) {
+        boards.push(describe(spin.board));
+        results.push(describeResult(spin, betNum).set("dhWildPos", describe(spin.laidWilds)));
+    }
+    const Coins total = Coins{totalWin(spins)} * betNum;
+    return {Ask::freeSpins, total,
+            Json::object({{"boards", boards},
+                          {"spinResults", results},
+                          {"totalWinBet", total},
+                          {"bigWin", describe(rules.sizeOf(totalWin(spins)))}})};
+}
+
+}  // namespace practice

@@ -1,0 +1,62 @@
+// The usual theme: one paid spin, perhaps a bonus game, perhaps free spins that come in one reply.
+// With a scatter symbol, that wins the free spins and the bonus symbol a game; without, the bonus symbol wins
+// them.
+#pragma once
+
+#include "server/slots/Dealer.h"
+
+namespace practice {
+
+/// What a scenario asks of its round. The theme's chance events stay away unless a rig brings them.
+struct Wish {
+    using Rig = std::function<void(Spin&, Random&)>;
+
+    bool bonus = false;
+    bool freeSpins = false;
+    std::optional<WinSize> win = WinSize::small;  // of the paid spin; any, when there is none
+    std::optional<WinSize> featureWin = WinSize::small;
+    Rig rig;
+    std::vector<Rig> freeRigs;  // for the first free spins
+    std::function<bool(const Spin&)> spin;
+    std::function<bool(const Bonus&)> game;
+    std::function<bool(const std::vector<Spin>&)> batch;
+    LevelUp levelUp = LevelUp::no;
+};
+
+class BatchDealer : public Dealer {
+public:
+    Round deal(Random& random) const override;
+    Replies replies(const Round& round, int betNum) const override;
+    int freeSpinAct() const override { return rules.scatter ? 4 : 3; }
+
+protected:
+    /// Offers the usual scenarios.
+    explicit BatchDealer(int theme);
+
+    // A theme's chance events, which change a spin before it is paid.
+    virtual void addEvents(Spin&, Random&) const {}
+    virtual void addFreeEvents(Spin&, Random&) const {}
+    /// Adds the theme's own fields to the reply to a paid spin.
+    virtual void annotate(const Spin&, Reply&) const {}
+
+    Round grant(const Wish& wish, Random& random) const;
+    void offer(std::string name, Wish wish);
+    /// A tall symbol that wins: whole, and cut by either edge.
+    void offerTallSymbols();
+
+private:
+    bool winsBonus(const Spin& spin) const {
+        return rules.scatter && reels_.completes(spin.board, rules.bonus);
+    }
+    bool winsFreeSpins(const Spin& spin) const { return reels_.completes(spin.board, freeSymbol_); }
+    bool fits(int win, std::optional<WinSize> size) const { return !size || rules.sizeOf(win) == size; }
+
+    Spin grantSpin(const Wish& wish, Random& random) const;
+    std::vector<Spin> dealBatch(const std::vector<Wish::Rig>& rigs, Random& random) const;
+    Reply batchReply(const std::vector<Spin>& spins, int betNum) const;
+
+    const Symbol freeSymbol_ = rules.scatter ? rules.scatter : rules.bonus;
+    const int freeSpinCount_ = rules.file["freeSpins"].integer();
+};
+
+}  // namespace practice

@@ -1,0 +1,12 @@
+# Compiles the rules files into the server. Each needs its dealer in dealers/.
+file(GLOB rules_files CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/../rules/*.json)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${rules_files})
+foreach(rules_file IN LISTS rules_files)
+    get_filename_component(theme ${rules_file} NAME_WE)
+    file(READ ${rules_file} text)
+    string(APPEND DEALER_DECLARATIONS "template <> std::unique_ptr<Dealer> makeDealer<${theme}>();\n")
+    string(APPEND DEALER_LIST "    dealers.push_back(makeDealer<${theme}>());\n")
+    string(APPEND RULES_TEXTS "    if (theme == ${theme}) return R\"(${text})\";\n")
+endforeach()
+configure_file(${CMAKE_CURRENT_LIST_DIR}/Catalogue.cpp.in Catalogue.cpp @ONLY)
+target_sources(server PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/Catalogue.cpp)

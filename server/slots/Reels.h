@@ -1,0 +1,31 @@
+// One strip of symbols for each column. A spin stops every strip at a random place.
+#pragma once
+
+#include <vector>
+
+#include "server/slots/Rules.h"
+
+namespace practice {
+
+class Reels {
+public:
+    /// From the rules' "strips", with these rows of it replaced.
+    explicit Reels(const Rules& rules, const Json& changes = {});
+
+    Board spin(Random& random) const;
+    /// Whether the symbol shows on every reel that carries it, which wins its feature.
+    bool completes(const Board& board, Symbol symbol) const;
+    /// Makes the board complete a feature symbol, and keeps any other that it shows.
+    void complete(Board& board, Symbol symbol, Random& random) const;
+
+private:
+    void stop(Board& board, int column, Random& random) const;
+    const std::vector<int>& columnsOf(Symbol feature) const;
+
+    const Rules& rules_;
+    std::vector<std::vector<Face>> strips_;
+    std::vector<int> bonusColumns_;
+    std::vector<int> scatterColumns_;
+};
+
+}  // namespace practice

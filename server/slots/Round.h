@@ -1,0 +1,51 @@
+// Everything that one bet wins, decided at once. Amounts are coins at the bet multiplier 1.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "server/slots/Board.h"
+
+namespace practice {
+
+struct LineWin {
+    int line;    // index into the theme's lines
+    int length;  // the leading cells that count
+};
+
+struct Spin {
+    int longestLine() const;
+
+    Board board;
+    std::vector<LineWin> lines;
+    int win = 0;
+
+    std::vector<Cell> laidWilds;  // those of the board's wilds that an event brought
+    std::vector<Cell> stars;
+    bool locks = false;  // a re-spin follows
+    int power = 0;       // the lit segments of the meter
+    int freeSpinsToCome = 0;
+};
+
+/// One choice in a bonus game: what it brought, and what the choices not taken held.
+struct Pick {
+    int value;
+    std::vector<int> others;
+};
+
+struct Bonus {
+    std::vector<Pick> picks;
+    int win = 0;
+};
+
+struct Round {
+    int win() const;
+
+    std::vector<Spin> spins;  // the paid spin, then its re-spins
+    std::optional<Bonus> bonus;
+    std::vector<Spin> freeSpins;
+};
+
+int totalWin(const std::vector<Spin>& spins);
+
+}  // namespace practice

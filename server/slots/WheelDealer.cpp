@@ -1,0 +1,22 @@
+#include "server/slots/WheelDealer.h"
+
+namespace practice {
+
+WheelDealer::WheelDealer(int theme) : BatchDealer(theme) {
+    for (const Json& entry : rules.file["wheel"].items()) {
+        prizes_.push_back(entry["prize"].integer());
+        const int sector = static_cast<int>(prizes_.size());
+        sectors_.add(sector, entry["weight"].integer());
+        offer("sector-" + std::to_string(sector),
+              {.bonus = true, .featureWin = {}, .game = [sector](const Bonus& bonus) {
+                   return bonus.picks.front().value == sector;
+               }});
+    }
+}
+
+Bonus WheelDealer::dealBonus(Random& random) const {
+    const int sector = sectors_.draw(random);
+    return {{{sector}}, prizes_[sector - 1]};
+}
+
+}  // namespace practice

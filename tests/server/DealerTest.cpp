@@ -1,0 +1,310 @@
+// The dealers on their own: what they pay, and that their replies hold what the machines rely on.
+#include <gmock/gmock.h>
+
+#include <iostream>
+
+#include "server/slots/Dealer.h"
+
+namespace practice::test {
+namespace {
+
+using testing::AllOf;
+using testing::Ge;
+using testing::Le;
+
+constexpr int betNum = 5;
+
+const Dealer& dealerOf(int theme) {
+    static const auto dealers = makeDealers();
+    return **std::ranges::find(dealers, theme, [](const auto& dealer) { return dealer->theme; });
+}
+
+std::vector<int> allThemes() {
+    std::vector<int> themes;
+    for (const auto& dealer : makeDealers()) themes.push_back(dealer->theme);
+    return themes;
+}
+
+Replies forced(int theme, const std::string& name, std::uint64_t seed = 1) {
+    const Dealer& dealer = dealerOf(theme);
+    const auto scenario = std::ranges::find(dealer.scenarios(), name, &Scenario::name);
+    if (scenario == dealer.scenarios().end()) throw std::out_of_range(name);
+    Random random(seed);
+    return dealer.replies(scenario->deal(random), betNum);
+}
+
+std::string shownAt(const Json& board, const Json& position) {
+    return board[position["posCol"].integer() - 1][position["posRow"].integer() - 1].text();
+}
+
+int countOn(const Json& board, const std::string& entry) {
+    int count = 0;
+    for (const Json& column : board.items()) count += std::ranges::count(column.items(), Json(entry));
+    return count;
+}
+
+/// Pays a board as a player would from the help pages: for each line, the best that any symbol makes of it.
+Coins payByHand(const Json& rules, const Json& board) {
+    const std::vector<Json::Member> pays = rules["pays"].members();
+    const std::vector<Json> columns = board.items();
+    const int wild = rules["wild"].integer(), doubleWild = rules["doubleWild"].integer(0);
+    Coins lineBets = 0;
+    for (const Json& line : rules["lines"].items()) {
+        std::vector<int> shown;
+        for (const int row : integers(line))
+            shown.push_back(std::stoi(columns[shown.size()][row - 1].text()));
+        int best = 0;
+        for (const auto& [id, byLength] : pays) {
+            const int symbol = std::stoi(id);
+            const auto end = std::ranges::find_if(
+                shown, [&](int s) { return s != symbol && s != wild && s != doubleWild; });
+            if (end - shown.begin() < 3) continue;
+            const int factor = std::count(shown.begin(), end, doubleWild) ? 2 : 1;
+            best = std::max(best, byLength[std::to_string(end - shown.begin())].integer() * factor);
+        }
+        lineBets += best;
+    }
+    return lineBets * rules["baseBet"].integer() / std::ssize(rules["lines"]) * betNum;
+}
+
+void expectWholeTallSymbols(const Json& rules, const Json& board) {
+    for (const Json& column : board.items()) {
+        ASSERT_EQ(column.size(), rules["rows"].integer());
+        for (std::size_t row = 0; row < column.size(); ++row) {
+            const std::string entry = column[row].text(), id = entry.substr(0, 6);
+            ASSERT_EQ(entry.size(), rules["tall"].has(id) ? 8 : 6) << board.dump();
+            if (entry.size() == 8 && entry[7] > '1' && row + 1 < column.size()) {
+                EXPECT_EQ(column[row + 1].text(), fmt::format("{}_{}", id, entry[7] - '1')) << board.dump();
+            }
+        }
+    }
+}
+
+void expectHonest(const Json& rules, const Reply& reply) {
+    if (reply.ask == Ask::bonusGame) return;
+    const Json& fields = reply.fields;
+    std::vector<Json> boards = fields["boards"].items(), results = fields["spinResults"].items();
+    if (fields.has("board")) boards = {fields["board"]}, results = {fields["spinResult"]};
+    Coins shown = 0;
+    for (std::size_t i = 0; i < boards.size(); ++i) {
+        expectWholeTallSymbols(rules, boards[i]);
+        const Coins win = results[i]["winTotal"].int64(), due = payByHand(rules, boards[i]);
+        const bool waitsForChain = fields["conSpin"] == 1 && win == 0;
+        EXPECT_TRUE(win == due || waitsForChain) << win << " for " << due << " on " << boards[i].dump();
+        EXPECT_EQ(results[i]["spinWins"].size() > 0, due > 0);
+        shown += win;
+    }
+    EXPECT_EQ(reply.win, shown);
+    EXPECT_EQ(fields["totalWinBet"].int64(reply.win), reply.win);
+}
+
+class EachDealer : public testing::TestWithParam<int> {
+protected:
+    const Dealer& dealer = dealerOf(GetParam());
+    Random random{2024};
+};
+
+INSTANTIATE_TEST_SUITE_P(Themes, EachDealer, testing::ValuesIn(allThemes()),
+                         testing::PrintToStringParamName());
+
+TEST_P(EachDealer, ReturnsMostOfItsBetsWithFeaturesAndWinsOfEverySize) {
+    // The return of so many rounds strays from the true one by about 1 %.
+    constexpr int rounds = 150'000;
+    double won = 0, features = 0, pairs = 0;
+    double sizes[4] = {};
+    for (int i = 0; i < rounds; ++i) {
+        const Round round = dealer.deal(random);
+        const int win = round.win();
+        won += win;
+        features += round.bonus || !round.freeSpins.empty();
+        ++sizes[static_cast<int>(dealer.rules.sizeOf(win))];
+        const bool big = dealer.rules.sizeOf(round.spins[0].win) >= WinSize::big;
+        pairs += big + round.bonus.has_value() + !round.freeSpins.empty() > 1 && round.spins.size() == 1;
+    }
+    const auto [nothing, small, big, mega] = sizes;
+    const double percent = 100 * won / rounds / dealer.rules.baseBet;
+    std::cout << fmt::format(
+        "{}: returns {:.1f} %; 1 in {:.1f} wins, {:.0f} a feature, {:.0f} big, {:.0f} mega\n", dealer.theme,
+        percent, rounds / (rounds - nothing), rounds / features, rounds / big, rounds / mega);
+    EXPECT_THAT(percent, AllOf(Ge(90), Le(98)));
+    EXPECT_THAT(rounds / features, AllOf(Ge(30), Le(60)));
+    EXPECT_LE(rounds / small, 5);
+    EXPECT_THAT(rounds / big, AllOf(Ge(50), Le(300)));
+    EXPECT_THAT(rounds / mega, AllOf(Ge(200), Le(1500)));
+    EXPECT_EQ(pairs, 0) << "spins that bring two shows at once";
+}
+
+TEST_P(EachDealer, PaysWhatTheBoardShowsByChanceAndInEveryScenario) {
+    std::vector<Scenario> deals = dealer.scenarios();
+    deals.insert(deals.end(), 60, {"chance", [&](Random& random) { return dealer.deal(random); }});
+    for (const Scenario& scenario : deals) {
+        SCOPED_TRACE(scenario.name);
+        for (const Reply& reply : dealer.replies(scenario.deal(random), betNum))
+            expectHonest(dealer.rules.file, reply);
+    }
+}
+
+TEST_P(EachDealer, DealsTheUsualScenarios) {
+    const int theme = GetParam();
+    const auto lastSpin = [&](const std::string& name) {
+        const Replies replies = forced(theme, name);
+        return std::ranges::find(replies.rbegin(), replies.rend(), Ask::spin, &Reply::ask)->fields;
+    };
+    EXPECT_EQ(totalWin(forced(theme, "lose")), 0);
+    EXPECT_GT(lastSpin("line")["spinResult"]["winTotal"].int64(), 0);
+    EXPECT_THAT(lastSpin("five-kind")["spinResult"].dump(), testing::HasSubstr(R"("winLineNum":5)"));
+    EXPECT_EQ(lastSpin("big")["bigWin"], 1);
+    EXPECT_EQ(lastSpin("mega")["bigWin"], 2);
+    for (const int big : {0, 1}) {
+        const Reply last = forced(theme, big ? "free-big" : "free").back();
+        EXPECT_EQ(last.ask, Ask::freeSpins);
+        EXPECT_EQ(last.fields["bigWin"], big);
+    }
+}
+
+TEST(Rules, WildsStandInAndDoubleButNeverForAFeatureSymbol) {
+    const Rules rules(
+        *Json::parse(R"({"columns": 5, "rows": 1, "baseBet": 10, "bets": [1], "lines": [[1,1,1,1,1]],
+        "pays": {"100001": {"3": 1, "4": 2, "5": 30}, "100002": {"3": 5, "4": 20, "5": 50}},
+        "wild": 110001, "doubleWild": 110002, "bonus": 160001})"));
+    const std::map<char, Symbol> symbols{
+        {'a', 100001}, {'b', 100002}, {'W', 110001}, {'2', 110002}, {'*', 160001}};
+    const std::tuple<std::string, int, int> cases[] = {
+        {"aabaa", 0, 0},   {"aaaba", 3, 10}, {"aWaWb", 4, 20}, {"WWaaa", 5, 300},
+        {"a2a2b", 4, 40},  {"aaab2", 3, 10}, {"WWWab", 3, 50}, {"WWWaa", 5, 300},
+        {"WWWWW", 5, 500}, {"WWW*a", 3, 50}, {"W**aa", 0, 0},  {"***aa", 0, 0}};
+    for (const auto& [line, length, win] : cases) {
+        Spin spin{{5, 1}};
+        for (const Cell cell : spin.board.cells()) spin.board[cell] = {symbols.at(line[cell.column - 1])};
+        rules.pay(spin);
+        EXPECT_EQ(spin.longestLine(), length) << line;
+        EXPECT_EQ(spin.win, win) << line;
+    }
+}
+
+TEST(Dealers, EventsNameCellsThatHoldWildsOnTheBoard) {
+    const Json gun = forced(1001, "gun")[0].fields;
+    ASSERT_GE(gun["dhWildPos"].size(), 2);
+    for (const Json& cell : gun["dhWildPos"].items()) EXPECT_EQ(shownAt(gun["board"], cell), "110101");
+
+    const Reply both = forced(1016, "reshuffle-stars")[0];
+    EXPECT_EQ(both.fields["spinResult"]["isRestEle"], 1);
+    EXPECT_EQ(shownAt(both.fields["board"], both.fields["dhWildPos"][0]), "111601");
+    EXPECT_EQ(both.fields["addExp"], 100 * both.fields["expDhWildPos"].size());
+    EXPECT_EQ(both.fields["addExp"], both.exp);
+
+    const Json darts = forced(1016, "darts-later")[1].fields;
+    for (const Json& board : darts["boards"].items())
+        EXPECT_EQ(countOn(Json::array({board[2]}), "111601"), 4);
+    EXPECT_EQ(darts["spinResults"][0]["dhWildPos"].size(), 0);
+    EXPECT_EQ(shownAt(darts["boards"][1], darts["spinResults"][1]["dhWildPos"][2]), "111601");
+
+    for (const int wilds : {0, 7, 8})
+        EXPECT_EQ(countOn(forced(1002, fmt::format("cannon-{}", wilds))[1].fields["boards"][0], "110201"),
+                  wilds);
+}
+
+TEST(Dealers, TallSymbolsCountTheirPartsFromTheBottom) {
+    const auto showsInRow = [](int theme, const std::string& scenario, int row, const std::string& entry) {
+        return std::ranges::any_of(forced(theme, scenario)[0].fields["board"].items(),
+                                   [&](const Json& column) { return column[row - 1] == entry; });
+    };
+    EXPECT_TRUE(showsInRow(1007, "tall-cut-top", 1, "100710_1"));
+    EXPECT_TRUE(showsInRow(1007, "tall-cut-bottom", 4, "100710_2"));
+    EXPECT_TRUE(showsInRow(1003, "bonus-half-visible", 4, "160301_2"));
+}
+
+TEST(Dealers, WheelsStopOnTheSectorWhosePrizeTheyPay) {
+    for (int sector = 1; sector <= 9; ++sector) {
+        const Reply reply = forced(1007, fmt::format("sector-{}", sector))[1];
+        const Json prize = dealerOf(1007).rules.file["wheel"][sector - 1]["prize"];
+        EXPECT_EQ(reply.fields["result"]["winBonusAward"],
+                  Json::object({{"betNum", prize}, {"index", sector}}));
+        EXPECT_EQ(reply.fields["result"]["winTotleBet"], prize.integer() * betNum);
+        EXPECT_EQ(reply.win, prize.integer() * betNum);
+    }
+    for (int sector = 1; sector <= 10; ++sector) {
+        const Json result = forced(1010, fmt::format("sector-{}", sector))[1].fields["result"][0];
+        const std::vector<Json> awards = result["awards"].items();
+        EXPECT_EQ(std::ranges::find(awards, result["winAward"]) - awards.begin() + 1, sector);
+        EXPECT_EQ(result["winTotal"], result["winAward"]["betNum"].integer() * betNum);
+    }
+}
+
+TEST(Dealers, ThePyramidsRoundsAddUpAndEndOnlyAtAnExitOrTheTop) {
+    for (const std::string name : {"bonus-five-rounds", "bonus-exit", "bonus-win-all"}) {
+        const Reply reply = forced(1003, name)[1];
+        const std::vector<Json> awards = reply.fields["result"]["bonusAwards"].items();
+        int score = 0;
+        for (std::size_t round = 1; round <= awards.size(); ++round) {
+            const Json& award = awards[round - 1];
+            const std::vector<int> board = integers(award["boardAwards"]);
+            const int type = award["awardType"].integer();
+            int amounts = 0;
+            for (const int value : board) amounts += std::max(value, 0);
+            EXPECT_EQ(board.size(), round < 5 ? 6 : 4);
+            EXPECT_EQ(type == -4, round == awards.size() && round < 5);
+            EXPECT_EQ(award["winBet"], type == -1 ? board.back() : type == -2 ? amounts : 0);
+            score += award["winBet"].integer();
+        }
+        EXPECT_EQ(reply.fields["result"]["totolWin"], score * betNum);
+        EXPECT_EQ(reply.win, score * betNum);
+    }
+}
+
+TEST(Dealers, EveryArrowHasAHitAndEveryOtherTargetAValue) {
+    for (const std::string name : {"bonus", "bonus-extra-arrows"}) {
+        const Json result = forced(1022, name)[1].fields["result"];
+        int arrows = result["winSt1"]["betNum"].integer(), score = 0;
+        for (const Json& hit : result["winSt2"].items()) {
+            ASSERT_GT(arrows--, 0);
+            (hit["betNum"].integer() < 10 ? arrows : score) += hit["betNum"].integer();
+        }
+        EXPECT_EQ(arrows, 0);
+        EXPECT_EQ(result["winSt2"].size() + result["awardSt2s"].size(), 16);
+        EXPECT_EQ(result["winTotleBet"], score * betNum);
+    }
+}
+
+TEST(Dealers, AChainKeepsItsCellsAndBonusSymbolsAndPaysAtItsEnd) {
+    const Replies replies = forced(1022, "chain-bonus");
+    ASSERT_EQ(replies.size(), 4);
+    const Json end = replies[2].fields;
+    for (const Reply& step : {replies[0], replies[1]}) {
+        EXPECT_EQ(step.fields["conSpin"], 1);
+        EXPECT_EQ(step.win, 0);
+        EXPECT_FALSE(step.fields.has("bonusGameWay"));
+        EXPECT_GE(countOn(step.fields["board"], "162201"), 3);
+        for (const Json& line : step.fields["spinResult"]["spinWins"].items()) {
+            for (int column = 0; column < line["winLineNum"].integer(); ++column) {
+                const int row = line["winLineWay"].text()[4 * column + 2] - '1';
+                EXPECT_EQ(end["board"][column][row], step.fields["board"][column][row]);
+            }
+        }
+    }
+    EXPECT_EQ(end["conSpin"], 0);
+    EXPECT_TRUE(end.has("bonusGameWay"));
+    EXPECT_GT(replies[2].win, 0);
+}
+
+TEST(Dealers, TheMeterAwardsFreeSpinsThatCountDownAndCanGrow) {
+    const auto countdown = [](const std::string& name) {
+        std::vector<int> left;
+        for (const Reply& reply : forced(1022, name))
+            if (reply.fields["conSpin"] == 0) left.push_back(reply.fields["scatterNum"].integer());
+        return left;
+    };
+    EXPECT_THAT(countdown("free"), testing::ElementsAre(3, 2, 1, 0));
+    EXPECT_THAT(countdown("free-more"), testing::ElementsAre(3, 5, 4, 3, 2, 1, 0));
+    for (const auto& [name, power, award] :
+         {std::tuple{"free", 6, 3}, {"free-10", 7, 10}, {"free-30", 8, 30}}) {
+        const Replies replies = forced(1022, name);
+        const auto firstFree = std::ranges::find(replies, Ask::freeSpins, &Reply::ask);
+        EXPECT_EQ(firstFree[-2].fields["engNum"], power) << "only a lock step lights the meter";
+        EXPECT_EQ(firstFree[-1].fields["scatterNum"], award);
+        EXPECT_EQ(firstFree->win, 0) << "the client adds the round's total to this reply's coins";
+    }
+}
+
+}  // namespace
+}  // namespace practice::test

@@ -1,0 +1,141 @@
+// Play for coins, over the socket.
+#include "tests/server/Client.h"
+#include "tests/support/TempDir.h"
+
+namespace practice::test {
+namespace {
+
+constexpr int paramError = 3;
+constexpr int coinLimit = 4;
+
+struct Player : Client {
+    Player(Host& host, int theme) : Client(host), theme(theme), table(ask(3, 1, "enterslot", "{}", theme)) {}
+
+    Json play(int act, const std::string& msgid = "spin", int betNum = 2) {
+        return request(3, act, msgid, fmt::format(R"({{"betNum": {}}})", betNum), theme);
+    }
+    Json spin(int betNum = 2) { return play(2, "spin", betNum)["param"]; }
+    std::int64_t bet(int betNum = 2) const { return table["baseBet"].integer() * betNum; }
+
+    int theme;
+    Json table;
+};
+
+std::int64_t winOf(const Json& spin) {
+    return spin["spinResult"]["winTotal"].int64();
+}
+
+class Slots : public testing::Test {
+protected:
+    void force(const std::string& scenario) { ASSERT_TRUE(host.server.force(scenario)) << scenario; }
+
+    Host host{{.unlockAll = true}};
+};
+
+TEST_F(Slots, ASpinTakesTheBetPaysTheWinAndEarnsExperience) {
+    Player player(host, 1001);
+    EXPECT_EQ(player.table["lineNum"], 30);
+    force("line");
+    const Json spin = player.spin();
+    EXPECT_EQ(spin["coin"], player.table["coin"].int64() - player.bet() + winOf(spin));
+    EXPECT_EQ(spin["coin"], host.server.coins());
+    EXPECT_EQ(spin["exp"], player.bet());
+    EXPECT_EQ(spin["levelAward"], 0);
+}
+
+TEST_F(Slots, RefusesBadBetsShortCoinsAndFeaturesThatWereNotWon) {
+    Player player(host, 1003);
+    host.server.setCoins(player.bet() - 1);
+    for (const int betNum : {0, -2, 4, 2'000'000'000})
+        EXPECT_EQ(player.play(2, "spin", betNum)["statusCode"], paramError);
+    EXPECT_EQ(player.play(2)["statusCode"], coinLimit);
+    EXPECT_EQ(player.play(4)["statusCode"], paramError);
+    EXPECT_EQ(player.play(3, "bonusGame")["statusCode"], paramError);
+    EXPECT_EQ(player.request(3, 1, "enterslot", "{}", 999)["statusCode"], paramError);
+    EXPECT_EQ(host.server.coins(), player.bet() - 1);
+
+    Host locked;
+    EXPECT_EQ(Client(locked).request(3, 1, "enterslot", "{}", 1022)["statusCode"], paramError);
+}
+
+TEST_F(Slots, FeaturesArePaidInTurnOnceAndAtTheBetThatWonThem) {
+    Player player(host, 1003);
+    force("bonus-and-free");
+    const Json spin = player.spin();
+    EXPECT_EQ(spin["coin"], player.table["coin"].int64() - player.bet() + winOf(spin));
+    EXPECT_EQ(player.play(3, "bonusGame", 100)["statusCode"], paramError);
+    const Json bonus = player.play(3, "bonusGame")["param"];
+    EXPECT_EQ(bonus["coin"], spin["coin"].int64() + bonus["result"]["totolWin"].int64());
+    EXPECT_EQ(player.play(3, "bonusGame")["statusCode"], paramError);
+
+    EXPECT_EQ(player.play(3)["statusCode"], paramError) << "this theme's free spins are act 4";
+    const Json batch = player.play(4)["param"];
+    EXPECT_EQ(spin["scatterNum"], batch["boards"].size());
+    EXPECT_EQ(batch["coin"], bonus["coin"].int64() + batch["totalWinBet"].int64());
+    EXPECT_EQ(player.play(4)["statusCode"], paramError);
+    EXPECT_EQ(player.ask(2, 1, "enterHall")["coin"], batch["coin"]);
+}
+
+TEST_F(Slots, ForcedScenariosQueueAndQuietMakesTheRestLose) {
+    Player player(host, 1001);
+    for (const char* scenario : {"quiet", "level-up", "free-level-up"}) force(scenario);
+    const Json first = player.spin();
+    EXPECT_EQ(first["level"], 2);
+    EXPECT_EQ(first["coin"],
+              player.table["coin"].int64() - player.bet() + winOf(first) + first["levelAward"].int64());
+    EXPECT_EQ(player.spin()["level"], 2);
+    const Json batch = player.play(3)["param"];
+    EXPECT_EQ(batch["level"], 3);
+    EXPECT_GT(batch["levelAward"].int64(), 0);
+    for (int i = 0; i < 15; ++i) EXPECT_EQ(winOf(player.spin()), 0);
+}
+
+TEST_F(Slots, ReSpinsAreFreeAndGoOnAfterALostConnection) {
+    Player player(host, 1022);
+    force("chain");
+    host.server.setCoins(player.bet());
+    Json reply = player.spin();
+    host.server.dropConnections();
+    Client again(host);
+    while (reply["conSpin"] == 1) {
+        EXPECT_EQ(reply["coin"], 0);
+        reply = again.ask(3, 2, "spin", R"({"betNum": 2})", 1022);
+    }
+    EXPECT_GT(winOf(reply), 0);
+    EXPECT_EQ(reply["coin"], winOf(reply));
+    EXPECT_EQ(reply["exp"], player.bet());
+}
+
+TEST_F(Slots, AnAbandonedPrizeIsCreditedOnceWhereverThePlayerGoes) {
+    Player player(host, 1007);
+    force("quiet");
+    const std::function<std::int64_t()> ways[] = {
+        [&] { return player.spin()["coin"].int64() + player.bet(); },
+        [&] { return player.ask(2, 1, "enterHall")["coin"].int64(); },
+        [&] { return player.ask(3, 1, "enterslot", "{}", 1001)["coin"].int64(); }};
+    for (const auto& walkAway : ways) {
+        player.ask(3, 1, "enterslot", "{}", 1007);
+        force("sector-1");
+        const std::int64_t before = player.spin()["coin"].int64();
+        EXPECT_EQ(walkAway(), before + 2 * 40'000);
+        EXPECT_EQ(player.play(3, "bonusGame")["statusCode"], paramError);
+        const std::int64_t after = host.server.coins();
+        EXPECT_EQ(walkAway(), after);
+    }
+}
+
+TEST(SlotsAfterARestart, AnUnplayedPrizeIsStillOwed) {
+    const glim::test::TempDir folder;
+    std::int64_t before = 0;
+    {
+        Host host({.dataDir = folder.path(), .unlockAll = true});
+        Player player(host, 1007);
+        host.server.force("sector-1");
+        before = player.spin()["coin"].int64();
+    }
+    Host host({.dataDir = folder.path(), .unlockAll = true});
+    EXPECT_EQ(Player(host, 1007).table["coin"], before + 2 * 40'000);
+}
+
+}  // namespace
+}  // namespace practice::test
