@@ -12,7 +12,7 @@
 
 namespace practice {
 
-enum class LevelUp { no, withSpin, withFreeSpins };
+enum class LevelUp { no, withSpin, withLastReSpin, withFreeSpins };
 
 /// A round that a test can ask for by name.
 struct Scenario {

@@ -3,6 +3,15 @@
 #include <algorithm>
 
 namespace practice {
+namespace {
+
+Reply& replyFor(LevelUp moment, Replies& replies) {
+    if (moment == LevelUp::withSpin) return replies.front();
+    const Ask ask = moment == LevelUp::withLastReSpin ? Ask::spin : Ask::freeSpins;
+    return *std::ranges::find(replies.rbegin(), replies.rend(), ask, &Reply::ask);
+}
+
+}  // namespace
 
 Pit::Pit(World& world) : random_(world.randomFor("slots")) {
     for (const auto& dealer : dealers_) {
@@ -28,8 +37,7 @@ Replies Pit::deal(const Account& player, const Dealer& dealer, int betNum) {
     const Scenario* scenario = nextScenario(player, dealer);
     Replies replies = dealer.replies(scenario ? scenario->deal(random_) : dealer.deal(random_), betNum);
     replies.front().exp += Coins{dealer.rules.baseBet} * betNum;
-    if (scenario && scenario->levelUp != LevelUp::no)
-        (scenario->levelUp == LevelUp::withSpin ? replies.front() : replies.back()).levelsUp = true;
+    if (scenario && scenario->levelUp != LevelUp::no) replyFor(scenario->levelUp, replies).levelsUp = true;
     return replies;
 }
 

@@ -106,6 +106,24 @@ TEST_F(Slots, ReSpinsAreFreeAndGoOnAfterALostConnection) {
     EXPECT_EQ(reply["exp"], player.bet());
 }
 
+TEST_F(Slots, AChainCanEndInALevelUpABonusAndAnAwardAtOnce) {
+    Player player(host, 1022);
+    force("bonus-and-free-level-up");
+    Json reply = player.spin();
+    while (reply["conSpin"] == 1) reply = player.spin();
+    EXPECT_GT(reply["levelAward"].int64(), 0);
+    EXPECT_TRUE(reply.has("bonusGameWay"));
+    EXPECT_EQ(reply["scatterNum"], 3);
+
+    std::int64_t coins = player.play(3, "bonusGame")["param"]["coin"].int64();
+    do {
+        reply = player.play(4)["param"];
+        coins += winOf(reply);
+    } while (reply["conSpin"] == 1 || reply["scatterNum"] != 0);
+    EXPECT_EQ(host.server.coins(), coins);
+    EXPECT_EQ(player.play(4)["statusCode"], paramError);
+}
+
 TEST_F(Slots, AnAbandonedPrizeIsCreditedOnceWhereverThePlayerGoes) {
     Player player(host, 1007);
     force("quiet");

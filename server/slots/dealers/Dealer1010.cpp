@@ -4,9 +4,9 @@
 namespace practice {
 namespace {
 
-class SixReels : public WheelDealer {
+class Carnival : public WheelDealer {
 public:
-    SixReels() : WheelDealer(1010) {
+    Carnival() : WheelDealer(1010) {
         offerTallSymbols();
         offer("six-kind", {.spin = [](const Spin& spin) { return spin.longestLine() == 6; }});
         offer("bonus-with-big", {.bonus = true, .win = WinSize::big});
@@ -25,7 +25,7 @@ private:
 
 template <>
 std::unique_ptr<Dealer> makeDealer<1010>() {
-    return std::make_unique<SixReels>();
+    return std::make_unique<Carnival>();
 }
 
 }  // namespace practice

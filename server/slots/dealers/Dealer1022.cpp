@@ -40,7 +40,7 @@ public:
         offer("bonus-big", {.paid = lose, .bonus = WinSize::big});
         offer("bonus-and-free", {.paid = three, .bonus = WinSize::small, .free = {line}});
         offer("bonus-and-free-level-up",
-              {.paid = three, .bonus = WinSize::small, .free = {line}, .levelUp = LevelUp::withSpin});
+              {.paid = three, .bonus = WinSize::small, .free = {line}, .levelUp = LevelUp::withLastReSpin});
     }
 
 private:
