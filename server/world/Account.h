@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "server/world/Types.h"
@@ -27,6 +28,11 @@ struct Account {
 
     /// The theme being played, 0 in the lobby. Not saved.
     int theme = 0;
+
+    /// The picture as replies carry it: left out when there is none.
+    std::optional<std::string> avatar() const {
+        return picture.empty() ? std::nullopt : std::optional(picture);
+    }
 };
 
 }  // namespace practice
