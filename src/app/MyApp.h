@@ -4,6 +4,7 @@
 #include "app/publicdata/GameData.h"
 #include "app/publicdata/MusicPlay.h"
 #include "app/publicdata/NetManager.h"
+#include "app/publicdata/NetSpriteData.h"
 #include "app/publicdata/SocketTcp_class.h"
 #include "app/publicdata/UtilTool.h"
 #include "platform/storage/StateFile.h"
@@ -24,6 +25,7 @@ private:
     GameData gameData_;
     MusicPlay musicPlay_;
     StateFile stateFile_;
+    NetSpriteData netSpriteData_;
 };
 
 }  // namespace glim

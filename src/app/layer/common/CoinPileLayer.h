@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/layer/common/BaseLayer.h"
+#include "platform/gfx/Images.h"
 
 namespace glim {
 
@@ -18,6 +19,7 @@ private:
     void raisePile(int index, int pilenum);
     void flyCoins(int count);
 
+    SpriteSheet frames_{"gold_anim.plist"};
     Callback<> coinCall_;
 };
 
