@@ -2,11 +2,16 @@
 
 #include "app/layer/common/Modules.h"
 #include "app/scenes/LoginScene.h"
+#include "app/scenes/play/MainScene.h"
+#include "app/theme1001/Machine.h"
 
 namespace glim {
 
 void addPackagedModules(Modules& modules) {
     modules.add<LoginScene>("LoginScene");
+    modules.add<MainScene>("MainScene");
+
+    modules.add<theme1001::Machine>("theme1001.SlotMachineLayer");
 }
 
 }  // namespace glim

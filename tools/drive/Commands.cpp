@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "tools/drive/Player.h"
 #include "tools/drive/Preview.h"
 #include "tools/drive/Reports.h"
 
@@ -69,6 +70,7 @@ const std::map<std::string_view, void (*)(Call&)> commands = {
     {"state", [](Call& call) { call.answer = describeState(call.driver); }},
     {"stats", [](Call& call) { call.answer = takeStats(call.driver); }},
     {"shot", [](Call& call) { call.driver.shot(call.rest()); }},
+    {"settle", [](Call& call) { settle(call.driver, call.seconds(600s)); }},
     {"draw", setDrawing},
     {"preview", showPreview},
     {"themes", [](Call& call) { call.answer.set("themes", call.driver.server().themes()); }},

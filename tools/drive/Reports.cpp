@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/ui/Layout.h"
+#include "tools/drive/Player.h"
 
 namespace glim::drive {
 namespace {
@@ -52,6 +53,11 @@ Json describeTree() {
 
 Json describeState(const Driver& driver) {
     Json state = Json::object({{"scene", className(stage().scene())}});
+    if (PlayScene* const scene = playScene()) {
+        state.set("theme", scene->curTheme())
+            .set("idle", scene->idle())
+            .set("coins", scene->counters().shownCoins());
+    }
     if (driver.inPractice() && driver.server().hasPlayer()) state.set("serverCoins", driver.server().coins());
     return state;
 }

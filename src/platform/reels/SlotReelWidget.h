@@ -66,6 +66,7 @@ public:
     // At rest on the last board that they stood on.
     void resetSlot() { showInitBoard(standing_); }
 
+    const ReelGrid& grid() const { return grid_; }
     bool spinning() const { return spin_.active(); }
     const MoveParameters& moveParameters() const { return motion_; }
 

@@ -1,0 +1,100 @@
+#include "app/layer/play/Counters.h"
+
+#include "app/publicdata/MusicPlay.h"
+#include "app/publicdata/NumFormatTool.h"
+
+namespace glim {
+
+Counters::Counters(Node& scene, Hud& hud)
+    : scene_(scene),
+      hud_(hud),
+      winbar_(scene.addChild<Scene_Totalbar>(1)),
+      piles_(scene.addChild<WinPiles>(9)),
+      win_(*this, [this](Coins shown) { winbar_->setWinNum(shown); }),
+      coins_(*this, [this](Coins shown) {
+          hud_.label("total_coins_label").setText(NumFormatTool::getResultNum(shown));
+      }) {}
+
+void Counters::renewTotalCoin(Coins total) {
+    coins_.set(total);
+    if (total == 1000)
+        hud_.label("total_coins_label").setText("1000");  // here the commas begin only above it
+}
+
+void Counters::countCoinsTo(Coins total) {
+    if (total != balance()) coins_.countTo(total, countTime(0), coinFrameRate);
+}
+
+Seconds Counters::countTime(int freeSpinLeft) const {
+    if (lastWasBig_) return 6s;
+    return hud_.autoSpinning() || freeSpinLeft > 1 ? 1s : 2s;
+}
+
+void Counters::showResultEarned(const Earned& result) {
+    const bool freeSpin = result.freeSpinLeft > 0;
+    clearWin_.cancel();
+    lastWasBig_ = result.bigWinScore.has_value();
+    winbar().setFeatureLabel(freeSpin ? "Total Win" : "Win");
+    if (freeSpin) hud_.setEveryFreeSpinWin(result.win);
+
+    const Coins total = result.total.value_or(balance());
+    const Coins target = result.bigWinScore.value_or(result.win + (freeSpin ? win_.target() : 0));
+    if (!lastWasBig_ && result.win <= 0) return countCoinsTo(total);
+    if (lastWasBig_ || win_.value() >= target) win_.set(0);
+
+    if (!lastWasBig_) {
+        stopSmallWinEffects();
+        winbar().playNormalWinEffect();
+        normalGold_ = scene_.addChild<GoldRain>(0, GoldRain::Kind::small);
+        musicPlay().playLoopWinCoin();
+    }
+    if (!freeSpin) piles_.toPileCoins(target, lastWasBig_, hud_.autoSpinning());
+    countWin(target, total,
+             CountUp::stepFor(target - win_.value(), countTime(result.freeSpinLeft), coinFrameRate));
+}
+
+// The balance climbs in step with the win, and lands when it does.
+Task Counters::countWin(Coins target, Coins total, Coins step) {
+    coins_.stepTo(total, step);
+    co_await win_.stepTo(target, step);
+    coins_.finish();
+    stopSmallWinEffects();
+    musicPlay().playSound("gq_yingq2.mp3");
+    if (!lastWasBig_) piles_.clearCoinPiles();
+}
+
+void Counters::collect(Coins win, Coins total) {
+    clearWin_.cancel();
+    stopSmallWinEffects();
+    win_.set(win);
+    winbar().setFeatureLabel("Win");
+    countCoinsTo(total);
+}
+
+void Counters::finish() {
+    stopSmallWinEffects();
+    win_.set(win_.target());
+    coins_.set(coins_.target());
+}
+
+void Counters::stopUpdateResults() {
+    finish();
+    clearWin_ = after(0.5s, [this] {
+        win_.set(0);
+        winbar().setFeatureLabel("Good Luck!");
+    });
+}
+
+void Counters::rebuildWinBar() {
+    winbar_->removeFromParent();
+    winbar_ = scene_.addChild<Scene_Totalbar>(1);
+    winbar_->setWinNum(win_.value());
+    winbar_->setFeatureLabel("Win");
+}
+
+void Counters::stopSmallWinEffects() {
+    musicPlay().stoploopCoinEft();
+    if (normalGold_) normalGold_->stopSmallWinGold();
+}
+
+}  // namespace glim

@@ -1,0 +1,68 @@
+// The win box and the coin counter, with the count-ups, sounds, rain and piles that go with a result.
+#pragma once
+
+#include <optional>
+
+#include "app/layer/common/CountUp.h"
+#include "app/layer/play/GoldRain.h"
+#include "app/layer/play/Hud.h"
+#include "app/layer/play/Scene_Totalbar.h"
+#include "app/layer/play/WinPiles.h"
+
+namespace glim {
+
+// One result, as the counters need it.
+struct Earned {
+    Coins win = 0;
+    std::optional<Coins> total;  // the balance after it; a free spin leaves the balance alone
+    int freeSpinLeft = 0;        // this one included; free-spin wins add up in the win box
+    // Counts slowly and quietly, since the big-win show makes the noise. A series' big win counts from 0.
+    std::optional<Coins> bigWinScore;
+};
+
+class Counters : public Owner {
+public:
+    Counters(Node& scene, Hud& hud);
+
+    // What the coin counter is heading for.
+    Coins balance() const { return coins_.target(); }
+    Coins shownCoins() const { return coins_.value(); }
+    bool scoreUpdate_Over() const { return !win_.running(); }
+    bool atRest() const { return !win_.running() && !coins_.running(); }
+
+    Scene_Totalbar& winbar() const { return *winbar_; }
+    WinPiles& piles() const { return piles_; }
+
+    // Becomes the balance at once, whatever was counting.
+    void renewTotalCoin(Coins total);
+    // Counts the balance alone: a bet taken, an award given.
+    void countCoinsTo(Coins total);
+
+    void showResultEarned(const Earned& result);
+    // A feature's total that the win box has already counted: only the balance moves.
+    void collect(Coins win, Coins total);
+
+    // Ends every count at its target, silently.
+    void finish();
+    // As a spin starts: the counts end, and the win box soon wishes luck again.
+    void stopUpdateResults();
+    // The only way to cut the win box's animations short.
+    void rebuildWinBar();
+
+private:
+    Seconds countTime(int freeSpinLeft) const;
+    Task countWin(Coins target, Coins total, Coins step);
+    void stopSmallWinEffects();
+
+    Node& scene_;
+    Hud& hud_;
+    Handle<Scene_Totalbar> winbar_;
+    WinPiles& piles_;
+    Handle<GoldRain> normalGold_;
+    CountUp win_;
+    CountUp coins_;
+    Job clearWin_;
+    bool lastWasBig_ = false;
+};
+
+}  // namespace glim

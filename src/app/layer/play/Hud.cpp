@@ -1,0 +1,74 @@
+#include "app/layer/play/Hud.h"
+
+#include <fmt/format.h>
+
+#include "app/layer/common/BuyCoinUI.h"
+#include "app/layer/common/CoinUI.h"
+#include "app/layer/common/HudScale.h"
+#include "app/publicdata/NumFormatTool.h"
+
+namespace glim {
+
+Hud::Hud(const std::function<void()>& onBuyCoins)
+    : Layout("scene"), buyButton_(node("layer2").addChild<BuyCoinUI>(0, onBuyCoins)) {
+    buyButton_.setPadPosition({568, 43});
+    node("layer2").addChild<CoinUI>(0).setCoinPosition({180, 44});
+    onTap("buycoins_btn", [this, onBuyCoins] {
+        if (button("btn_option").enabled()) onBuyCoins();
+    });
+    for (const char* bar : {"layer1", "layer2"}) node(bar).setScale(hudScale());
+}
+
+void Hud::enableButtons(bool enabled) {
+    for (const char* name : {"btn_add", "btn_minus", "btn_i", "btn_maxbet", "btn_spin", "btn_freespin",
+                             "btn_lobby", "btn_option"}) {
+        button(name).setEnabled(enabled);
+    }
+    button("btn_stop").setEnabled(enabled || autoSpinning());
+    buyButton_.enableBuyButton(enabled);
+}
+
+void Hud::showStopButton(bool shown) {
+    node("stopspin_layer").setVisible(shown);
+    node("auto_num_bg").setVisible(false);
+    button("btn_stop").setEnabled(false);
+}
+
+void Hud::setAutoSpins(int left) {
+    autoSpinLeft_ = left;
+    node("spin_layer").setVisible(!autoSpinning());
+    showStopButton(autoSpinning());
+    if (!autoSpinning()) return;
+
+    enableStopButton();
+    node("auto_num_bg").setVisible(true);
+    for (const char* name : {"autoleft_label1", "autoleft_label2"}) label(name).setText(std::to_string(left));
+}
+
+void Hud::countAutoSpin() {
+    if (autoSpinning()) setAutoSpins(autoSpinLeft_ - 1);
+}
+
+void Hud::showFreeSpinUI(int total) {
+    if (!std::exchange(freeSpinPanelIn_, true)) play("freespins_in");
+    updateFreeSpin(total, total);
+    setEveryFreeSpinWin({});
+}
+
+void Hud::updateFreeSpin(int left, int total) {
+    label("spin_left_label").setText(fmt::format("{}/{}", left, total));
+}
+
+void Hud::setEveryFreeSpinWin(std::optional<Coins> win) {
+    const Coins shown = win.value_or(0);
+    label("totalbet_auto_label")
+        .setText(shown > 1000 ? NumFormatTool::getResultNum(shown) : std::to_string(shown));
+    label("freespin_font").setText(win ? "Win" : "Good Luck!");
+}
+
+void Hud::showNormalUIFromFreeSpin() {
+    if (std::exchange(freeSpinPanelIn_, false)) play("freespins_out");
+    if (autoSpinning()) setAutoSpins(autoSpinLeft_);  // the stop button may have been used on a free spin
+}
+
+}  // namespace glim

@@ -1,0 +1,47 @@
+// The bars above and below the reels, and their three sets of controls: manual play, auto spin, free spins.
+#pragma once
+
+#include "app/layer/play/BetControls.h"
+#include "app/layer/play/SpinButton.h"
+
+namespace glim {
+
+class BuyCoinUI;
+
+class Hud : public Layout {
+public:
+    explicit Hud(const std::function<void()>& onBuyCoins);
+
+    BetControls bets{*this};
+    SpinButton spinButton{*this};
+
+    void enableAllButtons() { enableButtons(true); }
+    // The stop button stays on during auto spin.
+    void disableAllButtons() { enableButtons(false); }
+
+    // The stop button of a manual spin; it is shown disabled.
+    void showStopButton(bool shown);
+    void enableStopButton() { button("btn_stop").setEnabled(true); }
+
+    bool autoSpinning() const { return autoSpinLeft_ > 0; }
+    // 0 ends auto spin. The controls follow.
+    void setAutoSpins(int left);
+    // Uses one up, if auto spin runs.
+    void countAutoSpin();
+
+    // The free-spin panel.
+    void showFreeSpinUI(int total);
+    void updateFreeSpin(int left, int total);
+    // Without a win it wishes luck.
+    void setEveryFreeSpinWin(std::optional<Coins> win);
+    void showNormalUIFromFreeSpin();
+
+private:
+    void enableButtons(bool enabled);
+
+    BuyCoinUI& buyButton_;
+    int autoSpinLeft_ = 0;
+    bool freeSpinPanelIn_ = false;
+};
+
+}  // namespace glim

@@ -1,0 +1,54 @@
+#include "app/machine/Anticipation.h"
+
+#include "app/publicdata/MusicPlay.h"
+
+namespace glim {
+
+Anticipation::Anticipation(Node& machine, SlotReelWidget& reels, const AnticipationStyle& style)
+    : machine_(machine), grid_(reels.grid()), style_(style) {
+    reels.columnStopped.listen(*this, [this](int col) { columnStopped(col); });
+    reels.bonusThree.listen(*this, [this](int col) { onBonusThree(col); });
+    reels.removeBonusThree.listen(*this, [this] { removeBonusThree(); });
+}
+
+void Anticipation::expect(const Board& board, bool mayHint) {
+    board_ = board;
+    mayHint_ = mayHint;
+}
+
+// It is the second of the watched columns, and both hold the symbol.
+bool Anticipation::completesPair(int col, CheckType type, SymbolKind kind) const {
+    int watched = 0;
+    for (int earlier = 1; earlier <= col; ++earlier) {
+        if (!watches(type, earlier)) continue;
+        if (!board_.columnHolds(earlier, kind)) return false;
+        ++watched;
+    }
+    return watched == 2 && watches(type, col);
+}
+
+void Anticipation::columnStopped(int col) {
+    const bool pair = completesPair(col, style_.bonus, SymbolKind::bonus) ||
+                      completesPair(col, style_.scatter, SymbolKind::scatter);
+    if (!pair) {
+        machine_.after(0.2s, [] { musicPlay().playColStopEft(); });
+    } else if (mayHint_) {
+        musicPlay().playBonusThree_1stEft();
+    }
+}
+
+void Anticipation::onBonusThree(int col) {
+    if (!glow_) {
+        glow_ = play(style_.glow, machine_, {});
+        musicPlay().playBonusThreeEft();
+    }
+    glow_->setPosition(grid_.columnCenter(col) + style_.glow.offset);
+}
+
+void Anticipation::removeBonusThree() {
+    if (!glow_) return;
+    glow_->removeFromParent();
+    musicPlay().stopBonusThreeEft();
+}
+
+}  // namespace glim

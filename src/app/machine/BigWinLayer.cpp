@@ -1,0 +1,114 @@
+#include "app/machine/BigWinLayer.h"
+
+#include "app/machine/FeaturePopup.h"
+#include "app/publicdata/MusicPlay.h"
+
+namespace glim {
+namespace {
+
+constexpr Seconds fanfare = 3s;
+
+}  // namespace
+
+BigWinLayer::BigWinLayer(MachineHost& host, const BigWinStyle& style, BigWin win)
+    : host_(host),
+      style_(style),
+      win_(win),
+      count_(*this, [this](Coins shown) { score_->setText(atlasText(shown)); }),
+      mayHalt_(style.haltable) {}
+
+BigWinLayer::~BigWinLayer() {
+    dismiss(score_);
+}
+
+Task BigWinLayer::run() {
+    co_await wait(win_.delay);
+    co_await prelude();
+    showResult();
+    musicPlay().playBgwEft();
+    host_.counters().winbar().playBigWinEffect(win_.size == BigWinClass::mega);
+    co_await wait(fanfare);
+
+    showTitle(false);
+    count_.set(win_.score * 66 / 100);
+    count_.countTo(win_.score, style_.countTime);
+    const Task title = playTitle();
+    if (style_.hold) {
+        co_await wait(*style_.hold);
+    } else {
+        co_await title;
+    }
+    mayHalt_ = false;
+    co_await jump();
+}
+
+void BigWinLayer::haltBigWin() {
+    if (!std::exchange(mayHalt_, false)) return;
+    show_.cancel();
+    show_ = quickStop();
+}
+
+Task BigWinLayer::quickStop() {
+    musicPlay().stopBgwEft();
+    showResult();
+    host_.counters().finish();
+    host_.counters().rebuildWinBar();
+    host_.counters().winbar().setVisible(style_.defersResult);
+
+    if (!title_) {
+        showTitle(true);
+        playTitle();
+    }
+    count_.set(win_.score);
+    co_await wait(0.5s);
+    co_await jump();
+}
+
+void BigWinLayer::showResult() {
+    if (const auto result = std::exchange(win_.deferred, {})) host_.counters().showResultEarned(*result);
+    host_.counters().piles().hide();
+}
+
+void BigWinLayer::dim() {
+    if (backdrop_) return;
+    backdrop_ =
+        addChild<Sprite>(-1, "blackbg.png", screenCenter()).setScale(1.5).setOpacity(style_.backdropOpacity);
+}
+
+void BigWinLayer::showTitle(bool halted) {
+    dim();
+    const Size window = style_.clip.value_or(screenSize());
+    Node& clip = addChild<RectClip>(SlotZorder::bigWinDepth, Rect{screenCenter() - window.center(), window});
+    title_ = clip.addChild<Armature>(0, style_.animation, screenCenter());
+
+    score_ = host_.overlay().addChild<GlyphLabel>(SlotZorder::bigWinDepth, "", style_.digits.image,
+                                                  style_.digits.cell);
+    score_->setName("bigwinNum")
+        .setPosition({screenCenter().x * style_.scorePlace.x, screenCenter().y * style_.scorePlace.y});
+    onTitle(*title_, *score_, halted);
+}
+
+// Ends after the title's loops, and leaves it looping.
+Task BigWinLayer::playTitle() {
+    if (!movements().appear.empty()) co_await title_->play(movements().appear);
+    co_await title_->play(movements().loop, style_.loops);
+}
+
+Task BigWinLayer::jump() {
+    if (!movements().disappear.empty()) title_->play(movements().disappear);
+    score_->stopAll();
+    score_->setOpacity(255);
+    co_await score_->tween()
+        .scaleTo(1.5, 0.4s)
+        .moveTo({screenCenter().x, 50}, 0.4s)
+        .with()
+        .scaleTo(0.8, 0.4s);
+
+    host_.counters().finish();
+    host_.counters().winbar().setVisible(true);
+    host_.counters().winbar().playNormalWinEffect();
+    score_->removeFromParent();
+    removeFromParent();
+}
+
+}  // namespace glim

@@ -1,0 +1,33 @@
+#include "app/machine/FeaturePopup.h"
+
+#include "app/layer/common/PopupCountdown.h"
+#include "app/publicdata/MusicPlay.h"
+#include "app/publicdata/NumFormatTool.h"
+
+namespace glim {
+
+std::string atlasText(Coins amount) {
+    std::string text = NumFormatTool::getResultNum(amount);
+    std::ranges::replace(text, ',', ':');
+    return text;
+}
+
+void showAmount(Label& label, Coins amount) {
+    label.setText(dynamic_cast<GlyphLabel*>(&label) ? atlasText(amount)
+                                                    : NumFormatTool::getResultNum(amount));
+}
+
+FeaturePopup::FeaturePopup(const PopupStyle& style, Coins amount) : Window(style.layout) {
+    for (const auto& control : style.buttons) layout().onTap(control, [this] { close(); });
+    if (!style.amountLabel.empty()) showAmount(layout().label(style.amountLabel), amount);
+    if (style.countdownDrop)
+        addCountdown(
+            *this, [this] { close(); }, *style.countdownDrop);
+}
+
+void FeaturePopup::close() {
+    musicPlay().playBtnEft();
+    removeFromParent();
+}
+
+}  // namespace glim

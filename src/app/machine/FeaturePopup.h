@@ -1,0 +1,23 @@
+// The pop-up before or after a feature. It goes at the first press, or when its countdown ends.
+#pragma once
+
+#include "app/layer/common/BaseLayer.h"
+#include "app/machine/Theme.h"
+
+namespace glim {
+
+// An amount for a digit atlas, in which ":" is the thousands separator.
+std::string atlasText(Coins amount);
+
+// Writes an amount with the separator that suits the label.
+void showAmount(Label& label, Coins amount);
+
+class FeaturePopup : public Window {
+public:
+    FeaturePopup(const PopupStyle& style, Coins amount);
+
+private:
+    void close();
+};
+
+}  // namespace glim

@@ -1,0 +1,39 @@
+// What a machine may ask of the scene that hosts it.
+#pragma once
+
+#include "app/layer/play/Counters.h"
+#include "app/layer/play/ExpBar.h"
+#include "app/layer/play/Hud.h"
+
+namespace glim {
+
+struct LevelUp {
+    int level;
+    Coins award;
+};
+
+class MachineHost {
+public:
+    // The scene itself, for pop-ups and whatever else lies above the HUD.
+    virtual Node& overlay() = 0;
+    virtual Hud& hud() = 0;
+    virtual Counters& counters() = 0;
+    virtual ExpBar& expBar() = 0;
+
+    // A bonus game hides the HUD and the win box, and then whatever else the scene shows round the reels.
+    virtual void showUI(bool shown) = 0;
+    virtual void showSidePanels(bool shown) = 0;
+
+    // These two end when play may go on.
+    virtual Task runLevelUpChain(LevelUp levelUp) = 0;
+    virtual Task onShareBigwin(Coins score) = 0;
+
+    virtual void onSwipe() = 0;
+    // A request got no usable reply in time.
+    virtual void onNoReply() = 0;
+
+protected:
+    ~MachineHost() = default;
+};
+
+}  // namespace glim

@@ -1,0 +1,41 @@
+// The reels as a descriptor asks for them, with the short-lived things that a spin lays over them.
+#pragma once
+
+#include <span>
+
+#include "app/machine/Theme.h"
+#include "platform/ui/Layout.h"
+
+namespace glim {
+
+// Things that go together.
+class NodeGroup {
+public:
+    template <class T>
+    T& add(T& node) {
+        std::erase_if(nodes_, [](const Handle<Node>& old) { return !old; });
+        nodes_.emplace_back(node);
+        return node;
+    }
+
+    void dismissAll() {
+        for (const auto& node : std::exchange(nodes_, {})) dismiss(node);
+    }
+
+private:
+    std::vector<Handle<Node>> nodes_;
+};
+
+// Starts an animation at its offset from `point`.
+Armature& play(const Animation& animation, Node& parent, Vec2 point, int depth = SlotZorder::effectDepth);
+
+// Builds the scenery, the line pads and the reels on `machine`.
+SlotReelWidget& buildReels(Node& machine, const Theme& theme);
+
+// The middle of the whole symbol that covers a cell; that of a tall one may lie outside the window.
+Vec2 symbolCenter(const SlotReelWidget& reels, Cell cell);
+
+// One of these cells for each symbol that covers any of them.
+std::vector<Cell> onePerSymbol(const SlotReelWidget& reels, std::span<const Cell> cells);
+
+}  // namespace glim

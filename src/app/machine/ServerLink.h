@@ -1,0 +1,31 @@
+// Asks the server for one thing at a time, and gives up on an answer that does not come.
+#pragma once
+
+#include <functional>
+
+#include "platform/core/Event.h"
+#include "platform/core/Json.h"
+#include "platform/core/Task.h"
+
+namespace glim {
+
+class ServerLink : public Owner {
+public:
+    static constexpr Seconds patience = 15s;
+
+    // A reply that comes while none is awaited is dropped.
+    explicit ServerLink(const char* msgid);
+
+    // Ends when `read` has taken a reply. One that it throws JsonError at is dropped, and the wait goes on.
+    Task ask(std::function<void()> send, std::function<void(const Json&)> read);
+    bool waiting() const { return deadline_.active(); }
+
+    Event<> timedOut;
+
+private:
+    std::function<void(const Json&)> read_;
+    Event<> answered_;
+    Job deadline_;
+};
+
+}  // namespace glim

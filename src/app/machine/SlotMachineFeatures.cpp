@@ -1,0 +1,167 @@
+// The frames round a machine's free spins and round its bonus game.
+#include "app/machine/SlotMachineLayer.h"
+#include "app/publicdata/GameData.h"
+#include "app/publicdata/MusicPlay.h"
+#include "app/publicdata/NetManager.h"
+
+namespace glim {
+namespace {
+
+constexpr Seconds roundBigWin =
+    1.5s;  // a feature's big win stands this far from its last lines and its pop-up
+
+}  // namespace
+
+FeaturePopup& SlotMachineLayer::openPopup(const PopupStyle& style, Coins amount) {
+    return untilRoundEnd(gscene().overlay().addChild<FeaturePopup>(style.depth, style, amount));
+}
+
+// With none of its symbols on the board there is nothing to wait for.
+Task SlotMachineLayer::celebrate(Celebration style) {
+    const std::vector<Cell> cells = onePerSymbol(reels_, outcome_.board.cellsOf(style.symbol));
+    if (cells.empty()) co_return;
+    if (style.hidesLines) {
+        lines_.hideAllLines();
+        lines_.removeBanner();
+    }
+
+    const Rect window = style.clipToReels ? grid().window() : box();
+    Node& floor = untilNextSpin(addChild<RectClip>(SlotZorder::effectDepth, window));
+    Armature* lead = nullptr;
+    for (const Cell cell : cells) lead = &play(style.animation, floor, symbolCenter(reels_, cell));
+    for (int loop = 0; loop < style.loops; ++loop) {
+        musicPlay().playThemeSound("scatter", style.duck);
+        co_await wait(lead->duration(style.animation.movement));
+    }
+    if (!style.lingers) floor.removeFromParent();
+}
+
+Task SlotMachineLayer::runFreeSpins() {
+    co_await openFreeSpins();
+    co_await playFreeSpins();
+    co_await closeFreeSpins();
+    pauseAfterRound_ = 0s;
+}
+
+Task SlotMachineLayer::openFreeSpins() {
+    using enum FreeSpinRules::PanelIn;
+    const FreeSpinRules& rules = theme_.freeSpins;
+    Hud& hud = gscene().hud();
+    if (rules.trigger.autoSpins.atTrigger) hud.countAutoSpin();
+
+    if (rules.panelIn == atTrigger) hud.showFreeSpinUI(freeSpinsWon_);
+    co_await celebrateFreeSpins();
+    if (rules.panelIn == withPopup) hud.showFreeSpinUI(freeSpinsWon_);
+    co_await gone(openPopup(rules.start, freeSpinsWon_));
+
+    hud.showFreeSpinUI(freeSpinsWon_);
+    musicPlay().playFreeSpinMusic();
+    gscene().counters().stopUpdateResults();
+}
+
+// One batch, which is played for the entries that it has.
+Task SlotMachineLayer::playFreeSpins() {
+    co_await askAndTurn(SpinKind::free, theme_.freeSpins.act);
+    freeTotalWin = reply_.totalWinBet;
+    const int total = static_cast<int>(reply_.spins.size());
+
+    for (int left = total;; --left) {
+        Earned result{.win = outcome_.win, .freeSpinLeft = left};
+        if (left == 1 && reply_.bigWin != BigWinClass::none) result.bigWinScore = freeTotalWin;
+        co_await showResult(result);
+        gscene().hud().updateFreeSpin(left - 1, total);
+        if (left == 1) break;
+
+        co_await levelUpIfDue();
+        co_await wait(pauseAfterFreeSpin());
+        co_await turnTo(SpinKind::free, reply_.spins[total - left + 1]);
+    }
+}
+
+Task SlotMachineLayer::closeFreeSpins() {
+    const FreeSpinRules& rules = theme_.freeSpins;
+    Hud& hud = gscene().hud();
+    Counters& counters = gscene().counters();
+    gameData().clearMissedBonus();
+    if (rules.panelOut == FreeSpinRules::PanelOut::afterLastSpin) hud.showNormalUIFromFreeSpin();
+    onLastFreeSpinShown();
+
+    const bool big = reply_.bigWin != BigWinClass::none;
+    if (big) {
+        const Earned result{.win = outcome_.win, .freeSpinLeft = 1, .bigWinScore = freeTotalWin};
+        co_await showBigWin(BigWin::Origin::freeSpins, reply_.bigWin, result, pause({roundBigWin, 0s}));
+    } else if (rules.trigger.autoSpins.atEnd) {
+        hud.countAutoSpin();
+    }
+    co_await levelUpIfDue();
+    co_await wait(big ? roundBigWin : theme_.pauses.beforeFreeSpinEnd);
+    co_await gone(openPopup(rules.end, freeTotalWin));
+
+    musicPlay().playThemeMusic();
+    hud.showNormalUIFromFreeSpin();
+    counters.collect(freeTotalWin, counters.balance() + freeTotalWin);
+    counters.piles().instantPileCoins(freeTotalWin, big);
+}
+
+Task SlotMachineLayer::runBonus() {
+    const BonusRules& rules = theme_.bonus;
+    Counters& counters = gscene().counters();
+    if (rules.trigger.autoSpins.atTrigger) gscene().hud().countAutoSpin();
+    counters.piles().hide();
+    co_await celebrateBonus();
+
+    gscene().showUI(false);
+    const bool askEarly = rules.request == BonusRules::Request::withStartPopup;
+    const Task earlyReply = askEarly ? requestBonus() : Task();
+    co_await gone(openPopup(rules.start, 0));
+    gscene().showSidePanels(false);
+    const Task reply = askEarly ? earlyReply : requestBonus();
+    co_await reply;
+    co_await playBonusGame();
+
+    const bool big = bonusPrize_.bigWin != BigWinClass::none;
+    if (big) {
+        const Earned result{.win = bonusPrize_.totalWin, .bigWinScore = bonusPrize_.totalWin};
+        gscene().showUI(true);
+        if (!theme_.bigWin.defersResult) counters.showResultEarned(result);
+        co_await showBigWin(BigWin::Origin::bonus, bonusPrize_.bigWin, result);
+        co_await wait(roundBigWin);
+    }
+    FeaturePopup& end = openPopup(rules.end, bonusPrize_.totalWin);
+    fillBonusEnd(end.layout());
+    co_await gone(end);
+    collectMiniGameCoins();
+}
+
+Task SlotMachineLayer::requestBonus() {
+    const std::function send = [this] {
+        netManager().requestSpinBonus(theme_.id, gscene().hud().bets.curBetNum());
+    };
+    const std::function read = [this](const Json& param) {
+        const Coins coin = parseAmount(param["coin"]);
+        const BigWinClass bigWin = parseBigWin(param["bigWin"]);
+        bonusPrize_ = {readBonus(param["result"]), coin, bigWin};
+        serverCoins_ = coin;
+        gameData().recordMissedBonus(theme_.id, bonusPrize_.totalWin);
+    };
+    co_await bonusLink_.ask(send, read);
+}
+
+void SlotMachineLayer::collectMiniGameCoins() {
+    Counters& counters = gscene().counters();
+    bonusWon_ = false;
+    gameData().clearMissedBonus();
+    gscene().showUI(true);
+    gscene().showSidePanels(true);
+    if (bonusPrize_.bigWin != BigWinClass::none) {
+        counters.collect(bonusPrize_.totalWin, bonusPrize_.coin);
+    } else {
+        counters.showResultEarned({.win = bonusPrize_.totalWin, .total = bonusPrize_.coin});
+    }
+    counters.piles().clearCoinPiles();
+    lines_.showAllLines();
+    musicPlay().playThemeMusic();
+    pauseAfterRound_ = theme_.pauses.afterBonus;
+}
+
+}  // namespace glim

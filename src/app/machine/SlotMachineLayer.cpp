@@ -1,0 +1,230 @@
+// The round and the spin. The two features are in SlotMachineFeatures.cpp.
+#include "app/machine/SlotMachineLayer.h"
+
+#include "app/publicdata/GameData.h"
+#include "app/publicdata/MusicPlay.h"
+#include "app/publicdata/NetManager.h"
+
+namespace glim {
+namespace {
+
+constexpr double swipeLength = 50;
+
+bool triggers(const SpinReply& reply, const Trigger& trigger) {
+    if (trigger.bigWin == TriggerBigWin::cancelsFeature && reply.bigWin != BigWinClass::none) return false;
+    switch (trigger.by) {
+        case Trigger::By::never: return false;
+        case Trigger::By::bonusGameWayPresent: return reply.bonusGameWay.has_value();
+        case Trigger::By::bonusGameWayAbove0: return reply.bonusGameWay > 0;
+        case Trigger::By::scatterNum: return reply.scatterNum > 0;
+    }
+    return false;
+}
+
+// So that nothing is loaded in the middle of a spin.
+void preloadAnimations(int themeId) {
+    for (const Json& name : gameData().getArmartureNameInfo()[themeId - firstThemeId].items())
+        Armature(name.text());
+}
+
+}  // namespace
+
+SlotMachineLayer::SlotMachineLayer(Theme theme)
+    : theme_(std::move(theme)),
+      sheet_(theme_.sheet),
+      reels_(buildReels(*this, theme_)),
+      lines_(*this, reels_, theme_.wins),
+      anticipation_(*this, reels_, theme_.anticipation),
+      spinLink_(GameConst::MSGID_SPIN),
+      bonusLink_(GameConst::MSGID_SPIN_BONUS) {
+    setTouchMode(TouchMode::share);
+    preloadAnimations(theme_.id);
+    for (ServerLink* link : {&spinLink_, &bonusLink_})
+        link->timedOut.listen(*this, [this] { gscene().onNoReply(); });
+}
+
+bool SlotMachineLayer::onTouchBegan(const Touch&) {
+    gscene().hud().spinButton.cancleAutoSpinLayer();
+    swiped_ = false;
+    return true;
+}
+
+void SlotMachineLayer::onTouchMoved(const Touch& touch) {
+    if (touch.start.y - touch.position.y > swipeLength && !std::exchange(swiped_, true)) gscene().onSwipe();
+}
+
+Task SlotMachineLayer::playRound() {
+    serverCoins_.reset();
+    co_await askAndTurn(SpinKind::paid, paidSpinAct);
+    co_await spinAgain();
+
+    // A level's award is counted in by its own window.
+    Earned result{.win = outcome_.win, .total = reply_.coin - (levelUpDue_ ? levelUpDue_->award : 0)};
+    if (bigWinDue_ != BigWinClass::none) result.bigWinScore = result.win;
+    co_await showResult(result);
+
+    if (!bonusWon_ && !freeSpinsTriggered()) gscene().hud().countAutoSpin();
+    pauseAfterRound_ = result.bigWinScore && !levelUpDue_ ? 0s : pause(theme_.pauses.nextAutoSpin);
+    if (result.bigWinScore) {
+        co_await showBigWin(BigWin::Origin::spin, bigWinDue_, result);
+        gscene().counters().piles().instantPileCoins(result.win, true);
+    }
+    co_await levelUpIfDue();
+    if (bonusWon_) co_await runBonus();
+    if (freeSpinsTriggered()) co_await runFreeSpins();
+    endRound();
+}
+
+void SlotMachineLayer::endRound() {
+    roundProps_.dismissAll();
+    levelUpDue_.reset();
+    bonusWon_ = inFreeSpins_ = false;
+    freeSpinsWon_ = 0;
+    onRoundEnd();
+}
+
+void SlotMachineLayer::resetSloter() {
+    stopAll();
+    spinLink_.stopAll();
+    bonusLink_.stopAll();
+    spinProps_.dismissAll();
+    lines_.removeCurLines();
+    lines_.removeBanner();
+    anticipation_.removeBonusThree();
+    reels_.resetSlot();
+    musicPlay().stopBgwEft();
+    if (bonusWon_ || freeSpinsTriggered()) musicPlay().playThemeMusic();
+    endRound();
+}
+
+Task SlotMachineLayer::askAndTurn(SpinKind kind, int act) {
+    startSpin(kind);
+    const std::function send = [this, act] {
+        netManager().requestSpin(theme_.id, gscene().hud().bets.curBetNum(), act);
+    };
+    const std::function read = [this, act](const Json& message) { receiveResult(message, act); };
+    co_await spinLink_.ask(send, read);
+    outcome_ = reply_.spins.front();
+    co_await bringToRest();
+}
+
+Task SlotMachineLayer::turnTo(SpinKind kind, Outcome stored) {
+    startSpin(kind);
+    outcome_ = std::move(stored);
+    co_await bringToRest();
+}
+
+void SlotMachineLayer::startSpin(SpinKind kind) {
+    Hud& hud = gscene().hud();
+    spinKind_ = kind;
+    spinProps_.dismissAll();
+    lines_.removeCurLines();
+    gscene().counters().piles().clearCoinPiles();
+
+    const bool free = kind == SpinKind::free;
+    reels_.setSpinType(free                 ? SpinType::freespin
+                       : hud.autoSpinning() ? SpinType::autospin
+                                            : SpinType::normal);
+    reels_.makeSpin();
+    if (free) hud.setEveryFreeSpinWin({});
+    if (!free && !hud.autoSpinning()) hud.showStopButton(true);
+    onSpinStart(kind);
+}
+
+void SlotMachineLayer::receiveResult(const Json& message, int act) {
+    SpinReply reply = SpinReply::parse(message, grid().colnum, grid().rownum);
+    if (reply.act != act) throw JsonError("it answers another request");
+    const Experience earned = reply.experience;
+    readReply(reply);
+    reply_ = std::move(reply);
+
+    serverCoins_ = reply_.coin;
+    ExpBar& expBar = gscene().expBar();
+    if (reply_.experience.level > expBar.targetLevel())
+        levelUpDue_ = {reply_.experience.level, reply_.levelAward};
+    expBar.toUpdateExp(reply_.experience, gscene().hud().bets.totalBet());
+    if (spinKind_ == SpinKind::paid) {
+        gameData().updateGoldExpLevel(reply_.coin, earned.exp, earned.level);
+        noteTriggers();
+    } else {
+        inFreeSpins_ = true;
+        gameData().recordMissedBonus(theme_.id, reply_.totalWinBet);
+    }
+}
+
+void SlotMachineLayer::noteTriggers() {
+    const Trigger& bonus = theme_.bonus.trigger;
+    const Trigger& free = theme_.freeSpins.trigger;
+    bonusWon_ = triggers(reply_, bonus);
+    freeSpinsWon_ = triggers(reply_, free) ? theme_.freeSpins.count.value_or(reply_.scatterNum) : 0;
+
+    const bool dropped = (bonusWon_ && bonus.bigWin == TriggerBigWin::dropped) ||
+                         (freeSpinsTriggered() && free.bigWin == TriggerBigWin::dropped);
+    bigWinDue_ = dropped ? BigWinClass::none : reply_.bigWin;
+}
+
+Task SlotMachineLayer::bringToRest() {
+    Hud& hud = gscene().hud();
+    const bool feature = spinKind_ == SpinKind::paid && (bonusWon_ || freeSpinsTriggered());
+    anticipation_.expect(outcome_.board, feature || !hud.autoSpinning());
+    reels_.receiveResultData(outcome_.board);
+    if (!feature) reels_.stopHighSpeed();
+    arrangeStop();
+
+    reels_.makeSpinLoop(true);
+    co_await holdReels();
+    reels_.makeSpinLoop(false);
+    co_await reels_.spinEnd.next();
+
+    if (!hud.autoSpinning()) hud.showStopButton(false);
+    co_await onReelsAtRest();
+}
+
+void SlotMachineLayer::arrangeStop() {
+    Hud& hud = gscene().hud();
+    if (spinKind_ == SpinKind::free || hud.autoSpinning()) {
+        after(theme_.pauses.beforeStop, [this] { reels_.stopNormalSpin(); });
+    } else if (outcome_.dhWildPos.empty()) {
+        after(theme_.pauses.beforeStop, [&hud] { hud.enableStopButton(); });
+    }
+}
+
+Task SlotMachineLayer::onReelsAtRest() {
+    co_await wait(theme_.pauses.afterReels);
+}
+
+Task SlotMachineLayer::showResult(Earned result) {
+    lines_.addWinLines(outcome_, result.bigWinScore && spinKind_ == SpinKind::paid);
+    co_await onLinesDrawn();
+    if (!result.bigWinScore || !theme_.bigWin.defersResult) gscene().counters().showResultEarned(result);
+}
+
+std::unique_ptr<BigWinLayer> SlotMachineLayer::makeBigWin(const BigWin& win) {
+    return std::make_unique<BigWinLayer>(gscene(), theme_.bigWin, win);
+}
+
+Task SlotMachineLayer::showBigWin(BigWin::Origin origin, BigWinClass size, Earned result, Seconds delay) {
+    BigWin win{origin, size, *result.bigWinScore, delay};
+    if (theme_.bigWin.defersResult) win.deferred = result;
+    lines_.removeBanner();
+    gscene().counters().piles().hide();
+
+    BigWinLayer& show = untilRoundEnd(addChild(makeBigWin(win), SlotZorder::bigWinDepth));
+    show.start();
+    co_await gone(show);
+
+    musicPlay().stopBgwEft();
+    gscene().counters().winbar().onBigWinEnd();
+    co_await gscene().onShareBigwin(win.score);
+}
+
+Task SlotMachineLayer::levelUpIfDue() {
+    if (const auto due = std::exchange(levelUpDue_, {})) return gscene().runLevelUpChain(*due);
+    return {};
+}
+
+Armature& SlotMachineLayer::playEffeft(const Animation& animation, Vec2 point, int depth) {
+    return untilNextSpin(play(animation, *this, point, depth));
+}
+
+}  // namespace glim

@@ -1,0 +1,172 @@
+// The one slot machine. A theme hands it a descriptor, and overrides the stages that are its own.
+//
+// A round is one paid spin and all that follows from it, in turn: big win, level-up chain, bonus game, free
+// spins. It is one task, so play is locked for exactly as long as it runs, and cancelling it is a reset.
+#pragma once
+
+#include "app/machine/Anticipation.h"
+#include "app/machine/BigWinLayer.h"
+#include "app/machine/FeaturePopup.h"
+#include "app/machine/MachineHost.h"
+#include "app/machine/ServerLink.h"
+#include "app/machine/WinLines.h"
+#include "platform/gfx/Images.h"
+
+namespace glim {
+
+enum class SpinKind { paid, free };
+
+// What every bonus game's reply holds.
+struct BonusPrize {
+    Coins totalWin = 0;
+    Coins coin = 0;  // the balance after it
+    BigWinClass bigWin = BigWinClass::none;
+};
+
+class SlotMachineLayer : public Layer {
+public:
+    explicit SlotMachineLayer(Theme theme);
+
+    // Before anything else is asked of it. A theme's constructor cannot reach the scene.
+    void attach(MachineHost& gscene) { gscene_ = &gscene; }
+
+    // The bet has been taken. Ends when the next paid spin could start.
+    Task playRound();
+    // How long an auto spin waits after the last round.
+    Seconds pauseAfterRound() const { return pauseAfterRound_; }
+    // No round follows: the win lines take turns.
+    void rest() { lines_.prepareToShowLines(); }
+    // Abandons the round: whatever it has opened closes, and the reels rest.
+    void resetSloter();
+    // The player's stop button.
+    void stopNormalSpin() { reels_.stopNormalSpin(); }
+
+    // From the trigger to the collection.
+    bool bonuGameTriggered() const { return bonusWon_; }
+    bool freeSpinsTriggered() const { return freeSpinsWon_ > 0; }
+    // They are under way, and need nothing more from the server.
+    bool playingFreeSpins() const { return inFreeSpins_; }
+    // The balance that the server last named in this round.
+    std::optional<Coins> serverCoins() const { return serverCoins_; }
+
+    bool onTouchBegan(const Touch& touch) override;
+    void onTouchMoved(const Touch& touch) override;
+
+protected:
+    // The stages of a spin, in order. Those that give a task may take time.
+
+    // The last spin's decorations have gone, and the reels have started.
+    virtual void onSpinStart(SpinKind) {}
+    // Before the reels and the experience bar see it. It may change the reply, or throw JsonError to drop it.
+    virtual void readReply(SpinReply&) {}
+    // The board is in; the reels go on turning until this ends.
+    virtual Task holdReels() { return {}; }
+    // It may change outcome().
+    virtual Task onReelsAtRest();
+    // It may turn the reels again without a bet; only the last outcome is shown as a result.
+    virtual Task spinAgain() { return {}; }
+    // The lines are drawn, and the win is not yet counted.
+    virtual Task onLinesDrawn() { return {}; }
+    virtual std::unique_ptr<BigWinLayer> makeBigWin(const BigWin& win);
+
+    // The stages of the free spins.
+
+    virtual Task celebrateFreeSpins() { return celebrate(theme_.freeSpins.trigger.celebration); }
+    // From the first request to the last result. It leaves the total in `freeTotalWin`.
+    virtual Task playFreeSpins();
+    virtual Seconds pauseAfterFreeSpin() const { return pause(theme_.pauses.nextFreeSpin); }
+    virtual void onLastFreeSpinShown() {}
+
+    // The stages of the bonus game.
+
+    virtual Task celebrateBonus() { return celebrate(theme_.bonus.trigger.celebration); }
+    // Keeps what the game will show, and gives its total. Throws JsonError.
+    virtual Coins readBonus(const Json& /*result*/) { return 0; }
+    // The reply is in. Ends when the game's screen has gone.
+    virtual Task playBonusGame() { return {}; }
+    // For what the end pop-up shows besides the total.
+    virtual void fillBonusEnd(Layout&) {}
+
+    // The round is over, or abandoned: a theme takes down what it put up for it.
+    virtual void onRoundEnd() {}
+
+    // What the stages work with.
+
+    const Theme& theme() const { return theme_; }
+    const ReelGrid& grid() const { return theme_.grid; }
+    MachineHost& gscene() const { return *gscene_; }
+    SlotReelWidget& reels() const { return reels_; }
+    WinLines& lines() { return lines_; }
+    const SpinReply& reply() const { return reply_; }
+    // The spin on the reels.
+    Outcome& outcome() { return outcome_; }
+    const BonusPrize& bonusPrize() const { return bonusPrize_; }
+    SpinKind spinKind() const { return spinKind_; }
+    Seconds pause(const Pause& pause) const {
+        return outcome_.lines.empty() ? pause.withoutLines : pause.withLines;
+    }
+
+    // Goes at the next spin.
+    template <class T>
+    T& untilNextSpin(T& node) {
+        return spinProps_.add(node);
+    }
+    // Goes at the end of the round, at the latest.
+    template <class T>
+    T& untilRoundEnd(T& node) {
+        return roundProps_.add(node);
+    }
+    Armature& playEffeft(const Animation& animation, Vec2 point, int depth = SlotZorder::effectDepth);
+    FeaturePopup& openPopup(const PopupStyle& style, Coins amount);
+
+    // One turn of the reels, up to their rest: on the server's answer to `act`, or on a stored outcome.
+    Task askAndTurn(SpinKind kind, int act);
+    Task turnTo(SpinKind kind, Outcome stored);
+    Task celebrate(Celebration style);
+    Task levelUpIfDue();
+
+    Coins freeTotalWin = 0;
+
+private:
+    void startSpin(SpinKind kind);
+    void receiveResult(const Json& message, int act);
+    void noteTriggers();
+    Task bringToRest();
+    void arrangeStop();
+    Task showResult(Earned result);
+    Task showBigWin(BigWin::Origin origin, BigWinClass size, Earned result, Seconds delay = {});
+
+    Task runFreeSpins();
+    Task openFreeSpins();
+    Task closeFreeSpins();
+    Task runBonus();
+    Task requestBonus();
+    void collectMiniGameCoins();
+    void endRound();
+
+    const Theme theme_;
+    SpriteSheet sheet_;
+    SlotReelWidget& reels_;
+    WinLines lines_;
+    Anticipation anticipation_;
+    ServerLink spinLink_;
+    ServerLink bonusLink_;
+    MachineHost* gscene_ = nullptr;
+    NodeGroup spinProps_;
+    NodeGroup roundProps_;
+
+    SpinKind spinKind_ = SpinKind::paid;
+    SpinReply reply_;
+    Outcome outcome_;
+    BonusPrize bonusPrize_;
+    BigWinClass bigWinDue_ = BigWinClass::none;
+    std::optional<LevelUp> levelUpDue_;
+    bool bonusWon_ = false;
+    int freeSpinsWon_ = 0;
+    bool inFreeSpins_ = false;
+    std::optional<Coins> serverCoins_;
+    Seconds pauseAfterRound_{};
+    bool swiped_ = false;
+};
+
+}  // namespace glim

@@ -1,0 +1,60 @@
+// The server's answer to a spin, read once at the edge. Every parse throws JsonError.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "app/layer/play/ExpBar.h"
+#include "platform/reels/Board.h"
+
+namespace glim {
+
+constexpr int paidSpinAct = 2;
+
+enum class BigWinClass { none, big, mega };
+
+BigWinClass parseBigWin(const Json& json);
+// An amount of coins or experience, which is never negative.
+Coins parseAmount(const Json& json);
+// From the fields `level`, `exp` and `needExp`.
+Experience parseExperience(const Json& param);
+// A list of {posCol, posRow}. Places off the board are left out.
+std::vector<Cell> parseCells(const Json& list, const Board& board);
+
+struct WinLine {
+    std::vector<Cell> winLineWay;  // one for each column
+    int winLineNum = 0;            // how many of them won, from the left
+
+    // A line that leaves the board is left out.
+    static std::vector<WinLine> parseAll(const Json& list, const Board& board);
+    std::span<const Cell> winningCells() const { return std::span(winLineWay).first(winLineNum); }
+};
+
+// What one turn of the reels comes to.
+struct Outcome {
+    Board board;
+    std::vector<WinLine> lines;
+    Coins win = 0;
+    std::vector<Cell> dhWildPos;  // the cells that an event turns wild
+    Json result;                  // its "spinResult", for the fields of a theme's own
+
+    bool onWinLine(Cell cell) const;
+};
+
+struct SpinReply {
+    int act = paidSpinAct;
+    Coins coin = 0;  // the balance after it, the level award included
+    Experience experience;
+    Coins levelAward = 0;
+    BigWinClass bigWin = BigWinClass::none;
+    std::optional<int> bonusGameWay;
+    int scatterNum = 0;
+    std::vector<Outcome> spins;  // one, or a whole batch of free spins; never none
+    Coins totalWinBet = 0;       // of a batch
+    Json param;                  // for the fields of a theme's own
+
+    static SpinReply parse(const Json& message, int columns, int rows);
+};
+
+}  // namespace glim

@@ -1,0 +1,205 @@
+// A theme's descriptor: everything about its machine that is data, to be read like a form.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/publicdata/Constants.h"
+#include "platform/reels/SlotReelWidget.h"
+
+namespace glim {
+
+// A movement of a skeletal animation, and where it plays from the point that it belongs to.
+struct Animation {
+    std::string name;
+    std::string movement;
+    Vec2 offset;
+
+    explicit operator bool() const { return !name.empty(); }
+};
+
+// Its glyphs begin at "0"; the one after "9" is the thousands separator.
+struct DigitAtlas {
+    std::string image;
+    Size cell;
+};
+
+struct Picture {
+    std::string image;
+    Vec2 position;
+    int depth = 0;
+    Vec2 anchor{0.5, 0.5};
+    bool mirrored = false;  // about its anchor
+    bool tabletOnly = false;
+};
+
+struct LinePad {
+    Vec2 position;
+    int lines;
+    std::string image;  // the plate; empty for the usual one
+    bool mirrored = false;
+    Vec2 numberOffset;
+    std::optional<Vec2> captionOffset;  // the caption shows only with one
+    double textScale = 1;
+    int depth = 1;
+};
+
+struct Symbols {
+    struct Long {
+        CellId id;
+        int cells;
+        LongCellKind kind = LongCellKind::always;
+    };
+    struct WildLong {
+        CellId id;
+        std::string image;
+        int col = -1;
+    };
+
+    CellId Color_Max;  // the highest plain one
+    SlotType slotType = SlotType::regular;
+    std::vector<Long> tall;
+    std::optional<WildLong> wildLong;
+};
+
+// The columns that a feature's symbols count in, and the glow on the column that may complete it.
+struct AnticipationStyle {
+    CheckType bonus = CheckType::none;
+    CheckType scatter = CheckType::none;
+    Animation glow;  // from the column's centre
+};
+
+// What a winning symbol does while its line is on show.
+struct WinEffect {
+    CellId first;
+    CellId last = first;
+    Animation animation;       // from the symbol's centre; "{}" in a name stands for the symbol's id
+    std::string then;          // the movement that follows
+    std::optional<Rect> clip;  // from the symbol's centre
+    bool frame = false;
+    bool pulse = false;
+    Seconds hideCell{};  // how long the symbol's own picture is hidden
+};
+
+struct WinStyle {
+    Seconds cyclePeriod = 2s;
+    Animation frame;
+    Seconds pulseStep = 0.5s;
+    bool clipToReels = false;  // the symbols' animations, not their frames
+    std::vector<WinEffect> effects;
+};
+
+struct Pause {
+    Seconds withLines;
+    Seconds withoutLines = withLines;
+};
+
+struct Pauses {
+    Seconds beforeStop = 1.4s;  // from the board to the stop button, or to the machine's own stop
+    Seconds afterReels = 0.5s;
+    Pause nextAutoSpin{1.5s, 0.1s};
+    Pause nextFreeSpin{1.5s};
+    Seconds beforeFreeSpinEnd = 1.5s;
+    Seconds afterBonus = 2s;
+};
+
+// The symbols that won a feature dance, to the theme's "scatter" sound at each loop.
+struct Celebration {
+    CellId symbol = 0;
+    Animation animation;  // from the symbol's centre
+    int loops = 3;
+    Seconds duck = 3s;
+    bool clipToReels = false;
+    bool lingers = false;  // it dances on until the next spin
+    bool hidesLines = true;
+};
+
+// A modal layout whose buttons all do one thing, which its countdown does too.
+struct PopupStyle {
+    std::string layout;
+    std::vector<std::string> buttons;
+    std::string amountLabel;
+    std::optional<double> countdownDrop = 275;  // below the screen's centre; without one it waits for a tap
+    int depth = 100;
+};
+
+// Where a feature uses up an auto spin.
+struct AutoSpinUse {
+    bool atTrigger = false;
+    bool atEnd = false;  // unless it ends in a big win
+};
+
+// What becomes of a big win on the spin that triggers a feature.
+enum class TriggerBigWin { dropped, shownFirst, cancelsFeature };
+
+struct Trigger {
+    enum class By { never, bonusGameWayPresent, bonusGameWayAbove0, scatterNum };
+
+    By by = By::never;
+    TriggerBigWin bigWin = TriggerBigWin::dropped;
+    AutoSpinUse autoSpins;
+    Celebration celebration;
+};
+
+struct FreeSpinRules {
+    enum class PanelIn { atTrigger, withPopup, atPress };
+    enum class PanelOut { afterLastSpin, atCollection };
+
+    Trigger trigger;
+    int act = 4;
+    std::optional<int> count;  // without one, `scatterNum`
+    PanelIn panelIn = PanelIn::atPress;
+    PanelOut panelOut = PanelOut::afterLastSpin;
+    PopupStyle start;  // its amount is the number of spins
+    PopupStyle end;
+};
+
+struct BonusRules {
+    enum class Request { withStartPopup, withGame };
+
+    Trigger trigger;
+    Request request = Request::withGame;
+    PopupStyle start;
+    PopupStyle end;
+};
+
+struct BigWinStyle {
+    // The title's movements. One that only loops has neither `appear` nor `disappear`.
+    struct Title {
+        std::string appear;
+        std::string loop;
+        std::string disappear;
+    };
+
+    std::string animation;
+    Title big;
+    Title mega;
+    std::optional<Size> clip;  // about the screen's centre
+    double backdropOpacity = 255;
+    DigitAtlas digits;
+    Vec2 scorePlace{1, 0.7};  // in multiples of the screen's centre
+    Seconds countTime = 2s;
+    // The score jumps to the win box after this time or, without one, after that many loops of the title.
+    std::optional<Seconds> hold;
+    int loops = 2;
+    bool haltable = true;
+    bool defersResult = false;  // the show, not the end of the spin, starts the counters
+};
+
+struct Theme {
+    int id;
+    std::string sheet;
+    ReelGrid grid;
+    Symbols symbols;
+    std::vector<Picture> scenery;
+    std::vector<LinePad> pads;
+    AnticipationStyle anticipation;
+    WinStyle wins;
+    Pauses pauses;
+    FreeSpinRules freeSpins;
+    BonusRules bonus;
+    BigWinStyle bigWin;
+};
+
+}  // namespace glim

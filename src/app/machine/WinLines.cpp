@@ -1,0 +1,138 @@
+#include "app/machine/WinLines.h"
+
+#include <fmt/format.h>
+
+#include "app/layer/play/FiveOfAKind.h"
+#include "app/publicdata/MusicPlay.h"
+#include "platform/core/Runtime.h"
+
+namespace glim {
+namespace {
+
+constexpr double lineWidth = 6;
+constexpr double leadIn = 0.6;  // of a cell's width, on either side
+constexpr Seconds effectDelay = 0.25s;
+
+void runFadeIn(Node& line) {
+    line.stopAll();
+    line.setVisible(true).setOpacity(0).tween().fadeIn(0.5s);
+}
+
+Animation forSymbol(const Animation& pattern, CellId id) {
+    return {fmt::format(fmt::runtime(pattern.name), id), fmt::format(fmt::runtime(pattern.movement), id),
+            pattern.offset};
+}
+
+}  // namespace
+
+WinLines::WinLines(Node& machine, SlotReelWidget& reels, const WinStyle& style)
+    : machine_(machine), reels_(reels), style_(style) {}
+
+void WinLines::addWinLines(const Outcome& outcome, bool quietBanner) {
+    removeCurLines();
+    outcome_ = outcome;
+    if (outcome.lines.empty()) return;
+    musicPlay().playLineEft();
+    for (const WinLine& line : outcome.lines) drawLine(line);
+    showBanner(quietBanner);
+}
+
+void WinLines::drawLine(const WinLine& line) {
+    const Vec2 lead{leadIn * reels_.grid().cell.width, 0};
+    std::vector<Vec2> points{reels_.grid().center(line.winLineWay.front()) - lead};
+    for (const Cell cell : line.winLineWay) points.push_back(reels_.grid().center(cell));
+    points.push_back(points.back() + lead);
+
+    const Color color = Color::hex(dice().between(0, 0xffffff));
+    lineArray_.emplace_back(
+        machine_.addChild<Polyline>(SlotZorder::resultLineDepth, points, lineWidth, color));
+    runFadeIn(*lineArray_.back());
+}
+
+void WinLines::showBanner(bool quiet) {
+    const int longest = std::min(6, std::ranges::max(outcome_.lines, {}, &WinLine::winLineNum).winLineNum);
+    if (longest < 5) return;
+    if (!quiet) musicPlay().playLineofAKindEft(longest);
+    using enum FiveOfAKind::EffectType;
+    kindof5layer_ =
+        machine_.addChild<FiveOfAKind>(SlotZorder::fiveofakindDepth, longest == 6 ? sixofakind : fiveofakind);
+}
+
+void WinLines::removeBanner() {
+    if (!kindof5layer_) return;
+    kindof5layer_->removeFromParent();
+    musicPlay().stopLineOfAKindEft();
+}
+
+void WinLines::prepareToShowLines() {
+    stopAll();
+    if (!lineArray_.empty()) cycle();
+}
+
+Task WinLines::cycle() {
+    co_await wait(style_.cyclePeriod);
+    for (std::size_t index = 0;; index = (index + 1) % lineArray_.size()) {
+        clearEffects();
+        for (const auto& line : lineArray_) line->setVisible(false);
+        runFadeIn(*lineArray_[index]);
+
+        co_await wait(effectDelay);
+        for (const Cell cell : onePerSymbol(reels_, outcome_.lines[index].winningCells()))
+            showElementEffect(cell);
+        co_await wait(style_.cyclePeriod - effectDelay);
+    }
+}
+
+void WinLines::showElementEffect(Cell cell) {
+    const CellId id = outcome_.board[cell].id;
+    const auto effect = std::ranges::find_if(
+        style_.effects, [id](const WinEffect& e) { return e.first <= id && id <= e.last; });
+    Sprite* const symbol = reels_.symbolAt(cell);
+    if (effect == style_.effects.end() || !symbol || std::ranges::count(skipped_, cell.col) > 0) return;
+
+    const Vec2 center = symbolCenter(reels_, cell);
+    if (effect->animation) {
+        Rect window = style_.clipToReels ? reels_.grid().window() : Rect{{}, screenSize()};
+        if (effect->clip) window = window.intersection({center + effect->clip->origin, effect->clip->size});
+        Node& clip = effects_.add(machine_.addChild<RectClip>(SlotZorder::effectDepth, window));
+        Armature& armature = play(forSymbol(effect->animation, id), clip, center);
+        if (!effect->then.empty()) {
+            armature.completed.listen(armature, [&armature, then = effect->then](const std::string& ended) {
+                if (ended != then) armature.play(then);
+            });
+        }
+    }
+    if (effect->frame) effects_.add(play(style_.frame, machine_, center));
+    if (effect->pulse) reels_.scaleAElement(cell, style_.pulseStep, style_.pulseStep, style_.pulseStep);
+    if (effect->hideCell > 0s) {
+        hidden_.emplace_back(*symbol);
+        symbol->tween().hide().wait(effect->hideCell).show();
+    }
+}
+
+void WinLines::clearEffects() {
+    effects_.dismissAll();
+    reels_.setAllElementScaleNormal();
+    for (const auto& symbol : std::exchange(hidden_, {})) {
+        if (symbol) symbol->setVisible(true);
+    }
+}
+
+void WinLines::hideAllLines() {
+    stopAll();
+    musicPlay().stopLineEft();
+    for (const auto& line : lineArray_) line->setVisible(false);
+}
+
+void WinLines::showAllLines() {
+    for (const auto& line : lineArray_) runFadeIn(*line);
+}
+
+void WinLines::removeCurLines() {
+    stopAll();
+    clearEffects();
+    skipped_.clear();
+    for (const auto& line : std::exchange(lineArray_, {})) dismiss(line);
+}
+
+}  // namespace glim

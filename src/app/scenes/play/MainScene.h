@@ -1,0 +1,29 @@
+// Playing a theme for coins: the player starts each round, or lets auto spin do it.
+#pragma once
+
+#include "app/layer/common/Reconnect.h"
+#include "app/scenes/play/PlayScene.h"
+
+namespace glim {
+
+class MainScene : public PlayScene {
+public:
+    MainScene();
+
+    void showSidePanels(bool shown) override;
+    void onSwipe() override;
+    void onNoReply() override;
+
+private:
+    void spin(int autoSpins);
+    Task playRounds();
+    bool prepareToSpin();
+    void comeToRest();
+    void stopAutoSpin();
+    void onReLogin();
+    void reset();
+
+    Reconnect reconnect_{*this, [this] { onReLogin(); }};
+};
+
+}  // namespace glim

@@ -1,0 +1,131 @@
+#include "app/scenes/play/PlayScene.h"
+
+#include <fmt/format.h>
+
+#include "app/layer/common/Cover_LoadingLayer.h"
+#include "app/layer/common/LoadingLayer.h"
+#include "app/layer/common/Modules.h"
+#include "app/layer/play/BigwinShare.h"
+#include "app/layer/play/PlayTableLayer.h"
+#include "app/publicdata/GameData.h"
+#include "app/publicdata/MusicPlay.h"
+#include "app/publicdata/NetManager.h"
+#include "app/scenes/LoadingScene.h"
+#include "platform/scene/Stage.h"
+#include "platform/storage/SearchPath.h"
+#include "platform/storage/Store.h"
+
+namespace glim {
+namespace {
+
+constexpr Coins highestBaseBet = 1'000'000'000;  // so that a total bet cannot overflow
+
+std::unique_ptr<SlotMachineLayer> makeMachine(int themeId, std::string_view module) {
+    const std::string folder = fmt::format("theme{}", themeId);
+    searchPath().prefer(folder, "theme");
+    musicPlay().preloadSoundsForTheme(themeId);
+    return modules().make<SlotMachineLayer>(fmt::format("{}.{}", folder, module));
+}
+
+}  // namespace
+
+EnterReply EnterReply::parse(const Json& param) {
+    EnterReply reply{parseAmount(param["baseBet"]),
+                     param["bets"].map([](const Json& bet) { return bet.integer(); }),
+                     parseAmount(param["coin"]), parseExperience(param)};
+    if (reply.bets.empty() || std::ranges::min(reply.bets) < 1 || reply.baseBet > highestBaseBet) {
+        throw JsonError("no usable bets");
+    }
+    return reply;
+}
+
+PlayScene::PlayScene(std::string_view machineModule)
+    : curTheme_(static_cast<int>(store().integer(CurLevelKey))),
+      sloter_(addChild(makeMachine(curTheme_, machineModule))),
+      hud_(addChild<Hud>(1, [this] { onBuyCoins(); })),
+      counters_(*this, hud_),
+      expBar_(addChild<ExpBar>(10, hud_)),
+      levelUps_(*this, [this](int themeId) { gotoNewLevel(themeId); }) {
+    sloter_.attach(*this);
+    hud_.disableAllButtons();
+    hud_.onTap("lobby_btn", [this] { backToLobby(); });
+    hud_.onTap("introduce_btn", [this] {
+        musicPlay().playBtnEft();
+        addChild<PlayTableLayer>(100, curTheme_);
+    });
+    netManager().registerMsg(GameConst::ShareFBSucceed, *this,
+                             [this](const Json& param) { onFBShareOk(param); });
+    coverUntilEntered();
+}
+
+// A new player comes straight from the login, whose cover stays up.
+void PlayScene::coverUntilEntered() {
+    const auto hold = [this](auto& cover) {
+        loadlayer_ = cover;
+        setLoadingPercent_ = [&cover](double percent) { cover.setLoadingPercent(percent); };
+    };
+    if (store().integer(EnterGameTimesKey) == 1) {
+        store().set(EnterGameTimesKey, 2);
+        store().flush();
+        hold(addChild<Cover_LoadingLayer>(999));
+    } else {
+        hold(addChild<LoadingLayer>(999));
+    }
+    setLoadingPercent_(99);
+}
+
+void PlayScene::initUIData(const EnterReply& reply) {
+    slotEntered_ = true;
+    hud_.bets.setBets(reply.baseBet, reply.bets, store().integer(JackpotDefaultBetKey));
+    counters_.renewTotalCoin(reply.coin);
+    counters_.winbar().setFeatureLabel("Good Luck!");
+    expBar_.reset(reply.experience);
+    levelUps_.checkLockedThemes(reply.experience.level);
+
+    setLoadingPercent_(100);
+    loadlayer_->tween().wait(0.1s).remove();
+    musicPlay().playThemeMusic();
+}
+
+void PlayScene::showUI(bool shown) {
+    hud_.setVisible(shown);
+    counters_.winbar().setVisible(shown);
+}
+
+Task PlayScene::onShareBigwin(Coins score) {
+    if (gameData().getUserInfo().facebookId.empty()) co_return;
+    co_await gone(addChild<BigwinShare>(2, score, hud_.bets.curBetNum()));
+}
+
+void PlayScene::onFBShareOk(const Json& param) {
+    const int shareNum = param["shareNum"].integer();
+    if (shareNum >= 2) counters_.renewTotalCoin(parseAmount(param["coin"]));
+    store().set(FaceBookShareTimesKey, shareNum);
+    store().flush();
+}
+
+void PlayScene::onBuyCoins() {
+    musicPlay().playBuyBtnEft();
+}
+
+void PlayScene::gotoNewLevel(int themeId) {
+    store().set(UnlockNewThemekey, themeId);
+    backToLobby();
+}
+
+void PlayScene::gotoRankHistory() {
+    store().set(IsCheckRankHistoryKey, 1);
+    backToLobby();
+}
+
+void PlayScene::backToLobby() {
+    musicPlay().stopBgwEft();
+    musicPlay().stopMusicAndEffects();
+    musicPlay().playBtnEft();
+    musicPlay().unloadSoundsForTheme(curTheme_);
+    store().set(GotoLevelFromWhereKey, 1);
+    store().flush();
+    stage().replaceScene(std::make_unique<LoadingScene>(TARGETSCENE_GO::LEVELSCENE), 0.1s);
+}
+
+}  // namespace glim

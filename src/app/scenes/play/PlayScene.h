@@ -1,0 +1,69 @@
+// What the two play scenes share: one machine under the HUD, the counters, the level-up chain, the way in
+// and the ways out. Who starts a round, and when, is theirs.
+#pragma once
+
+#include "app/machine/SlotMachineLayer.h"
+#include "app/scenes/play/LevelUpChain.h"
+#include "platform/scene/Scene.h"
+
+namespace glim {
+
+// The `param` of "enterslot" and of "GamblerInslot".
+struct EnterReply {
+    Coins baseBet;
+    std::vector<int> bets;  // never empty
+    Coins coin;
+    Experience experience;
+
+    // Throws JsonError.
+    static EnterReply parse(const Json& param);
+};
+
+class PlayScene : public Scene, public MachineHost {
+public:
+    int curTheme() const { return curTheme_; }
+    // The one lock on spinning: it holds until the enter reply, and for as long as rounds follow one another.
+    bool spinStated() const { return !slotEntered_ || play_.active(); }
+    bool idle() const { return !spinStated() && !loadlayer_; }
+
+    Node& overlay() override { return *this; }
+    Hud& hud() override { return hud_; }
+    Counters& counters() override { return counters_; }
+    ExpBar& expBar() override { return expBar_; }
+    void showUI(bool shown) override;
+    Task runLevelUpChain(LevelUp levelUp) override { return levelUps_.run(levelUp); }
+    Task onShareBigwin(Coins score) override;
+
+    void onBuyCoins();
+    void backToLobby();
+    // To the lobby, which is to enter that theme, or to open the tournament history.
+    void gotoNewLevel(int themeId);
+    void gotoRankHistory();
+
+protected:
+    // Hosts the module "theme<id>.<machineModule>" of the theme under "curlevel".
+    explicit PlayScene(std::string_view machineModule);
+
+    void initUIData(const EnterReply& reply);
+    bool slotEntered() const { return slotEntered_; }
+    SlotMachineLayer& sloter() const { return sloter_; }
+
+    Task play_;
+
+private:
+    void coverUntilEntered();
+    void onFBShareOk(const Json& param);
+
+    const int curTheme_;
+    SpriteSheet goldSheet_{"gold_anim.plist"};
+    SlotMachineLayer& sloter_;
+    Hud& hud_;
+    Counters counters_;
+    ExpBar& expBar_;
+    LevelUpChain levelUps_;
+    Handle<Node> loadlayer_;
+    std::function<void(double)> setLoadingPercent_;
+    bool slotEntered_ = false;
+};
+
+}  // namespace glim
