@@ -15,4 +15,9 @@ constexpr uint64_t hashOf(std::string_view bytes) {
     return hash ^ (hash >> 31);
 }
 
+/// A hash as a number from 0 up to 1.
+constexpr double unitOf(uint64_t hash) {
+    return (hash >> 11) * 0x1p-53;
+}
+
 }  // namespace bake

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "tools/bake/language/Data.h"
 #include "tools/bake/language/Expression.h"
 
 namespace bake {
@@ -57,7 +58,7 @@ std::vector<std::string> loopItems(const Statement& loop) {
 
 class Expander {
 public:
-    explicit Expander(const Library& library) : library_(library) {}
+    Expander(const Library& library, const Path& source) : library_(library), source_(source) {}
 
     void block(const std::vector<Statement>& statements, Scope scope, std::vector<Statement>& out) const {
         bool branchTaken = true;
@@ -72,6 +73,9 @@ public:
                 branchTaken =
                     (written.kind == "else" && written.words.empty()) || isTrue(head(written, scope).word(0));
                 if (branchTaken) block(written.children, scope.inner(), out);
+            } else if (written.kind == "load") {
+                const Statement load = head(written, scope);
+                for (auto& [name, value] : readData(load, source_)) scope.variables[name] = std::move(value);
             } else if (written.kind == "for") {
                 loop(written, scope, out);
             } else if (written.kind == "slot") {
@@ -200,13 +204,14 @@ private:
     }
 
     const Library& library_;
+    const Path& source_;
 };
 
 }  // namespace
 
-std::vector<Statement> expand(const std::vector<Statement>& file, const Library& library) {
+std::vector<Statement> expand(const std::vector<Statement>& file, const Library& library, const Path& source) {
     std::vector<Statement> result;
-    Expander(library).block(file, {}, result);
+    Expander(library, source).block(file, {}, result);
     return result;
 }
 

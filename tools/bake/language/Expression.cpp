@@ -30,7 +30,7 @@ double numberOf(const std::string& value) {
 /// Between operators a number keeps all its digits; only the final result is rounded.
 std::string exact(double number) {
     if (!std::isfinite(number)) throw std::invalid_argument("the result is not a number");
-    return fmt::format("{}", number + 0.0);
+    return fmt::format("{:.15g}", number + 0.0);
 }
 
 std::vector<std::string> itemsOf(const std::string& list) {
@@ -64,10 +64,16 @@ std::string apply(std::string_view op, const std::string& left, const std::strin
     }
 }
 
+std::string withCommas(std::string digits) {
+    for (auto at = std::ssize(digits) - 3; at > 0; at -= 3) digits.insert(at, ",");
+    return digits;
+}
+
 std::string call(const std::string& name, const std::vector<std::string>& arguments) {
     if (name == "count") return exact(itemsOf(arguments[0]).size());
+    if (name == "commas") return withCommas(arguments[0]);
     if (name == "random") {
-        return exact((hashOf(fmt::format("{}", fmt::join(arguments, ","))) >> 11) * 0x1p-53);
+        return exact(unitOf(hashOf(fmt::format("{}", fmt::join(arguments, ",")))));
     }
     const double a = numberOf(arguments.front()), b = numberOf(arguments.back());
     if (name == "sin") return exact(std::sin(a * std::numbers::pi / 180));
@@ -156,7 +162,16 @@ private:
         std::vector<std::string> arguments = {choice()};
         while (accept(",")) arguments.push_back(choice());
         expect(")");
-        return call(name, arguments);
+        return name == "get" ? lookUp(fmt::format("{}", fmt::join(arguments, "_"))) : call(name, arguments);
+    }
+
+    /// A variable that need not exist.
+    std::string lookUp(const std::string& name) const {
+        try {
+            return variables_(name);
+        } catch (const std::invalid_argument&) {
+            return "";
+        }
     }
 
     std::string take(size_t length) {

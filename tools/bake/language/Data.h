@@ -1,0 +1,13 @@
+// `load NAME FILE`: a JSON file as variables, so that the art shows the very numbers that the server pays by.
+#pragma once
+
+#include <map>
+
+#include "tools/bake/Files.h"
+#include "tools/bake/Recipe.h"
+
+namespace bake {
+
+std::map<std::string, std::string> readData(const Statement& load, const Path& source);
+
+}  // namespace bake
