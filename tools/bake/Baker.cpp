@@ -6,6 +6,9 @@
 
 #include "tools/bake/Cookbook.h"
 #include "tools/bake/Planner.h"
+#include "tools/bake/layout/Layouts.h"
+#include "tools/bake/picture/PictureIndex.h"
+#include "tools/bake/picture/Pictures.h"
 #include "tools/bake/sound/Sound.h"
 
 namespace bake {
@@ -20,9 +23,9 @@ void planCopy(const Statement& statement, const Planner& planner) {
 }
 
 const std::map<std::string, Kind> kinds = {
-    {"copy", planCopy},
-    {"music", planSound},
-    {"sound", planSound},
+    {"animation", planAnimation}, {"copy", planCopy},     {"digits", planDigits},
+    {"font", planFont},           {"layout", planLayout}, {"picture", planPicture},
+    {"sheet", planSheet},         {"music", planSound},   {"sound", planSound},
 };
 
 void planRecipe(const Statement& statement, const Planner& planner) {
@@ -35,10 +38,11 @@ void planRecipe(const Statement& statement, const Planner& planner) {
 
 Outcome bakeAll(const Settings& settings) {
     auto [recipes, errors] = readCookbook(settings);
+    const PictureIndex pictures(recipes);
     Plan plan;
     for (const auto& [folder, statement] : recipes) {
         try {
-            planRecipe(statement, {plan, folder, settings.source});
+            planRecipe(statement, {plan, folder, settings.source, pictures});
         } catch (const RecipeError& error) {
             errors.push_back(error.what());
         }

@@ -71,7 +71,8 @@ Cookbook readCookbook(const Settings& settings) {
     for (File& file : files) attempt(file, [&] { parse(file, art, libraries); });
     forEachInParallel(files.size(), settings.threads, [&](size_t index) {
         File& file = files[index];
-        if (file.library) attempt(file, [&] { file.statements = expand(file.statements, *file.library, settings.source); });
+        if (file.library)
+            attempt(file, [&] { file.statements = expand(file.statements, *file.library, settings.source); });
     });
 
     Cookbook cookbook;

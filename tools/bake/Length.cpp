@@ -40,7 +40,7 @@ Pair measure(const Statement& source, std::string_view text, Pair box) {
 
 std::string sizeText(const Statement& statement, std::string_view fallback) {
     for (const Statement::Word& word : statement.words) {
-        if (word.read || word.quoted || word.text.find_first_not_of("0123456789.,%+-") != std::string::npos) continue;
+        if (word.quoted || word.text.find_first_not_of("0123456789.,%+-") != std::string::npos) continue;
         word.read = true;
         return word.text;
     }

@@ -23,7 +23,7 @@ struct Length {
 /// Reads "A,B"; a single length stands for both.
 std::array<Length, 2> parseLengths(const Statement& source, std::string_view text);
 Pair measure(const Statement& source, std::string_view text, Pair box = {});
-/// The first unread bare word that looks like a size, else the key `size`, else `fallback`.
+/// The first bare word that looks like a size, else the key `size`, else `fallback`.
 std::string sizeText(const Statement& statement, std::string_view fallback);
 
 }  // namespace bake

@@ -13,6 +13,7 @@ struct Planner {
     const std::string& folder;
     /// The directory that holds `art/` and `server/rules/`.
     const Path& source;
+    const PictureIndex& pictures;
 
     void add(Job job) const { plan.add(folder, std::move(job)); }
 };

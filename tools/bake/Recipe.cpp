@@ -68,13 +68,17 @@ void Statement::fail(std::string_view message) const {
     throw RecipeError(fmt::format("{}: {}", where, message));
 }
 
-void Statement::checkAllRead() const {
+void Statement::checkRead() const {
     for (const Word& word : words) {
         if (!word.read) fail(fmt::format("'{}' has no use for the word '{}'", kind, word.text));
     }
     for (const Option& option : options) {
         if (!option.read) fail(fmt::format("'{}' has no use for the key '{}'", kind, option.key));
     }
+}
+
+void Statement::checkAllRead() const {
+    checkRead();
     for (const Statement& child : children) child.checkAllRead();
 }
 

@@ -52,7 +52,9 @@ struct Statement {
 
     void set(std::string_view key, std::string value);
     [[noreturn]] void fail(std::string_view message) const;
-    /// Fails on the first word or key, here or below, that nothing has read.
+    /// Fails on the first word or key that nothing has read.
+    void checkRead() const;
+    /// The same, here and below.
     void checkAllRead() const;
     /// Everything but the location, as one text: equal statements have equal fingerprints.
     std::string fingerprint() const;

@@ -7,10 +7,12 @@
 #include "tools/bake/Baker.h"
 #include "tools/bake/Hash.h"
 #include "tools/bake/UpdateLists.h"
+#include "tools/bake/picture/ContactSheet.h"
 
 namespace {
 
-constexpr std::string_view usage = "usage: glimmerhall-bake [--source DIR] [--build DIR] [--jobs N]\n";
+constexpr std::string_view usage =
+    "usage: glimmerhall-bake [--source DIR] [--build DIR] [--jobs N] [--contact-sheet OUT.png PATTERN]\n";
 
 unsigned threadCount(int wanted) {
     const char* limit = std::getenv("BAKE_JOBS");
@@ -24,6 +26,7 @@ int bakeWith(const std::vector<std::string>& arguments) {
                             .build = program.parent_path().parent_path(),
                             .threads = threadCount(0),
                             .version = std::to_string(bake::hashOf(bake::readFile(program)))};
+    std::string contactSheet, pattern;
     for (size_t i = 0; i < arguments.size(); ++i) {
         const size_t following = arguments.size() - i - 1;
         if (arguments[i] == "--source" && following >= 1) {
@@ -32,6 +35,9 @@ int bakeWith(const std::vector<std::string>& arguments) {
             settings.build = arguments[++i];
         } else if (arguments[i] == "--jobs" && following >= 1) {
             settings.threads = threadCount(std::atoi(arguments[++i].c_str()));
+        } else if (arguments[i] == "--contact-sheet" && following >= 2) {
+            contactSheet = arguments[++i];
+            pattern = arguments[++i];
         } else {
             fmt::print(stderr, "{}", usage);
             return 2;
@@ -42,6 +48,7 @@ int bakeWith(const std::vector<std::string>& arguments) {
     bake::writeUpdateLists(settings.build);
     if (outcome.baked > 0) fmt::print("baked {} resources\n", outcome.baked);
     for (const std::string& error : outcome.errors) fmt::print(stderr, "{}\n", error);
+    if (!contactSheet.empty()) bake::writeContactSheet(settings.build, pattern, contactSheet);
     return outcome.errors.empty() ? 0 : 1;
 }
 

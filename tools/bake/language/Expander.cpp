@@ -209,7 +209,8 @@ private:
 
 }  // namespace
 
-std::vector<Statement> expand(const std::vector<Statement>& file, const Library& library, const Path& source) {
+std::vector<Statement> expand(const std::vector<Statement>& file, const Library& library,
+                              const Path& source) {
     std::vector<Statement> result;
     Expander(library, source).block(file, {}, result);
     return result;

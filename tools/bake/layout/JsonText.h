@@ -23,7 +23,8 @@ inline std::string list(const std::vector<std::string>& items) {
 
 inline std::string colour(const Statement& source, std::string_view written) {
     const Colour c = parseColour(source, written);
-    return fmt::format("\"#{:02x}{:02x}{:02x}\"", std::lround(c.r * 255), std::lround(c.g * 255), std::lround(c.b * 255));
+    return fmt::format("\"#{:02x}{:02x}{:02x}\"", std::lround(c.r * 255), std::lround(c.g * 255),
+                       std::lround(c.b * 255));
 }
 
 /// Recipes count opacity from 0 to 1, the game to 255.

@@ -18,7 +18,8 @@ struct Node {
 class Grid {
 public:
     explicit Grid(const Statement& parent)
-        : count_(std::ranges::count_if(parent.children, [](const Statement& child) { return isNode(child.kind); })),
+        : count_(std::ranges::count_if(parent.children,
+                                       [](const Statement& child) { return isNode(child.kind); })),
           columns_(std::max<int>(1, parent.number("columns", count_))),
           step_(measure(parent, parent.text("step", "0"))) {}
 
@@ -50,7 +51,8 @@ private:
     /// `enclosing` names the timelines that the statements stand in, if any.
     void addChildren(Node& node, const Statement& source, const Names& enclosing) {
         const Grid grid(source);
-        const bool takesPictures = source.kind == "sprite" || source.kind == "frame" || source.kind == "button" || source.kind == "bar";
+        const bool takesPictures = source.kind == "sprite" || source.kind == "frame" ||
+                                   source.kind == "button" || source.kind == "bar";
         int placed = 0;
         for (const Statement& child : source.children) {
             if (isNode(child.kind)) {
@@ -108,7 +110,8 @@ void planLayout(const Statement& statement, const Planner& planner) {
         const Pair size = measure(statement, written);
         root.fields.others.add("size", json::list({formatNumber(size.x), formatNumber(size.y)}));
     }
-    planner.plan.addText(planner.folder, statement, file, Composer(planner).compose(statement, std::move(root)));
+    planner.plan.addText(planner.folder, statement, file,
+                         Composer(planner).compose(statement, std::move(root)));
 }
 
 void planAnimation(const Statement& statement, const Planner& planner) {

@@ -56,7 +56,8 @@ private:
         scale_ = {scale_.x * scale.x, scale_.y * scale.y};
         if (scale_.x != 1 || scale_.y != 1) out_.add("scale", pairJson(scale_));
         if (node_.has("anchor") || anchor_.x != 0.5) {
-            out_.add("anchor", pairJson(node_.has("anchor") ? measure(node_, node_.text("anchor")) : anchor_));
+            out_.add("anchor",
+                     pairJson(node_.has("anchor") ? measure(node_, node_.text("anchor")) : anchor_));
         }
         if (node_.has("opacity")) out_.add("opacity", json::opacity(node_, node_.text("opacity")));
         copyNumber("rotate", "rotation");
@@ -70,7 +71,8 @@ private:
         if (node_.kind == "color") copyColour("color");
         const bool isPlain = node_.kind == "node" || node_.kind == "color";
         const std::string image = isPlain ? "" : readImages(size);
-        if (image.empty() && (node_.kind == "frame" || node_.kind == "bar")) node_.fail("this node needs a picture");
+        if (image.empty() && (node_.kind == "frame" || node_.kind == "bar"))
+            node_.fail("this node needs a picture");
         if (!size.empty()) {
             const auto [width, height] = parseLengths(node_, size);
             out_.add("size", json::list({lengthJson(width), lengthJson(height)}));
@@ -82,7 +84,8 @@ private:
         }
         if (node_.kind == "frame" || node_.kind == "button") copyNumber("inset");
         if (node_.kind == "bar") copyNumber("percent");
-        if (node_.kind == "button" && node_.has("control")) out_.add("control", json::text(node_.text("control")));
+        if (node_.kind == "button" && node_.has("control"))
+            out_.add("control", json::text(node_.text("control")));
         if (node_.kind == "button" && !node_.flag("enabled", true)) out_.add("enabled", "false");
     }
 
@@ -97,7 +100,8 @@ private:
             if (isLayer(child.kind)) layers.push_back(child);
             if (child.kind != "picture") continue;
             const std::string state = child.text("as", "image");
-            if (!images.contains(state)) child.fail(fmt::format("a {} has no '{}' picture", node_.kind, state));
+            if (!images.contains(state))
+                child.fail(fmt::format("a {} has no '{}' picture", node_.kind, state));
             images[state] = drawInPlace(sizeText(child, size), child.children);
             child.checkRead();
         }
@@ -113,8 +117,10 @@ private:
 
     /// Names the picture after its content, so that equal ones are baked once.
     std::string drawInPlace(const std::string& size, std::vector<Statement> layers) const {
-        if (size.empty() || size.find('%') != std::string::npos) node_.fail("a picture drawn in place needs a size in points");
-        Statement picture{.kind = "picture", .words = {{}, {size}}, .children = std::move(layers), .where = node_.where};
+        if (size.empty() || size.find('%') != std::string::npos)
+            node_.fail("a picture drawn in place needs a size in points");
+        Statement picture{
+            .kind = "picture", .words = {{}, {size}}, .children = std::move(layers), .where = node_.where};
         planner_.pictures.resolve(planner_.folder, picture);
         const std::string name = fmt::format("part_{:012x}.png", hashOf(picture.fingerprint()) >> 16);
         picture.words[0].text = name;
@@ -125,12 +131,14 @@ private:
     void readText() {
         const auto quoted = std::ranges::find(node_.words, true, &Statement::Word::quoted);
         const bool isQuoted = quoted != node_.words.end();
-        out_.add("text", json::text(isQuoted ? node_.word(quoted - node_.words.begin()) : node_.text("text")));
+        out_.add("text",
+                 json::text(isQuoted ? node_.word(quoted - node_.words.begin()) : node_.text("text")));
         copyNumber("fit");
         const std::string align = node_.text("align", "center");
         anchor_.x = align == "left" ? 0 : align == "right" ? 1 : 0.5;
         if (node_.kind == "digits") {
-            out_.add("image", json::text(required(imageName()))).add("cell", pairJson(measure(node_, node_.text("cell"))));
+            out_.add("image", json::text(required(imageName())))
+                .add("cell", pairJson(measure(node_, node_.text("cell"))));
             if (node_.has("first")) out_.add("first", json::text(node_.text("first")));
             return;
         }
@@ -156,7 +164,8 @@ private:
     std::string imageName() const {
         for (size_t i = 0; i < node_.words.size(); ++i) {
             const std::string& word = node_.words[i].text;
-            if (!node_.words[i].read && (word.ends_with(".png") || word.ends_with(".jpg"))) return node_.word(i);
+            if (!node_.words[i].read && (word.ends_with(".png") || word.ends_with(".jpg")))
+                return node_.word(i);
         }
         return node_.text("image");
     }

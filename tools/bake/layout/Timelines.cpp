@@ -40,7 +40,8 @@ Names valuesOf(const Statement& keys) {
             std::ranges::copy(split(*word, " "), std::back_inserter(values));
             continue;
         }
-        const int first = keys.number("first", 1), last = keys.number("last", 1), step = last < first ? -1 : 1;
+        const int first = keys.number("first", 1), last = keys.number("last", 1),
+                  step = last < first ? -1 : 1;
         for (int n = first; n != last + step; n += step) {
             values.push_back(std::string(*word).replace(hole, 2, std::to_string(n)));
         }
@@ -66,20 +67,28 @@ void appendKeys(const Motion& motion, double start, double duration, bool loops,
     if (!out.empty() && start < out.back().time - 1e-3) {
         motion.source->fail(fmt::format("two motions change '{}' of one node at once", motion.property));
     }
-    if (out.empty() && start + motion.keys[0].share * period > 0) out.push_back({0, motion.keys[0].value, "step"});
+    if (out.empty() && start + motion.keys[0].share * period > 0)
+        out.push_back({0, motion.keys[0].value, "step"});
     for (int cycle = 0; cycle < times; ++cycle) {
         for (const Motion::Key& key : motion.keys) {
-            out.push_back({start + (cycle + key.share) * period, key.value, &key == &motion.keys[0] ? "step" : key.ease});
+            out.push_back({start + (cycle + key.share) * period, key.value,
+                           &key == &motion.keys[0] ? "step" : key.ease});
         }
     }
 }
 
-std::string trackJson(const std::string& node, const std::string& property, const std::vector<TimedKey>& keys) {
+std::string trackJson(const std::string& node, const std::string& property,
+                      const std::vector<TimedKey>& keys) {
     Names items;
     for (const auto& [time, value, ease] : keys) {
-        items.push_back(fmt::format("[{},{}{}]", formatNumber(time), value, ease == "linear" ? "" : "," + json::text(ease)));
+        items.push_back(fmt::format("[{},{}{}]", formatNumber(time), value,
+                                    ease == "linear" ? "" : "," + json::text(ease)));
     }
-    return json::Object().add("node", json::text(node)).add("property", json::text(property)).add("keys", json::list(items)).text();
+    return json::Object()
+        .add("node", json::text(node))
+        .add("property", json::text(property))
+        .add("keys", json::list(items))
+        .text();
 }
 
 }  // namespace
@@ -154,14 +163,16 @@ std::string Timelines::json(const std::string& name, const Timeline& timeline) c
     Names tracks;
     for (const auto& [node, shownIn] : shownIn_) {
         if (name == ambient && !shownIn.contains(ambient)) continue;
-        tracks.push_back(trackJson(node, "visible", {{0, shownIn.contains(name) ? "true" : "false", "linear"}}));
+        tracks.push_back(
+            trackJson(node, "visible", {{0, shownIn.contains(name) ? "true" : "false", "linear"}}));
     }
     std::vector<Motion> motions = timeline.motions;
     std::ranges::stable_sort(motions, {}, &Motion::delay);
     std::map<std::pair<std::string, std::string>, std::vector<TimedKey>> keys;
     for (const Motion& motion : motions) {
         for (size_t i = 0; i < motion.targets.size(); ++i) {
-            appendKeys(motion, motion.delay + i * motion.stagger, duration, loops, keys[{motion.targets[i], motion.property}]);
+            appendKeys(motion, motion.delay + i * motion.stagger, duration, loops,
+                       keys[{motion.targets[i], motion.property}]);
         }
     }
     for (const auto& [track, itsKeys] : keys) tracks.push_back(trackJson(track.first, track.second, itsKeys));

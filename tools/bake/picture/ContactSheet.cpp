@@ -13,20 +13,24 @@ namespace {
 constexpr double sheetWidth = 1600, largestSide = 620, narrowestCell = 90, gap = 10, captionHeight = 18;
 
 std::vector<Path> matchingPictures(const Path& build, const std::string& pattern) {
-    const auto matches = [&](const Path& text) { return fnmatch(pattern.c_str(), text.c_str(), FNM_EXTMATCH) == 0; };
+    const auto matches = [&](const Path& text) {
+        return fnmatch(pattern.c_str(), text.c_str(), FNM_EXTMATCH) == 0;
+    };
     std::vector<Path> files;
     for (const Path& root : {build / "res", build / "content"}) {
         if (!std::filesystem::exists(root)) continue;
         for (const Path& file : std::filesystem::recursive_directory_iterator(root)) {
             if (file.extension() != ".png" && file.extension() != ".jpg") continue;
-            if (matches(file.filename()) || matches(file.parent_path().filename() / file.filename())) files.push_back(file);
+            if (matches(file.filename()) || matches(file.parent_path().filename() / file.filename()))
+                files.push_back(file);
         }
     }
     std::ranges::sort(files);
     return files;
 }
 
-void drawCell(cairo_t* cr, const Image& image, const std::string& name, Pair corner, double scale, double width) {
+void drawCell(cairo_t* cr, const Image& image, const std::string& name, Pair corner, double scale,
+              double width) {
     cairo_identity_matrix(cr);
     cairo_translate(cr, corner.x + width / 2, corner.y + captionHeight / 2);
     cairo_scale(cr, 1, -1);
@@ -48,7 +52,8 @@ void drawCell(cairo_t* cr, const Image& image, const std::string& name, Pair cor
 void writeContactSheet(const Path& build, const std::string& pattern, const Path& output) {
     const auto files = matchingPictures(build, pattern);
     if (files.empty()) throw std::runtime_error("no picture matches " + pattern);
-    const Surface recording(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr), cairo_surface_destroy);
+    const Surface recording(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr),
+                            cairo_surface_destroy);
     const Pen recorder = penFor(recording.get());
     Pair corner{gap, gap};
     double bottom = 0;

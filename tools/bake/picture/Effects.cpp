@@ -70,7 +70,8 @@ void recolour(const Image& image, const Statement& layer) {
         Pixel& p = pixels[i];
         if (p.a == 0) continue;
         // The middle tones take the tint; shadows stay darker and highlights lighter.
-        const float tone = (0.3f * p.r + 0.59f * p.g + 0.11f * p.b) / p.a / 0.65f, strength = tints[i].a / 255.f;
+        const float tone = (0.3f * p.r + 0.59f * p.g + 0.11f * p.b) / p.a / 0.65f,
+                    strength = tints[i].a / 255.f;
         for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b}) {
             const float hue = tints[i].*channel / 255.f;
             const float tinted = tone < 1 ? hue * tone : hue + (strength - hue) * (tone - 1) * 1.3f;
@@ -133,7 +134,8 @@ Effects::Effects(const Statement& layer, double scale) : layer_(layer), gloss_(l
         shadowBlur_ = std::abs(shadow.size() > 1 ? shadow[1] : shadow[0] * 1.5) * scale;
     }
     // A style may give a colour for an effect whose width it leaves at zero.
-    for (const char* key : {"innerColor", "rimColor", "outlineColor", "extrudeColor", "glowColor", "shadowColor"}) {
+    for (const char* key :
+         {"innerColor", "rimColor", "outlineColor", "extrudeColor", "glowColor", "shadowColor"}) {
         layer.text(key);
     }
 }
@@ -174,10 +176,12 @@ void Effects::shadeInside(const Image& image) const {
         }));
     }
     if (gloss_ > 0) {
-        stencil.paint(reflection(depth, stencil.span, rim + bevel / 2 + 1, gloss_), "white", CAIRO_OPERATOR_ATOP);
+        stencil.paint(reflection(depth, stencil.span, rim + bevel / 2 + 1, gloss_), "white",
+                      CAIRO_OPERATOR_ATOP);
     }
     if (rim > 0) {
-        stencil.paint(depth.map([=](float d) { return unit(rim + 1.5f - d); }), "black/45", CAIRO_OPERATOR_ATOP);
+        stencil.paint(depth.map([=](float d) { return unit(rim + 1.5f - d); }), "black/45",
+                      CAIRO_OPERATOR_ATOP);
         Plane band = depth.map([=](float d) { return unit(rim + 0.5f - d); });
         for (size_t i = 0; i < band.values.size(); ++i) band.values[i] *= shape.values[i];
         stencil.paint(band, layer_.text("rimColor", goldRim), CAIRO_OPERATOR_OVER);
@@ -186,14 +190,17 @@ void Effects::shadeInside(const Image& image) const {
 }
 
 void Effects::surround(const Image& image) const {
-    const auto under = [&](const Plane& coverage, std::string_view key, std::string_view fallback, double drop = 0) {
+    const auto under = [&](const Plane& coverage, std::string_view key, std::string_view fallback,
+                           double drop = 0) {
         Stencil{image, layer_}.paint(coverage, layer_.text(key, fallback), CAIRO_OPERATOR_DEST_OVER, drop);
     };
     if (const float width = outline_; width > 0) {
-        under(silhouette(image).distances().map([=](float d) { return width + 0.5f - d; }), "outlineColor", darkEdge);
+        under(silhouette(image).distances().map([=](float d) { return width + 0.5f - d; }), "outlineColor",
+              darkEdge);
     }
     if (extrude_ > 0) {
-        under(swept(Plane::of(image), std::lround(extrude_)), "extrudeColor", layer_.text("outlineColor", darkEdge));
+        under(swept(Plane::of(image), std::lround(extrude_)), "extrudeColor",
+              layer_.text("outlineColor", darkEdge));
     }
     if (blur_ > 0) blur(image, blur_);
     if (shadowDrop_ != 0 || shadowBlur_ > 0) {

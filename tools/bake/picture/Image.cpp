@@ -18,7 +18,8 @@ std::vector<Pixel> withStraightAlpha(std::span<const Pixel> pixels) {
     std::vector<Pixel> result(pixels.begin(), pixels.end());
     for (Pixel& p : result) {
         if (p.a == 0 || p.a == 255) continue;
-        for (uint8_t* channel : {&p.r, &p.g, &p.b}) *channel = std::min(255, (*channel * 255 + p.a / 2) / p.a);
+        for (uint8_t* channel : {&p.r, &p.g, &p.b})
+            *channel = std::min(255, (*channel * 255 + p.a / 2) / p.a);
     }
     return result;
 }
@@ -111,7 +112,8 @@ Image::Image(cairo_surface_t* adopted) : surface_(adopted, cairo_surface_destroy
 Image::Image(int width, int height) : Image(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)) {}
 
 Image Image::load(const Path& file) {
-    return file.extension() == ".jpg" ? loadJpeg(file) : Image(cairo_image_surface_create_from_png(file.c_str()));
+    return file.extension() == ".jpg" ? loadJpeg(file)
+                                      : Image(cairo_image_surface_create_from_png(file.c_str()));
 }
 
 void Image::save(const Path& file) const {
@@ -122,7 +124,8 @@ std::span<Pixel> Image::pixels() const {
     cairo_surface_flush(surface());
     // The caller may write to them.
     cairo_surface_mark_dirty(surface());
-    return {reinterpret_cast<Pixel*>(cairo_image_surface_get_data(surface())), static_cast<size_t>(width() * height())};
+    return {reinterpret_cast<Pixel*>(cairo_image_surface_get_data(surface())),
+            static_cast<size_t>(width() * height())};
 }
 
 Area Image::inkArea() const {

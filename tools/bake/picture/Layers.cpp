@@ -25,7 +25,7 @@ struct Canvas {
     const TextDefaults& text;
 
     Canvas within(Pair size) const { return {cr, size, bounds, text}; }
-    Pair sizeOf(const Statement& layer) const { return measure(layer, layer.text("size", "100%"), box); }
+    Pair sizeOf(const Statement& layer) const { return measure(layer, sizeText(layer, "100%"), box); }
 };
 
 class SavedState {
@@ -52,7 +52,8 @@ void clipTo(cairo_t* cr, Pair size) {
 /// Fills and strokes the pen's path, with the layer's children inside it.
 void paintPath(const Canvas& canvas, const Statement& layer, Span span) {
     cairo_t* cr = canvas.cr;
-    const std::unique_ptr<cairo_path_t, decltype(&cairo_path_destroy)> path(cairo_copy_path(cr), cairo_path_destroy);
+    const std::unique_ptr<cairo_path_t, decltype(&cairo_path_destroy)> path(cairo_copy_path(cr),
+                                                                            cairo_path_destroy);
     const std::string stroke = layer.text("stroke", layer.kind == "line" ? "white" : "");
     if (layer.has("fill") || (stroke.empty() && layer.children.empty())) {
         setPaint(cr, layer, layer.text("fill", "white"), span);
@@ -78,13 +79,16 @@ void paintPath(const Canvas& canvas, const Statement& layer, Span span) {
 
 void drawShape(const Canvas& canvas, const Statement& layer) {
     const Shape& shape = *findShape(layer.kind);
-    const Pair size = canvas.sizeOf(layer);
+    const bool isFreehand = layer.kind == "path" || layer.kind == "polygon" || layer.kind == "line";
+    const Pair size =
+        isFreehand ? measure(layer, layer.text("size", "100%"), canvas.box) : canvas.sizeOf(layer);
     if (shape.isPattern) clipTo(canvas.cr, size);
     shape.trace(canvas.cr, layer, size);
     Span span{-size.x / 2, size.y / 2, size.x / 2, -size.y / 2};
-    if (layer.kind == "path" || layer.kind == "polygon" || layer.kind == "line") {
+    if (isFreehand) {
         cairo_path_extents(canvas.cr, &span.left, &span.bottom, &span.right, &span.top);
-        cairo_set_fill_rule(canvas.cr, layer.flag("holes") ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+        cairo_set_fill_rule(canvas.cr,
+                            layer.flag("holes") ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
     }
     paintPath(canvas.within(size), layer, span);
 }
@@ -112,7 +116,7 @@ void drawGroup(const Canvas& canvas, const Statement& layer) {
 void drawUsedPicture(const Canvas& canvas, const Statement& layer) {
     layer.word(0);
     const Statement& picture = layer.children.at(0);
-    const Pair own = pictureSize(picture), wanted = layer.has("size") ? canvas.sizeOf(layer) : own;
+    const Pair own = pictureSize(picture), wanted = sizeText(layer, "").empty() ? own : canvas.sizeOf(layer);
     const double scale = std::min(wanted.x / own.x, wanted.y / own.y);
     cairo_scale(canvas.cr, scale, scale);
     clipTo(canvas.cr, own);
@@ -127,7 +131,8 @@ void drawNoise(const Canvas& canvas, const Statement& layer) {
     Dice dice(layer);
     for (float& speck : specks.values) speck = dice.between(0, 1);
     clipTo(canvas.cr, size);
-    setPaint(canvas.cr, layer, layer.text("fill", "black/15"), {-size.x / 2, size.y / 2, size.x / 2, -size.y / 2});
+    setPaint(canvas.cr, layer, layer.text("fill", "black/15"),
+             {-size.x / 2, size.y / 2, size.x / 2, -size.y / 2});
     cairo_scale(canvas.cr, grain.x, grain.y);
     cairo_mask_surface(canvas.cr, specks.mask().get(), -specks.width / 2.0, -specks.height / 2.0);
 }
@@ -159,7 +164,8 @@ void drawAround(const Canvas& canvas, const Statement& layer) {
         double along = sides[0] / 2 + (i + start) / count * 2 * (sides[0] + sides[1] + 2 * corner);
         int side = 0;
         while (along > sides[side % 2] + corner) along -= sides[side++ % 2] + corner;
-        const double straight = std::min(along, sides[side % 2]), bend = radius > 0 ? (along - straight) / radius : 0;
+        const double straight = std::min(along, sides[side % 2]),
+                     bend = radius > 0 ? (along - straight) / radius : 0;
         const SavedState state(canvas.cr);
         cairo_rotate(canvas.cr, -side * 90 * degree);
         cairo_translate(canvas.cr, straight - sides[side % 2] / 2, sides[1 - side % 2] / 2);
@@ -182,9 +188,10 @@ Drawer drawerOf(const std::string& kind) {
 
 cairo_operator_t blendOf(const Statement& layer) {
     static const std::map<std::string, cairo_operator_t> blends = {
-        {"normal", CAIRO_OPERATOR_OVER},     {"add", CAIRO_OPERATOR_ADD},         {"multiply", CAIRO_OPERATOR_MULTIPLY},
-        {"screen", CAIRO_OPERATOR_SCREEN},   {"overlay", CAIRO_OPERATOR_OVERLAY}, {"atop", CAIRO_OPERATOR_ATOP},
-        {"under", CAIRO_OPERATOR_DEST_OVER}, {"erase", CAIRO_OPERATOR_DEST_OUT}};
+        {"normal", CAIRO_OPERATOR_OVER},       {"add", CAIRO_OPERATOR_ADD},
+        {"multiply", CAIRO_OPERATOR_MULTIPLY}, {"screen", CAIRO_OPERATOR_SCREEN},
+        {"overlay", CAIRO_OPERATOR_OVERLAY},   {"atop", CAIRO_OPERATOR_ATOP},
+        {"under", CAIRO_OPERATOR_DEST_OVER},   {"erase", CAIRO_OPERATOR_DEST_OUT}};
     const std::string name = layer.text("blend", "normal");
     if (!blends.contains(name)) layer.fail(fmt::format("there is no blend '{}'", name));
     return blends.at(name);
@@ -192,7 +199,8 @@ cairo_operator_t blendOf(const Statement& layer) {
 
 /// Moves the pen to the layer's place and returns the number of pixels to one of its points.
 double place(const Canvas& canvas, const Statement& layer) {
-    const Pair at = measure(layer, layer.text("at", "0"), canvas.box), scale = measure(layer, layer.text("scale", "1"));
+    const Pair at = measure(layer, layer.text("at", "0"), canvas.box),
+               scale = measure(layer, layer.text("scale", "1"));
     if (scale.x == 0 || scale.y == 0) layer.fail("scale cannot be 0");
     cairo_translate(canvas.cr, at.x, at.y);
     cairo_rotate(canvas.cr, -layer.number("rotate", 0) * degree);
@@ -205,9 +213,11 @@ double place(const Canvas& canvas, const Statement& layer) {
 /// Draws the layer on a bitmap of its own, just large enough, and makes that the pen's source.
 void drawApart(const Canvas& canvas, const Statement& layer, const Effects& effects) {
     const int margin = effects.margin();
-    const Surface recording(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr), cairo_surface_destroy);
+    const Surface recording(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr),
+                            cairo_surface_destroy);
     const Pen recorder = penFor(recording.get());
-    cairo_rectangle(recorder.get(), -margin, -margin, canvas.bounds.x + 2 * margin, canvas.bounds.y + 2 * margin);
+    cairo_rectangle(recorder.get(), -margin, -margin, canvas.bounds.x + 2 * margin,
+                    canvas.bounds.y + 2 * margin);
     cairo_clip(recorder.get());
     cairo_matrix_t matrix;
     cairo_get_matrix(canvas.cr, &matrix);

@@ -24,10 +24,12 @@ struct Face {
 };
 
 const Face& faceNamed(const Statement& source, const std::string& name) {
-    static const std::map<std::string, Face> faces = {
-        {"title", {"League Spartan", PANGO_WEIGHT_HEAVY}}, {"bold", {"League Spartan", PANGO_WEIGHT_BOLD}},
-        {"text", {"Roboto Condensed", PANGO_WEIGHT_BOLD}}, {"serif", {"DejaVu Serif", PANGO_WEIGHT_BOLD}},
-        {"signs", {"DejaVu Sans", PANGO_WEIGHT_BOLD}},     {"emoji", {"Noto Color Emoji", PANGO_WEIGHT_NORMAL}}};
+    static const std::map<std::string, Face> faces = {{"title", {"League Spartan", PANGO_WEIGHT_HEAVY}},
+                                                      {"bold", {"League Spartan", PANGO_WEIGHT_BOLD}},
+                                                      {"text", {"Roboto Condensed", PANGO_WEIGHT_BOLD}},
+                                                      {"serif", {"DejaVu Serif", PANGO_WEIGHT_BOLD}},
+                                                      {"signs", {"DejaVu Sans", PANGO_WEIGHT_BOLD}},
+                                                      {"emoji", {"Noto Color Emoji", PANGO_WEIGHT_NORMAL}}};
     if (!faces.contains(name)) source.fail(fmt::format("there is no font '{}'", name));
     return faces.at(name);
 }
@@ -50,7 +52,8 @@ bool usesOnly(PangoLayout* layout, std::string_view family) {
     bool only = pango_layout_get_unknown_glyphs_count(layout) == 0;
     for (GSList* line = pango_layout_get_lines_readonly(layout); line; line = line->next) {
         for (GSList* run = static_cast<PangoLayoutLine*>(line->data)->runs; run && only; run = run->next) {
-            PangoFontDescription* used = pango_font_describe(static_cast<PangoGlyphItem*>(run->data)->item->analysis.font);
+            PangoFontDescription* used =
+                pango_font_describe(static_cast<PangoGlyphItem*>(run->data)->item->analysis.font);
             only = family == pango_font_description_get_family(used);
             pango_font_description_free(used);
         }
@@ -70,7 +73,8 @@ Layout layOut(const Statement& source, const std::string& text, const std::strin
     pango_font_description_free(description);
     PangoAttrList* attributes = pango_attr_list_new();
     pango_attr_list_insert(attributes, pango_attr_fallback_new(FALSE));
-    if (spacing != 0) pango_attr_list_insert(attributes, pango_attr_letter_spacing_new(spacing * PANGO_SCALE));
+    if (spacing != 0)
+        pango_attr_list_insert(attributes, pango_attr_letter_spacing_new(spacing * PANGO_SCALE));
     pango_layout_set_attributes(layout.get(), attributes);
     pango_attr_list_unref(attributes);
     pango_layout_set_text(layout.get(), text.c_str(), -1);
@@ -114,10 +118,11 @@ double capitalHeight(const Statement& source, const TextDefaults& glyph) {
 
 Span traceText(cairo_t* cr, const Statement& layer, const TextDefaults& defaults, Pair box) {
     const std::string font = layer.text("font", defaults.font), align = layer.text("align", "center");
-    const auto lines = split(layer.nextWord().value_or(defaults.text), "\n");
+    const auto lines = split(layer.words.empty() ? defaults.text : layer.word(0), "\n");
     const double scale = layer.number("size", defaults.size) / emojiSize;
     const double capital = capitalHeight(layer, {.font = font, .size = emojiSize});
-    const double leading = capital * layer.number("leading", 1.35), spacing = layer.number("spacing", 0) / scale;
+    const double leading = capital * layer.number("leading", 1.35),
+                 spacing = layer.number("spacing", 0) / scale;
     const double side = align == "left" ? 0 : align == "right" ? 1 : 0.5;
 
     const Pen flat = Image(1, 1).pen();
@@ -137,7 +142,8 @@ Span traceText(cairo_t* cr, const Statement& layer, const TextDefaults& defaults
     traceMoved(flat.get(), cr, [&](Pair p) {
         p = {p.x * zoom.x - p.y * zoom.y * slant, -p.y * zoom.y};
         if (radius == 0) return p;
-        return Pair{(radius + p.y) * std::sin(p.x / radius), (radius + p.y) * std::cos(p.x / radius) - radius};
+        return Pair{(radius + p.y) * std::sin(p.x / radius),
+                    (radius + p.y) * std::cos(p.x / radius) - radius};
     });
     const double half = height * zoom.y / 2, left = -side * width * zoom.x;
     const double sag = radius == 0 ? 0 : radius * (1 - std::cos(width * zoom.x / 2 / radius));

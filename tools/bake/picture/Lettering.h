@@ -15,7 +15,8 @@ struct TextDefaults {
     double fit = 0;
 };
 
-/// Adds the text to the pen's path, centred on its capitals with y up, and returns what a gradient should span.
+/// Adds the text to the pen's path, centred on its capitals with y up, and returns what a gradient should
+/// span.
 Span traceText(cairo_t* cr, const Statement& layer, const TextDefaults& defaults, Pair box);
 double advanceOf(const Statement& source, const TextDefaults& glyph);
 /// The height of a capital above the baseline.

@@ -13,11 +13,14 @@ Colour baseColour(const Statement& source, std::string_view text) {
     if (text == "white") return {1, 1, 1};
     if (text == "black") return {};
     if (text == "clear") return {0, 0, 0, 0};
-    const bool isHex = text.starts_with('#') && text.find_first_not_of("0123456789abcdefABCDEF", 1) == text.npos;
-    if (!isHex || (text.size() != 4 && text.size() != 7)) source.fail(fmt::format("'{}' is not a colour", text));
+    const bool isHex =
+        text.starts_with('#') && text.find_first_not_of("0123456789abcdefABCDEF", 1) == text.npos;
+    if (!isHex || (text.size() != 4 && text.size() != 7))
+        source.fail(fmt::format("'{}' is not a colour", text));
     const size_t digits = text.size() / 3;
     const auto channel = [&](size_t i) {
-        return std::stoi(std::string(text.substr(1 + i * digits, digits)), nullptr, 16) / (digits == 1 ? 15.0 : 255.0);
+        return std::stoi(std::string(text.substr(1 + i * digits, digits)), nullptr, 16) /
+               (digits == 1 ? 15.0 : 255.0);
     };
     return {channel(0), channel(1), channel(2)};
 }
@@ -63,7 +66,9 @@ Colour parseColour(const Statement& source, std::string_view text) {
 void setPaint(cairo_t* cr, const Statement& source, std::string_view paint, Span span) {
     const size_t colon = paint.find(':');
     const auto stops = split(paint.substr(colon + 1), ",");
-    const auto colourOf = [&](size_t i) { return parseColour(source, stops[i].substr(0, stops[i].find('@'))); };
+    const auto colourOf = [&](size_t i) {
+        return parseColour(source, stops[i].substr(0, stops[i].find('@')));
+    };
     if (stops.empty()) source.fail("a colour is missing");
     if (stops.size() == 1) {
         const Colour c = colourOf(0);
@@ -75,7 +80,8 @@ void setPaint(cairo_t* cr, const Statement& source, std::string_view paint, Span
     cairo_pattern_destroy(pattern);
     for (size_t i = 0; i < stops.size(); ++i) {
         const size_t at = stops[i].find('@');
-        const double offset = at == paint.npos ? i / (stops.size() - 1.0) : source.toNumber(stops[i].substr(at + 1));
+        const double offset =
+            at == paint.npos ? i / (stops.size() - 1.0) : source.toNumber(stops[i].substr(at + 1));
         // Clear takes the hue of each neighbour, so that nothing fades through grey.
         const bool isClear = stops[i].starts_with("clear");
         for (const size_t hue : isClear ? std::vector{i - 1, i + 1} : std::vector{i}) {
@@ -84,7 +90,9 @@ void setPaint(cairo_t* cr, const Statement& source, std::string_view paint, Span
             cairo_pattern_add_color_stop_rgba(pattern, offset, c.r, c.g, c.b, isClear ? 0 : c.a);
         }
     }
-    const auto half = [](double extent) { return std::copysign(std::max(std::abs(extent) / 2, 0.5), extent); };
+    const auto half = [](double extent) {
+        return std::copysign(std::max(std::abs(extent) / 2, 0.5), extent);
+    };
     cairo_matrix_t matrix;
     cairo_matrix_init_scale(&matrix, 1 / half(span.right - span.left), 1 / half(span.bottom - span.top));
     cairo_matrix_translate(&matrix, -(span.left + span.right) / 2, -(span.top + span.bottom) / 2);

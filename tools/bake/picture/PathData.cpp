@@ -43,7 +43,8 @@ void tracePathData(cairo_t* cr, const Statement& source, std::string_view data) 
         }
         const auto arity = arities.find(std::toupper(static_cast<unsigned char>(command)));
         if (arity == arities.end() || numbers.empty() || numbers.size() % arity->second != 0) {
-            source.fail(fmt::format("the path command '{}' is unknown or has the wrong count of numbers", command));
+            source.fail(
+                fmt::format("the path command '{}' is unknown or has the wrong count of numbers", command));
         }
         for (size_t i = 0; i < numbers.size(); i += arity->second) {
             traceSegment(cr, command, std::span(numbers).subspan(i));

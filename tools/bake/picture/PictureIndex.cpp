@@ -13,7 +13,8 @@ PictureIndex::PictureIndex(const std::vector<Cookbook::Recipe>& recipes) {
     for (const Cookbook::Recipe& recipe : recipes) {
         const auto note = [&](const Statement& picture) {
             if (picture.kind != "picture" || picture.words.empty()) return;
-            pictures_.emplace(std::pair(isTheme(recipe.folder) ? recipe.folder : "", picture.words[0].text), &picture);
+            pictures_.emplace(std::pair(isTheme(recipe.folder) ? recipe.folder : "", picture.words[0].text),
+                              &picture);
         };
         note(recipe.statement);
         if (recipe.statement.kind != "sheet") continue;
@@ -21,7 +22,8 @@ PictureIndex::PictureIndex(const std::vector<Cookbook::Recipe>& recipes) {
     }
 }
 
-const Statement& PictureIndex::find(const std::string& folder, const std::string& name, const Statement& user) const {
+const Statement& PictureIndex::find(const std::string& folder, const std::string& name,
+                                    const Statement& user) const {
     auto found = pictures_.find({folder, name});
     if (found == pictures_.end()) found = pictures_.find({"", name});
     if (found == pictures_.end()) user.fail(fmt::format("no recipe makes the picture '{}'", name));

@@ -58,10 +58,13 @@ void bakeSheet(const Statement& sheet, const Path& directory) {
     std::vector<Image> images;
     for (const Statement& frame : sheet.children) images.push_back(drawLayers(frame, pictureSize(frame)));
     const auto [page, areas] = pack(images);
-    std::string list = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>\n<key>frames</key><dict>\n";
+    std::string list =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist "
+        "version=\"1.0\"><dict>\n<key>frames</key><dict>\n";
     for (size_t i = 0; i < areas.size(); ++i) {
-        list += fmt::format("<key>{}</key><dict><key>frame</key><string>{{{{{},{}}},{{{},{}}}}}</string></dict>\n",
-                            sheet.children[i].word(0), areas[i].x, areas[i].y, areas[i].width, areas[i].height);
+        list += fmt::format(
+            "<key>{}</key><dict><key>frame</key><string>{{{{{},{}}},{{{},{}}}}}</string></dict>\n",
+            sheet.children[i].word(0), areas[i].x, areas[i].y, areas[i].width, areas[i].height);
     }
     writeFile(directory / sheet.word(0), list + "</dict>\n</dict></plist>\n");
     page.save(directory / pageName(sheet));
@@ -82,7 +85,8 @@ void bakeDigits(const Statement& atlas, const Path& directory) {
     const int width = std::lround(cell.x);
     const Image row(width * std::ssize(glyphs), std::lround(cell.y));
     for (size_t i = 0; i < glyphs.size(); ++i) {
-        row.paste(drawLayers(atlas, cell, {.text = glyphs[i], .size = cell.y * 0.95, .fit = cell.x * 0.88}), i * width, 0);
+        row.paste(drawLayers(atlas, cell, {.text = glyphs[i], .size = cell.y * 0.95, .fit = cell.x * 0.88}),
+                  i * width, 0);
     }
     row.save(directory / atlas.word(0));
 }
@@ -98,18 +102,19 @@ void bakeFont(const Statement& font, const Path& directory) {
         const Area ink = image.inkArea();
         const double advance = advanceOf(font, glyph) + font.number("spacing", 0);
         images.push_back(image.cropped(ink));
-        metrics.push_back(fmt::format("xoffset={} yoffset={} xadvance={}", std::lround(ink.x + (advance - cell) / 2),
+        metrics.push_back(fmt::format("xoffset={} yoffset={} xadvance={}",
+                                      std::lround(ink.x + (advance - cell) / 2),
                                       ink.y + (lineHeight - cell) / 2, std::lround(advance)));
     }
     const auto [page, areas] = pack(images);
     std::string text = fmt::format(
         "info face=\"{}\" size={}\ncommon lineHeight={} base={} scaleW={} scaleH={} pages=1\n"
         "page id=0 file=\"{}\"\nchars count={}\n",
-        glyph.font, glyph.size, lineHeight, std::lround((lineHeight + capitalHeight(font, glyph)) / 2), page.width(),
-        page.height(), pageName(font), areas.size());
+        glyph.font, glyph.size, lineHeight, std::lround((lineHeight + capitalHeight(font, glyph)) / 2),
+        page.width(), page.height(), pageName(font), areas.size());
     for (size_t i = 0; i < areas.size(); ++i) {
-        text += fmt::format("char id={} x={} y={} width={} height={} {} page=0\n", ' ' + i, areas[i].x, areas[i].y,
-                            areas[i].width, areas[i].height, metrics[i]);
+        text += fmt::format("char id={} x={} y={} width={} height={} {} page=0\n", ' ' + i, areas[i].x,
+                            areas[i].y, areas[i].width, areas[i].height, metrics[i]);
     }
     writeFile(directory / font.word(0), text);
     page.save(directory / pageName(font));
@@ -119,7 +124,8 @@ void bakeFont(const Statement& font, const Path& directory) {
 
 void planPicture(const Statement& statement, const Planner& planner) {
     const std::string& name = statement.word(0);
-    if (!name.ends_with(".png") && !name.ends_with(".jpg")) statement.fail("a picture's name ends in .png or .jpg");
+    if (!name.ends_with(".png") && !name.ends_with(".jpg"))
+        statement.fail("a picture's name ends in .png or .jpg");
     addJob(statement, planner, {name}, bakePicture);
 }
 

@@ -25,14 +25,15 @@ void boxBlurColumns(Plane& plane, double radius) {
 Plane transposed(const Plane& plane) {
     Plane result{plane.height, plane.width, plane.values};
     for (int y = 0; y < plane.height; ++y) {
-        for (int x = 0; x < plane.width; ++x) result.values[x * plane.height + y] = plane.values[y * plane.width + x];
+        for (int x = 0; x < plane.width; ++x)
+            result.values[x * plane.height + y] = plane.values[y * plane.width + x];
     }
     return result;
 }
 
 }  // namespace
 
-Plane Plane::of(const Image& image, uint8_t Pixel::* channel) {
+Plane Plane::of(const Image& image, uint8_t Pixel::*channel) {
     const auto pixels = image.pixels();
     Plane plane{image.width(), image.height(), std::vector<float>(pixels.size())};
     for (size_t i = 0; i < pixels.size(); ++i) plane.values[i] = pixels[i].*channel * (1 / 255.f);
@@ -84,7 +85,8 @@ Surface Plane::mask() const {
     unsigned char* bytes = cairo_image_surface_get_data(surface.get());
     const int stride = cairo_image_surface_get_stride(surface.get());
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) bytes[y * stride + x] = std::clamp(values[y * width + x], 0.f, 1.f) * 255 + 0.5f;
+        for (int x = 0; x < width; ++x)
+            bytes[y * stride + x] = std::clamp(values[y * width + x], 0.f, 1.f) * 255 + 0.5f;
     }
     cairo_surface_mark_dirty(surface.get());
     return surface;

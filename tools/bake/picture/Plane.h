@@ -13,7 +13,7 @@ struct Plane {
     std::vector<float> values;
 
     /// One channel, from 0 to 1.
-    static Plane of(const Image& image, uint8_t Pixel::* channel = &Pixel::a);
+    static Plane of(const Image& image, uint8_t Pixel::*channel = &Pixel::a);
 
     template <class Function>
     Plane map(Function function) const {

@@ -34,8 +34,10 @@ void outline(cairo_t* cr, const std::vector<Pair>& corners, double round) {
             const double share = std::min(0.5, round / side) * weight;
             return Pair{std::lerp(corner.x, other.x, share), std::lerp(corner.y, other.y, share)};
         };
-        const Pair before = corners[(i + corners.size() - 1) % corners.size()], after = corners[(i + 1) % corners.size()];
-        const Pair a = towards(before, 1), b = towards(before, 0.35), c = towards(after, 0.35), d = towards(after, 1);
+        const Pair before = corners[(i + corners.size() - 1) % corners.size()],
+                   after = corners[(i + 1) % corners.size()];
+        const Pair a = towards(before, 1), b = towards(before, 0.35), c = towards(after, 0.35),
+                   d = towards(after, 1);
         cairo_line_to(cr, a.x, a.y);
         if (round > 0) cairo_curve_to(cr, b.x, b.y, c.x, c.y, d.x, d.y);
     }
@@ -44,8 +46,10 @@ void outline(cairo_t* cr, const std::vector<Pair>& corners, double round) {
 
 std::vector<Pair> pointsOf(const Statement& layer, Pair box) {
     std::vector<Pair> points;
-    while (const auto word = layer.nextWord()) {
-        for (const std::string& point : split(*word, " ")) points.push_back(measure(layer, point, box));
+    for (size_t i = 0; i < layer.words.size(); ++i) {
+        if (layer.words[i].text.find(',') == std::string::npos) continue;
+        for (const std::string& point : split(layer.word(i), " "))
+            points.push_back(measure(layer, point, box));
     }
     return points;
 }
@@ -66,7 +70,8 @@ void ellipse(cairo_t* cr, const Statement&, Pair size) {
 }
 
 void ring(cairo_t* cr, const Statement& layer, Pair size) {
-    const double from = layer.number("from", 0), to = layer.number("to", 360), width = layer.number("thickness", 8);
+    const double from = layer.number("from", 0), to = layer.number("to", 360),
+                 width = layer.number("thickness", 8);
     arc(cr, size, from, to);
     if (to - from >= 360) cairo_new_sub_path(cr);
     arc(cr, {size.x - 2 * width, size.y - 2 * width}, to, from);
@@ -83,7 +88,8 @@ void star(cairo_t* cr, const Statement& layer, Pair size) {
     const int corners = 2 * positive(layer, "points", 5);
     const double waist = layer.number("waist", 0.5);
     std::vector<Pair> points;
-    for (int i = 0; i < corners; ++i) points.push_back(onEllipse(size, 360.0 * i / corners, i % 2 ? waist : 1));
+    for (int i = 0; i < corners; ++i)
+        points.push_back(onEllipse(size, 360.0 * i / corners, i % 2 ? waist : 1));
     outline(cr, points, layer.number("round", 0));
 }
 
@@ -133,7 +139,8 @@ void stripes(cairo_t* cr, const Statement& layer, Pair size) {
     const double reach = std::ceil(std::hypot(size.x, size.y) / 2 / step) * step;
     cairo_save(cr);
     cairo_rotate(cr, -layer.number("angle", 0) * degree);
-    for (double x = -reach; x <= reach; x += step) cairo_rectangle(cr, x - width / 2, -reach, width, 2 * reach);
+    for (double x = -reach; x <= reach; x += step)
+        cairo_rectangle(cr, x - width / 2, -reach, width, 2 * reach);
     cairo_restore(cr);
 }
 
@@ -141,7 +148,8 @@ void stripes(cairo_t* cr, const Statement& layer, Pair size) {
 void tiles(cairo_t* cr, const Statement& layer, Pair size) {
     const Pair step = measure(layer, layer.text("step", "48,24"), size);
     if (step.x < 1 || step.y < 1) layer.fail("step must be at least 1");
-    const double gap = layer.number("gap", 3), radius = layer.number("radius", 0), shift = layer.number("shift", 0);
+    const double gap = layer.number("gap", 3), radius = layer.number("radius", 0),
+                 shift = layer.number("shift", 0);
     for (int row = 0; row * step.y < size.y; ++row) {
         for (double x = -(row % 2) * shift * step.x; x < size.x; x += step.x) {
             cairo_save(cr);
@@ -155,10 +163,18 @@ void tiles(cairo_t* cr, const Statement& layer, Pair size) {
 }  // namespace
 
 const Shape* findShape(const std::string& kind) {
-    static const std::map<std::string, Shape> shapes = {
-        {"rect", {rect}}, {"ellipse", {ellipse}}, {"ring", {ring}}, {"sector", {sector}},
-        {"star", {star}}, {"polygon", {polygon}}, {"line", {line}}, {"path", {path}},
-        {"rays", {rays}}, {"hills", {hills, true}}, {"stripes", {stripes, true}}, {"tiles", {tiles, true}}};
+    static const std::map<std::string, Shape> shapes = {{"rect", {rect}},
+                                                        {"ellipse", {ellipse}},
+                                                        {"ring", {ring}},
+                                                        {"sector", {sector}},
+                                                        {"star", {star}},
+                                                        {"polygon", {polygon}},
+                                                        {"line", {line}},
+                                                        {"path", {path}},
+                                                        {"rays", {rays}},
+                                                        {"hills", {hills, true}},
+                                                        {"stripes", {stripes, true}},
+                                                        {"tiles", {tiles, true}}};
     const auto found = shapes.find(kind);
     return found == shapes.end() ? nullptr : &found->second;
 }
