@@ -1,0 +1,65 @@
+// Every scenario of every theme that has a machine, in each way of playing. A theme joins by being
+// registered.
+#include "app/PackagedModules.h"
+#include "app/publicdata/GameData.h"
+#include "tests/support/PlayTest.h"
+
+namespace glim::test {
+namespace {
+
+enum class Way { manual, autoSpin, lastAutoSpin };
+
+std::vector<int> registeredThemes() {
+    Modules packaged;
+    addPackagedModules(packaged);
+    std::vector<int> themes;
+    for (int id = firstThemeId; id < firstThemeId + Settings().TotalThemeNum; ++id) {
+        if (packaged.has(fmt::format("theme{}.SlotMachineLayer", id))) themes.push_back(id);
+    }
+    return themes;
+}
+
+class Scenarios : public PlayTest, public testing::WithParamInterface<std::tuple<int, Way>> {
+protected:
+    void play(const std::string& scenario, Way way) {
+        game->force(scenario);
+        if (way == Way::manual) {
+            spin();
+        } else {
+            startAutoSpins(10);
+            scene().hud().setAutoSpins(way == Way::lastAutoSpin ? 1 : 3);
+        }
+        ASSERT_TRUE(scene().spinStated());
+        settle();
+    }
+};
+
+TEST_P(Scenarios, ComeBackToRestWithTheServersCoins) {
+    const auto [theme, way] = GetParam();
+    startIn(theme);
+    const std::vector<std::string> scenarios = game->server().scenarios();
+    ASSERT_THAT(scenarios, testing::Contains("free"));
+
+    for (const std::string& scenario : scenarios) {
+        SCOPED_TRACE(scenario);
+        ASSERT_NO_THROW(play(scenario, way));
+        expectAtRest();
+        EXPECT_FALSE(scene().hud().autoSpinning());
+        EXPECT_FALSE(gameData().hasMissedBonus());
+        EXPECT_EQ(scene().expBar().level(), game->server().level());
+    }
+}
+
+std::string caseName(const testing::TestParamInfo<Scenarios::ParamType>& info) {
+    constexpr const char* ways[] = {"manual", "autoSpin", "lastAutoSpin"};
+    return fmt::format("theme{}_{}", std::get<0>(info.param),
+                       ways[static_cast<int>(std::get<1>(info.param))]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, Scenarios,
+                         testing::Combine(testing::ValuesIn(registeredThemes()),
+                                          testing::Values(Way::manual, Way::autoSpin, Way::lastAutoSpin)),
+                         caseName);
+
+}  // namespace
+}  // namespace glim::test

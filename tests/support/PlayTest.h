@@ -1,0 +1,73 @@
+// The fixture of tests that play one theme against the practice server.
+#pragma once
+
+#include <fmt/format.h>
+
+#include "app/layer/common/Modules.h"
+#include "app/scenes/play/MainScene.h"
+#include "platform/storage/Store.h"
+#include "tests/support/GameTest.h"
+#include "tools/drive/Player.h"
+
+namespace glim::test {
+
+class PlayTest : public GameTest {
+protected:
+    // A new player, idle in that theme without the lobby or a download, whose unforced spins all lose.
+    void startIn(int themeId) {
+        struct Doorstep : Scene {};
+        start();
+        modules().add<Doorstep>("MainScene");
+        game->until("Doorstep");
+
+        modules().add<MainScene>("MainScene");
+        searchPath().add(options.resourceRoot / fmt::format("content/theme{}", themeId));
+        store().set(CurLevelKey, themeId);
+        enterScene("MainScene");
+        game->until("the enter reply", [] { return scene().idle(); });
+        game->force("quiet");
+    }
+
+    static PlayScene& scene() { return dynamic_cast<PlayScene&>(stage().scene()); }
+    void spin() { game->tap("btn_spin"); }
+    void settle() { drive::settle(*game); }
+
+    void startAutoSpins(int count) {
+        const Vec2 button = game->node("btn_spin").screenBox().center();
+        game->press(button);
+        game->wait(1.6s);
+        game->release(button);
+        game->tap(fmt::format("auto_{}", count));
+    }
+
+    // Play is unlocked, and the player sees the coins that the server holds.
+    void expectAtRest() {
+        EXPECT_TRUE(scene().idle());
+        EXPECT_EQ(scene().counters().shownCoins(), game->server().coins());
+        for (const char* name : {"btn_spin", "btn_add", "btn_lobby"}) {
+            const Node* button = drive::find(name);
+            EXPECT_TRUE(button && drive::reachable(*button)) << name;
+        }
+    }
+
+    // The requests of one message id that the server has had, oldest first.
+    std::vector<Json> requests(std::string_view msgid) const {
+        std::vector<Json> found;
+        for (const std::string& text : game->server().requests()) {
+            const Json request = Json::parse(text).value_or(Json());
+            if (request["msgid"] == msgid) found.push_back(request);
+        }
+        return found;
+    }
+
+    // From now on the requests of that id are answered by these frames, in turn.
+    void answer(std::string msgid, std::vector<std::string> frames) {
+        game->server().filterReplies(
+            [=, next = std::size_t{0}](const std::string& id, const std::string& frame) mutable {
+                if (id != msgid || next == frames.size()) return std::vector{frame};
+                return std::vector{frames[next++]};
+            });
+    }
+};
+
+}  // namespace glim::test
