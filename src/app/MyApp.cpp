@@ -1,7 +1,9 @@
 #include "app/MyApp.h"
 
 #include "app/layer/common/Modules.h"
+#include "app/layer/social/RateMeLayer.h"
 #include "app/publicdata/Config.h"
+#include "platform/scene/Stage.h"
 #include "platform/storage/SearchPath.h"
 
 namespace glim {
@@ -26,6 +28,7 @@ MyApp::MyApp() : stateFile_(config().dataDir / "data.txt", config().stateFileKey
     completeSearchPath();
     musicPlay_.preloadAllSound();
     gameData_.loadData();
+    scnet_.onRateReward.listen(scnet_, [] { stage().scene().addChild<RateMeLayer>(999, true); });
 }
 
 void MyApp::run() {

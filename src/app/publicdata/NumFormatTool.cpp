@@ -1,5 +1,7 @@
 #include "app/publicdata/NumFormatTool.h"
 
+#include <fmt/format.h>
+
 namespace glim::NumFormatTool {
 
 std::string getResultNum(std::string_view number) {
@@ -13,6 +15,10 @@ std::string getResultNum(std::string_view number) {
 
 std::string getResultNum(std::int64_t number) {
     return getResultNum(std::to_string(number));
+}
+
+std::string plain(double number) {
+    return fmt::format("{:.14g}", number);
 }
 
 }  // namespace glim::NumFormatTool

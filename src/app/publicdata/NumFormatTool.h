@@ -11,4 +11,7 @@ namespace glim::NumFormatTool {
 std::string getResultNum(std::string_view number);
 std::string getResultNum(std::int64_t number);
 
+// Without trailing zeros or the noise of binary fractions: 0.15 * 100 reads "15".
+std::string plain(double number);
+
 }  // namespace glim::NumFormatTool

@@ -73,6 +73,11 @@ void ScrollList::onTouchMoved(const Touch& touch) {
     if (grip_ == Grip::dragged) setOffset(offset_ + along(touch.delta()) * (overshoot() == 0 ? 1 : 0.35));
 }
 
+void ScrollList::onTouchCancelled() {
+    grip_ = Grip::none;
+    settled.raise();
+}
+
 void ScrollList::glide(Seconds frameTime) {
     const double seconds = std::max(frameTime.count(), 1e-3);
     if (grip_ == Grip::dragged) speed_ = mix(speed_, (offset_ - lastOffset_) / seconds, 0.5);
@@ -80,6 +85,8 @@ void ScrollList::glide(Seconds frameTime) {
         speed_ *= std::exp(-seconds * (overshoot() == 0 ? friction : edgeFriction));
         if (std::abs(speed_) < 5) speed_ = 0;
         setOffset(offset_ + speed_ * seconds - overshoot() * (1 - std::exp(-seconds * springBack)));
+        const bool gliding = speed_ != 0 || std::abs(overshoot()) > 0.5;
+        if (std::exchange(gliding_, gliding) && !gliding) settled.raise();
     }
     lastOffset_ = offset_;
 }

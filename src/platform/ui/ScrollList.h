@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/Event.h"
 #include "platform/scene/Node.h"
 
 namespace glim {
@@ -30,10 +31,13 @@ public:
     double offset() const { return offset_; }
     void scrollTo(double offset);
 
+    // The finger has left it, or it has stopped gliding.
+    Event<> settled;
+
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch&) override { onTouchCancelled(); }
-    void onTouchCancelled() override { grip_ = Grip::none; }
+    void onTouchCancelled() override;
 
 private:
     enum class Grip { none, held, dragged };
@@ -48,6 +52,7 @@ private:
     double pitch_;
     bool vertical_;
     Grip grip_ = Grip::none;
+    bool gliding_ = false;
     double offset_ = 0;
     double lastOffset_ = 0;
     double speed_ = 0;

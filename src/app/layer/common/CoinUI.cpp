@@ -9,11 +9,12 @@ CoinUI::CoinUI() : Layout("icon_topbar_gold") {
     shimmerNowAndThen(*this, "gold_effect");
 }
 
-Task shimmerNowAndThen(Composition& icon, std::string timeline) {
-    co_await wait(1.66s);
+Task shimmerNowAndThen(Composition& icon, std::string timeline, IdleRhythm rhythm) {
+    const int spread = static_cast<int>((rhythm.longest - rhythm.shortest) / 1s);
+    co_await wait(rhythm.first);
     while (true) {
         icon.play(timeline);
-        co_await wait(Seconds(dice().between(1, 5)));
+        co_await wait(rhythm.shortest + Seconds(dice().between(0, spread)));
     }
 }
 

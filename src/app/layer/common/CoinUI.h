@@ -12,7 +12,13 @@ public:
     void setCoinPosition(Vec2 position) { setPosition(position); }
 };
 
-// Plays the timeline after 1.66 s, and from then on every 1 to 5 s.
-Task shimmerNowAndThen(Composition& icon, std::string timeline);
+// When an idle timeline starts. Its pauses are whole seconds apart, from the shortest up to the longest.
+struct IdleRhythm {
+    Seconds first = 1.66s;
+    Seconds shortest = 1s;
+    Seconds longest = 5s;
+};
+
+Task shimmerNowAndThen(Composition& icon, std::string timeline, IdleRhythm rhythm = {});
 
 }  // namespace glim

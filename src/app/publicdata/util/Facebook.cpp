@@ -12,6 +12,10 @@ NativeCallback invitedFriends(const Owner& owner, Answer<Json> answer) {
     return {owner, [answer = std::move(answer)](const std::string& text) { answer(nativeJson(text)); }};
 }
 
+NativeCallback dialogOutcome(const Owner& owner, std::function<void(bool)> answer) {
+    return {owner, [answer = std::move(answer)](const std::string& text) { answer(text != nativeFailure); }};
+}
+
 }  // namespace
 
 FbUser FbUser::parse(const Json& user) {
@@ -31,8 +35,7 @@ std::optional<std::string> Facebook::queryFbToken() {
 
 void Facebook::shareMsgToFB(const std::string& title, const std::string& desc, int themeId,
                             const Owner& owner, std::function<void(bool)> answer) {
-    const NativeCallback callback(
-        owner, [answer = std::move(answer)](const std::string& text) { answer(text != nativeFailure); });
+    const NativeCallback callback = dialogOutcome(owner, std::move(answer));
     const std::string& link = config().Global_strAppLinkUrl;
     const std::string picture = gameServerUrl(fmt::format("sharePic/jpcover_{}.JPG", themeId));
     nativeBridge().call({FaceBookUtil,
@@ -48,8 +51,8 @@ void Facebook::shareMsgToFB(const std::string& title, const std::string& desc, i
 }
 
 void Facebook::sendCoin(const std::string& fbUserIds, Coins coinNum, const Owner& owner,
-                        std::function<void()> onEnd) {
-    const NativeCallback callback = nativeEnd(owner, std::move(onEnd));
+                        std::function<void(bool)> answer) {
+    const NativeCallback callback = dialogOutcome(owner, std::move(answer));
     const std::string coins = std::to_string(coinNum);
     const std::string message = "Send you a coin gift!";
     const std::string title = "Coin Gift!";

@@ -23,7 +23,7 @@ public:
     static void shareMsgToFB(const std::string& title, const std::string& desc, int themeId,
                              const Owner& owner, std::function<void(bool shared)> answer);
     static void sendCoin(const std::string& fbUserIds, Coins coinNum, const Owner& owner,
-                         std::function<void()> onEnd);
+                         std::function<void(bool sent)> answer);
     // These two answer with the friends that were invited.
     static void sendInvitableFriends(const std::string& inviteFBids, const std::string& message,
                                      const std::string& title, const Owner& owner, Answer<Json> answer);

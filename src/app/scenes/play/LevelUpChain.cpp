@@ -3,6 +3,7 @@
 #include "app/layer/common/CoinPileLayer.h"
 #include "app/layer/play/LevelUpLayer.h"
 #include "app/layer/play/UnlockTheme.h"
+#include "app/layer/social/RateMeLayer.h"
 #include "app/publicdata/Config.h"
 #include "app/publicdata/GameData.h"
 #include "app/publicdata/MusicPlay.h"
@@ -28,6 +29,7 @@ Task LevelUpChain::run(LevelUp levelUp) {
 
     counters.countCoinsTo(counters.balance() + levelUp.award);
     co_await gone(scene_.overlay().addChild<CoinPileLayer>(999, 3));
+    co_await checkRateApp();
     co_await checkUnlockTheme(levelUp.level);
 }
 
@@ -36,6 +38,11 @@ Node& LevelUpChain::openWindow(LevelUp levelUp) {
     const bool mayShare = config().FaceBookUnlocked && !gameData().getUserInfo().facebookId.empty();
     if (mayShare) return scene_.overlay().addChild<LevelUpShare>(depth, levelUp.level, levelUp.award);
     return scene_.overlay().addChild<LevelUpLayer>(depth, levelUp.level, levelUp.award);
+}
+
+Task LevelUpChain::checkRateApp() {
+    if (config().RateAppKeyValue != RateAppKey::Go) co_return;
+    co_await gone(scene_.overlay().addChild<RateMeLayer>(999, false));
 }
 
 // One theme a level-up; another that opened with it waits for the next.

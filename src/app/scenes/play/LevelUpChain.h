@@ -20,6 +20,7 @@ public:
 
 private:
     Node& openWindow(LevelUp levelUp);
+    Task checkRateApp();
     Task checkUnlockTheme(int level);
 
     MachineHost& scene_;

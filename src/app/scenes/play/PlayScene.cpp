@@ -7,6 +7,7 @@
 #include "app/layer/common/Modules.h"
 #include "app/layer/play/BigwinShare.h"
 #include "app/layer/play/PlayTableLayer.h"
+#include "app/layer/social/SettingLayer.h"
 #include "app/publicdata/GameData.h"
 #include "app/publicdata/MusicPlay.h"
 #include "app/publicdata/NetManager.h"
@@ -49,6 +50,10 @@ PlayScene::PlayScene(std::string_view machineModule)
     sloter_.attach(*this);
     hud_.disableAllButtons();
     hud_.onTap("lobby_btn", [this] { backToLobby(); });
+    hud_.onTap("option_btn", [this] {
+        musicPlay().playBtnEft();
+        addChild<SettingLayer>(100, *this);
+    });
     hud_.onTap("introduce_btn", [this] {
         musicPlay().playBtnEft();
         addChild<PlayTableLayer>(100, curTheme_);
@@ -106,6 +111,7 @@ void PlayScene::onFBShareOk(const Json& param) {
 
 void PlayScene::onBuyCoins() {
     musicPlay().playBuyBtnEft();
+    cashier_.openShop();
 }
 
 void PlayScene::gotoNewLevel(int themeId) {

@@ -2,6 +2,7 @@
 // and the ways out. Who starts a round, and when, is theirs.
 #pragma once
 
+#include "app/layer/shop/Cashier.h"
 #include "app/machine/SlotMachineLayer.h"
 #include "app/scenes/play/LevelUpChain.h"
 #include "platform/scene/Scene.h"
@@ -19,7 +20,7 @@ struct EnterReply {
     static EnterReply parse(const Json& param);
 };
 
-class PlayScene : public Scene, public MachineHost {
+class PlayScene : public Scene, public MachineHost, public WindowHost {
 public:
     int curTheme() const { return curTheme_; }
     // The one lock on spinning: it holds until the enter reply, and for as long as rounds follow one another.
@@ -30,6 +31,8 @@ public:
     Hud& hud() override { return hud_; }
     Counters& counters() override { return counters_; }
     ExpBar& expBar() override { return expBar_; }
+    Cashier& cashier() override { return cashier_; }
+    void renewTotalCoin(Coins total) override { counters_.renewTotalCoin(total); }
     void showUI(bool shown) override;
     Task runLevelUpChain(LevelUp levelUp) override { return levelUps_.run(levelUp); }
     Task onShareBigwin(Coins score) override;
@@ -61,6 +64,7 @@ private:
     Counters counters_;
     ExpBar& expBar_;
     LevelUpChain levelUps_;
+    Cashier cashier_{*this};
     Handle<Node> loadlayer_;
     std::function<void(double)> setLoadingPercent_;
     bool slotEntered_ = false;
