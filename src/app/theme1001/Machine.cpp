@@ -70,8 +70,7 @@ Task Machine::holdReels() {
     if (spinKind() != SpinKind::paid || targets.empty()) return {};
     const Seconds wholeEvent = gunArrival + shotInterval * std::ssize(targets);
 
-    Node& shade =
-        untilNextSpin(addChild<RectClip>(SlotZorder::baseElementDepth, Rect{grid().origin, {822, 490}}));
+    Node& shade = untilNextSpin(addChild<RectClip>(SlotZorder::baseElementDepth, grid().window()));
     shade.addChild<Sprite>(0, "blackbg.png", screenCenter()).setOpacity(200);
     shade.tween().wait(wholeEvent).remove();
 

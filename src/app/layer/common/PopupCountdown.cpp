@@ -1,5 +1,7 @@
 #include "app/layer/common/PopupCountdown.h"
 
+#include "platform/scene/Sprite.h"
+
 namespace glim {
 namespace {
 
@@ -18,7 +20,9 @@ TextStyle numberStyle() {
 PopupCountdown::PopupCountdown(std::function<void()> action, double changey, double changex, int seconds)
     : TtfLabel("", numberStyle()) {
     setPosition(screenCenter() - Vec2{changex, changey});
+    Sprite& dial = addChild<Sprite>(-1, "countdown_dial.png");
     count(seconds, std::move(action));
+    dial.setPosition(size().center());
 }
 
 Task PopupCountdown::count(int seconds, std::function<void()> action) {
