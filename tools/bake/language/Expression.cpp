@@ -64,9 +64,13 @@ std::string apply(std::string_view op, const std::string& left, const std::strin
     }
 }
 
-std::string withCommas(std::string digits) {
-    for (auto at = std::ssize(digits) - 3; at > 0; at -= 3) digits.insert(at, ",");
-    return digits;
+std::string withCommas(const std::string& digits) {
+    std::string result;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) result += ',';
+        result += digits[i];
+    }
+    return result;
 }
 
 std::string call(const std::string& name, const std::vector<std::string>& arguments) {

@@ -30,17 +30,16 @@ private:
     }
 
     /// Reads `a : b ; c` and returns the statement that owns the lines indented below: the last before a
-    /// colon.
+    /// colon, or a loop or condition that ends the line.
     Statement* line(std::vector<Statement>& siblings) {
         Statement* owner = nullptr;
         for (std::vector<Statement>* level = &siblings;;) {
             Statement& last = level->emplace_back(statement());
             const char separator = peek();
             if (separator != '\n') ++at_;
-            if (separator == ':') {
-                owner = &last;
-                level = &last.children;
-            }
+            if (separator == ':') level = &last.children;
+            const bool needsBody = last.kind == "for" || last.kind == "if";
+            if (separator == ':' || (needsBody && separator == '\n')) owner = &last;
             if (separator == '\n' || atLineEnd()) return owner ? owner : &last;
         }
     }

@@ -43,7 +43,7 @@ Names valuesOf(const Statement& keys) {
         const int first = keys.number("first", 1), last = keys.number("last", 1),
                   step = last < first ? -1 : 1;
         for (int n = first; n != last + step; n += step) {
-            values.push_back(std::string(*word).replace(hole, 2, std::to_string(n)));
+            values.push_back(fmt::format("{}{}{}", word->substr(0, hole), n, word->substr(hole + 2)));
         }
     }
     return values;
