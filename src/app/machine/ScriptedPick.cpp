@@ -1,0 +1,41 @@
+#include "app/machine/ScriptedPick.h"
+
+#include <fmt/format.h>
+
+namespace glim {
+
+ScriptedPick::ScriptedPick(const std::vector<Rect>& areas, Release release) {
+    for (int item = 0; item < std::ssize(areas); ++item) {
+        Button& area = addChild<Button>(0, "", areas[item].center());
+        area.setSize(areas[item].size).setName(fmt::format("pick_{}", item + 1));
+        area.setControlName("pick");
+        area.setEnabled(false);
+        area.control.listen(*this, [this, item, release](ControlEvent event) {
+            const bool strayed = event == ControlEvent::touchUpOutside;
+            if (event == ControlEvent::touchUpInside || (strayed && release == Release::anywhere)) pick(item);
+        });
+        areas_.push_back(&area);
+        rest_.push_back(item);
+    }
+}
+
+Task ScriptedPick::play(int entries, Reveal reveal) {
+    for (int entry = 0; entry < entries && !rest_.empty(); ++entry) {
+        for (const int item : rest_) areas_[item]->setEnabled(true);
+        co_await picked_.next();
+        co_await reveal(lastPick_, entry);
+    }
+}
+
+void ScriptedPick::pick(int item) {
+    for (Button* area : areas_) area->setEnabled(false);
+    std::erase(rest_, item);
+    lastPick_ = item;
+    picked_.raise();
+}
+
+Node& greyOut(Node& prize) {
+    return prize.setGrey(true).setTint(Color::hex(0x787878));
+}
+
+}  // namespace glim
