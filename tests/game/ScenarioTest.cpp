@@ -3,6 +3,7 @@
 #include "app/PackagedModules.h"
 #include "app/publicdata/GameData.h"
 #include "tests/support/PlayTest.h"
+#include "tests/support/Vandal.h"
 
 namespace glim::test {
 namespace {
@@ -49,6 +50,33 @@ TEST_P(Scenarios, ComeBackToRestWithTheServersCoins) {
         EXPECT_EQ(scene().expBar().level(), game->server().level());
     }
 }
+
+class DamagedReplies : public PlayTest, public testing::WithParamInterface<int> {};
+
+TEST_P(DamagedReplies, NeverLeaveTheMachineLocked) {
+    startIn(GetParam());
+    game->server().filterReplies(Vandal(GetParam(), 2));
+    for (int round = 0; round < 2 * endurance(); ++round) {
+        for (const std::string& scenario : game->server().scenarios()) {
+            SCOPED_TRACE(scenario);
+            game->server().setCoins(1'000'000);
+            scene().counters().renewTotalCoin(1'000'000);
+            game->force(scenario);
+            spin();
+            ASSERT_NO_THROW(settle());
+        }
+    }
+
+    game->server().filterReplies({});
+    scene().counters().renewTotalCoin(1'000'000);
+    spin();
+    settle();
+    expectAtRest();
+    faults().missing.clear();  // a damaged reply may well name a picture that there is none of
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, DamagedReplies, testing::ValuesIn(registeredThemes()),
+                         testing::PrintToStringParamName());
 
 std::string caseName(const testing::TestParamInfo<Scenarios::ParamType>& info) {
     constexpr const char* ways[] = {"manual", "autoSpin", "lastAutoSpin"};

@@ -10,6 +10,12 @@
 
 namespace glim::test {
 
+// How many times as long as usual the endurance tests run: the environment's GLIMMERHALL_ENDURANCE, or 1.
+inline int endurance() {
+    const char* factor = std::getenv("GLIMMERHALL_ENDURANCE");
+    return factor ? std::max(1, std::atoi(factor)) : 1;
+}
+
 class GameTest : public testing::Test {
 protected:
     GameTest() { faults() = {}; }
