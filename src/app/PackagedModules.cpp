@@ -4,6 +4,7 @@
 #include "app/scenes/LoginScene.h"
 #include "app/scenes/play/MainScene.h"
 #include "app/theme1001/Machine.h"
+#include "app/theme1003/Machine.h"
 
 namespace glim {
 
@@ -12,6 +13,7 @@ void addPackagedModules(Modules& modules) {
     modules.add<MainScene>("MainScene");
 
     modules.add<theme1001::Machine>("theme1001.SlotMachineLayer");
+    modules.add<theme1003::Machine>("theme1003.SlotMachineLayer");
 }
 
 }  // namespace glim

@@ -1,0 +1,98 @@
+#include "app/theme1003/Descriptor.h"
+
+#include "app/publicdata/Config.h"
+
+namespace glim::theme1003 {
+
+Theme describe() {
+    const Vec2 center = screenCenter();
+    const auto templeHalf = [&](bool mirrored) {
+        return Picture{.image = "temple.png",
+                       .position = center,
+                       .depth = SlotZorder::fgframe,
+                       .anchor = {1, 0.5},
+                       .mirrored = mirrored};
+    };
+    const auto pad = [&](double x) {
+        return LinePad{.position = center + Vec2{x, 0},
+                       .lines = 40,
+                       .image = "1003_line_pad.png",
+                       .captionOffset = Vec2{0, 2}};
+    };
+    const Animation card{"1003_card_anim", "1003_{}_anim_active", {2, 2}};
+
+    return {
+        .id = 1003,
+        .sheet = "theme1003.plist",
+        .grid = {.colnum = 5,
+                 .rownum = 4,
+                 .origin = center - Vec2{400, 240},
+                 .cell = {160, config().Device_Is_Ipad ? 121.0 : 118.0},
+                 .clip = {822, 480}},
+        .symbols = {.Color_Max = 100309, .tall = {{BonusId, 2}}},
+        .scenery =
+            {
+                {.image = "bg_1003.jpg", .position = center, .depth = SlotZorder::bg},
+                templeHalf(false),
+                templeHalf(true),
+                {.image = "1003_name.png",
+                 .position = center + Vec2{0, 284},
+                 .depth = SlotZorder::fgframe,
+                 .tabletOnly = true},
+            },
+        .pads = {pad(-432), pad(432)},
+        .anticipation = {.bonus = CheckType::columns2To4,
+                         .scatter = CheckType::columns135,
+                         .glow = {"1003_column_effect", "1003_column_effect_loop", {0, 10}}},
+        .wins =
+            {.frame = {"1003_single_effect", "1003_single_effect_loop", {0, 10}},
+             .clipToReels = true,
+             .effects =
+                 {
+                     {.first = 100301, .last = 100305, .animation = card, .frame = true, .hideCell = 1.7s},
+                     {.first = 100306,
+                      .last = 100309,
+                      .animation = card,
+                      .clip = Rect{{-60, -40}, {134, 94}},
+                      .frame = true},
+                     {.first = WildId, .animation = {"1003_110301_anim", "1003_110301_anim_active", {0, 15}}},
+                 }},
+        .pauses = {.nextAutoSpin = {1s, 0.1s}, .nextFreeSpin = {1s, 0.1s}},
+        .freeSpins =
+            {.trigger = {.by = Trigger::By::scatterNum,
+                         .autoSpins = {.atEnd = true},
+                         .celebration = {.symbol = ScatterId,
+                                         .animation = {"1003_190301_anim", "1003_190301_anim_active"},
+                                         .lingers = true,
+                                         .hidesLines = false}},
+             .start = {.layout = "theme1003_fsstart", .buttons = {"start_btn"}, .amountLabel = "numlabel"},
+             .end = {.layout = "theme1003_fsend",
+                     .buttons = {"collect_btn", "close_btn"},
+                     .amountLabel = "numlabel",
+                     .countdownDrop = 290}},
+        .bonus = {.trigger = {.by = Trigger::By::bonusGameWayPresent,
+                              .bigWin = TriggerBigWin::shownFirst,
+                              .autoSpins = {.atTrigger = true},
+                              .celebration = {.symbol = BonusId,
+                                              .animation = {"1003_160101_anim", "1003_160101_anim_active"},
+                                              .clipToReels = true}},
+                  .start = {.layout = "theme1003_mgstart",
+                            .buttons = {"start_btn"},
+                            .depth = SlotZorder::bigWinDepth},
+                  .end = {.layout = "theme1003_mgend",
+                          .buttons = {"collect_btn", "close_btn"},
+                          .amountLabel = "win_label",
+                          .countdownDrop = 290,
+                          .depth = 99}},
+        .bigWin = {.animation = "1003_bigwin_anim",
+                   .big = {.loop = "1003_bigwin_anim_loop"},
+                   .mega = {.loop = "1003_megawin_anim_loop"},
+                   .clip = Size{714, 420},
+                   .backdropOpacity = 195,
+                   .digits = prizeDigits,
+                   .countTime = 1.7s,
+                   .hold = 2s},
+    };
+}
+
+}  // namespace glim::theme1003

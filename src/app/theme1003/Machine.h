@@ -1,0 +1,23 @@
+// What is the temple's own: the frames round its scatters, and the pyramid game.
+#pragma once
+
+#include "app/machine/SlotMachineLayer.h"
+#include "app/theme1003/PyramidRound.h"
+
+namespace glim::theme1003 {
+
+class Machine : public SlotMachineLayer {
+public:
+    Machine();
+
+private:
+    Task celebrateFreeSpins() override;
+    Coins readBonus(const Json& result) override;
+    Task playBonusGame() override;
+    void fillBonusEnd(Layout& popup) override;
+
+    std::vector<PyramidRound> rounds_;
+    Coins score_ = 0;  // before the bet multiplier
+};
+
+}  // namespace glim::theme1003
