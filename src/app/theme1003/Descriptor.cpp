@@ -19,6 +19,7 @@ Theme describe() {
                        .image = "1003_line_pad.png",
                        .captionOffset = Vec2{0, 2}};
     };
+    const double cellHeight = config().Device_Is_Ipad ? 121 : 118;
     const Animation card{"1003_card_anim", "1003_{}_anim_active", {2, 2}};
 
     return {
@@ -27,7 +28,7 @@ Theme describe() {
         .grid = {.colnum = 5,
                  .rownum = 4,
                  .origin = center - Vec2{400, 240},
-                 .cell = {160, config().Device_Is_Ipad ? 121.0 : 118.0},
+                 .cell = {160, cellHeight},
                  .clip = {822, 480}},
         .symbols = {.Color_Max = 100309, .tall = {{BonusId, 2}}},
         .scenery =
@@ -35,6 +36,11 @@ Theme describe() {
                 {.image = "bg_1003.jpg", .position = center, .depth = SlotZorder::bg},
                 templeHalf(false),
                 templeHalf(true),
+                // Where the window is higher than four rows, this hides the edge of a fifth.
+                {.image = "1003_beam.png",
+                 .position = center + Vec2{0, 4 * cellHeight - 240},
+                 .depth = SlotZorder::effectDepth,
+                 .anchor = {0.5, 0}},
                 {.image = "1003_name.png",
                  .position = center + Vec2{0, 284},
                  .depth = SlotZorder::fgframe,

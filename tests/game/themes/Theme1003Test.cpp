@@ -1,0 +1,116 @@
+// The pyramid game and the scripted pick beneath it, against literal replies.
+#include "tests/support/PlayTest.h"
+
+namespace glim::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::string award(int type, Coins winBet, std::string_view board) {
+    return fmt::format(R"({{"awardType":{},"winBet":{},"boardAwards":[{}]}})", type, winBet, board);
+}
+
+struct Theme1003 : PlayTest {
+    Theme1003() { startIn(1003); }
+
+    void enterPyramid(const std::vector<std::string>& awards, int bigWin = 0) {
+        answer("bonusGame",
+               {fmt::format(R"({{"msgid":"bonusGame","statusCode":0,"act":3,"param":{{"coin":200000,
+            "bigWin":{},"result":{{"totolWin":12345,"bonusAwards":[{}]}}}}}})",
+                            bigWin, fmt::join(awards, ","))});
+        game->force("bonus");
+        spin();
+        game->until("start_btn");
+        game->wait(1s);
+        game->tap("start_btn");
+    }
+
+    void untilRound(std::string_view title) {
+        game->until(title, [&] { return drive::find("round_title") && game->text("round_title") == title; });
+    }
+
+    // Returns 0.8 s after the other items have begun to turn.
+    void pickAndSeeTheRest(std::string_view item) {
+        game->tap(item);
+        game->until("prize");
+        game->wait(1.8s);
+    }
+
+    // In the order of their places. Those in brackets are grey.
+    static std::vector<std::string> prizes() {
+        std::map<std::pair<double, double>, std::string> byPlace;
+        for (const Node* node : drive::shownNodes()) {
+            if (node->name() != "prize") continue;
+            const auto* label = dynamic_cast<const Label*>(node);
+            const std::string shown = label ? label->text() : dynamic_cast<const Sprite&>(*node).image().name;
+            byPlace[{-node->position().y, node->position().x}] = node->isGrey() ? "(" + shown + ")" : shown;
+        }
+        std::vector<std::string> list;
+        for (const auto& [place, shown] : byPlace) list.push_back(shown);
+        return list;
+    }
+};
+
+TEST_F(Theme1003, EachRoundShowsItsAwardUnderThePickAndItsBoardUnderTheRest) {
+    enterPyramid({award(-1, 300, "300,-1,1500,300,-3,-4"), award(-2, 925, "425,-2,500"),
+                  award(-4, 0, "-1,-3"), award(-1, 999, "999")});
+    untilRound("ROUND 1: PICK A POT");
+    EXPECT_EQ(requests("bonusGame").at(0)["mapId"], 1003);
+    pickAndSeeTheRest("pick_2");
+    EXPECT_THAT(prizes(), ElementsAre("(1:500)", "300", "(300)", "(minigame_end.png)", "(1:500)", "(300)"));
+
+    untilRound("ROUND 2: PICK A POT");
+    EXPECT_THAT(prizes(), IsEmpty());
+    EXPECT_EQ(game->text("coin_label"), "300");
+    pickAndSeeTheRest("pick_6");
+    EXPECT_THAT(prizes(), ElementsAre("425", "(minigame_winall.png)", "500", "425", "(minigame_winall.png)",
+                                      "minigame_winall.png"));
+
+    untilRound("ROUND 3: PICK A RING");
+    pickAndSeeTheRest("pick_1");
+    game->wait(1.6s);
+    EXPECT_THAT(prizes(), ElementsAre("minigame_end.png"));
+    game->wait(0.2s);
+    EXPECT_EQ(game->text("score_label"), "1,225");
+    EXPECT_EQ(game->text("timer_label"), "3X");
+    settle();
+    EXPECT_EQ(scene().counters().shownCoins(), 200'000);
+}
+
+TEST_F(Theme1003, APickCountsWhereItBeganAndOnlyOnce) {
+    enterPyramid({award(-1, 50'000'000, "7")});
+    untilRound("ROUND 1: PICK A POT");
+    game->drag(game->node("pick_3").screenBox().center(), {10, 10});
+    pickAndSeeTheRest("pick_1");
+    EXPECT_THAT(prizes(), ElementsAre("(7)", "(7)", "50:000:000", "(7)", "(7)", "(7)"));
+    // Two steps of ten million, then millions.
+    EXPECT_THAT(game->text("coin_label"), testing::MatchesRegex("3[56],000,000"));
+}
+
+TEST_F(Theme1003, SurplusRoundsAreLeftOutAndTheEndPopupFollowsTheBigWin) {
+    enterPyramid(std::vector(7, award(-1, 100, "100,200")), 2);
+    for (const char* title : {"ROUND 1: PICK A POT", "ROUND 2: PICK A POT", "ROUND 3: PICK A RING",
+                              "ROUND 4: PICK A KEY", "ROUND 5: PICK A COFFIN"}) {
+        untilRound(title);
+        pickAndSeeTheRest("pick_4");
+    }
+    EXPECT_THAT(prizes(), ElementsAre("(200)", "(200)", "(200)", "100"));
+
+    game->until("bigwinNum");
+    game->wait(2s);
+    EXPECT_EQ(game->text("bigwinNum"), "12:345");
+    EXPECT_FALSE(drive::find("score_label"));
+    game->until("score_label");
+    EXPECT_EQ(game->text("score_label"), "500");
+}
+
+TEST_F(Theme1003, AGameWithoutRoundsGoesStraightToItsEnd) {
+    enterPyramid({});
+    game->until("score_label", 1s);
+    settle();
+    EXPECT_EQ(scene().counters().shownCoins(), 200'000);
+}
+
+}  // namespace
+}  // namespace glim::test
