@@ -63,7 +63,8 @@ void Button::drawTree(Canvas& canvas, const Paint& paint) {
         if (!pressedImage_) look.tint = paint.tint * pressedShade;
     }
     if (!enabled_ && !disabledImage_) look.grey = true;
-    if (!enabled_ && disabledImage_) look.tint = paint.tint * disabledShade;
+    // A disabled picture is shown as it was drawn, unless there is a caption to dim with it.
+    if (!enabled_ && disabledImage_ && !children().empty()) look.tint = paint.tint * disabledShade;
     Sprite::drawTree(canvas, look);
 }
 

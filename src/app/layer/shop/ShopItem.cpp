@@ -32,17 +32,19 @@ void ShopItem::showCoinPack(const Product& product, int place) {
 void ShopItem::showVipPack(const Product& product) {
     const int tier = std::min(product.vipTier(), topVipLevel);
     sprite("icon_gold").setImage(fmt::format("vip_card_v{}.png", tier + 1)).setPosition({85, -20});
-    sprite("vip_flag").setImage(vipIcon(tier)).setVisible(true);
+    sprite("vip_flag").setImage(vipIcon(tier));
+    node("vip_pack").setVisible(true);
     node("dollar_label").setPosition({473, 37});
     for (const char* name : {"gold_label", "ticket_label", "ticket_bg"}) node(name).setVisible(false);
 }
 
 void ShopItem::showPromotion(double sendPercent, bool onCoinPack) {
     const std::string badge = sendPercent > 1 ? "common_list_mp" : "common_list_bv";
+    const std::string percent = fmt::format("{:.0f}", sendPercent * 100);  // the atlas has no decimal point
     sprite("promotion_icon").setImage(badge + ".png").setVisible(onCoinPack);
     node("extra_layer")
         .setVisible(true)
-        .addChild<GlyphLabel>(1, NumFormatTool::plain(sendPercent * 100), badge + "_number.png", Size{19, 37})
+        .addChild<GlyphLabel>(1, percent, badge + "_number.png", Size{19, 37})
         .setName("extra_digits")
         .setPosition(node("extra_label").position())
         .setScale(0.75)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/layer/common/HudScale.h"
 #include "app/layer/shop/ShopItem.h"
 #include "app/publicdata/Config.h"
 #include "app/publicdata/MusicPlay.h"
@@ -15,7 +16,7 @@ constexpr double rowHeight = 95;
 constexpr int lowestVipTierSold = 3;
 constexpr double cleanPrice = 0.99;
 
-// The band in which rows can be bought, on a screen 640 high. It stays with the window on a taller one.
+// The band in which rows can be bought, in the window's own points. The list stands on its lower edge.
 constexpr double listUper = 500;
 constexpr double listDowner = 40;
 
@@ -33,6 +34,7 @@ std::vector<Product> cheapestFirst(const Json& shop, ShopType type) {
 }  // namespace
 
 ShopLayer::ShopLayer(WindowHost& scene) : Window("shop"), scene_(scene) {
+    layout().node("frame").setScale(std::min(hudScale(), 1.0));
     layout().onTap("close_btn", [this] { onClose(); });
     layout().onTap("buy_coins_btn", [this] { showTab(ShopType::coins); });
     layout().onTap("buy_vips_btn", [this] { showTab(ShopType::vip); });
@@ -71,9 +73,8 @@ void ShopLayer::onShopInfo(const Json& param) {
 }
 
 void ShopLayer::enableRowsInView() {
-    const double margin = (screenSize().height - 640) / 2;
     for (const auto& row : list_->items()) {
-        const double bottom = row->parent()->toScreen()(row->position()).y - rowHeight / 2 - margin;
+        const double bottom = listDowner + row->position().y - rowHeight / 2 + list_->offset();
         const bool outside = bottom + 5 >= listUper || bottom + 1 < listDowner;
         static_cast<ShopItem&>(*row).button("btn_buy").setEnabled(!outside);
     }
