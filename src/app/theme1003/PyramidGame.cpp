@@ -20,9 +20,11 @@ struct Chamber {
     std::string_view item;
     int columns = 3;
     int rows = 2;
+    std::string_view wall = "1003_chamber.jpg";
 };
-constexpr Chamber chambers[] = {{"POT"}, {"POT"}, {"RING"}, {"KEY"}, {"COFFIN", 4, 1}};
+constexpr Chamber chambers[] = {{"POT"}, {"POT"}, {"RING"}, {"KEY"}, {"COFFIN", 4, 1, "1003_tomb.jpg"}};
 constexpr double itemSpacing = 200;
+constexpr Seconds doorsShut = 0.5s;  // into the way from one chamber to the next
 
 Armature& addScene(Node& game) {
     constexpr Size window{804, 482};
@@ -82,6 +84,7 @@ Task PyramidGame::play(std::vector<PyramidRound> rounds) {
     const int count = std::min(rounds.size(), std::size(chambers));
     for (int chamber = 0; chamber < count; ++chamber) {
         const bool last = chamber + 1 == count || rounds[chamber].awardType == WIN_EXIT;
+        after(doorsShut, [this, chamber] { scene_.get<Sprite>("chamber").setImage(chambers[chamber].wall); });
         co_await scene_.play("1003_extract_anim_in");
         co_await playRound(chamber, rounds[chamber], last);
         if (last) break;
@@ -89,7 +92,7 @@ Task PyramidGame::play(std::vector<PyramidRound> rounds) {
 }
 
 std::vector<Rect> PyramidGame::layOutItems(int chamber) {
-    const auto [name, columns, rows] = chambers[chamber];
+    const auto [name, columns, rows, wall] = chambers[chamber];
     const std::string image = fmt::format("minigame_item_{}.png", chamber + 1);
     title_.setText(fmt::format("ROUND {}: PICK A {}", chamber + 1, name));
     bottleArray_.clear();
