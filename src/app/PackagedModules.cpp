@@ -2,6 +2,7 @@
 
 #include "app/layer/common/Modules.h"
 #include "app/scenes/LoginScene.h"
+#include "app/scenes/lobby/LevelScene.h"
 #include "app/scenes/play/MainScene.h"
 #include "app/theme1001/Machine.h"
 #include "app/theme1003/Machine.h"
@@ -10,6 +11,7 @@ namespace glim {
 
 void addPackagedModules(Modules& modules) {
     modules.add<LoginScene>("LoginScene");
+    modules.add<LevelScene>("LevelScene");
     modules.add<MainScene>("MainScene");
 
     modules.add<theme1001::Machine>("theme1001.SlotMachineLayer");

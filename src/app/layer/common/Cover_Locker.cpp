@@ -11,4 +11,9 @@ void Cover_Locker::setUnlockLevel(int level) {
     label("locker_lv_label").setText(std::to_string(level));
 }
 
+void Cover_Locker::setComingSoon() {
+    label("level_label").setText("COMING SOON");
+    label("locker_lv_label").setText("?");
+}
+
 }  // namespace glim

@@ -10,6 +10,8 @@ public:
     Cover_Locker();
 
     void setUnlockLevel(int level);
+    // For a theme that no level opens.
+    void setComingSoon();
     void playLockAnimation() { play("loop"); }
 };
 

@@ -1,0 +1,125 @@
+#include "app/scenes/lobby/LevelScene.h"
+
+#include "app/layer/common/LoadingLayer.h"
+#include "app/layer/lobby/MissedBonusLayer.h"
+#include "app/layer/shop/GiftPacks.h"
+#include "app/publicdata/Config.h"
+#include "app/publicdata/MusicPlay.h"
+#include "app/publicdata/NetManager.h"
+#include "app/publicdata/NumFormatTool.h"
+#include "app/scenes/lobby/LobbyBars.h"
+#include "platform/scene/Stage.h"
+#include "platform/storage/Store.h"
+
+namespace glim {
+namespace {
+
+void remember(std::string_view key, std::int64_t value) {
+    store().set(key, value);
+    store().flush();
+}
+
+// A request that the last scene left in the store; it is met once.
+int takeRequest(std::string_view key) {
+    const auto value = static_cast<int>(store().integer(key));
+    if (value > 0) remember(key, 0);
+    return value;
+}
+
+void askForHall() {
+    netManager().requestEnterHall(gameData().getUserInfo().facebookPic);
+}
+
+}  // namespace
+
+LevelScene::LevelScene()
+    : loadinglayer_(addChild<Cover_LoadingLayer>(100)),
+      coins_(*this, [this](Coins shown) {
+          if (bars_) bars_->label("totalcoin_label").setText(NumFormatTool::getResultNum(shown));
+      }),
+      reconnect_(*this, [this] {
+          if (!hall_) askForHall();
+      }) {
+    loadinglayer_->setLoadingPercent(99);
+    netManager().registerMsg<HallReply>(GameConst::MSGID_INHALL, *this, [this](const HallReply& reply) {
+        if (!hall_) resetUserData(reply);
+    });
+    askForHall();
+    remember(JackpotDefaultBetKey, 0);
+    remember(GamblerTicketNumKey, 0);
+}
+
+void LevelScene::resetUserData(const HallReply& reply) {
+    hall_ = reply;
+    gameData().setMapInfo(reply.mapInfo);
+    cashier_.viplevel = reply.vipLevel;
+    remember(FaceBookShareTimesKey, reply.shareNum);
+
+    bars_ = addChild<LobbyBars>(1, *this);
+    pages_.emplace(*this, *bars_);
+    timeBonus_.emplace(*this, *bars_, reply.leftSecond);
+    adverts_.attach(*bars_);
+    renewTotalCoin(reply.coin);
+
+    loadinglayer_->setLoadingPercent(100);
+    loadinglayer_->tween().wait(0.1s).remove();
+    musicPlay().playMusic("jm_xg.mp3");
+
+    if (const int theme = takeRequest(UnlockNewThemekey); theme > 0) {
+        enterNewGame(theme);
+    } else {
+        popUpWindows();
+    }
+}
+
+// They greet a player who comes from the login, not one who is back from a theme.
+Task LevelScene::popUpWindows() {
+    co_await wait(0.5s);
+    queueBuilt_ = !config().IsNoramlConfig;
+    if (!queueBuilt_ || store().integer(GotoLevelFromWhereKey) > 0) co_return;
+
+    co_await showStarterPack();
+    if (gameData().hasMissedBonus()) co_await gone(addChild<MissedBonusLayer>(100));
+}
+
+Task LevelScene::showStarterPack() {
+    if (hall().newerGift) co_await gone(addChild<NewerGiftLayer>(100, *this, *hall().newerGift, [] {}));
+}
+
+void LevelScene::restartPopUps() {
+    if (!queueBuilt_) return;
+    remember(GotoLevelFromWhereKey, -1);
+    showStarterPack();
+}
+
+void LevelScene::buyGiftPkg(const Product& offer) {
+    offer.shopType == ShopType::video ? adverts_.onInbox() : checkout_.buy(offer.productId);
+}
+
+void LevelScene::prepareGame(int themeId) {
+    ThemeSlot* const slot = pages_->slotOf(themeId);
+    if (slot && slot->locked()) return slot->playLockAnimation();
+    if (hall().infoOf(themeId).openLevel <= hall().experience.level) enterNewGame(themeId);
+}
+
+void LevelScene::enterNewGame(int themeId) {
+    if (!canPlay(themeId)) return;
+    musicPlay().playSound("xg_jing.mp3");
+    if (!std::exchange(downloading, true)) addChild<DownloadLayer>(99, themeId, *this);
+}
+
+void LevelScene::checkToPlay(int themeId) {
+    downloading = false;
+    gotoGame(themeId);
+}
+
+void LevelScene::gotoGame(int themeId, TARGETSCENE_GO target) {
+    addChild<LoadingLayer>(1000, themeId);
+    audio().stopMusic();
+    remember(PageBeforeEnterKey, pages_->curpage());
+    remember(GotoLevelFromWhereKey, -1);
+    remember(CurLevelKey, themeId);
+    stage().replaceScene(std::make_unique<LoadingScene>(target), 0.1s);
+}
+
+}  // namespace glim

@@ -1,0 +1,68 @@
+// The lobby. It waits under the cover for the server's "enterHall", builds its parts from that, and is the
+// way into every theme.
+#pragma once
+
+#include <optional>
+
+#include "app/layer/common/CountUp.h"
+#include "app/layer/common/DownloadLayer.h"
+#include "app/layer/common/Reconnect.h"
+#include "app/layer/common/WindowHost.h"
+#include "app/layer/shop/Cashier.h"
+#include "app/layer/shop/Checkout.h"
+#include "app/scenes/LoadingScene.h"
+#include "app/scenes/lobby/HallReply.h"
+#include "app/scenes/lobby/ThemePages.h"
+#include "app/scenes/lobby/TimeBonus.h"
+#include "app/scenes/lobby/VideoAdverts.h"
+#include "platform/gfx/Images.h"
+
+namespace glim {
+
+class LevelScene : public Scene, public WindowHost, public DownloadHost {
+public:
+    LevelScene();
+
+    bool ready() const { return hall_ && !loadinglayer_; }
+    // Once the server has answered.
+    const HallReply& hall() const { return hall_.value(); }
+
+    // What the coin label is heading for, and what it shows.
+    Coins balance() const { return coins_.target(); }
+    Coins shownCoins() const { return coins_.value(); }
+    void countCoinsTo(Coins total) { coins_.countTo(total, 2s, {.whole = true}); }
+    void renewTotalCoin(Coins total) override { coins_.set(total); }
+
+    Node& overlay() override { return *this; }
+    Cashier& cashier() override { return cashier_; }
+    void onShopClosed() override { restartPopUps(); }
+    void buyGiftPkg(const Product& offer);
+
+    // The ways into a theme, from the fullest check to none: the lock, then its files, then off.
+    void prepareGame(int themeId);
+    void enterNewGame(int themeId);
+    void checkToPlay(int themeId) override;
+    void gotoGame(int themeId, TARGETSCENE_GO target = TARGETSCENE_GO::GAMESCENE);
+
+private:
+    void onEntered() override { adverts_.load(); }
+    void resetUserData(const HallReply& reply);
+    Task popUpWindows();
+    Task showStarterPack();
+    void restartPopUps();
+
+    SpriteSheet goldSheet_{"gold_anim.plist"};
+    Handle<Cover_LoadingLayer> loadinglayer_;
+    std::optional<HallReply> hall_;
+    Handle<Layout> bars_;
+    std::optional<ThemePages> pages_;
+    std::optional<TimeBonus> timeBonus_;
+    VideoAdverts adverts_{*this};
+    CountUp coins_;
+    Cashier cashier_{*this};
+    Checkout checkout_{*this, *this, 99};
+    Reconnect reconnect_;
+    bool queueBuilt_ = false;
+};
+
+}  // namespace glim
