@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "tools/drive/Enter.h"
 #include "tools/drive/Player.h"
 #include "tools/drive/Preview.h"
 #include "tools/drive/Reports.h"
@@ -75,6 +76,7 @@ const std::map<std::string_view, void (*)(Call&)> commands = {
     {"preview", showPreview},
     {"themes", [](Call& call) { call.answer.set("themes", call.driver.server().themes()); }},
     {"scenarios", [](Call& call) { call.answer.set("scenarios", call.driver.server().scenarios()); }},
+    {"enter", [](Call& call) { enter(call.driver, call.take<int>("a theme")); }},
     {"force", [](Call& call) { call.driver.force(call.word()); }},
     {"drop", [](Call& call) { call.driver.server().dropConnections(); }},
 };

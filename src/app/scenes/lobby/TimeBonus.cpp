@@ -28,7 +28,7 @@ Task TimeBonus::countDownTime(int freeBonusTimeLeft) {
     layout_.play("time out");
     for (; freeBonusTimeLeft >= 0; --freeBonusTimeLeft) {
         co_await wait(1s);
-        layout_.label("time_label").setText(NumFormatTool::hoursMinutesSeconds(freeBonusTimeLeft));
+        layout_.label("time_label").setText(NumFormatTool::clockText(freeBonusTimeLeft));
     }
     buttons.setVisible(true);
     while (true) {
