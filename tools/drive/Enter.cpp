@@ -34,7 +34,8 @@ ThemeSlot& turnTo(Driver& driver, int themeId) {
 Button* firstChoice() {
     for (Node* node : shownNodes()) {
         auto* button = dynamic_cast<Button*>(node);
-        if (button && reachable(*button) && button->controlName().find("close") == std::string::npos) return button;
+        if (button && reachable(*button) && button->controlName().find("close") == std::string::npos)
+            return button;
     }
     return nullptr;
 }

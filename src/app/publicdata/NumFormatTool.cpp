@@ -21,4 +21,19 @@ std::string plain(double number) {
     return fmt::format("{:.14g}", number);
 }
 
+std::string inThousands(std::int64_t number, int decimals) {
+    const bool millions = number >= 1'000'000;
+    const double units = static_cast<double>(number) / (millions ? 1e6 : 1e3);
+    return fmt::format("{:.{}f}{}", units, decimals, millions ? 'M' : 'K');
+}
+
+std::string shortNum(std::int64_t number) {
+    return number < 1'000 ? std::to_string(number) : inThousands(number, 1);
+}
+
+std::string clockText(std::int64_t seconds) {
+    if (seconds < 0) seconds = 0;
+    return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+}
+
 }  // namespace glim::NumFormatTool

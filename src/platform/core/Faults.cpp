@@ -42,6 +42,7 @@ std::string describe(const ThrowSite& site) {
             static_cast<char*>(site.frames[i]) - 1;  // a frame holds the address after the call
         const auto frame = resolver.resolve(backward::Trace(call, i));
         if (frame.object_function.empty() || frame.object_function.ends_with("__cxa_throw")) continue;
+        if (frame.source.filename.find("/include/c++/") != std::string::npos) continue;  // plumbing
         text += fmt::format("\n    {:.160}", frame.object_function);
         if (frame.source.line > 0) text += fmt::format(" ({}:{})", frame.source.filename, frame.source.line);
     }

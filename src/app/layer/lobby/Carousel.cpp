@@ -33,14 +33,16 @@ void Carousel::turn(int direction) {
 
 void Carousel::glideToRest(Seconds span) {
     const double from = scrolled_, to = turns_ * pageWidth;
-    if (from != to) moving_ = tween().animate(span, [=, this](double t) { scrollTo(mix(from, to, t)); }, Ease::sineInOut);
+    if (from != to)
+        moving_ = tween().animate(
+            span, [=, this](double t) { scrollTo(mix(from, to, t)); }, Ease::sineInOut);
 }
 
 // Each page stands at whichever of its places round the ring is the nearest.
 void Carousel::scrollTo(double points) {
     scrolled_ = points;
     const double ring = pageWidth * static_cast<double>(pages_.size());
-    for (double place = 0; Node* page : pages_) {
+    for (double place = 0; Node * page : pages_) {
         const double x = std::remainder(place - points, ring);
         page->setPosition({x, 0}).setVisible(std::abs(x) < (pageWidth + screenSize().width) / 2);
         place += pageWidth;

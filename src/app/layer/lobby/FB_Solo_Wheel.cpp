@@ -13,7 +13,11 @@ FB_Solo_Wheel::FB_Solo_Wheel(int wheel_idx, const Leaves& leaves) : Layout("turn
     for (int leaf = 1; const Coins value : leaves) {
         const std::string stacked = fmt::format("{}", fmt::join(std::to_string(value), "\n"));
         // A lone digit has the leaf to itself.
-        label(fmt::format("label{}", leaf++)).setText(stacked).setScale(value < 10 ? 1 : value < 1000 ? 0.5 : 0.4);
+        label(fmt::format("label{}", leaf++))
+            .setText(stacked)
+            .setScale(value < 10     ? 1
+                      : value < 1000 ? 0.5
+                                     : 0.4);
     }
 }
 

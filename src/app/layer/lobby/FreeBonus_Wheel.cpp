@@ -28,15 +28,16 @@ public:
 
 FreeBonusReply FreeBonusReply::parse(const Json& param) {
     const Json result = param["result"];
-    FreeBonusReply reply{.coin = param["coin"].int64(),
-                         .receiveTicketNum = param["receiveTicketNum"].integer(0),
-                         .winBet1 = result["winBet1"].integer(),
-                         .winBet2 = result["winBet2"].integer(),
-                         .winMul = result["winMul"].integer(),
-                         .winTotalBet = result["winTotalBet"].int64(),
-                         .goonNum = std::clamp(result["goonNum"].integer(), 1, streakDays),
-                         .goonAwards = result["goonAwards"].map([](const Json& award) { return award.int64(); }),
-                         .vipAward = result["vipAward"].int64(0)};
+    FreeBonusReply reply{
+        .coin = param["coin"].int64(),
+        .receiveTicketNum = param["receiveTicketNum"].integer(0),
+        .winBet1 = result["winBet1"].integer(),
+        .winBet2 = result["winBet2"].integer(),
+        .winMul = result["winMul"].integer(),
+        .winTotalBet = result["winTotalBet"].int64(),
+        .goonNum = std::clamp(result["goonNum"].integer(), 1, streakDays),
+        .goonAwards = result["goonAwards"].map([](const Json& award) { return award.int64(); }),
+        .vipAward = result["vipAward"].int64(0)};
     reply.goonAwards.resize(streakDays);
     return reply;
 }
@@ -53,9 +54,10 @@ FreeBonus_Wheel::FreeBonus_Wheel(std::function<void(Coins)> onCollect)
         ++index;
     }
 
-    netManager().registerMsg<FreeBonusReply>(GameConst::MSGID_HALL_FREEBONUS, *this, [this](const FreeBonusReply& reply) {
-        if (!coin_) reveal(reply);
-    });
+    netManager().registerMsg<FreeBonusReply>(GameConst::MSGID_HALL_FREEBONUS, *this,
+                                             [this](const FreeBonusReply& reply) {
+                                                 if (!coin_) reveal(reply);
+                                             });
     netManager().requestFreeBonus();
     Adverts::sendGoogleInterstitialAd(*this);
 }

@@ -13,7 +13,8 @@ HallReply HallReply::parse(const Json& param) {
                     .showFixed = param["showFixed"].integer(0) > 0,
                     .leftSecond = std::max(0, param["leftSecond"].integer(0)),
                     .shareNum = param["shareNum"].integer(0)};
-    if (param["showChargeNew"].integer(0) > 0 && param.has("chargeNewShop")) reply.newerGift = Product::parse(param["chargeNewShop"]);
+    if (param["showChargeNew"].integer(0) > 0 && param.has("chargeNewShop"))
+        reply.newerGift = Product::parse(param["chargeNewShop"]);
     if (param.has("chargeGiftShop")) reply.promotion = Product::parse(param["chargeGiftShop"]);
     if (param["openFeature"].integer(0) > 0 && param["featureMapIds"].size() > 0) {
         reply.featurelevel = param["featureMapIds"][0].integer();

@@ -34,9 +34,10 @@ void askForHall() {
 
 LevelScene::LevelScene()
     : loadinglayer_(addChild<Cover_LoadingLayer>(100)),
-      coins_(*this, [this](Coins shown) {
-          if (bars_) bars_->label("totalcoin_label").setText(NumFormatTool::getResultNum(shown));
-      }),
+      coins_(*this,
+             [this](Coins shown) {
+                 if (bars_) bars_->label("totalcoin_label").setText(NumFormatTool::getResultNum(shown));
+             }),
       reconnect_(*this, [this] {
           if (!hall_) askForHall();
       }) {

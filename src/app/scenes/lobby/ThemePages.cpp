@@ -39,7 +39,8 @@ ThemePages::ThemePages(LevelScene& lobby, Layout& layout)
       levelNames_(gameData().getlevelNameInfo()),
       carousel_(layout.node("themelayer").addChild<Carousel>(0, static_cast<int>(file_.size()))) {
     for (int page = 1; page <= std::min<int>(file_.size(), filledPages); ++page) {
-        for (int slot = 1; slot <= slotsPerPage; ++slot) fillSlot(carousel_.page(page), slotCenter(slot), slotText(page, slot));
+        for (int slot = 1; slot <= slotsPerPage; ++slot)
+            fillSlot(carousel_.page(page), slotCenter(slot), slotText(page, slot));
     }
     if (store().integer(GotoLevelFromWhereKey) > 0) {
         carousel_.setCurPageTo(std::max(1, static_cast<int>(store().integer(PageBeforeEnterKey))));
@@ -47,7 +48,8 @@ ThemePages::ThemePages(LevelScene& lobby, Layout& layout)
 
     carousel_.tapped.listen(*this, [this](Vec2 point) { onTap(point); });
     layout.onTap("logo_mini", [this] { carousel_.setCurPageTo(1); });
-    for (const auto& [control, turn] : {std::pair{"pre_btn", &Carousel::onPrevious}, {"next_btn", &Carousel::onNext}}) {
+    for (const auto& [control, turn] :
+         {std::pair{"pre_btn", &Carousel::onPrevious}, {"next_btn", &Carousel::onNext}}) {
         layout.onTap(control, [this, turn = turn] {
             musicPlay().playBtnEft();
             (carousel_.*turn)();
@@ -96,7 +98,8 @@ Task ThemePages::showAdverts(Node& page, Vec2 center) {
     const HallReply& hall = lobby_.hall();
     const std::function buy = [this] { onSlotTapped("advertisement"); };
     for (bool starter = hall.newerGift.has_value();; starter = !starter) {
-        GiftBanner& banner = starter ? static_cast<GiftBanner&>(page.addChild<NewerGiftList>(0, buy)) : page.addChild<NormalGiftList>(0, buy);
+        GiftBanner& banner = starter ? static_cast<GiftBanner&>(page.addChild<NewerGiftList>(0, buy))
+                                     : page.addChild<NormalGiftList>(0, buy);
         banner.setPosition(center);
         curGiftData_ = starter ? hall.newerGift : hall.promotion;
         if (curGiftData_) banner.resetGiftData(*curGiftData_);
@@ -108,7 +111,8 @@ Task ThemePages::showAdverts(Node& page, Vec2 center) {
 
 void ThemePages::onTap(Vec2 point) {
     for (int slot = 1; slot <= slotsPerPage; ++slot) {
-        if (Rect{slotCenter(slot) - tapArea.center(), tapArea}.contains(point)) return onSlotTapped(slotText(curpage(), slot));
+        if (Rect{slotCenter(slot) - tapArea.center(), tapArea}.contains(point))
+            return onSlotTapped(slotText(curpage(), slot));
     }
 }
 

@@ -54,7 +54,9 @@ void VideoAdverts::attach(Layout& layout) {
 void VideoAdverts::tick() {
     layout_->node("ad_btn").setVisible(lock.left() == 0 && !config().IsShowWeb && !config().IsNoramlConfig);
     const std::int64_t left = cooldown.left();
-    layout_->label("ad_time_label").setText(fmt::format("{:02}:{:02}", left % 3600 / 60, left % 60)).setVisible(left > 0);
+    layout_->label("ad_time_label")
+        .setText(fmt::format("{:02}:{:02}", left % 3600 / 60, left % 60))
+        .setVisible(left > 0);
 }
 
 void VideoAdverts::onInbox() {
@@ -76,7 +78,8 @@ void VideoAdverts::onShown(const VideoAdState& state) {
     tick();
     if (!state.rewarde) return;
 
-    const Json claim = Adverts::getVideoAdData(lobby_.hall().promotion.value_or(Product()).productId, lobby_.balance());
+    const Json claim =
+        Adverts::getVideoAdData(lobby_.hall().promotion.value_or(Product()).productId, lobby_.balance());
     utilTool().checkRewardedVideoADCoin(claim, *this, [this](const std::optional<ChargeReply>& reply) {
         if (!reply) return;
         lobby_.renewTotalCoin(reply->coin);
