@@ -18,7 +18,6 @@ protected:
         struct Doorstep : Scene {};
         start();
         modules().add<Doorstep>("MainScene");
-        modules().add<Doorstep>("LevelScene");  // where a second start arrives
         game->until("Doorstep");
 
         modules().add<MainScene>("MainScene");

@@ -1,5 +1,6 @@
 #include "app/publicdata/GameData.h"
 #include "tests/game/shop/WindowTest.h"
+#include "tools/drive/Enter.h"
 
 namespace glim::test {
 namespace {
@@ -28,9 +29,8 @@ TEST_F(SettingsTest, TheSwitchesWorkAtOnceAndSurviveARestart) {
         EXPECT_EQ(audio().music(), music);
     }
 
-    store().set(EnterGameTimesKey, 1);  // straight into the theme again
-    store().flush();
-    startIn(1001);
+    start();
+    drive::goToLobby(*game);
     openSettings();
     EXPECT_THAT(pictures("btn_sound_on"), ElementsAre("but_off.png"));
     EXPECT_THAT(pictures("btn_music_on"), ElementsAre("but_off.png"));

@@ -1,4 +1,4 @@
-// The fixture for the shop and its neighbours, opened over a play scene.
+// The fixture for the shop and its neighbours.
 #pragma once
 
 #include "app/publicdata/Config.h"

@@ -2,6 +2,7 @@
 
 #include "app/layer/common/CoinPileLayer.h"
 #include "app/layer/shop/ShopLayer.h"
+#include "app/publicdata/MusicPlay.h"
 #include "app/publicdata/NetManager.h"
 
 namespace glim {
@@ -15,6 +16,11 @@ Cashier::Cashier(WindowHost& scene) : scene_(scene) {
     netManager().registerMsg<VipInfo>(GameConst::MSGID_VipInfo, *this,
                                       [this](const VipInfo& record) { vipinfo_ = record; });
     netManager().requestVipInfo();
+}
+
+void Cashier::onBuyCoins() {
+    musicPlay().playBuyBtnEft();
+    openShop();
 }
 
 void Cashier::openShop() {

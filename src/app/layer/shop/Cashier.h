@@ -27,6 +27,8 @@ public:
     // Nothing until the server has answered.
     const std::optional<VipInfo>& vipinfo() const { return vipinfo_; }
 
+    // The first is the second with the buy button's sound.
+    void onBuyCoins();
     void openShop();
     // Books a verified order. If it brought coins, gives the piles that it has put on the window.
     CoinPileLayer* buyCoinCallBack(const ChargeReply& reply, Node* window);

@@ -26,13 +26,12 @@ void showStarterPack(Layout& layout, const Product& pack) {
 
 }  // namespace
 
-NewerGiftLayer::NewerGiftLayer(WindowHost& lobby, const Product& pack, const std::function<void()>& onClose)
+NewerGiftLayer::NewerGiftLayer(WindowHost& lobby, const Product& pack)
     : Window("window_ad_2"), checkout_(lobby, *this) {
     showStarterPack(layout(), pack);
     layout().onTap("getcoin_btn", [this, id = pack.productId] { checkout_.buy(id); });
-    layout().onTap("close_btn", [this, onClose] {
+    layout().onTap("close_btn", [this] {
         musicPlay().playBtnEft();
-        onClose();
         removeFromParent();
     });
 }

@@ -10,7 +10,7 @@ namespace glim {
 // It stays open after the purchase.
 class NewerGiftLayer : public Window {
 public:
-    NewerGiftLayer(WindowHost& lobby, const Product& pack, const std::function<void()>& onClose);
+    NewerGiftLayer(WindowHost& lobby, const Product& pack);
 
 private:
     Checkout checkout_;

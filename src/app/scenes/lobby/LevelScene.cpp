@@ -84,7 +84,7 @@ Task LevelScene::popUpWindows() {
 }
 
 Task LevelScene::showStarterPack() {
-    if (hall().newerGift) co_await gone(addChild<NewerGiftLayer>(100, *this, *hall().newerGift, [] {}));
+    if (hall().newerGift) co_await gone(addChild<NewerGiftLayer>(100, *this, *hall().newerGift));
 }
 
 void LevelScene::restartPopUps() {
@@ -94,7 +94,7 @@ void LevelScene::restartPopUps() {
 }
 
 void LevelScene::buyGiftPkg(const Product& offer) {
-    offer.shopType == ShopType::video ? adverts_.onInbox() : checkout_.buy(offer.productId);
+    offer.shopType == ShopType::video ? showVideo() : checkout_.buy(offer.productId);
 }
 
 void LevelScene::prepareGame(int themeId) {

@@ -37,6 +37,7 @@ public:
     Cashier& cashier() override { return cashier_; }
     void onShopClosed() override { restartPopUps(); }
     void buyGiftPkg(const Product& offer);
+    void showVideo() { adverts_.onInbox(); }
 
     // The ways into a theme, from the fullest check to none: the lock, then its files, then off.
     void prepareGame(int themeId);

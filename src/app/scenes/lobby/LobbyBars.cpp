@@ -27,7 +27,9 @@ bool hasFriends() {
 
 LobbyBars::LobbyBars(LevelScene& lobby) : Layout("main"), lobby_(lobby) {
     node("layer2").addChild<CoinUI>(0).setCoinPosition({180, 44});
-    node("layer2").addChild<BuyCoinUI>(0, [this] { lobby_.cashier().openShop(); }).setPadPosition({568, 43});
+    node("layer2")
+        .addChild<BuyCoinUI>(0, [this] { lobby_.cashier().onBuyCoins(); })
+        .setPadPosition({568, 43});
     node("fb_connect_layer").addChild<ButtonFacebook>(0, [this] { onFacebook(); }).setPosition({});
     addChild<ExpBar>(0, *this).reset(lobby.hall().experience);
     for (const char* bar : {"layer1", "layer2"}) node(bar).setScale(hudScale());
@@ -48,7 +50,7 @@ void LobbyBars::applySwitches() {
 }
 
 void LobbyBars::bindButtons() {
-    onTap("buycoins_btn", [this] { lobby_.cashier().openShop(); });
+    onTap("buycoins_btn", [this] { lobby_.cashier().onBuyCoins(); });
     onTap("facebook_btn", [this] { onFacebook(); });
     onTap("vip_btn", [this] { lobby_.addChild<VipLayer>(99, lobby_.cashier().viplevel); });
     onTap("option_btn", [this] {

@@ -96,10 +96,11 @@ void ThemePages::addTheme(Node& page, Vec2 center, int themeId) {
 // While the starter pack is offered, its banner and the promotion's take turns.
 Task ThemePages::showAdverts(Node& page, Vec2 center) {
     const HallReply& hall = lobby_.hall();
-    const std::function buy = [this] { onSlotTapped("advertisement"); };
+    const std::function buy = [this] { lobby_.buyGiftPkg(*curGiftData_); };
+    const std::function watch = [this] { lobby_.showVideo(); };
     for (bool starter = hall.newerGift.has_value();; starter = !starter) {
         GiftBanner& banner = starter ? static_cast<GiftBanner&>(page.addChild<NewerGiftList>(0, buy))
-                                     : page.addChild<NormalGiftList>(0, buy);
+                                     : page.addChild<NormalGiftList>(0, watch);
         banner.setPosition(center);
         curGiftData_ = starter ? hall.newerGift : hall.promotion;
         if (curGiftData_) banner.resetGiftData(*curGiftData_);

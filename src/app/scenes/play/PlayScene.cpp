@@ -109,11 +109,6 @@ void PlayScene::onFBShareOk(const Json& param) {
     store().flush();
 }
 
-void PlayScene::onBuyCoins() {
-    musicPlay().playBuyBtnEft();
-    cashier_.openShop();
-}
-
 void PlayScene::gotoNewLevel(int themeId) {
     store().set(UnlockNewThemekey, themeId);
     backToLobby();

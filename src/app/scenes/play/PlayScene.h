@@ -37,7 +37,7 @@ public:
     Task runLevelUpChain(LevelUp levelUp) override { return levelUps_.run(levelUp); }
     Task onShareBigwin(Coins score) override;
 
-    void onBuyCoins();
+    void onBuyCoins() { cashier_.onBuyCoins(); }
     void backToLobby();
     // To the lobby, which is to enter that theme, or to open the tournament history.
     void gotoNewLevel(int themeId);
