@@ -11,6 +11,7 @@ TEST_F(DriverCommands, ACommandThatCannotBeObeyedSaysWhyAndTheNextOneStillRuns) 
     const std::pair<const char*, const char*> cases[] = {
         {"jump", "no command is called jump"},
         {"wait soon", "expected seconds"},
+        {"expect theme 1003", "theme is null, not 1003"},
         {"tap nothing", "nothing is not shown"},
         {"until nothing 0.1", "waited 0.1 s in vain for nothing"}};
     for (const auto& [line, error] : cases) {

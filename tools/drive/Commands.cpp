@@ -46,6 +46,14 @@ void tap(Call& call) {
     words >> point.x >> point.y ? call.driver.tap(point) : call.driver.tap(target);
 }
 
+void expect(Call& call) {
+    const Json state = describeState(call.driver);
+    const std::string field = call.word(), value = call.word();
+    const Json wanted = state.has(value) ? state[value] : Json::parse(value).value_or(Json(value));
+    if (state[field] != wanted)
+        throw std::runtime_error(field + " is " + state[field].dump() + ", not " + wanted.dump());
+}
+
 void showPreview(Call& call) {
     const std::string name = call.word();
     preview(name, call.rest());
@@ -69,6 +77,7 @@ const std::map<std::string_view, void (*)(Call&)> commands = {
     {"text", [](Call& call) { call.answer.set("text", call.driver.text(call.word())); }},
     {"tree", [](Call& call) { call.answer = describeTree(); }},
     {"state", [](Call& call) { call.answer = describeState(call.driver); }},
+    {"expect", expect},
     {"stats", [](Call& call) { call.answer = takeStats(call.driver); }},
     {"shot", [](Call& call) { call.driver.shot(call.rest()); }},
     {"settle", [](Call& call) { settle(call.driver, call.seconds(600s)); }},

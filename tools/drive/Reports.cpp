@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "app/scenes/lobby/LevelScene.h"
 #include "platform/ui/Layout.h"
 #include "tools/drive/Player.h"
 
@@ -58,6 +59,8 @@ Json describeState(const Driver& driver) {
             .set("idle", scene->idle())
             .set("coins", scene->counters().shownCoins());
     }
+    if (const auto* lobby = dynamic_cast<LevelScene*>(&stage().scene()))
+        state.set("coins", lobby->shownCoins());
     if (driver.inPractice() && driver.server().hasPlayer()) state.set("serverCoins", driver.server().coins());
     return state;
 }
