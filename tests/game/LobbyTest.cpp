@@ -1,0 +1,149 @@
+#include "app/scenes/lobby/LevelScene.h"
+#include "tests/support/PlayTest.h"
+#include "tools/drive/Enter.h"
+
+namespace glim::test {
+namespace {
+
+struct Lobby : PlayTest {
+    void arrive() {
+        start();
+        drive::goToLobby(*game);
+    }
+
+    static LevelScene& lobby() { return dynamic_cast<LevelScene&>(stage().scene()); }
+    static int page() { return drive::find<Carousel>()->curpage(); }
+
+    void dragBy(double points) {
+        game->drag({568, 330}, {568 + points, 330});
+        game->wait(0.7s);
+    }
+
+    // The words on the leaf that stands under a wheel's pointer.
+    static std::string topLeaf(Layout& wheel) {
+        const Label* top = &wheel.label("label1");
+        for (int leaf = 2; leaf <= 8; ++leaf) {
+            const Label& other = wheel.label(fmt::format("label{}", leaf));
+            if (other.screenBox().center().y > top->screenBox().center().y) top = &other;
+        }
+        std::string text = top->text();
+        std::erase(text, '\n');
+        return text;
+    }
+};
+
+TEST_F(Lobby, ThePagesAreARingAndTheLobbyReopensOnThePageThatWasLeft) {
+    arrive();
+    dragBy(-150);
+    EXPECT_EQ(page(), 1);
+    dragBy(250);
+    EXPECT_EQ(page(), 4);
+    game->tap("next_btn");
+    game->tap("next_btn");  // while it moves
+    game->wait(0.7s);
+    EXPECT_EQ(page(), 1);
+    dragBy(-600);
+    EXPECT_EQ(page(), 2);
+
+    lobby().enterNewGame(1003);
+    game->until("MainScene");
+    drive::goToLobby(*game);
+    EXPECT_EQ(page(), 2);
+    game->tap("logo_mini");
+    EXPECT_EQ(page(), 1);
+}
+
+TEST_F(Lobby, ALockedThemeAndOneWithoutAMachineRefuseTheTap) {
+    options.unlockAll = false;
+    arrive();
+    game->tap("theme_1001");
+    EXPECT_FALSE(lobby().downloading);
+    EXPECT_TRUE(drive::atRest());
+
+    options.unlockAll = true;
+    arrive();
+    EXPECT_THROW(drive::enter(*game, 1026), std::runtime_error);
+}
+
+TEST_F(Lobby, EachTimeBonusWheelRestsOnWhatTheReplyNames) {
+    arrive();
+    for (const auto& [first, second, times] : {std::array{625, 1500, 2}, {575, 500, 7}, {550, 600, 4}, {475, 525, 3}, {625, 625, 5}}) {
+        game->force("time-bonus");
+        enterScene("LevelScene");
+        answer("hall_freebonus", {fmt::format(R"({{"msgid":"hall_freebonus","statusCode":0,"act":2,"param":{{"coin":123456,
+            "result":{{"winBet1":{},"winBet2":{},"winMul":{},"winTotalBet":9000,"goonNum":2,"goonAwards":[1,2,3,4,5,6,7]}}}}}})",
+                                              first, second, times)});
+        game->until("freebonus_btn");
+        game->tap("freebonus_btn");
+        game->until("the count-up", [&] { return drive::find("coin_label") && game->text("coin_label") == "9,000"; });
+
+        std::vector<std::string> shown;
+        for (Node* node : drive::shownNodes()) {
+            if (drive::className(*node) == "FB_Solo_Wheel") shown.push_back(topLeaf(static_cast<Layout&>(*node)));
+        }
+        EXPECT_THAT(shown, testing::ElementsAre(std::to_string(first), std::to_string(second), std::to_string(times)));
+        EXPECT_EQ(game->text("total_1_label"), std::to_string((first + second) * times));
+
+        game->tap("collect_btn");
+        game->wait(3.5s);
+        EXPECT_EQ(game->text("totalcoin_label"), "123,456");
+        EXPECT_EQ(game->text("time_label"), "01:59:58");
+    }
+}
+
+TEST_F(Lobby, CollectingATimeBonusThatNeverCameOnlyClosesItsWindow) {
+    arrive();
+    answer("hall_freebonus", {""});
+    game->until("freebonus_btn");
+    game->tap("freebonus_btn");
+    game->wait(3s);
+    game->tap("collect_btn");
+    EXPECT_TRUE(drive::atRest());
+    EXPECT_TRUE(drive::find("freebonus_btn"));
+}
+
+TEST_F(Lobby, AVideoPaysOnceAndItsCooldownOutlastsTheLobby) {
+    arrive();
+    const Coins before = game->server().coins();
+    game->tap("inbox_btn");
+    game->until("CoinPileLayer");
+    settle();
+    EXPECT_GT(game->server().coins(), before);
+    EXPECT_EQ(lobby().shownCoins(), game->server().coins());
+
+    game->wait(100s);
+    enterScene("LevelScene");
+    drive::goToLobby(*game);
+    EXPECT_THAT(game->text("ad_time_label"), testing::StartsWith("01:1"));
+    game->tap("inbox_btn");
+    game->wait(2s);
+    EXPECT_TRUE(drive::atRest());
+}
+
+TEST_F(Lobby, WithNoVideoToShowTheButtonGoesForTwentySeconds) {
+    arrive();
+    game->native().outcome = PracticeNative::Outcome::fail;
+    game->tap("inbox_btn");
+    game->until("Common_Tip");
+    EXPECT_EQ(game->text("caption_label"), "Too Fast!");
+    game->wait(18s);
+    EXPECT_FALSE(drive::find("ad_btn"));
+    game->until("ad_btn", 3s);
+}
+
+TEST_F(Lobby, APlayerFromTheLoginIsOfferedTheStarterPackAndThenToldOfAMissedBonus) {
+    arrive();
+    gameData().recordMissedBonus(1003, 1'000);
+    start();
+    game->until("NewerGiftLayer");
+    game->wait(1s);
+    EXPECT_FALSE(drive::find("MissedBonusLayer"));
+    game->tap("close_btn");
+    game->until("MissedBonusLayer", 1s);
+    EXPECT_EQ(game->text("win_label"), "$1,000");
+    settle();
+    EXPECT_FALSE(gameData().hasMissedBonus());
+}
+
+}  // namespace
+}  // namespace glim::test
