@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Fuzzes the frame and update-list readers for some seconds (180). It needs Debian's clang-14 and libclang-rt-14-dev.
+# Fuzzes the frame and update-list readers for some seconds (180). It needs Debian's clang-16 and libclang-rt-16-dev.
 # What it finds is written to tests/fuzz/cases/, which the tests replay.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 mkdir -p build/fuzz/corpus
-clang++-14 -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -I. -Isrc \
+clang++-16 -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -I. -Isrc \
     -DSPDLOG_FMT_EXTERNAL -DSPDLOG_COMPILED_LIB -Wl,--gc-sections -ffunction-sections -o build/fuzz/readers \
     tests/fuzz/main.cpp src/app/publicdata/{FrameReader,update/UpdateList}.cpp \
     src/platform/{core/{Json,Log,Faults},storage/{Files,SearchPath}}.cpp -lspdlog -lfmt -ldw

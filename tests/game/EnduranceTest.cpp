@@ -23,7 +23,8 @@ protected:
     Vec2 target() {
         std::vector<Node*> targets = drive::shownNodes();
         std::erase_if(targets, [](Node* node) {
-            return dynamic_cast<Button*>(node) ? !drive::reachable(*node) : drive::className(*node) != "ThemeSlot";
+            return dynamic_cast<Button*>(node) ? !drive::reachable(*node)
+                                               : drive::className(*node) != "ThemeSlot";
         });
         return targets.empty() || random.oneIn(6) ? anywhere() : random.pick(targets)->screenBox().center();
     }
@@ -34,7 +35,8 @@ protected:
         if (roll <= 50) {
             game->tap(point);
         } else if (roll <= 62 && drive::find("btn_spin")) {
-            game->force(random.pick(game->server().scenarios(drive::playScene()->curTheme())));
+            if (const auto scenarios = game->server().scenarios(); !scenarios.empty())
+                game->force(random.pick(scenarios));
             spin();
         } else if (roll <= 68) {
             game->drag(point, point, 1.2s);

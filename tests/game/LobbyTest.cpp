@@ -67,21 +67,26 @@ TEST_F(Lobby, ALockedThemeAndOneWithoutAMachineRefuseTheTap) {
 
 TEST_F(Lobby, EachTimeBonusWheelRestsOnWhatTheReplyNames) {
     arrive();
-    for (const auto& [first, second, times] : {std::array{625, 1500, 2}, {575, 500, 7}, {550, 600, 4}, {475, 525, 3}, {625, 625, 5}}) {
+    for (const auto& [first, second, times] :
+         {std::array{625, 1500, 2}, {575, 500, 7}, {550, 600, 4}, {475, 525, 3}, {625, 625, 5}}) {
         game->force("time-bonus");
         enterScene("LevelScene");
-        answer("hall_freebonus", {fmt::format(R"({{"msgid":"hall_freebonus","statusCode":0,"act":2,"param":{{"coin":123456,
+        answer("hall_freebonus",
+               {fmt::format(R"({{"msgid":"hall_freebonus","statusCode":0,"act":2,"param":{{"coin":123456,
             "result":{{"winBet1":{},"winBet2":{},"winMul":{},"winTotalBet":9000,"goonNum":2,"goonAwards":[1,2,3,4,5,6,7]}}}}}})",
-                                              first, second, times)});
+                            first, second, times)});
         game->until("freebonus_btn");
         game->tap("freebonus_btn");
-        game->until("the count-up", [&] { return drive::find("coin_label") && game->text("coin_label") == "9,000"; });
+        game->until("the count-up",
+                    [&] { return drive::find("coin_label") && game->text("coin_label") == "9,000"; });
 
         std::vector<std::string> shown;
         for (Node* node : drive::shownNodes()) {
-            if (drive::className(*node) == "FB_Solo_Wheel") shown.push_back(topLeaf(static_cast<Layout&>(*node)));
+            if (drive::className(*node) == "FB_Solo_Wheel")
+                shown.push_back(topLeaf(static_cast<Layout&>(*node)));
         }
-        EXPECT_THAT(shown, testing::ElementsAre(std::to_string(first), std::to_string(second), std::to_string(times)));
+        EXPECT_THAT(shown, testing::ElementsAre(std::to_string(first), std::to_string(second),
+                                                std::to_string(times)));
         EXPECT_EQ(game->text("total_1_label"), std::to_string((first + second) * times));
 
         game->tap("collect_btn");

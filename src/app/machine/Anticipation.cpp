@@ -5,7 +5,7 @@
 namespace glim {
 
 Anticipation::Anticipation(Node& machine, SlotReelWidget& reels, const AnticipationStyle& style)
-    : machine_(machine), grid_(reels.grid()), style_(style) {
+    : Component(machine), machine_(machine), grid_(reels.grid()), style_(style) {
     reels.columnStopped.listen(*this, [this](int col) { columnStopped(col); });
     reels.bonusThree.listen(*this, [this](int col) { onBonusThree(col); });
     reels.removeBonusThree.listen(*this, [this] { removeBonusThree(); });

@@ -5,7 +5,7 @@
 
 namespace glim {
 
-class Anticipation : public Owner {
+class Anticipation : public Component {
 public:
     Anticipation(Node& machine, SlotReelWidget& reels, const AnticipationStyle& style);
 

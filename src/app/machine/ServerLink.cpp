@@ -4,7 +4,7 @@
 
 namespace glim {
 
-ServerLink::ServerLink(const char* msgid) {
+ServerLink::ServerLink(const Owner& machine, const char* msgid) : Component(machine) {
     netManager().registerMsg(msgid, *this, [this](const Json& reply) {
         if (!waiting()) return;
         read_(reply);

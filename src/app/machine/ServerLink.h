@@ -9,12 +9,12 @@
 
 namespace glim {
 
-class ServerLink : public Owner {
+class ServerLink : public Component {
 public:
     static constexpr Seconds patience = 15s;
 
     // A reply that comes while none is awaited is dropped.
-    explicit ServerLink(const char* msgid);
+    ServerLink(const Owner& machine, const char* msgid);
 
     // Ends when `read` has taken a reply. One that it throws JsonError at is dropped, and the wait goes on.
     Task ask(std::function<void()> send, std::function<void(const Json&)> read);

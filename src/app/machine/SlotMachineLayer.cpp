@@ -35,8 +35,8 @@ SlotMachineLayer::SlotMachineLayer(Theme theme)
       reels_(buildReels(*this, theme_)),
       lines_(*this, reels_, theme_.wins),
       anticipation_(*this, reels_, theme_.anticipation),
-      spinLink_(GameConst::MSGID_SPIN),
-      bonusLink_(GameConst::MSGID_SPIN_BONUS) {
+      spinLink_(*this, GameConst::MSGID_SPIN),
+      bonusLink_(*this, GameConst::MSGID_SPIN_BONUS) {
     setTouchMode(TouchMode::share);
     preloadAnimations(theme_.id);
     for (ServerLink* link : {&spinLink_, &bonusLink_})

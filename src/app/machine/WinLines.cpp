@@ -26,7 +26,7 @@ Animation forSymbol(const Animation& pattern, CellId id) {
 }  // namespace
 
 WinLines::WinLines(Node& machine, SlotReelWidget& reels, const WinStyle& style)
-    : machine_(machine), reels_(reels), style_(style) {}
+    : Component(machine), machine_(machine), reels_(reels), style_(style) {}
 
 void WinLines::addWinLines(const Outcome& outcome, bool quietBanner) {
     removeCurLines();

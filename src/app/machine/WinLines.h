@@ -6,7 +6,7 @@
 
 namespace glim {
 
-class WinLines : public Owner {
+class WinLines : public Component {
 public:
     WinLines(Node& machine, SlotReelWidget& reels, const WinStyle& style);
 

@@ -16,6 +16,12 @@ class Scheduler;
 struct Life {
     bool alive = true;
     unsigned generation = 0;  // raised to cancel all of the owner's jobs at once
+    std::vector<std::shared_ptr<Life>> components;
+
+    void end() {
+        alive = false;
+        for (const auto& component : components) component->end();
+    }
 };
 
 class JobState;

@@ -30,10 +30,18 @@ public:
     void stopAll() { ++life_->generation; }
 
 protected:
-    void endLife() { life_->alive = false; }
+    void endLife() { life_->end(); }
 
 private:
+    friend class Component;
     std::shared_ptr<Life> life_ = std::make_shared<Life>();
+};
+
+// A member of a node with jobs and listeners of its own. They end when the node is removed, which is sooner
+// than its destruction.
+class Component : public Owner {
+public:
+    explicit Component(const Owner& whole) { whole.life_->components.push_back(life_); }
 };
 
 // A reference to something that one does not own. It turns false when that is removed, and throws if used.

@@ -41,7 +41,6 @@ public:
     }
 
     void step(Scheduler& scheduler) override {
-        if (!host_.alive()) return;
         const Seconds lapEnd = lapStart_ + std::max(timeline_.duration, shortestTimeline);
         const bool lapOver = scheduler.reached(lapEnd);
         if (lapOver && loops_) lapStart_ = lapEnd;
@@ -65,7 +64,7 @@ private:
         const std::string name = host_.playing_;
         if (--lapsToMark_ == 0) mark_->finish();
         (loops_ ? host_.loopCompleted : host_.completed).raise(name);
-        if (!loops_ && active() && host_.alive() && !timeline_.next.empty()) host_.play(timeline_.next);
+        if (!loops_ && active() && !timeline_.next.empty()) host_.play(timeline_.next);
     }
 
     Composition& host_;

@@ -72,8 +72,9 @@ private:
     std::vector<Handle<Node>> parts_;
     std::multimap<std::string, Handle<Node>, std::less<>> named_;
     std::string playing_;
-    Owner player_;  // apart from the node's own jobs, so that stopAll() leaves the timelines running
-    Owner sidePlayer_;
+    Component player_{
+        *this};  // apart from the node's own jobs, so that stopAll() leaves the timelines running
+    Component sidePlayer_{*this};
 };
 
 }  // namespace glim

@@ -5,7 +5,7 @@
 
 namespace glim {
 
-BetControls::BetControls(Layout& hud) : hud_(hud) {
+BetControls::BetControls(Layout& hud) : Component(hud), hud_(hud) {
     hud.onControl("add_btn", [this](Button&, ControlEvent event) { onStepper(plus_, event); });
     hud.onControl("minus_btn", [this](Button&, ControlEvent event) { onStepper(minus_, event); });
     hud.onTap("maxbet_btn", [this] { onMaxBet(); });

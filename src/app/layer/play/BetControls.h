@@ -7,7 +7,7 @@
 
 namespace glim {
 
-class BetControls : public Owner {
+class BetControls : public Component {
 public:
     explicit BetControls(Layout& hud);
 

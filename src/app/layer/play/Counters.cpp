@@ -6,7 +6,8 @@
 namespace glim {
 
 Counters::Counters(Node& scene, Hud& hud)
-    : scene_(scene),
+    : Component(scene),
+      scene_(scene),
       hud_(hud),
       winbar_(scene.addChild<Scene_Totalbar>(1)),
       piles_(scene.addChild<WinPiles>(9)),

@@ -20,7 +20,7 @@ struct Earned {
     std::optional<Coins> bigWinScore;
 };
 
-class Counters : public Owner {
+class Counters : public Component {
 public:
     Counters(Node& scene, Hud& hud);
 

@@ -4,7 +4,7 @@
 
 namespace glim {
 
-SpinButton::SpinButton(Layout& hud) : hud_(hud) {
+SpinButton::SpinButton(Layout& hud) : Component(hud), hud_(hud) {
     for (const char* control : {"spin_btn", "free_spin_btn"}) {
         hud.onControl(control, [this](Button&, ControlEvent event) { onSpinClicked(event); });
     }

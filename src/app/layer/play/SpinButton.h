@@ -5,7 +5,7 @@
 
 namespace glim {
 
-class SpinButton : public Owner {
+class SpinButton : public Component {
 public:
     explicit SpinButton(Layout& hud);
 

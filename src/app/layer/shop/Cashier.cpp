@@ -12,7 +12,7 @@ VipInfo VipInfo::parse(const Json& param) {
             param["vipConfs"].map([](const Json& level) { return level["buyCoinAward"].number(0); })};
 }
 
-Cashier::Cashier(WindowHost& scene) : scene_(scene) {
+Cashier::Cashier(WindowHost& scene) : Component(scene.overlay()), scene_(scene) {
     netManager().registerMsg<VipInfo>(GameConst::MSGID_VipInfo, *this,
                                       [this](const VipInfo& record) { vipinfo_ = record; });
     netManager().requestVipInfo();

@@ -19,7 +19,7 @@ struct VipInfo {
     static VipInfo parse(const Json& param);
 };
 
-class Cashier : public Owner {
+class Cashier : public Component {
 public:
     // Asks the server for the VIP record.
     explicit Cashier(WindowHost& scene);

@@ -1,5 +1,6 @@
 #include "app/publicdata/update/UpdateList.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "platform/core/Json.h"

@@ -34,7 +34,8 @@ bool canPlay(int themeId) {
 }
 
 ThemePages::ThemePages(LevelScene& lobby, Layout& layout)
-    : lobby_(lobby),
+    : Component(lobby),
+      lobby_(lobby),
       file_(gameData().getLevelConfig(lobby.hall().pageFile())),
       levelNames_(gameData().getlevelNameInfo()),
       carousel_(layout.node("themelayer").addChild<Carousel>(0, static_cast<int>(file_.size()))) {

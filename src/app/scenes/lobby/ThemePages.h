@@ -15,7 +15,7 @@ class LevelScene;
 // This application has a machine for it.
 bool canPlay(int themeId);
 
-class ThemePages : public Owner {
+class ThemePages : public Component {
 public:
     ThemePages(LevelScene& lobby, Layout& layout);
 

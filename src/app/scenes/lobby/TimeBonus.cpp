@@ -15,7 +15,7 @@ constexpr int period = 7200;
 }  // namespace
 
 TimeBonus::TimeBonus(LevelScene& lobby, Layout& layout, int leftSecond)
-    : lobby_(lobby), layout_(layout), countdown_(countDownTime(leftSecond)) {
+    : Component(lobby), lobby_(lobby), layout_(layout), countdown_(countDownTime(leftSecond)) {
     for (const char* control : {"freebonus_btn", "freebonus_btn_large"}) {
         layout.onTap(control, [this] {
             lobby_.addChild<FreeBonus_Wheel>(99, [this](Coins total) { collectCoinsFromFreeBonus(total); });

@@ -7,7 +7,7 @@ namespace glim {
 
 class LevelScene;
 
-class TimeBonus : public Owner {
+class TimeBonus : public Component {
 public:
     TimeBonus(LevelScene& lobby, Layout& layout, int leftSecond);
 

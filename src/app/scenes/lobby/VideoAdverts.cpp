@@ -33,6 +33,8 @@ constexpr StoredWait lock{"admobtimeupdate", 20};      // after there was none
 
 }  // namespace
 
+VideoAdverts::VideoAdverts(LevelScene& lobby) : Component(lobby), lobby_(lobby) {}
+
 void VideoAdverts::load() {
     loadVideo();
     Adverts::setInterstitialAdid(*this);

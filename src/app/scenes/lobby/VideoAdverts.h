@@ -11,9 +11,9 @@ namespace glim {
 class LevelScene;
 
 // Both waits are kept as start times in the store, so they outlast the lobby and the application.
-class VideoAdverts : public Owner {
+class VideoAdverts : public Component {
 public:
-    explicit VideoAdverts(LevelScene& lobby) : lobby_(lobby) {}
+    explicit VideoAdverts(LevelScene& lobby);
 
     void load();
     // Keeps the advert button and its countdown up to date from now on.

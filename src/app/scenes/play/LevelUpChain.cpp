@@ -11,7 +11,7 @@
 namespace glim {
 
 LevelUpChain::LevelUpChain(MachineHost& scene, std::function<void(int)> gotoNewLevel)
-    : scene_(scene), gotoNewLevel_(std::move(gotoNewLevel)) {}
+    : Component(scene.overlay()), scene_(scene), gotoNewLevel_(std::move(gotoNewLevel)) {}
 
 void LevelUpChain::checkLockedThemes(int level) {
     for (const MapInfo& theme : gameData().getMapInfo()) {

@@ -7,7 +7,7 @@
 
 namespace glim {
 
-class LevelUpChain : public Owner {
+class LevelUpChain : public Component {
 public:
     LevelUpChain(MachineHost& scene, std::function<void(int themeId)> gotoNewLevel);
 
