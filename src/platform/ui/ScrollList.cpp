@@ -28,6 +28,11 @@ void ScrollList::clear() {
     scrollTo(0);
 }
 
+void ScrollList::setPitch(double pitch) {
+    pitch_ = pitch;
+    arrange();
+}
+
 void ScrollList::scrollTo(double offset) {
     speed_ = 0;
     offset_ = offset;

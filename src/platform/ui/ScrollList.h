@@ -25,6 +25,7 @@ public:
     }
     void removeItem(Node& item);
     void clear();
+    void setPitch(double pitch);
     const std::vector<std::unique_ptr<Node>>& items() const { return strip_.children(); }
 
     // How far the first item has moved out of view.

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "app/publicdata/GameData.h"
+
 namespace glim {
 
 RewardWindow::RewardWindow(std::string_view layoutName, Seconds firstLoop, Seconds period)
@@ -24,6 +26,10 @@ Task RewardWindow::idle(Seconds firstLoop, Seconds period) {
 
 std::string themeCover(int themeId) {
     return fmt::format("jpcover_{}.jpg", themeId);
+}
+
+std::string themeName(int themeId) {
+    return gameData().getThemeNames()[fmt::format("level{}", themeId)].text("");
 }
 
 }  // namespace glim

@@ -19,5 +19,6 @@ private:
 
 // The name of a theme's small cover picture.
 std::string themeCover(int themeId);
+std::string themeName(int themeId);
 
 }  // namespace glim

@@ -2,7 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "app/publicdata/GameData.h"
+#include "app/layer/play/RewardWindow.h"
+#include "app/publicdata/Constants.h"
 #include "app/publicdata/NetManager.h"
 #include "app/publicdata/UtilTool.h"
 #include "platform/storage/Store.h"
@@ -22,6 +23,8 @@ void showShareCount(Layout& layout) {
     layout.node("gold_img").setVisible(rewardAhead);
 }
 
+}  // namespace
+
 TextField& replaceByField(Node& marker, std::string hint) {
     TextStyle style;
     style.size = 20;
@@ -32,14 +35,12 @@ TextField& replaceByField(Node& marker, std::string hint) {
     return field;
 }
 
-}  // namespace
-
 int SharePanel::themeId() {
     return static_cast<int>(store().integer(CurLevelKey));
 }
 
 std::string SharePanel::themeName() {
-    return gameData().getThemeNames()[fmt::format("level{}", themeId())].text("");
+    return glim::themeName(themeId());
 }
 
 SharePanel::SharePanel(Layout& layout, Node& countdown, std::string hint, std::string post)

@@ -7,6 +7,11 @@
 
 namespace glim {
 
+class TextField;
+
+// Puts the field for a message where the layout has this marker.
+TextField& replaceByField(Node& marker, std::string hint);
+
 class SharePanel : public Node {
 public:
     // The theme being played, which every post is about.

@@ -17,8 +17,6 @@ MainScene::MainScene() : PlayScene("SlotMachineLayer") {
     netManager().requestEnterSlot(curTheme());
 }
 
-void MainScene::showSidePanels(bool) {}
-
 void MainScene::onSwipe() {
     if (!hud().autoSpinning()) spin(0);
 }

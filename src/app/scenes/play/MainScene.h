@@ -3,6 +3,7 @@
 
 #include "app/layer/common/Reconnect.h"
 #include "app/scenes/play/PlayScene.h"
+#include "app/scenes/play/SidePanels.h"
 
 namespace glim {
 
@@ -10,7 +11,7 @@ class MainScene : public PlayScene {
 public:
     MainScene();
 
-    void showSidePanels(bool shown) override;
+    void showSidePanels(bool shown) override { sidePanels_.show(shown); }
     void onSwipe() override;
     void onNoReply() override;
 
@@ -23,6 +24,7 @@ private:
     void onReLogin();
     void reset();
 
+    SidePanels sidePanels_{*this, sloter()};
     Reconnect reconnect_{*this, [this] { onReLogin(); }};
 };
 

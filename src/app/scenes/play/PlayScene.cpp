@@ -8,6 +8,7 @@
 #include "app/layer/play/BigwinShare.h"
 #include "app/layer/play/PlayTableLayer.h"
 #include "app/layer/social/SettingLayer.h"
+#include "app/layer/tournament/RankOverLayer.h"
 #include "app/publicdata/GameData.h"
 #include "app/publicdata/MusicPlay.h"
 #include "app/publicdata/NetManager.h"
@@ -60,6 +61,8 @@ PlayScene::PlayScene(std::string_view machineModule)
     });
     netManager().registerMsg(GameConst::ShareFBSucceed, *this,
                              [this](const Json& param) { onFBShareOk(param); });
+    netManager().registerMsg(GameConst::MSGID_Status, *this,
+                             [this](const Json& status) { onThemeRankOpened(status); });
     coverUntilEntered();
 }
 
@@ -100,6 +103,11 @@ void PlayScene::showUI(bool shown) {
 Task PlayScene::onShareBigwin(Coins score) {
     if (gameData().getUserInfo().facebookId.empty()) co_return;
     co_await gone(addChild<BigwinShare>(2, score, hud_.bets.curBetNum()));
+}
+
+void PlayScene::onThemeRankOpened(const Json& status) {
+    if (sloter_.freeSpinsTriggered() || sloter_.bonuGameTriggered()) return;
+    announcePointsTournament(*this, status, [this] { gotoRankHistory(); });
 }
 
 void PlayScene::onFBShareOk(const Json& param) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/layer/shop/Cashier.h"
+#include "app/layer/common/ThemeGate.h"
 #include "app/machine/SlotMachineLayer.h"
 #include "app/scenes/play/LevelUpChain.h"
 #include "platform/scene/Scene.h"
@@ -20,7 +21,7 @@ struct EnterReply {
     static EnterReply parse(const Json& param);
 };
 
-class PlayScene : public Scene, public MachineHost, public WindowHost {
+class PlayScene : public Scene, public MachineHost, public WindowHost, public ThemeGate {
 public:
     int curTheme() const { return curTheme_; }
     // The one lock on spinning: it holds until the enter reply, and for as long as rounds follow one another.
@@ -33,6 +34,8 @@ public:
     ExpBar& expBar() override { return expBar_; }
     Cashier& cashier() override { return cashier_; }
     void renewTotalCoin(Coins total) override { counters_.renewTotalCoin(total); }
+    bool themeIsLocked(int themeId) const override { return levelUps_.lockedThemes().contains(themeId); }
+    void enterNewGame(int themeId) override { gotoNewLevel(themeId); }
     void showUI(bool shown) override;
     Task runLevelUpChain(LevelUp levelUp) override { return levelUps_.run(levelUp); }
     Task onShareBigwin(Coins score) override;
@@ -55,6 +58,7 @@ protected:
 
 private:
     void coverUntilEntered();
+    void onThemeRankOpened(const Json& status);
     void onFBShareOk(const Json& param);
 
     const int curTheme_;

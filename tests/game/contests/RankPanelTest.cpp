@@ -1,0 +1,146 @@
+#include "platform/ui/ScrollList.h"
+#include "tests/game/contests/ContestTest.h"
+
+namespace glim::test {
+namespace {
+
+class RankPanelTest : public ContestTest {
+protected:
+    void SetUp() override {
+        startIn(1001);
+        mute({"theme_1001", "RankAllPrizes", "MSGID_QuerryTop3", "QuerryRankList"});
+    }
+
+    // Six rows: the top three, and places 7 to 9.
+    void pushRanking(std::initializer_list<Json::Member> changes) {
+        Json ranking = *Json::parse(R"({
+            "ranks": [{"rank":1,"betNum":1500000,"picture":"http://127.0.0.1:1/gone.png"},
+                      {"rank":2,"betNum":999999}, {"rank":3,"betNum":1000}],
+            "nextRanks": [{"rank":7,"betNum":999}, {"rank":8,"betNum":600}, {"rank":9,"betNum":0}],
+            "meRank":8, "awardNum":10, "rankNum":40, "meBet":600, "poolBet":500, "leftTime":360000})");
+        for (const auto& [key, value] : changes) ranking.set(key, value);
+        push("theme_1001", ranking.dump());
+    }
+};
+
+TEST_F(RankPanelTest, ShowsThePlayersPageAndPlace) {
+    pushRanking({});
+    EXPECT_EQ(texts("score_label"), (Texts{"1.50M", "999K", "1K", "999", "600", "0"}));
+    EXPECT_EQ(all("bgsprite")[4]->tint(), Color::rgb(255, 62, 30));
+    EXPECT_EQ(drive::find<ScrollList>()->offset(), 270);
+    EXPECT_EQ(game->text("prize_label"), "0.50K");
+    EXPECT_EQ(game->text("time_label"), "100:00:00");
+
+    pushRanking({{"meRank", 3}});
+    EXPECT_EQ(drive::find<ScrollList>()->offset(), 0);
+    push("theme_1001", R"({"ranks":[]})");
+    push("theme_1001", R"({"ranks":[{"rank":"first"}]})");
+    EXPECT_EQ(texts("score_label").size(), 6);
+
+    press("back_btn");
+    EXPECT_FALSE(drive::find("ranklayer"));
+    struct Case {
+        int meRank, rankNum;
+        Coins meBet;
+        double bar, head;
+        const char* score;
+    };
+    for (const Case& each : {Case{8, 40, 600, 100, 320, "0K"}, Case{1, 1, 999'999'999, 400, 400, "999999K"},
+                             Case{5, 0, 1'000'000'000, 400, 0, "1000M"}}) {
+        pushRanking({{"meRank", each.meRank}, {"rankNum", each.rankNum}, {"meBet", each.meBet}});
+        EXPECT_DOUBLE_EQ(game->node("playerbar").size().height, each.bar);
+        EXPECT_DOUBLE_EQ(game->node("player_head_layer").position().y, each.head);
+        EXPECT_EQ(game->text("facelabel"), each.score);
+    }
+}
+
+TEST_F(RankPanelTest, TheLastPushSetsTheEndWhichComesEvenWhileHidden) {
+    pushRanking({{"leftTime", 2}});
+    scene().showSidePanels(false);
+    pushRanking({{"leftTime", 5}});
+    game->wait(4.5s);
+    EXPECT_FALSE(drive::find("RankSlider"));
+    EXPECT_FALSE(drive::find("RankOverLayer"));
+
+    game->until("RankOverLayer", 1s);
+    settle();
+    scene().showSidePanels(true);
+    pushRanking({{"leftTime", 1}});
+    game->wait(2s);
+    EXPECT_FALSE(drive::find("RankSlider"));
+    expectAtRest();
+}
+
+TEST_F(RankPanelTest, PrizeTableFollowsItsFirstEntryAndIsAskedForOnce) {
+    press("more_btn");
+    press("sub1_btn1");
+    EXPECT_EQ(requests("RankAllPrizes").size(), 1);
+    push("RankAllPrizes", R"({"rankAward":[{"rank":2,"award":1000000}, {"rank":"4-10","award":1500,"score":9},
+                                           {"rank":"11-20","award":950}]})");
+    EXPECT_EQ(texts("prizename_label"), (Texts{"#2", "#4 - #10", "#11-20"}));
+    EXPECT_EQ(texts("prizecoin_label"), (Texts{"1.0M", "1.5K", "950"}));
+    EXPECT_EQ(texts("prizepoint_label"), Texts{});
+
+    press("sub1_btn1");
+    EXPECT_EQ(texts("prizename_label"), Texts{});
+    push("RankAllPrizes", R"({"rankAward":[{"rank":1,"award":5,"score":1200}, {"rank":2,"award":4}]})");
+    EXPECT_EQ(texts("prizepoint_label"), (Texts{"1.2K", "0"}));
+}
+
+TEST_F(RankPanelTest, TopThreeCopesWithOddPlayers) {
+    press("more_btn");
+    press("sub1_btn2");
+    push("MSGID_QuerryTop3",
+         fmt::format(R"({{"topRank":[{{"betNum":1,"award":12345,"score":7,"vipLevel":99,"name":"Дарья 王{}"}},
+                                     {{"betNum":2000,"award":5,"picture":"nowhere"}}]}})",
+                     std::string(300, 'W')));
+    game->shot(folder.path() / "drawn.png");
+    const auto names = all<Label>("top3_namelabel");
+    ASSERT_EQ(names.size(), 2);
+    EXPECT_LE(names[0]->size().width, 260);
+    EXPECT_EQ(names[1]->text(), "Top 2");
+    EXPECT_EQ(names[1]->position().x, names[0]->position().x - 20);
+    EXPECT_EQ(texts("top3_prize_label"), (Texts{"PRIZE: 12.3K", "PRIZE: 5"}));
+    EXPECT_EQ(texts("top3_point_label"), Texts{"POINT:7"});
+
+    press("sub2_btn2");
+    push("MSGID_QuerryTop3", "{}");
+    EXPECT_EQ(texts("top3_namelabel"), Texts{});
+}
+
+TEST_F(RankPanelTest, DraggingThePanelDoesNotSpin) {
+    game->wait(0.5s);
+    for (const char* part : {"ranklayer", "prize_label"}) {
+        const Vec2 start = game->node(part).screenBox().center();
+        game->drag(start, start - Vec2{0, 100});
+    }
+    EXPECT_THAT(requests("spin"), testing::IsEmpty());
+}
+
+TEST_F(RankPanelTest, OnlyATournamentForPointsIsAnnouncedAndNeverInAFeature) {
+    for (const char* status : {R"({"mapId":1007})", R"({"isScore":0,"mapId":1007})", R"({"isScore":1})"})
+        push("status_", status);
+    EXPECT_FALSE(drive::find("RankOverLayer"));
+
+    push("status_", R"({"isScore":1,"mapId":1007})");
+    EXPECT_THAT(game->text("msg_label"), testing::StartsWith("Points Tournament has already begun!"));
+    EXPECT_EQ(all<Sprite>("theme_img").at(0)->image().name, "jpcover_1007.jpg");
+    settle();
+
+    game->force("free");
+    spin();
+    game->until("free_spin_layer");
+    push("status_", R"({"isScore":1,"mapId":1007})");
+    EXPECT_FALSE(drive::find("RankOverLayer"));
+}
+
+TEST_F(ContestTest, ThePanelLeavesTheReelsFreeOnATablet) {
+    options.pixels = {1024, 768};
+    startIn(1001);
+    game->wait(0.5s);
+    const auto rightEdge = [](const Node& node) { return node.toScreen()(Vec2{node.size().width, 0}).x; };
+    EXPECT_LE(rightEdge(game->node("slider_frame")), screenCenter().x - 418);
+}
+
+}  // namespace
+}  // namespace glim::test
