@@ -1,18 +1,24 @@
 // The fixture of the tournament and jackpot tests, which put words in the server's mouth.
 #pragma once
 
-#include "tests/support/PlayTest.h"
+#include "app/publicdata/NetManager.h"
+#include "tests/game/shop/WindowTest.h"
+#include "tools/drive/Enter.h"
 
 namespace glim::test {
 
-class ContestTest : public PlayTest {
+class ContestTest : public WindowTest {
 protected:
     using Texts = std::vector<std::string>;
 
     // Also serves as the reply to a request that was muted.
     void push(std::string_view msgid, std::string_view param) {
-        game->server().sendRaw(fmt::format(R"({{"msgid":"{}","statusCode":0,"param":{}}}#)", msgid, param));
-        game->wait(0.05s);
+        const Owner listener;
+        bool heard = false;
+        netManager().registerMsg("marker", listener, [&] { heard = true; });
+        game->server().sendRaw(reply(msgid, param) + "#" + reply("marker", "{}") + "#");
+        game->until("the push", [&] { return heard; });
+        game->frame();
     }
 
     // The server's own messages of these ids are lost from now on.
@@ -25,24 +31,12 @@ protected:
     // Taps, and lets whatever that opens come to rest.
     void press(std::string_view name) {
         game->tap(name);
-        game->wait(0.6s);
-    }
-    void press(const Node& node) { game->tap(node.screenBox().center()); }
-
-    // Every shown node of that name, in the order of its list.
-    template <class T = Node>
-    static std::vector<T*> all(std::string_view name) {
-        std::vector<T*> found;
-        for (Node* node : drive::shownNodes()) {
-            if (node->name() == name) found.push_back(&dynamic_cast<T&>(*node));
-        }
-        return found;
+        game->wait(1s);
     }
 
-    static Texts texts(std::string_view name) {
-        Texts found;
-        for (const Label* label : all<Label>(name)) found.push_back(label->text());
-        return found;
+    void startInLobby() {
+        start();
+        drive::goToLobby(*game);
     }
 
     Coins amount(std::string_view name) const {

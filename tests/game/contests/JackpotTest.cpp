@@ -3,7 +3,8 @@
 namespace glim::test {
 namespace {
 
-constexpr std::string_view rivalsWin = R"({"winJackPot":1000,"name":"Ольга","vipLevel":3,"picture":"nowhere"})";
+constexpr std::string_view rivalsWin =
+    R"({"winJackPot":1000,"name":"Ольга","vipLevel":3,"picture":"nowhere"})";
 
 class JackpotTest : public ContestTest {
 protected:
@@ -30,14 +31,48 @@ protected:
         settle();
     }
 
-    Json lastShare() const {
-        Json arguments;
-        for (const auto& call : game->native().calls()) {
-            if (call.method == "shareMsgToFB") arguments = call.arguments;
+    Json lastShare() const { return nativeCalls("shareMsgToFB").back(); }
+
+    // Of the badge on the cover of theme 1001.
+    std::string badgeText() const {
+        for (const Label* label : all<Label>("jp_label")) {
+            if (game->node("theme_1001").contains(label->screenBox().center())) return label->text();
         }
-        return arguments;
+        return {};
     }
 };
+
+TEST_F(JackpotTest, FromTheBadgeThroughTheBetChoiceToTheWin) {
+    startInLobby();
+    mute({"jackpotpool"});
+    const std::string inHall = badgeText();
+    push("jackpotpool", R"({"mapId":1003,"jackPotPool":5})");
+    EXPECT_EQ(badgeText(), inHall);
+    push("jackpotpool", R"({"mapId":1001,"jackPotPool":1000})");
+    EXPECT_EQ(badgeText(), "1,000");
+    push("jackpotwin", R"({"winJackPot":7})");
+    EXPECT_EQ(game->text("coin_label"), "7");
+    EXPECT_FALSE(drive::find("vip_icon"));
+
+    press("theme_1001");
+    EXPECT_EQ(game->text("jp_label"), inHall);
+    push("jackpotpool", R"({"mapId":1001,"jackPotPool":900000})");
+    press("redbtn1");
+    EXPECT_EQ(store().integer(JackpotDefaultBetKey), 0);
+    const Coins bet = amount("bluebtn2_label1");
+    game->tap("blue_btn2");
+    game->until("JackpotTitle");
+    EXPECT_EQ(game->text("jp_label"), "1,000");
+    settle();
+    EXPECT_EQ(scene().hud().bets.totalBet(), bet);
+
+    const Coins before = game->server().coins();
+    winJackpot("lose");
+    const Coins won = amount("win_label_big");
+    collect();
+    EXPECT_EQ(scene().counters().shownCoins(), before - bet + won);
+    expectAtRest();
+}
 
 TEST_F(JackpotTest, TitleTopsUpOnceThenFollowsTheServer) {
     startJackpotGame();
@@ -64,7 +99,7 @@ TEST_F(JackpotTest, OtherWinnersShowOnlyBesideAVisibleTitle) {
     startJackpotGame();
     push("jackpotwin", rivalsWin);
     EXPECT_EQ(game->text("coin_label"), "1,000");
-    EXPECT_EQ(all<Sprite>("vip_icon").at(0)->image().name, "icon_v3.png");
+    EXPECT_EQ(pictures("vip_icon"), Texts{"icon_v3.png"});
     game->wait(5s);
     expectAtRest();
 

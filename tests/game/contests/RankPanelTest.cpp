@@ -124,7 +124,7 @@ TEST_F(RankPanelTest, OnlyATournamentForPointsIsAnnouncedAndNeverInAFeature) {
 
     push("status_", R"({"isScore":1,"mapId":1007})");
     EXPECT_THAT(game->text("msg_label"), testing::StartsWith("Points Tournament has already begun!"));
-    EXPECT_EQ(all<Sprite>("theme_img").at(0)->image().name, "jpcover_1007.jpg");
+    EXPECT_EQ(pictures("theme_img"), Texts{"jpcover_1007.jpg"});
     settle();
 
     game->force("free");

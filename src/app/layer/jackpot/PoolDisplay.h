@@ -8,8 +8,10 @@ namespace glim {
 
 class PoolDisplay : public Layout {
 public:
-    Coins shown() const { return pool_.value(); }
+    Coins jpnum() const { return pool_.value(); }
+    void setJPNum(Coins pool) { pool_.set(pool); }
     void prepareNewNum(Coins pool);
+    void setJackpotPos(Vec2 center) { setPosition(center); }
 
 protected:
     PoolDisplay(std::string_view layoutName, Coins pool, FrameRate rate, IdleRhythm rhythm);
@@ -25,12 +27,17 @@ private:
 class JackpotCover : public PoolDisplay {
 public:
     explicit JackpotCover(Coins pool);
+
+    void prepareToUpdateJpNum(Coins pool) { prepareNewNum(pool); }
 };
 
 // The line above the reels. Unless the server speaks first, it adds a little by itself, once.
 class JackpotTitle : public PoolDisplay {
 public:
     explicit JackpotTitle(Coins pool);
+
+private:
+    void updatePool();
 };
 
 }  // namespace glim

@@ -1,4 +1,4 @@
-// The lobby's tournaments button, placed by its centre. Its cup never stands still.
+// The lobby's tournaments button, placed by its centre. Its cup keeps glinting.
 #pragma once
 
 #include "app/layer/common/CoinUI.h"

@@ -32,7 +32,8 @@ InboxLayer::InboxLayer(WindowHost& lobby) : Window("inbox"), list_(listIn(layout
         onCollected();
         credit(reply);
     });
-    netManager().registerMsg(GameConst::MSGID_QuerryRankAward, *this, [this](const Json& reply) { fill(reply); });
+    netManager().registerMsg(GameConst::MSGID_QuerryRankAward, *this,
+                             [this](const Json& reply) { fill(reply); });
     netManager().requestInbox();
 }
 

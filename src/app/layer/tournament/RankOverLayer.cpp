@@ -7,17 +7,21 @@
 namespace glim {
 
 RankOverLayer::RankOverLayer(const std::function<void()>& showHistory) : Window("windown_rank_info") {
-    for (const char* control : {"close_btn", "play_btn"}) layout().onTap(control, [this] { removeFromParent(); });
+    for (const char* control : {"close_btn", "play_btn"})
+        layout().onTap(control, [this] { removeFromParent(); });
     layout().onTap("history_btn", [this, showHistory] {
         showHistory();
         removeFromParent();
     });
     // In the lobby there may be no theme yet.
-    if (const auto playing = store().integer(CurLevelKey); playing > 0) setThemeImage(static_cast<int>(playing));
+    if (const auto playing = store().integer(CurLevelKey); playing > 0)
+        setThemeImage(static_cast<int>(playing));
 }
 
 void RankOverLayer::showPointsMsg() {
-    layout().label("msg_label").setText("Points Tournament has already begun! Join NOW to gain QM points for FREE :)");
+    layout()
+        .label("msg_label")
+        .setText("Points Tournament has already begun! Join NOW to gain QM points for FREE :)");
 }
 
 void RankOverLayer::setThemeImage(int themeId) {

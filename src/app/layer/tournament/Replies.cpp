@@ -18,8 +18,13 @@ Ranking Ranking::parse(const Json& param) {
         for (const Json& entry : param[page].items())
             rows.push_back({entry["rank"].integer(), entry["betNum"].int64(), entry["picture"].text("")});
     }
-    return {std::move(rows),        param["meRank"].integer(), param["awardNum"].integer(), param["rankNum"].integer(),
-            param["meBet"].int64(), param["poolBet"].int64(),  param["leftTime"].integer()};
+    return {std::move(rows),
+            param["meRank"].integer(),
+            param["awardNum"].integer(),
+            param["rankNum"].integer(),
+            param["meBet"].int64(),
+            param["poolBet"].int64(),
+            param["leftTime"].integer()};
 }
 
 PlacePrize PlacePrize::parse(const Json& entry) {

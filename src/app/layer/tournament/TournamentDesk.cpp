@@ -29,10 +29,12 @@ void TournamentDesk::attach(Layout& bars) {
         .setPosition({place.position().x, bar.size().height / 2});
     place.removeFromParent();
 
+    bars.onTap("mail_btn", [this] { onMail(); });
     Label& badge = bars.label("mailnum_label");
     initMailNum(badge, 0);
-    netManager().registerMsg(GameConst::MSGID_QuerryRankAward, badge,
-                             [&badge](const Json& reply) { initMailNum(badge, reply["inbox"].items().size()); });
+    netManager().registerMsg(GameConst::MSGID_QuerryRankAward, badge, [&badge](const Json& reply) {
+        initMailNum(badge, reply["inbox"].items().size());
+    });
     netManager().requestInbox();
 }
 

@@ -14,11 +14,12 @@ public:
     // Puts the tournaments button in its place, and asks how many prizes wait behind the mail button.
     void attach(Layout& bars);
 
-    void onTournaments();
     void onTournamentsHistory();
-    void onMail();
 
 private:
+    void onTournaments();
+    void onMail();
+
     WindowHost& lobby_;
     ThemeGate& gate_;
 };

@@ -31,7 +31,8 @@ private:
     void showPoints(std::int64_t points) {
         label("t_pointlabel").setText(NumFormatTool::getResultNum(points));
         if (points > 0) return;
-        for (const char* name : {"t_pointlabel", "points_icon1", "points_icon2"}) node(name).setVisible(false);
+        for (const char* name : {"t_pointlabel", "points_icon1", "points_icon2"})
+            node(name).setVisible(false);
         const Vec2 drop{0, 50 - node("gold_icon").position().y};
         for (const char* name : {"gold_icon", "t_numlabel"}) node(name).moveBy(drop);
     }
@@ -53,10 +54,12 @@ TournamentLayer::TournamentLayer(ThemeGate& lobby, Tab tab)
     : Window("window_tournaments"),
       lobby_(lobby),
       list_(listIn(layout().node("listlayer"), 110)),
-      tournaments_(GameConst::MSGID_QuerryRankList, [] { netManager().requestRankList(); },
-                   [this](const Json& reply) { showTournaments(reply); }),
-      history_(GameConst::MSGID_QuerryRankHistory, [] { netManager().requestRankHistory(); },
-               [this](const Json& reply) { showHistory(reply); }),
+      tournaments_(
+          GameConst::MSGID_QuerryRankList, [] { netManager().requestRankList(); },
+          [this](const Json& reply) { showTournaments(reply); }),
+      history_(
+          GameConst::MSGID_QuerryRankHistory, [] { netManager().requestRankHistory(); },
+          [this](const Json& reply) { showHistory(reply); }),
       tab_(tab) {
     layout().onTap("close_btn", [this] { removeFromParent(); });
     for (const char* control : {"a_tournment_btn", "b_tournament_btn"})
@@ -79,7 +82,9 @@ void TournamentLayer::showTournaments(const Json& reply) {
     if (tab_ != Tab::tournaments) return;
     list_.clear();
     for (const RunningTournament& tournament : reply["rankArr"].map(RunningTournament::parse))
-        list_.addItem<TournamentRow>(tournament).onTap("join_btn", [this, id = tournament.mapId] { join(id); });
+        list_.addItem<TournamentRow>(tournament).onTap("join_btn", [this, id = tournament.mapId] {
+            join(id);
+        });
 }
 
 void TournamentLayer::showHistory(const Json& reply) {

@@ -10,6 +10,7 @@ HallReply HallReply::parse(const Json& param) {
                     .experience = parseExperience(param),
                     .vipLevel = param["vipLevel"].integer(0),
                     .mapInfo = param["mapInfo"].map(MapInfo::parse),
+                    .jackPotPools = param["jackPotPools"].map(JackpotPool::parse),
                     .showFixed = param["showFixed"].integer(0) > 0,
                     .leftSecond = std::max(0, param["leftSecond"].integer(0)),
                     .shareNum = param["shareNum"].integer(0)};

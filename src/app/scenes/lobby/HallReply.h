@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/layer/jackpot/JackpotReadyLayer.h"
 #include "app/layer/play/ExpBar.h"
 #include "app/layer/shop/Product.h"
 #include "app/publicdata/GameData.h"
@@ -15,6 +16,7 @@ struct HallReply {
     Experience experience;
     int vipLevel = 0;
     std::vector<MapInfo> mapInfo;
+    std::vector<JackpotPool> jackPotPools;
     std::optional<Product> newerGift;  // while the starter pack is offered
     std::optional<Product> promotion;
     std::optional<int> featurelevel;  // the featured theme

@@ -57,6 +57,8 @@ void LevelScene::resetUserData(const HallReply& reply) {
     remember(FaceBookShareTimesKey, reply.shareNum);
 
     bars_ = addChild<LobbyBars>(1, *this);
+    jackpots_.setPools(reply.jackPotPools);
+    tournaments_.attach(*bars_);
     pages_.emplace(*this, *bars_);
     timeBonus_.emplace(*this, *bars_, reply.leftSecond);
     adverts_.attach(*bars_);
@@ -71,6 +73,7 @@ void LevelScene::resetUserData(const HallReply& reply) {
     } else {
         popUpWindows();
     }
+    if (takeRequest(IsCheckRankHistoryKey) > 0) tournaments_.onTournamentsHistory();
 }
 
 // They greet a player who comes from the login, not one who is back from a theme.
@@ -97,10 +100,14 @@ void LevelScene::buyGiftPkg(const Product& offer) {
     offer.shopType == ShopType::video ? showVideo() : checkout_.buy(offer.productId);
 }
 
+bool LevelScene::themeIsLocked(int themeId) const {
+    return hall().infoOf(themeId).openLevel > hall().experience.level;
+}
+
 void LevelScene::prepareGame(int themeId) {
     ThemeSlot* const slot = pages_->slotOf(themeId);
     if (slot && slot->locked()) return slot->playLockAnimation();
-    if (hall().infoOf(themeId).openLevel <= hall().experience.level) enterNewGame(themeId);
+    if (!themeIsLocked(themeId) && !jackpots_.offerBets(themeId)) enterNewGame(themeId);
 }
 
 void LevelScene::enterNewGame(int themeId) {

@@ -8,8 +8,10 @@
 #include "app/layer/common/DownloadLayer.h"
 #include "app/layer/common/Reconnect.h"
 #include "app/layer/common/WindowHost.h"
+#include "app/layer/jackpot/JackpotDesk.h"
 #include "app/layer/shop/Cashier.h"
 #include "app/layer/shop/Checkout.h"
+#include "app/layer/tournament/TournamentDesk.h"
 #include "app/scenes/LoadingScene.h"
 #include "app/scenes/lobby/HallReply.h"
 #include "app/scenes/lobby/ThemePages.h"
@@ -19,7 +21,7 @@
 
 namespace glim {
 
-class LevelScene : public Scene, public WindowHost, public DownloadHost {
+class LevelScene : public Scene, public WindowHost, public DownloadHost, public ThemeGate {
 public:
     LevelScene();
 
@@ -39,9 +41,12 @@ public:
     void buyGiftPkg(const Product& offer);
     void showVideo() { adverts_.onInbox(); }
 
-    // The ways into a theme, from the fullest check to none: the lock, then its files, then off.
+    JackpotDesk& jackpots() { return jackpots_; }
+    bool themeIsLocked(int themeId) const override;
+
+    // The ways into a theme, from the fullest check to none: the lock, its jackpot, its files, then off.
     void prepareGame(int themeId);
-    void enterNewGame(int themeId);
+    void enterNewGame(int themeId) override;
     void checkToPlay(int themeId) override;
     void gotoGame(int themeId, TARGETSCENE_GO target = TARGETSCENE_GO::GAMESCENE);
 
@@ -62,6 +67,8 @@ private:
     CountUp coins_;
     Cashier cashier_{*this};
     Checkout checkout_{*this, *this, 99};
+    TournamentDesk tournaments_{*this, *this};
+    JackpotDesk jackpots_{*this, *this};
     Reconnect reconnect_;
     bool queueBuilt_ = false;
 };

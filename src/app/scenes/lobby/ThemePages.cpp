@@ -88,10 +88,11 @@ void ThemePages::addTheme(Node& page, Vec2 center, int themeId) {
     const MapInfo info = lobby_.hall().infoOf(themeId);
     if (!canPlay(themeId)) {
         slot.lock({});
-    } else if (info.openLevel > lobby_.hall().experience.level) {
+    } else if (lobby_.themeIsLocked(themeId)) {
         slot.lock(info.openLevel);
     }
     if (info.showFeature > 0) slot.showFeatureTag();
+    lobby_.jackpots().addBadge(slot, themeId);
 }
 
 // While the starter pack is offered, its banner and the promotion's take turns.

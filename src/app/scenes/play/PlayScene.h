@@ -2,8 +2,8 @@
 // and the ways out. Who starts a round, and when, is theirs.
 #pragma once
 
-#include "app/layer/shop/Cashier.h"
 #include "app/layer/common/ThemeGate.h"
+#include "app/layer/shop/Cashier.h"
 #include "app/machine/SlotMachineLayer.h"
 #include "app/scenes/play/LevelUpChain.h"
 #include "platform/scene/Scene.h"

@@ -42,15 +42,19 @@ void SidePanels::initRankSlider() {
 
 void SidePanels::initJackpotPool() {
     jptitle_ = sloter_.addChild<JackpotTitle>(SlotZorder::gunDepth, store().integer(JackpotDefaultPool));
-    netManager().registerMsg(GameConst::MSGID_JACKPOT_POOL, *this,
-                             [this](const Json& push) { jptitle_->prepareNewNum(push["jackPotPool"].int64()); });
-    netManager().registerMsg<JackpotWinner>(GameConst::MSGID_Other_JpWin, *this, [this](const JackpotWinner& winner) {
-        if (shown_ && !sloter_.bonuGameTriggered()) scene_.addChild<JackpotAffiche>(90, winner);
+    jptitle_->setJackpotPos({screenCenter().x, screenSize().height - 78});
+    netManager().registerMsg(GameConst::MSGID_JACKPOT_POOL, *this, [this](const Json& push) {
+        jptitle_->prepareNewNum(push["jackPotPool"].int64());
     });
+    netManager().registerMsg<JackpotWinner>(GameConst::MSGID_Other_JpWin, *this,
+                                            [this](const JackpotWinner& winner) {
+                                                if (shown_ && !sloter_.bonuGameTriggered())
+                                                    scene_.addChild<JackpotAffiche>(90, winner);
+                                            });
 }
 
-// Auto spins and features go on beneath the window. Once they have brought a newer balance, which includes the
-// jackpot, the pushed one is out of date.
+// Auto spins and features go on beneath the window. Once they have brought a newer balance, which includes
+// the jackpot, the pushed one is out of date.
 void SidePanels::jackPotWinEvent(const JackpotWin& win) {
     const auto credit = [this, pushed = win.coin, known = sloter_.serverCoins()] {
         const auto latest = sloter_.serverCoins();
