@@ -34,6 +34,11 @@ extern "C" void __cxa_throw(void* exception, std::type_info* type, void (*destro
 namespace glim {
 namespace {
 
+bool isPlumbing(std::string_view function) {
+    return function.empty() || function.ends_with("__cxa_throw") || function.starts_with("std::") ||
+           function.starts_with("void std::");
+}
+
 std::string describe(const ThrowSite& site) {
     static backward::TraceResolver resolver;
     std::string text;
@@ -41,8 +46,7 @@ std::string describe(const ThrowSite& site) {
         void* const call =
             static_cast<char*>(site.frames[i]) - 1;  // a frame holds the address after the call
         const auto frame = resolver.resolve(backward::Trace(call, i));
-        if (frame.object_function.empty() || frame.object_function.ends_with("__cxa_throw")) continue;
-        if (frame.source.filename.find("/include/c++/") != std::string::npos) continue;  // plumbing
+        if (isPlumbing(frame.object_function)) continue;
         text += fmt::format("\n    {:.160}", frame.object_function);
         if (frame.source.line > 0) text += fmt::format(" ({}:{})", frame.source.filename, frame.source.line);
     }
