@@ -85,6 +85,11 @@ TEST_F(RankPanelTest, PrizeTableFollowsItsFirstEntryAndIsAskedForOnce) {
     EXPECT_EQ(texts("prizename_label"), Texts{});
     push("RankAllPrizes", R"({"rankAward":[{"rank":1,"award":5,"score":1200}, {"rank":2,"award":4}]})");
     EXPECT_EQ(texts("prizepoint_label"), (Texts{"1.2K", "0"}));
+
+    press("sub1_btn1");
+    game->wait(15s);
+    press("sub1_btn1");
+    EXPECT_EQ(requests("RankAllPrizes").size(), 4) << "a lost reply must not close the page for good";
 }
 
 TEST_F(RankPanelTest, TopThreeCopesWithOddPlayers) {

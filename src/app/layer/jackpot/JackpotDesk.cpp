@@ -6,7 +6,7 @@
 
 namespace glim {
 
-JackpotDesk::JackpotDesk(Node& lobby, ThemeGate& gate) : lobby_(lobby), gate_(gate) {
+JackpotDesk::JackpotDesk(Node& lobby, ThemeGate& gate) : Component(lobby), lobby_(lobby), gate_(gate) {
     netManager().registerMsg(GameConst::MSGID_JACKPOT_POOL, *this, [this](const Json& push) {
         updateJackpotPool(push["mapId"].integer(), push["jackPotPool"].int64());
     });

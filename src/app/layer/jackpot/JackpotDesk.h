@@ -7,7 +7,7 @@ namespace glim {
 
 class JackpotCover;
 
-class JackpotDesk : public Owner {
+class JackpotDesk : public Component {
 public:
     JackpotDesk(Node& lobby, ThemeGate& gate);
 

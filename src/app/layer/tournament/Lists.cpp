@@ -19,16 +19,19 @@ ListRow::ListRow(std::string_view file, std::string_view part) : Layout(file) {
     for (Node* other : others) other->removeFromParent();
 }
 
-Query::Query(const char* msgid, std::function<void()> send, std::function<void(const Json&)> onReply)
-    : send_(std::move(send)) {
+Query::Query(const Owner& window, const char* msgid, std::function<void()> send,
+             std::function<void(const Json&)> onReply)
+    : Component(window), send_(std::move(send)) {
     netManager().registerMsg(msgid, *this, [this, onReply](const Json& param) {
-        inFlight_ = false;
+        inFlight_.cancel();
         onReply(param);
     });
 }
 
 bool Query::ask() {
-    if (std::exchange(inFlight_, true)) return false;
+    constexpr Seconds patience = 15s;
+    if (inFlight_.active()) return false;
+    inFlight_ = after(patience, [] {});
     send_();
     return true;
 }

@@ -17,17 +17,19 @@ public:
     ListRow(std::string_view file, std::string_view part);
 };
 
-// A request that is not sent again while its reply is awaited.
-class Query : public Owner {
+// A request that is not sent again while its reply is awaited. The wait has an end, since a lost connection
+// takes the reply with it.
+class Query : public Component {
 public:
-    Query(const char* msgid, std::function<void()> send, std::function<void(const Json&)> onReply);
+    Query(const Owner& window, const char* msgid, std::function<void()> send,
+          std::function<void(const Json&)> onReply);
 
     // False when it was not sent.
     bool ask();
 
 private:
     std::function<void()> send_;
-    bool inFlight_ = false;
+    Job inFlight_;
 };
 
 // Tells the player, above `parent`, if the theme is locked.

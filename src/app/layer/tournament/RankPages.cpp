@@ -55,13 +55,13 @@ RankPages::RankPages(Layout& panel, ThemeGate& scene, int curTheme)
       topThreeList_(listIn(panel.node("top3layer"), 140)),
       themeList_(listIn(panel.node("switchgamelayer"), 140)),
       prizes_(
-          GameConst::MSGID_RankAllPrizes, [curTheme] { netManager().querryAllPrizes(curTheme); },
+          panel, GameConst::MSGID_RankAllPrizes, [curTheme] { netManager().querryAllPrizes(curTheme); },
           [this](const Json& reply) { showPrizes(reply); }),
       topThree_(
-          GameConst::MSGID_QuerryTop3, [curTheme] { netManager().querryTop3Prizes(curTheme); },
+          panel, GameConst::MSGID_QuerryTop3, [curTheme] { netManager().querryTop3Prizes(curTheme); },
           [this](const Json& reply) { showTopThree(reply); }),
       themes_(
-          GameConst::MSGID_QuerryRankList, [] { netManager().requestRankList(); },
+          panel, GameConst::MSGID_QuerryRankList, [] { netManager().requestRankList(); },
           [this](const Json& reply) { showThemes(reply); }) {
     for (int from = 1; from <= pageCount; ++from) {
         for (int to = 1; to <= pageCount; ++to)

@@ -16,7 +16,8 @@ void initMailNum(Label& badge, std::size_t count) {
 
 }  // namespace
 
-TournamentDesk::TournamentDesk(WindowHost& lobby, ThemeGate& gate) : lobby_(lobby), gate_(gate) {
+TournamentDesk::TournamentDesk(WindowHost& lobby, ThemeGate& gate)
+    : Component(lobby.overlay()), lobby_(lobby), gate_(gate) {
     netManager().registerMsg(GameConst::MSGID_Status, *this, [this](const Json& status) {
         announcePointsTournament(lobby_.overlay(), status, [this] { onTournamentsHistory(); });
     });

@@ -7,7 +7,7 @@
 
 namespace glim {
 
-class TournamentDesk : public Owner {
+class TournamentDesk : public Component {
 public:
     TournamentDesk(WindowHost& lobby, ThemeGate& gate);
 

@@ -55,10 +55,10 @@ TournamentLayer::TournamentLayer(ThemeGate& lobby, Tab tab)
       lobby_(lobby),
       list_(listIn(layout().node("listlayer"), 110)),
       tournaments_(
-          GameConst::MSGID_QuerryRankList, [] { netManager().requestRankList(); },
+          *this, GameConst::MSGID_QuerryRankList, [] { netManager().requestRankList(); },
           [this](const Json& reply) { showTournaments(reply); }),
       history_(
-          GameConst::MSGID_QuerryRankHistory, [] { netManager().requestRankHistory(); },
+          *this, GameConst::MSGID_QuerryRankHistory, [] { netManager().requestRankHistory(); },
           [this](const Json& reply) { showHistory(reply); }),
       tab_(tab) {
     layout().onTap("close_btn", [this] { removeFromParent(); });

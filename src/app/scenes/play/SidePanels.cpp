@@ -12,7 +12,8 @@
 
 namespace glim {
 
-SidePanels::SidePanels(PlayScene& scene, SlotMachineLayer& sloter) : scene_(scene), sloter_(sloter) {
+SidePanels::SidePanels(PlayScene& scene, SlotMachineLayer& sloter)
+    : Component(scene), scene_(scene), sloter_(sloter) {
     initRankSlider();
     if (store().integer(JackpotDefaultBetKey) > 0) initJackpotPool();
     netManager().registerMsg<JackpotWin>(GameConst::MSGID_JACKPOT_WIN, *this,

@@ -12,7 +12,7 @@ class RankSlider;
 class SlotMachineLayer;
 struct JackpotWin;
 
-class SidePanels : public Owner {
+class SidePanels : public Component {
 public:
     SidePanels(PlayScene& scene, SlotMachineLayer& sloter);
 
