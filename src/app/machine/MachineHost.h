@@ -4,8 +4,11 @@
 #include "app/layer/play/Counters.h"
 #include "app/layer/play/ExpBar.h"
 #include "app/layer/play/Hud.h"
+#include "app/machine/PlayMode.h"
 
 namespace glim {
+
+struct SpinReply;
 
 struct LevelUp {
     int level;
@@ -14,6 +17,8 @@ struct LevelUp {
 
 class MachineHost {
 public:
+    virtual const PlayMode& mode() const = 0;
+
     // The scene itself, for pop-ups and whatever else lies above the HUD.
     virtual Node& overlay() = 0;
     virtual Hud& hud() = 0;
@@ -28,6 +33,8 @@ public:
     virtual Task runLevelUpChain(LevelUp levelUp) = 0;
     virtual Task onShareBigwin(Coins score) = 0;
 
+    // The machine has read it. It may still be dropped, by throwing JsonError.
+    virtual void onSpinReply(const SpinReply&) {}
     virtual void onSwipe() = 0;
     // A request got no usable reply in time.
     virtual void onNoReply() = 0;

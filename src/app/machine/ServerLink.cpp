@@ -4,7 +4,7 @@
 
 namespace glim {
 
-ServerLink::ServerLink(const Owner& machine, const char* msgid) : Component(machine) {
+void ServerLink::hear(const char* msgid) {
     netManager().registerMsg(msgid, *this, [this](const Json& reply) {
         if (!waiting()) return;
         read_(reply);

@@ -13,8 +13,10 @@ class ServerLink : public Component {
 public:
     static constexpr Seconds patience = 15s;
 
+    explicit ServerLink(const Owner& machine) : Component(machine) {}
+
     // A reply that comes while none is awaited is dropped.
-    ServerLink(const Owner& machine, const char* msgid);
+    void hear(const char* msgid);
 
     // Ends when `read` has taken a reply. One that it throws JsonError at is dropped, and the wait goes on.
     Task ask(std::function<void()> send, std::function<void(const Json&)> read);

@@ -82,7 +82,7 @@ Task SlotMachineLayer::closeFreeSpins() {
     const FreeSpinRules& rules = theme_.freeSpins;
     Hud& hud = gscene().hud();
     Counters& counters = gscene().counters();
-    gameData().clearMissedBonus();
+    if (forCoins()) gameData().clearMissedBonus();
     if (rules.panelOut == FreeSpinRules::PanelOut::afterLastSpin) hud.showNormalUIFromFreeSpin();
     onLastFreeSpinShown();
 
@@ -98,6 +98,7 @@ Task SlotMachineLayer::closeFreeSpins() {
     co_await gone(openPopup(rules.end, freeTotalWin));
 
     musicPlay().playThemeMusic();
+    if (!forCoins()) co_return;
     hud.showNormalUIFromFreeSpin();
     counters.collect(freeTotalWin, counters.balance() + freeTotalWin);
     counters.piles().instantPileCoins(freeTotalWin, big);

@@ -35,12 +35,18 @@ SlotMachineLayer::SlotMachineLayer(Theme theme)
       reels_(buildReels(*this, theme_)),
       lines_(*this, reels_, theme_.wins),
       anticipation_(*this, reels_, theme_.anticipation),
-      spinLink_(*this, GameConst::MSGID_SPIN),
-      bonusLink_(*this, GameConst::MSGID_SPIN_BONUS) {
+      spinLink_(*this),
+      bonusLink_(*this) {
     setTouchMode(TouchMode::share);
     preloadAnimations(theme_.id);
     for (ServerLink* link : {&spinLink_, &bonusLink_})
         link->timedOut.listen(*this, [this] { gscene().onNoReply(); });
+}
+
+void SlotMachineLayer::attach(MachineHost& gscene) {
+    gscene_ = &gscene;
+    spinLink_.hear(gscene.mode().spinMessage);
+    bonusLink_.hear(GameConst::MSGID_SPIN_BONUS);
 }
 
 bool SlotMachineLayer::onTouchBegan(const Touch&) {
@@ -100,7 +106,7 @@ void SlotMachineLayer::resetSloter() {
 Task SlotMachineLayer::askAndTurn(SpinKind kind, int act) {
     startSpin(kind);
     const std::function send = [this, act] {
-        netManager().requestSpin(theme_.id, gscene().hud().bets.curBetNum(), act);
+        (netManager().*gscene().mode().requestSpin)(theme_.id, gscene().hud().bets.curBetNum(), act);
     };
     const std::function read = [this, act](const Json& message) { receiveResult(message, act); };
     co_await spinLink_.ask(send, read);
@@ -127,7 +133,7 @@ void SlotMachineLayer::startSpin(SpinKind kind) {
                                             : SpinType::normal);
     reels_.makeSpin();
     if (free) hud.setEveryFreeSpinWin({});
-    if (!free && !hud.autoSpinning()) hud.showStopButton(true);
+    if (!free && !hud.autoSpinning() && (forCoins() || theme_.stopButtonInGambler)) hud.showStopButton(true);
     onSpinStart(kind);
 }
 
@@ -135,7 +141,9 @@ void SlotMachineLayer::receiveResult(const Json& message, int act) {
     SpinReply reply = SpinReply::parse(message, grid().colnum, grid().rownum);
     if (reply.act != act) throw JsonError("it answers another request");
     const Experience earned = reply.experience;
+    if (!forCoins()) reply.bigWin = BigWinClass::none;
     readReply(reply);
+    gscene().onSpinReply(reply);
     reply_ = std::move(reply);
 
     serverCoins_ = reply_.coin;
@@ -148,7 +156,7 @@ void SlotMachineLayer::receiveResult(const Json& message, int act) {
         noteTriggers();
     } else {
         inFreeSpins_ = true;
-        gameData().recordMissedBonus(theme_.id, reply_.totalWinBet);
+        if (forCoins()) gameData().recordMissedBonus(theme_.id, reply_.totalWinBet);
     }
 }
 
@@ -184,7 +192,7 @@ void SlotMachineLayer::arrangeStop() {
     Hud& hud = gscene().hud();
     if (spinKind_ == SpinKind::free || hud.autoSpinning()) {
         after(theme_.pauses.beforeStop, [this] { reels_.stopNormalSpin(); });
-    } else if (outcome_.dhWildPos.empty()) {
+    } else if (forCoins() && outcome_.dhWildPos.empty()) {
         after(theme_.pauses.beforeStop, [&hud] { hud.enableStopButton(); });
     }
 }

@@ -28,7 +28,7 @@ public:
     explicit SlotMachineLayer(Theme theme);
 
     // Before anything else is asked of it. A theme's constructor cannot reach the scene.
-    void attach(MachineHost& gscene) { gscene_ = &gscene; }
+    void attach(MachineHost& gscene);
 
     // The bet has been taken. Ends when the next paid spin could start.
     Task playRound();
@@ -95,6 +95,8 @@ protected:
     const Theme& theme() const { return theme_; }
     const ReelGrid& grid() const { return theme_.grid; }
     MachineHost& gscene() const { return *gscene_; }
+    // False in the King of Gamblers mode.
+    bool forCoins() const { return gscene().mode().forCoins; }
     SlotReelWidget& reels() const { return reels_; }
     WinLines& lines() { return lines_; }
     const SpinReply& reply() const { return reply_; }

@@ -200,6 +200,7 @@ struct Theme {
     FreeSpinRules freeSpins;
     BonusRules bonus;
     BigWinStyle bigWin;
+    bool stopButtonInGambler = false;  // shown in that mode too, though never enabled
 };
 
 }  // namespace glim

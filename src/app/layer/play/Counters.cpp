@@ -5,13 +5,13 @@
 
 namespace glim {
 
-Counters::Counters(Node& scene, Hud& hud)
+Counters::Counters(Node& scene, Hud& hud, bool removeDollar)
     : Component(scene),
-      scene_(scene),
       hud_(hud),
+      win_(*this, [this, removeDollar](Coins shown) { winbar_->setWinNum(shown, removeDollar); }),
+      scene_(scene),
       winbar_(scene.addChild<Scene_Totalbar>(1)),
       piles_(scene.addChild<WinPiles>(9)),
-      win_(*this, [this](Coins shown) { winbar_->setWinNum(shown); }),
       coins_(*this, [this](Coins shown) {
           hud_.label("total_coins_label").setText(NumFormatTool::getResultNum(shown));
       }) {}
@@ -81,7 +81,7 @@ void Counters::finish() {
 void Counters::stopUpdateResults() {
     finish();
     clearWin_ = after(0.5s, [this] {
-        win_.set(0);
+        clearWin();
         winbar().setFeatureLabel("Good Luck!");
     });
 }

@@ -22,7 +22,7 @@ struct Earned {
 
 class Counters : public Component {
 public:
-    Counters(Node& scene, Hud& hud);
+    Counters(Node& scene, Hud& hud) : Counters(scene, hud, false) {}
 
     // What the coin counter is heading for.
     Coins balance() const { return coins_.target(); }
@@ -36,9 +36,9 @@ public:
     // Becomes the balance at once, whatever was counting.
     void renewTotalCoin(Coins total);
     // Counts the balance alone: a bet taken, an award given.
-    void countCoinsTo(Coins total);
+    virtual void countCoinsTo(Coins total);
 
-    void showResultEarned(const Earned& result);
+    virtual void showResultEarned(const Earned& result);
     // A feature's total that the win box has already counted: only the balance moves.
     void collect(Coins win, Coins total);
 
@@ -49,17 +49,22 @@ public:
     // The only way to cut the win box's animations short.
     void rebuildWinBar();
 
-private:
+protected:
+    Counters(Node& scene, Hud& hud, bool removeDollar);
+
+    virtual void clearWin() { win_.set(0); }
     Seconds countTime(int freeSpinLeft) const;
     Task countWin(Coins target, Coins total, Coins step);
     void stopSmallWinEffects();
 
-    Node& scene_;
     Hud& hud_;
+    CountUp win_;
+
+private:
+    Node& scene_;
     Handle<Scene_Totalbar> winbar_;
     WinPiles& piles_;
     Handle<GoldRain> normalGold_;
-    CountUp win_;
     CountUp coins_;
     Job clearWin_;
     bool lastWasBig_ = false;

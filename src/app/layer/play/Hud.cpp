@@ -24,6 +24,7 @@ void Hud::enableButtons(bool enabled) {
                              "btn_lobby", "btn_option"}) {
         button(name).setEnabled(enabled);
     }
+    if (freeSpinPanelPinned_) button("btn_freespin").setEnabled(false);
     button("btn_stop").setEnabled(enabled || autoSpinning());
     buyButton_.enableBuyButton(enabled);
 }
@@ -55,6 +56,12 @@ void Hud::showFreeSpinUI(int total) {
     setEveryFreeSpinWin({});
 }
 
+void Hud::pinFreeSpinUI(int total) {
+    showFreeSpinUI(total);
+    freeSpinPanelPinned_ = true;
+    for (const char* name : {"normal_spin_layer", "maxbet_layer", "spin_layer"}) node(name).setVisible(false);
+}
+
 void Hud::updateFreeSpin(int left, int total) {
     label("spin_left_label").setText(fmt::format("{}/{}", left, total));
 }
@@ -67,6 +74,7 @@ void Hud::setEveryFreeSpinWin(std::optional<Coins> win) {
 }
 
 void Hud::showNormalUIFromFreeSpin() {
+    if (freeSpinPanelPinned_) return;
     if (std::exchange(freeSpinPanelIn_, false)) play("freespins_out");
     if (autoSpinning()) setAutoSpins(autoSpinLeft_);  // the stop button may have been used on a free spin
 }

@@ -35,6 +35,8 @@ public:
     // Without a win it wishes luck.
     void setEveryFreeSpinWin(std::optional<Coins> win);
     void showNormalUIFromFreeSpin();
+    // The panel comes in for good, in place of the bet and spin controls.
+    void pinFreeSpinUI(int total);
 
 private:
     void enableButtons(bool enabled);
@@ -42,6 +44,7 @@ private:
     BuyCoinUI& buyButton_;
     int autoSpinLeft_ = 0;
     bool freeSpinPanelIn_ = false;
+    bool freeSpinPanelPinned_ = false;
 };
 
 }  // namespace glim

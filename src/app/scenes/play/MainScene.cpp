@@ -4,7 +4,7 @@
 
 namespace glim {
 
-MainScene::MainScene() : PlayScene("SlotMachineLayer") {
+MainScene::MainScene() : PlayScene(PlayMode::coins) {
     hud().spinButton.tapped.listen(*this, [this] { spin(0); });
     hud().spinButton.autoSpinChosen.listen(*this, [this](int count) { spin(count); });
     hud().onTap("stop_autospin_btn", [this] { stopAutoSpin(); });

@@ -7,6 +7,7 @@
 #include "app/layer/common/Modules.h"
 #include "app/layer/play/BigwinShare.h"
 #include "app/layer/play/PlayTableLayer.h"
+#include "app/layer/play/ScoreCounters.h"
 #include "app/layer/social/SettingLayer.h"
 #include "app/layer/tournament/RankOverLayer.h"
 #include "app/publicdata/GameData.h"
@@ -41,11 +42,13 @@ EnterReply EnterReply::parse(const Json& param) {
     return reply;
 }
 
-PlayScene::PlayScene(std::string_view machineModule)
-    : curTheme_(static_cast<int>(store().integer(CurLevelKey))),
-      sloter_(addChild(makeMachine(curTheme_, machineModule))),
+PlayScene::PlayScene(const PlayMode& mode)
+    : mode_(mode),
+      curTheme_(static_cast<int>(store().integer(CurLevelKey))),
+      sloter_(addChild(makeMachine(curTheme_, mode.machineModule))),
       hud_(addChild<Hud>(1, [this] { onBuyCoins(); })),
-      counters_(*this, hud_),
+      counters_(mode.forCoins ? std::make_unique<Counters>(*this, hud_)
+                              : std::make_unique<ScoreCounters>(*this, hud_)),
       expBar_(addChild<ExpBar>(10, hud_)),
       levelUps_(*this, [this](int themeId) { gotoNewLevel(themeId); }) {
     sloter_.attach(*this);
@@ -85,8 +88,8 @@ void PlayScene::coverUntilEntered() {
 void PlayScene::initUIData(const EnterReply& reply) {
     slotEntered_ = true;
     hud_.bets.setBets(reply.baseBet, reply.bets, store().integer(JackpotDefaultBetKey));
-    counters_.renewTotalCoin(reply.coin);
-    counters_.winbar().setFeatureLabel("Good Luck!");
+    counters_->renewTotalCoin(reply.coin);
+    counters_->winbar().setFeatureLabel("Good Luck!");
     expBar_.reset(reply.experience);
     levelUps_.checkLockedThemes(reply.experience.level);
 
@@ -97,7 +100,7 @@ void PlayScene::initUIData(const EnterReply& reply) {
 
 void PlayScene::showUI(bool shown) {
     hud_.setVisible(shown);
-    counters_.winbar().setVisible(shown);
+    counters_->winbar().setVisible(shown);
 }
 
 Task PlayScene::onShareBigwin(Coins score) {
@@ -112,7 +115,7 @@ void PlayScene::onThemeRankOpened(const Json& status) {
 
 void PlayScene::onFBShareOk(const Json& param) {
     const int shareNum = param["shareNum"].integer();
-    if (shareNum >= 2) counters_.renewTotalCoin(parseAmount(param["coin"]));
+    if (shareNum >= 2) counters_->renewTotalCoin(parseAmount(param["coin"]));
     store().set(FaceBookShareTimesKey, shareNum);
     store().flush();
 }

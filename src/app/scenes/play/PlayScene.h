@@ -28,12 +28,13 @@ public:
     bool spinStated() const { return !slotEntered_ || play_.active(); }
     bool idle() const { return !spinStated() && !loadlayer_; }
 
+    const PlayMode& mode() const override { return mode_; }
     Node& overlay() override { return *this; }
     Hud& hud() override { return hud_; }
-    Counters& counters() override { return counters_; }
+    Counters& counters() override { return *counters_; }
     ExpBar& expBar() override { return expBar_; }
     Cashier& cashier() override { return cashier_; }
-    void renewTotalCoin(Coins total) override { counters_.renewTotalCoin(total); }
+    void renewTotalCoin(Coins total) override { counters_->renewTotalCoin(total); }
     bool themeIsLocked(int themeId) const override { return levelUps_.lockedThemes().contains(themeId); }
     void enterNewGame(int themeId) override { gotoNewLevel(themeId); }
     void showUI(bool shown) override;
@@ -47,8 +48,8 @@ public:
     void gotoRankHistory();
 
 protected:
-    // Hosts the module "theme<id>.<machineModule>" of the theme under "curlevel".
-    explicit PlayScene(std::string_view machineModule);
+    // Hosts that mode's machine of the theme under "curlevel".
+    explicit PlayScene(const PlayMode& mode);
 
     void initUIData(const EnterReply& reply);
     bool slotEntered() const { return slotEntered_; }
@@ -61,11 +62,12 @@ private:
     void onThemeRankOpened(const Json& status);
     void onFBShareOk(const Json& param);
 
+    const PlayMode& mode_;
     const int curTheme_;
     SpriteSheet goldSheet_{"gold_anim.plist"};
     SlotMachineLayer& sloter_;
     Hud& hud_;
-    Counters counters_;
+    std::unique_ptr<Counters> counters_;
     ExpBar& expBar_;
     LevelUpChain levelUps_;
     Cashier cashier_{*this};
