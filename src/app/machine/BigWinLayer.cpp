@@ -84,6 +84,7 @@ void BigWinLayer::showTitle(bool halted) {
     score_ = host_.overlay().addChild<GlyphLabel>(SlotZorder::bigWinDepth, "", style_.digits.image,
                                                   style_.digits.cell);
     score_->setName("bigwinNum")
+        .setScale(style_.scoreScale)
         .setPosition({screenCenter().x * style_.scorePlace.x, screenCenter().y * style_.scorePlace.y});
     onTitle(*title_, *score_, halted);
 }
@@ -99,7 +100,7 @@ Task BigWinLayer::jump() {
     score_->stopAll();
     score_->setOpacity(255);
     co_await score_->tween()
-        .scaleTo(1.5, 0.4s)
+        .scaleTo(style_.jumpScale, 0.4s)
         .moveTo({screenCenter().x, 50}, 0.4s)
         .with()
         .scaleTo(0.8, 0.4s);

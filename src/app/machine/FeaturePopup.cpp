@@ -25,7 +25,18 @@ FeaturePopup::FeaturePopup(const PopupStyle& style, Coins amount) : Window(style
             *this, [this] { close(); }, *style.countdownDrop);
 }
 
+Task FeaturePopup::holdFor(Task request, std::string nodeName) {
+    held_ = true;
+    layout().node(nodeName).setVisible(false);
+    co_await waitUntil([&] { return !request.active(); });
+    held_ = false;
+    layout().node(nodeName).setVisible(true);
+    if (pressed_) close();
+}
+
 void FeaturePopup::close() {
+    pressed_ = true;
+    if (held_) return;
     musicPlay().playBtnEft();
     removeFromParent();
 }

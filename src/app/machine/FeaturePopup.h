@@ -16,8 +16,14 @@ class FeaturePopup : public Window {
 public:
     FeaturePopup(const PopupStyle& style, Coins amount);
 
+    // Hides that node, and holds a press back, until the request has been answered.
+    Task holdFor(Task request, std::string nodeName);
+
 private:
     void close();
+
+    bool held_ = false;
+    bool pressed_ = false;
 };
 
 }  // namespace glim

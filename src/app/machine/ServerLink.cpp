@@ -14,10 +14,20 @@ void ServerLink::hear(const char* msgid) {
 }
 
 Task ServerLink::ask(std::function<void()> send, std::function<void(const Json&)> read) {
+    send_ = std::move(send);
     read_ = std::move(read);
-    deadline_ = after(patience, [this] { timedOut.raise(); });
-    send();
+    transmit();
     co_await answered_.next();
+}
+
+void ServerLink::resend() {
+    if (waiting()) transmit();
+}
+
+void ServerLink::transmit() {
+    deadline_.cancel();
+    deadline_ = after(patience, [this] { timedOut.raise(); });
+    send_();
 }
 
 }  // namespace glim

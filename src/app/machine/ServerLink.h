@@ -20,11 +20,16 @@ public:
 
     // Ends when `read` has taken a reply. One that it throws JsonError at is dropped, and the wait goes on.
     Task ask(std::function<void()> send, std::function<void(const Json&)> read);
+    // For a request that a lost connection may have swallowed. The patience begins anew.
+    void resend();
     bool waiting() const { return deadline_.active(); }
 
     Event<> timedOut;
 
 private:
+    void transmit();
+
+    std::function<void()> send_;
     std::function<void(const Json&)> read_;
     Event<> answered_;
     Job deadline_;

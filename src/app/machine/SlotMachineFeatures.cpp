@@ -7,8 +7,7 @@
 namespace glim {
 namespace {
 
-constexpr Seconds roundBigWin =
-    1.5s;  // a feature's big win stands this far from its last lines and its pop-up
+constexpr Seconds afterBigWin = 1.5s;  // from a feature's big win to its pop-up
 
 }  // namespace
 
@@ -29,18 +28,22 @@ Task SlotMachineLayer::celebrate(Celebration style) {
     Node& floor = untilNextSpin(addChild<RectClip>(SlotZorder::effectDepth, window));
     Armature* lead = nullptr;
     for (const Cell cell : cells) lead = &play(style.animation, floor, symbolCenter(reels_, cell));
-    for (int loop = 0; loop < style.loops; ++loop) {
-        musicPlay().playThemeSound("scatter", style.duck);
-        co_await wait(lead->duration(style.animation.movement));
+    for (int done = 0; done <= style.loops; ++done) {
+        if (style.soundAfter.empty() ? done < style.loops : std::ranges::count(style.soundAfter, done) > 0)
+            musicPlay().playThemeSound(style.sound, style.duck);
+        if (done < style.loops) co_await wait(lead->duration(style.animation.movement));
     }
     if (!style.lingers) floor.removeFromParent();
 }
 
 Task SlotMachineLayer::runFreeSpins() {
+    const bool singly = theme_.freeSpins.source == FreeSpinRules::Source::oneAtATime;
+    inFreeSpins_ = singly;  // a batch is under way only once it is in
+    freeTotalWin = 0;
     co_await openFreeSpins();
-    co_await playFreeSpins();
+    const Task spins = singly ? playOneAtATime() : playBatch();
+    co_await spins;
     co_await closeFreeSpins();
-    pauseAfterRound_ = 0s;
 }
 
 Task SlotMachineLayer::openFreeSpins() {
@@ -52,15 +55,17 @@ Task SlotMachineLayer::openFreeSpins() {
     if (rules.panelIn == atTrigger) hud.showFreeSpinUI(freeSpinsWon_);
     co_await celebrateFreeSpins();
     if (rules.panelIn == withPopup) hud.showFreeSpinUI(freeSpinsWon_);
-    co_await gone(openPopup(rules.start, freeSpinsWon_));
+    FeaturePopup& start = openPopup(rules.start, freeSpinsWon_);
+    fillFreeSpinStart(start.layout(), freeSpinsWon_);
+    co_await gone(start);
 
     hud.showFreeSpinUI(freeSpinsWon_);
     musicPlay().playFreeSpinMusic();
     gscene().counters().stopUpdateResults();
 }
 
-// One batch, which is played for the entries that it has.
-Task SlotMachineLayer::playFreeSpins() {
+// It is played for the entries that it has.
+Task SlotMachineLayer::playBatch() {
     co_await askAndTurn(SpinKind::free, theme_.freeSpins.act);
     freeTotalWin = reply_.totalWinBet;
     const int total = static_cast<int>(reply_.spins.size());
@@ -78,6 +83,26 @@ Task SlotMachineLayer::playFreeSpins() {
     }
 }
 
+Task SlotMachineLayer::playOneAtATime() {
+    for (int total = freeSpinsWon_;;) {
+        co_await askAndTurn(SpinKind::free, theme_.freeSpins.act);
+        co_await spinAgain();
+        const int left = reply_.scatterNum;
+        co_await showFreeSpin(left);
+        total = std::max(total, left);
+        gscene().hud().updateFreeSpin(left, total);
+        if (left == 0) break;
+
+        co_await levelUpIfDue();
+        co_await wait(pauseAfterFreeSpin());
+    }
+}
+
+Task SlotMachineLayer::showFreeSpin(int stillToCome) {
+    freeTotalWin += outcome_.win;
+    return showResult({.win = outcome_.win, .freeSpinLeft = stillToCome > 0 ? 2 : 1});
+}
+
 Task SlotMachineLayer::closeFreeSpins() {
     const FreeSpinRules& rules = theme_.freeSpins;
     Hud& hud = gscene().hud();
@@ -88,20 +113,37 @@ Task SlotMachineLayer::closeFreeSpins() {
 
     const bool big = reply_.bigWin != BigWinClass::none;
     if (big) {
-        const Earned result{.win = outcome_.win, .freeSpinLeft = 1, .bigWinScore = freeTotalWin};
-        co_await showBigWin(BigWin::Origin::freeSpins, reply_.bigWin, result, pause({roundBigWin, 0s}));
+        const Coins score =
+            rules.bigWinScore == FreeSpinRules::BigWinScore::total ? freeTotalWin : outcome_.win;
+        const Earned result{.win = outcome_.win, .freeSpinLeft = 1, .bigWinScore = score};
+        co_await showBigWin(BigWin::Origin::freeSpins, reply_.bigWin, result,
+                            pause(theme_.pauses.beforeFreeSpinBigWin));
     } else if (rules.trigger.autoSpins.atEnd) {
         hud.countAutoSpin();
     }
     co_await levelUpIfDue();
-    co_await wait(big ? roundBigWin : theme_.pauses.beforeFreeSpinEnd);
+    if (!big && freeTotalWin == 0 && rules.endsQuietlyWithoutWin) {
+        hud.showNormalUIFromFreeSpin();
+        hud.countAutoSpin();
+        counters.countCoinsTo(balanceAfterFreeSpins());
+        pauseAfterRound_ = pause(theme_.pauses.nextAutoSpin);
+        co_return;
+    }
+    co_await wait(big ? afterBigWin : theme_.pauses.beforeFreeSpinEnd);
     co_await gone(openPopup(rules.end, freeTotalWin));
 
     musicPlay().playThemeMusic();
     if (!forCoins()) co_return;
     hud.showNormalUIFromFreeSpin();
-    counters.collect(freeTotalWin, counters.balance() + freeTotalWin);
+    counters.collect(freeTotalWin, balanceAfterFreeSpins());
     counters.piles().instantPileCoins(freeTotalWin, big);
+    pauseAfterRound_ = 0s;
+}
+
+// One at a time a reply can be lost on the way, and only the server's own figure still holds its win.
+Coins SlotMachineLayer::balanceAfterFreeSpins() const {
+    if (theme_.freeSpins.source == FreeSpinRules::Source::oneAtATime) return reply_.coin;
+    return gscene().counters().balance() + freeTotalWin;
 }
 
 Task SlotMachineLayer::runBonus() {
@@ -114,7 +156,9 @@ Task SlotMachineLayer::runBonus() {
     gscene().showUI(false);
     const bool askEarly = rules.request == BonusRules::Request::withStartPopup;
     const Task earlyReply = askEarly ? requestBonus() : Task();
-    co_await gone(openPopup(rules.start, 0));
+    FeaturePopup& start = openPopup(rules.start, 0);
+    if (!rules.start.shownWithReply.empty()) start.holdFor(earlyReply, rules.start.shownWithReply);
+    co_await gone(start);
     gscene().showSidePanels(false);
     const Task reply = askEarly ? earlyReply : requestBonus();
     co_await reply;
@@ -126,7 +170,7 @@ Task SlotMachineLayer::runBonus() {
         gscene().showUI(true);
         if (!theme_.bigWin.defersResult) counters.showResultEarned(result);
         co_await showBigWin(BigWin::Origin::bonus, bonusPrize_.bigWin, result);
-        co_await wait(roundBigWin);
+        co_await wait(afterBigWin);
     }
     FeaturePopup& end = openPopup(rules.end, bonusPrize_.totalWin);
     fillBonusEnd(end.layout());
@@ -161,7 +205,7 @@ void SlotMachineLayer::collectMiniGameCoins() {
     }
     counters.piles().clearCoinPiles();
     lines_.showAllLines();
-    musicPlay().playThemeMusic();
+    if (!freeSpinsTriggered() || !theme_.bonus.musicLastsUntilFreeSpins) musicPlay().playThemeMusic();
     pauseAfterRound_ = theme_.pauses.afterBonus;
 }
 

@@ -4,6 +4,7 @@
 #include "app/publicdata/GameData.h"
 #include "app/publicdata/MusicPlay.h"
 #include "app/publicdata/NetManager.h"
+#include "platform/core/Runtime.h"
 
 namespace glim {
 namespace {
@@ -123,6 +124,7 @@ Task SlotMachineLayer::turnTo(SpinKind kind, Outcome stored) {
 void SlotMachineLayer::startSpin(SpinKind kind) {
     Hud& hud = gscene().hud();
     spinKind_ = kind;
+    spinStartedAt_ = scheduler().now();
     spinProps_.dismissAll();
     lines_.removeCurLines();
     gscene().counters().piles().clearCoinPiles();
@@ -151,13 +153,15 @@ void SlotMachineLayer::receiveResult(const Json& message, int act) {
     if (reply_.experience.level > expBar.targetLevel())
         levelUpDue_ = {reply_.experience.level, reply_.levelAward};
     expBar.toUpdateExp(reply_.experience, gscene().hud().bets.totalBet());
-    if (spinKind_ == SpinKind::paid) {
-        gameData().updateGoldExpLevel(reply_.coin, earned.exp, earned.level);
-        noteTriggers();
+    inFreeSpins_ = spinKind_ == SpinKind::free;
+    if (inFreeSpins_ && theme_.freeSpins.record == FreeSpinRules::Record::missedBonus) {
+        const bool batch = theme_.freeSpins.source == FreeSpinRules::Source::batch;
+        const Coins won = batch ? reply_.totalWinBet : freeTotalWin + reply_.spins.front().win;
+        if (forCoins()) gameData().recordMissedBonus(theme_.id, won);
     } else {
-        inFreeSpins_ = true;
-        if (forCoins()) gameData().recordMissedBonus(theme_.id, reply_.totalWinBet);
+        gameData().updateGoldExpLevel(reply_.coin, earned.exp, earned.level);
     }
+    if (!inFreeSpins_) noteTriggers();
 }
 
 void SlotMachineLayer::noteTriggers() {
@@ -174,7 +178,8 @@ void SlotMachineLayer::noteTriggers() {
 Task SlotMachineLayer::bringToRest() {
     Hud& hud = gscene().hud();
     const bool feature = spinKind_ == SpinKind::paid && (bonusWon_ || freeSpinsTriggered());
-    anticipation_.expect(outcome_.board, feature || !hud.autoSpinning());
+    anticipation_.expect(outcome_.board,
+                         !hud.autoSpinning() || (feature && theme_.anticipation.hintsInAutoSpin));
     reels_.receiveResultData(outcome_.board);
     if (!feature) reels_.stopHighSpeed();
     arrangeStop();
@@ -190,11 +195,22 @@ Task SlotMachineLayer::bringToRest() {
 
 void SlotMachineLayer::arrangeStop() {
     Hud& hud = gscene().hud();
+    const Stop rule = spinKind_ == SpinKind::free ? theme_.pauses.freeStop : theme_.pauses.paidStop;
+    if (rule == Stop::never) return;
+    const Seconds missing = std::max<Seconds>(0s, spinStartedAt_ + delaytostop() - scheduler().now());
+    const Seconds delay = rule == Stop::afterBoard ? theme_.pauses.beforeStop : missing;
+
     if (spinKind_ == SpinKind::free || hud.autoSpinning()) {
-        after(theme_.pauses.beforeStop, [this] { reels_.stopNormalSpin(); });
+        after(delay, [this] { reels_.stopNormalSpin(); });
     } else if (forCoins() && outcome_.dhWildPos.empty()) {
-        after(theme_.pauses.beforeStop, [&hud] { hud.enableStopButton(); });
+        after(delay, [&hud] { hud.enableStopButton(); });
     }
+}
+
+Seconds SlotMachineLayer::delaytostop() const {
+    const MoveParameters& motion = reels_.moveParameters();
+    const Seconds oneCell = 100 / motion.movespeed * 0.12s;
+    return (grid().colnum - 1) * motion.col_delay + grid().rownum * oneCell + 0.3s;
 }
 
 Task SlotMachineLayer::onReelsAtRest() {

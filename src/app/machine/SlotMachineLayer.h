@@ -38,13 +38,15 @@ public:
     void rest() { lines_.prepareToShowLines(); }
     // Abandons the round: whatever it has opened closes, and the reels rest.
     void resetSloter();
+    // Asks again for a spin that is still unanswered.
+    void resendRequest() { spinLink_.resend(); }
     // The player's stop button.
     void stopNormalSpin() { reels_.stopNormalSpin(); }
 
     // From the trigger to the collection.
     bool bonuGameTriggered() const { return bonusWon_; }
     bool freeSpinsTriggered() const { return freeSpinsWon_ > 0; }
-    // They are under way, and need nothing more from the server.
+    // They are under way, and go on after a re-login.
     bool playingFreeSpins() const { return inFreeSpins_; }
     // The balance that the server last named in this round.
     std::optional<Coins> serverCoins() const { return serverCoins_; }
@@ -72,8 +74,9 @@ protected:
     // The stages of the free spins.
 
     virtual Task celebrateFreeSpins() { return celebrate(theme_.freeSpins.trigger.celebration); }
-    // From the first request to the last result. It leaves the total in `freeTotalWin`.
-    virtual Task playFreeSpins();
+    virtual void fillFreeSpinStart(Layout&, int /*count*/) {}
+    // A free spin that was asked for alone is over. It adds its win to `freeTotalWin`.
+    virtual Task showFreeSpin(int stillToCome);
     virtual Seconds pauseAfterFreeSpin() const { return pause(theme_.pauses.nextFreeSpin); }
     virtual void onLastFreeSpinShown() {}
 
@@ -135,12 +138,16 @@ private:
     void noteTriggers();
     Task bringToRest();
     void arrangeStop();
+    Seconds delaytostop() const;
     Task showResult(Earned result);
     Task showBigWin(BigWin::Origin origin, BigWinClass size, Earned result, Seconds delay = {});
 
     Task runFreeSpins();
     Task openFreeSpins();
+    Task playBatch();
+    Task playOneAtATime();
     Task closeFreeSpins();
+    Coins balanceAfterFreeSpins() const;
     Task runBonus();
     Task requestBonus();
     void collectMiniGameCoins();
@@ -158,6 +165,7 @@ private:
     NodeGroup roundProps_;
 
     SpinKind spinKind_ = SpinKind::paid;
+    Seconds spinStartedAt_{};
     SpinReply reply_;
     Outcome outcome_;
     BonusPrize bonusPrize_;

@@ -68,6 +68,7 @@ struct AnticipationStyle {
     CheckType bonus = CheckType::none;
     CheckType scatter = CheckType::none;
     Animation glow;  // from the column's centre
+    bool hintsInAutoSpin = true;
 };
 
 // What a winning symbol does while its line is on show.
@@ -84,6 +85,7 @@ struct WinEffect {
 
 struct WinStyle {
     Seconds cyclePeriod = 2s;
+    Seconds effectDelay = 0.25s;  // from a line to its symbols' effects
     Animation frame;
     Seconds pulseStep = 0.5s;
     bool clipToReels = false;  // the symbols' animations, not their frames
@@ -95,20 +97,32 @@ struct Pause {
     Seconds withoutLines = withLines;
 };
 
+// When the stop button comes on, or the machine stops the reels itself.
+enum class Stop {
+    afterBoard,     // `beforeStop` after the board is in
+    leastSpinTime,  // once every column has turned a whole window, counted from the spin's start
+    never,          // the reels come to rest unaided
+};
+
 struct Pauses {
-    Seconds beforeStop = 1.4s;  // from the board to the stop button, or to the machine's own stop
+    Stop paidStop = Stop::afterBoard;
+    Stop freeStop = paidStop;
+    Seconds beforeStop = 1.4s;
     Seconds afterReels = 0.5s;
     Pause nextAutoSpin{1.5s, 0.1s};
     Pause nextFreeSpin{1.5s};
+    Pause beforeFreeSpinBigWin{1.5s, 0s};
     Seconds beforeFreeSpinEnd = 1.5s;
     Seconds afterBonus = 2s;
 };
 
-// The symbols that won a feature dance, to the theme's "scatter" sound at each loop.
+// The symbols that won a feature dance.
 struct Celebration {
     CellId symbol = 0;
     Animation animation;  // from the symbol's centre
     int loops = 3;
+    std::string sound = "scatter";
+    std::vector<int> soundAfter;  // so many loops; without any, as each loop begins
     Seconds duck = 3s;
     bool clipToReels = false;
     bool lingers = false;  // it dances on until the next spin
@@ -122,6 +136,7 @@ struct PopupStyle {
     std::string amountLabel;
     std::optional<double> countdownDrop = 275;  // below the screen's centre; without one it waits for a tap
     int depth = 100;
+    std::string shownWithReply;  // a node; with one, the pop-up stays until the reply that it waits for is in
 };
 
 // Where a feature uses up an auto spin.
@@ -145,10 +160,18 @@ struct Trigger {
 struct FreeSpinRules {
     enum class PanelIn { atTrigger, withPopup, atPress };
     enum class PanelOut { afterLastSpin, atCollection };
+    // One at a time, each reply's `scatterNum` tells how many are still to come, and its `coin` the balance.
+    enum class Source { batch, oneAtATime };
+    enum class Record { missedBonus, balance };
+    enum class BigWinScore { total, lastSpin };
 
     Trigger trigger;
     int act = 4;
-    std::optional<int> count;  // without one, `scatterNum`
+    Source source = Source::batch;
+    Record record = Record::missedBonus;  // what a reply leaves in the player's store
+    BigWinScore bigWinScore = BigWinScore::total;
+    bool endsQuietlyWithoutWin = false;  // like a paid spin, without the end pop-up
+    std::optional<int> count;            // without one, `scatterNum`
     PanelIn panelIn = PanelIn::atPress;
     PanelOut panelOut = PanelOut::afterLastSpin;
     PopupStyle start;  // its amount is the number of spins
@@ -160,6 +183,7 @@ struct BonusRules {
 
     Trigger trigger;
     Request request = Request::withGame;
+    bool musicLastsUntilFreeSpins = false;  // those that the same spin has won
     PopupStyle start;
     PopupStyle end;
 };
@@ -179,6 +203,8 @@ struct BigWinStyle {
     double backdropOpacity = 255;
     DigitAtlas digits;
     Vec2 scorePlace{1, 0.7};  // in multiples of the screen's centre
+    double scoreScale = 1;
+    double jumpScale = 1.5;
     Seconds countTime = 2s;
     // The score jumps to the win box after this time or, without one, after that many loops of the title.
     std::optional<Seconds> hold;

@@ -11,7 +11,6 @@ namespace {
 
 constexpr double lineWidth = 6;
 constexpr double leadIn = 0.6;  // of a cell's width, on either side
-constexpr Seconds effectDelay = 0.25s;
 
 void runFadeIn(Node& line) {
     line.stopAll();
@@ -76,10 +75,10 @@ Task WinLines::cycle() {
         for (const auto& line : lineArray_) line->setVisible(false);
         runFadeIn(*lineArray_[index]);
 
-        co_await wait(effectDelay);
+        co_await wait(style_.effectDelay);
         for (const Cell cell : onePerSymbol(reels_, outcome_.lines[index].winningCells()))
             showElementEffect(cell);
-        co_await wait(style_.cyclePeriod - effectDelay);
+        co_await wait(style_.cyclePeriod - style_.effectDelay);
     }
 }
 

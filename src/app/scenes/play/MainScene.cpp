@@ -63,7 +63,8 @@ void MainScene::stopAutoSpin() {
 
 void MainScene::onReLogin() {
     if (!slotEntered()) return netManager().requestEnterSlot(curTheme());
-    if (!sloter().playingFreeSpins()) reset();
+    if (sloter().playingFreeSpins()) return sloter().resendRequest();
+    reset();
 }
 
 void MainScene::onNoReply() {
