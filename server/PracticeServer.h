@@ -2,24 +2,16 @@
 #pragma once
 
 #include <chrono>
-#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "server/Options.h"
+#include "server/net/Traffic.h"
+#include "server/world/Options.h"
 
 namespace practice {
-
-/// What has crossed the game connections that are open now. The network has settled when these equal the
-/// clients' own counts.
-struct Traffic {
-    std::size_t connections = 0;
-    std::uint64_t bytesReceived = 0;
-    std::uint64_t bytesSent = 0;  // includes what still waits for room in the socket
-};
 
 /// Gets each outgoing reply or push (without its "#") and returns the frames to send in its place.
 using ReplyFilter =

@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <csignal>
 
+#include "platform/core/Folders.h"
 #include "platform/core/Random.h"
 #include "server/PracticeServer.h"
 
@@ -22,13 +23,6 @@ void declareOptions(CLI::App& command, practice::Options& options) {
     command.add_option("--reward-key", options.rewardKey, "Text that signs video rewards")->default_str("");
     command.add_option("--seed", options.seed, "Deal the same game every time")->default_str("");
     command.add_flag("--unlock-all", options.unlockAll, "Open every theme from level 1");
-}
-
-std::filesystem::path defaultDataDir() {
-    const char* data = std::getenv("XDG_DATA_HOME");
-    const char* home = std::getenv("HOME");
-    const auto base = data && *data ? data : std::filesystem::path(home ? home : ".") / ".local/share";
-    return base / "glimmerhall-server";
 }
 
 void serveUntilInterrupted(const practice::Options& options) {
@@ -53,12 +47,11 @@ void serveUntilInterrupted(const practice::Options& options) {
 int main(int argc, char** argv) {
     CLI::App command("The Glimmerhall practice server", "glimmerhall-server");
     try {
-        practice::Options options{
-            .tcpPort = 33888,
-            .httpPort = 8080,
-            .dataDir = defaultDataDir(),
-            .resourceRoot = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path(),
-            .seed = glim::Random::freshSeed()};
+        practice::Options options{.tcpPort = 33888,
+                                  .httpPort = 8080,
+                                  .dataDir = glim::defaultDataDir("glimmerhall-server"),
+                                  .resourceRoot = glim::builtResources(),
+                                  .seed = glim::Random::freshSeed()};
         declareOptions(command, options);
         command.parse(argc, argv);
         serveUntilInterrupted(options);

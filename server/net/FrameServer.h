@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "server/PracticeServer.h"
+#include "server/net/Traffic.h"
 #include "server/world/Router.h"
 
 namespace practice {

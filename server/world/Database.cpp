@@ -10,15 +10,31 @@ namespace practice {
 Database::Database(const std::filesystem::path& folder) : connection_(nullptr, sqlite3_close) {
     if (!folder.empty()) std::filesystem::create_directories(folder);
     const std::string file = folder.empty() ? ":memory:" : (folder / "practice.db").string();
-    sqlite3* opened = nullptr;
-    const int result = sqlite3_open(file.c_str(), &opened);
-    connection_.reset(opened);
-    if (result != SQLITE_OK) throw std::runtime_error(fmt::format("cannot open {}", file));
+    if (open(file)) return;
 
-    // A killed process loses nothing that it has written; play money need not wait for the disk.
-    query("PRAGMA synchronous = OFF");
-    query("PRAGMA journal_mode = WAL");
-    query("CREATE TABLE IF NOT EXISTS records (kind TEXT, name TEXT, json TEXT, PRIMARY KEY (kind, name))");
+    glim::log::warn("practice server: {} is damaged and was set aside", file);
+    std::error_code absent;
+    for (const char* suffix : {"", "-wal", "-shm"})
+        std::filesystem::rename(file + suffix, file + ".damaged" + suffix, absent);
+    if (!open(file)) throw std::runtime_error(fmt::format("cannot replace the damaged {}", file));
+}
+
+bool Database::open(const std::string& file) {
+    // A killed process loses nothing that it has written; play money need not wait for the disk. The last
+    // statement reads every record, so that damage shows now and not in the middle of a game.
+    constexpr auto setUp =
+        "PRAGMA synchronous = OFF; PRAGMA journal_mode = WAL;"
+        "CREATE TABLE IF NOT EXISTS records (kind TEXT, name TEXT, json TEXT, PRIMARY KEY (kind, name));"
+        "SELECT json FROM records ORDER BY kind, name";
+    sqlite3* opened = nullptr;
+    int result = sqlite3_open(file.c_str(), &opened);
+    connection_.reset(opened);
+    if (result == SQLITE_OK) result = sqlite3_exec(opened, setUp, nullptr, nullptr, nullptr);
+    if (result == SQLITE_OK) return true;
+
+    connection_.reset();
+    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) return false;
+    throw std::runtime_error(fmt::format("cannot open {}: {}", file, sqlite3_errstr(result)));
 }
 
 void Database::save(const std::string& kind, const std::string& name, const Json& record) {

@@ -14,7 +14,8 @@ namespace practice {
 
 class Database {
 public:
-    /// An empty folder name keeps the records in memory. Throws std::runtime_error.
+    /// An empty folder name keeps the records in memory. A damaged file is set aside and a new one begun.
+    /// Throws std::runtime_error.
     explicit Database(const std::filesystem::path& folder);
 
     void save(const std::string& kind, const std::string& name, const Json& record);
@@ -23,6 +24,8 @@ public:
     std::vector<Json> loadAll(const std::string& kind);
 
 private:
+    /// False when the file is damaged.
+    bool open(const std::string& file);
     /// Runs one statement with these parameters and returns the first column of its rows.
     std::vector<std::string> query(const char* sql, const std::vector<std::string>& parameters = {});
 

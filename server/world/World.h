@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "server/Options.h"
 #include "server/world/Accounts.h"
 #include "server/world/Database.h"
+#include "server/world/Options.h"
 #include "server/world/Rivals.h"
 #include "server/world/Router.h"
 #include "server/world/Themes.h"

@@ -6,7 +6,7 @@
 #include "app/publicdata/NetManager.h"
 #include "app/publicdata/NetSpriteData.h"
 #include "app/publicdata/SocketTcp_class.h"
-#include "app/publicdata/UtilTool.h"
+#include "app/publicdata/util/UtilTool.h"
 #include "platform/storage/StateFile.h"
 
 namespace glim {
@@ -21,7 +21,7 @@ public:
 private:
     UtilTool utilTool_;
     SocketTcp_class scnet_;
-    NetManager netManager_;
+    NetManager netManager_{UtilTool::getDeviceId};
     GameData gameData_;
     MusicPlay musicPlay_;
     StateFile stateFile_;

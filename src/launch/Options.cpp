@@ -36,12 +36,6 @@ Json readSettings(const std::string& file) {
     return *settings;
 }
 
-std::filesystem::path defaultDataDir(const std::string& program) {
-    const char* data = std::getenv("XDG_DATA_HOME");
-    const char* home = std::getenv("HOME");
-    return (data && *data ? data : std::filesystem::path(home ? home : ".") / ".local/share") / program;
-}
-
 void declare(CLI::App& command, Options& options) {
     const auto option = [&](const char* name, const char* type, const char* help, auto take) {
         command.add_option_function<std::string>(name, take, help)->type_name(type);
@@ -60,10 +54,6 @@ void declare(CLI::App& command, Options& options) {
 }
 
 }  // namespace
-
-std::filesystem::path Options::builtResources() {
-    return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path();
-}
 
 int runProgram(int argc, char** argv, const std::string& name, const std::string& description,
                const std::function<int(const Options&)>& program) {

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/core/Folders.h"
 #include "platform/core/Geometry.h"
 #include "platform/core/Json.h"
 
@@ -19,9 +20,6 @@ struct Options {
         int tcpPort;
         int httpPort;
     };
-
-    // The folder that holds res/ and content/: the one above the running program's own.
-    static std::filesystem::path builtResources();
 
     std::optional<Server> server;  // without one, the practice server runs inside the game
     Json settings = Json::object();

@@ -1,5 +1,6 @@
 #include "app/publicdata/NetManager.h"
 #include "app/publicdata/SocketTcp_class.h"
+#include "app/publicdata/util/DeviceServices.h"
 #include "platform/storage/Files.h"
 #include "tests/publicdata/Services.h"
 
@@ -15,7 +16,7 @@ struct Connection : WithServices {
         writeFile(folder.path() / "deviceId", "device-7");
         settings.setServer("127.0.0.1", server.port(), 1);
         server.listen();
-        manager.emplace();
+        manager.emplace(DeviceServices::getDeviceId);
         server.accept(connection.socket);
         runFor(1s);
     }
@@ -82,9 +83,9 @@ TEST_F(Connection, EveryRequestHasItsText) {
     expect(R"({"msgid":"hall_freebonus","model":2,"act":2,"param":{"pkId":"K"}})");
     net.requestShopInfo();
     expect(R"({"msgid":"shopinfo","model":1,"act":2,"param":{"pkId":"K"}})");
-    net.updateServerFacebookId("77", "T");
+    net.updateServerFacebookId("77", std::nullopt);
     expect(R"({"msgid":"BindFaceBook","model":1,"act":3,
-        "param":{"pkId":"K","fbId":"77","deviceId":"device-7","access_token":"T"}})");
+        "param":{"pkId":"K","fbId":"77","deviceId":"device-7"}})");
     net.updateServerFacebookId("77", "T", "Al");
     expect(R"({"msgid":"BindFaceBook","model":1,"act":3,
         "param":{"pkId":"K","fbId":"77","fbName":"Al","deviceId":"device-7","access_token":"T"}})");

@@ -1,6 +1,6 @@
 #include "app/publicdata/NetManager.h"
 #include "app/publicdata/SocketTcp_class.h"
-#include "app/publicdata/UtilTool.h"
+#include "app/publicdata/util/UtilTool.h"
 #include "server/PracticeServer.h"
 #include "tests/publicdata/Services.h"
 
@@ -12,7 +12,7 @@ struct PracticePurchase : WithServices, testing::WithParamInterface<Platform> {
     PracticePurchase() {
         native.actAs(GetParam());
         settings.setServer("127.0.0.1", server.tcpPort(), server.httpPort());
-        manager.emplace();
+        manager.emplace(DeviceServices::getDeviceId);
         playUntil([this] { return connection.socket.isConnected(); });
         manager->requestLogin();
         replyTo("login");

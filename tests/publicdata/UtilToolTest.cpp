@@ -1,4 +1,4 @@
-#include "app/publicdata/UtilTool.h"
+#include "app/publicdata/util/UtilTool.h"
 #include "tests/publicdata/Services.h"
 
 namespace glim::test {

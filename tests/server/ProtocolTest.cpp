@@ -72,6 +72,16 @@ TEST(ServerAccounts, AreOnDiskWithoutAShutdownAndTheirKeysOweNothingToTheSeed) {
     EXPECT_NE(Client(other).key, before.key);
 }
 
+TEST(ServerAccounts, ADamagedFileIsSetAsideAndANewOneBegun) {
+    const glim::test::TempDir folder;
+    std::ofstream(folder.path() / "practice.db") << std::string(5000, 'x');
+    for (const int isNew : {1, 0}) {
+        Host host({.dataDir = folder.path()});
+        EXPECT_EQ(Client(host).login["newPlayer"], Json(isNew));
+    }
+    EXPECT_EQ(std::filesystem::file_size(folder.path() / "practice.db.damaged"), 5000u);
+}
+
 TEST(ServerFacebookBinding, PaysOnceAndLeadsOnlyAProvenDeviceToTheOwner) {
     Host host;
     Client owner(host, "phone");

@@ -87,6 +87,14 @@ TEST_F(MusicPlayTest, ABigWinSilencesEverythingElseUntilItIsStopped) {
     EXPECT_NEAR(volumeAfter(2s), 0.8, 0.03);
 }
 
+TEST_F(MusicPlayTest, ABigWinThatIsLeftMidwayDoesNotMuteTheNextScene) {
+    music.playBgwEft();
+    music.stopMusicAndEffects();
+    music.playThemeMusic();
+    music.playLineEft();
+    EXPECT_EQ(engine.musicVolume(), 0.3);
+}
+
 TEST_F(MusicPlayTest, WithSoundOffNothingPlaysOrDucksButAMuteIsStillLifted) {
     data.updateSetting(false);
     music.playLoopWinCoin();

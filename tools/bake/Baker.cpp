@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "tools/bake/Cookbook.h"
-#include "tools/bake/Planner.h"
+#include "tools/bake/base/Planner.h"
+#include "tools/bake/language/Cookbook.h"
 #include "tools/bake/layout/Layouts.h"
 #include "tools/bake/picture/PictureIndex.h"
 #include "tools/bake/picture/Pictures.h"

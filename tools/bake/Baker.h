@@ -1,7 +1,7 @@
 // One whole bake: reads the recipes, plans their jobs and runs those that are out of date.
 #pragma once
 
-#include "tools/bake/Runner.h"
+#include "tools/bake/base/Runner.h"
 
 namespace bake {
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <ctime>
 
-#include "tools/bake/Plan.h"
+#include "tools/bake/base/Plan.h"
 
 namespace bake {
 namespace {

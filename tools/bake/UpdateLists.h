@@ -1,7 +1,7 @@
 // Writes the update lists through which the content server offers what was baked. See docs/updates.md.
 #pragma once
 
-#include "tools/bake/Files.h"
+#include "tools/bake/base/Files.h"
 
 namespace bake {
 

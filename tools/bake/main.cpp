@@ -5,8 +5,8 @@
 #include <thread>
 
 #include "tools/bake/Baker.h"
-#include "tools/bake/Hash.h"
 #include "tools/bake/UpdateLists.h"
+#include "tools/bake/base/Hash.h"
 #include "tools/bake/picture/ContactSheet.h"
 
 namespace {

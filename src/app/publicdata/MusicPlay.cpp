@@ -73,6 +73,7 @@ void MusicPlay::playBonusMusic() {
 }
 
 void MusicPlay::stopMusicAndEffects() {
+    muted_ = false;  // a big win that is left midway must not keep ducks and fades off the next scene's music
     audio().stopMusic();
     audio().stopAllEffects();
 }

@@ -9,7 +9,7 @@ namespace glim {
 
 using namespace GameConst;
 
-NetManager::NetManager() {
+NetManager::NetManager(ServerSynData::DeviceId getDeviceId) : login_(std::move(getDeviceId)) {
     scnet().onMessage.listen(*this, std::bind_front(&NetManager::receiveMsg, this));
     scnet().connect(config().Global_Host, config().Net_Port, true);
 }
@@ -81,7 +81,7 @@ void NetManager::requestVipInfo() {
     request(MSGID_VipInfo, Model::general, 18);
 }
 
-void NetManager::updateServerFacebookId(const std::string& fbid, const std::string& token,
+void NetManager::updateServerFacebookId(const std::string& fbid, const std::optional<std::string>& token,
                                         const std::optional<std::string>& name) {
     request(
         BindFaceBook, Model::general, 3,

@@ -14,7 +14,7 @@ namespace glim {
 class NetManager : public Owner, public Current<NetManager> {
 public:
     // Opens the connection, so scnet() must exist.
-    NetManager();
+    explicit NetManager(ServerSynData::DeviceId getDeviceId);
 
     // The last registration for an id is the one that hears it. When its owner has gone, the one that it
     // replaced hears again. "spin", "GamblerSpin" and "error" give the whole reply, all others their `param`.
@@ -39,7 +39,7 @@ public:
     void requestFreeBonus();
     void requestShopInfo();
     void requestVipInfo();
-    void updateServerFacebookId(const std::string& fbid, const std::string& token,
+    void updateServerFacebookId(const std::string& fbid, const std::optional<std::string>& token,
                                 const std::optional<std::string>& name = {});
     void informServerShareFBOk();
     void recordRateApp();

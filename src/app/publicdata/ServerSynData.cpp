@@ -2,7 +2,6 @@
 
 #include "app/publicdata/Config.h"
 #include "app/publicdata/GameData.h"
-#include "app/publicdata/util/DeviceServices.h"
 
 namespace glim {
 
@@ -10,7 +9,7 @@ const ServerSynData::Record& ServerSynData::getSynData() {
     const UserInfo& user = gameData().getUserInfo();
     syndata_ = {.fbId = user.facebookId,
                 .fbName = user.facebookName,
-                .deviceId = DeviceServices::getDeviceId().value_or(""),
+                .deviceId = getDeviceId_().value_or(""),
                 .platform = config().Global_Platform};
     return syndata_;
 }

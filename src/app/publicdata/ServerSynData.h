@@ -1,6 +1,8 @@
 // The login record: who the client says it is, and the player key that every request carries.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/core/Current.h"
@@ -17,6 +19,10 @@ public:
         int platform = 0;
     };
 
+    using DeviceId = std::function<std::optional<std::string>()>;
+
+    explicit ServerSynData(DeviceId getDeviceId) : getDeviceId_(std::move(getDeviceId)) {}
+
     // Makes the record afresh for a login.
     const Record& getSynData();
     // Takes the key of a login reply, also into the stored player record.
@@ -25,6 +31,7 @@ public:
     const Record& syndata() const { return syndata_; }
 
 private:
+    DeviceId getDeviceId_;
     Record syndata_;
 };
 

@@ -5,7 +5,7 @@
 #include "app/publicdata/GameData.h"
 #include "app/publicdata/NetManager.h"
 #include "app/publicdata/SocketTcp_class.h"
-#include "app/publicdata/UtilTool.h"
+#include "app/publicdata/util/UtilTool.h"
 #include "platform/storage/Store.h"
 
 namespace glim {
@@ -20,9 +20,16 @@ LoginScene::LoginScene() : loadlayer_(addChild<Cover_LoadingLayer>(0)) {
     loadlayer_.setLoadingPercent(50);
     netManager().registerMsg(GameConst::MSGID_LOGIN, *this,
                              [this](const Json& login) { goLevelScene(login); });
-    poll_ = every(0.1s, [this] { pollConnection(); });
+    // A request that is lost with its connection is never answered, so the login starts again.
+    netManager().registerMsg(GameConst::MSGID_TCP_CLOSED, *this, [this] { awaitConnection(); });
+    awaitConnection();
     store().set(GotoLevelFromWhereKey, 0);
     store().flush();
+}
+
+void LoginScene::awaitConnection() {
+    poll_.cancel();
+    poll_ = every(0.1s, [this] { pollConnection(); });
 }
 
 void LoginScene::pollConnection() {

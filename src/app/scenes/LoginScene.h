@@ -13,6 +13,7 @@ public:
     LoginScene();
 
 private:
+    void awaitConnection();
     void pollConnection();
     void goLevelScene(const Json& login);
     void resetUserData(const Json& hall);

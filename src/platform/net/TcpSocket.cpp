@@ -26,7 +26,7 @@ public:
     std::string takeInbox() { return std::exchange(inbox_, {}); }
 
     Traffic traffic() const {
-        return {state_ == State::connecting, state_ == State::open, localPort_, written_, arrived_};
+        return {state_ == State::connecting, state_ == State::open, written_, arrived_};
     }
 
     void open(const std::string& host, int port) {
@@ -50,7 +50,6 @@ public:
         state_ = State::idle;
         inbox_.clear();
         outbox_.clear();
-        localPort_ = 0;
         written_ = arrived_ = 0;
     }
 
@@ -77,7 +76,6 @@ private:
                                 if (attempt != attempt_) return;
                                 if (!error) socket_.non_blocking(true, error);
                                 if (!error) socket_.set_option(tcp::no_delay(true), error);
-                                if (!error) localPort_ = socket_.local_endpoint(error).port();
                                 state_ = error ? State::refused : State::open;
                             });
     }
@@ -107,7 +105,6 @@ private:
     unsigned attempt_ = 0;  // tells the handlers of an abandoned attempt from those of this one
     std::string inbox_;
     std::string outbox_;
-    int localPort_ = 0;
     std::uint64_t written_ = 0;
     std::uint64_t arrived_ = 0;
 };

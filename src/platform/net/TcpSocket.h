@@ -23,7 +23,6 @@ public:
     struct Traffic {
         bool connecting = false;
         bool open = false;
-        int localPort = 0;
         std::uint64_t written = 0;  // bytes accepted by send()
         std::uint64_t arrived = 0;
     };

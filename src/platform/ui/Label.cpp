@@ -50,11 +50,6 @@ TtfLabel::TtfLabel(std::string text, TextStyle style) : style_(std::move(style))
     setText(std::move(text));
 }
 
-void TtfLabel::setStyle(TextStyle style) {
-    style_ = std::move(style);
-    refresh();
-}
-
 void TtfLabel::setTextColor(Color color) {
     style_.color = color;
     style_.bottomColor.reset();

@@ -40,7 +40,6 @@ public:
     explicit TtfLabel(std::string text = {}, TextStyle style = {});
 
     const TextStyle& style() const { return style_; }
-    void setStyle(TextStyle style);
     void setTextColor(Color color) override;
 
 private:

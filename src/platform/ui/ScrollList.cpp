@@ -12,15 +12,9 @@ constexpr double springBack = 12;
 
 }  // namespace
 
-ScrollList::ScrollList(Size size, double pitch, Direction direction)
-    : strip_(addChild<Node>(0)), pitch_(pitch), vertical_(direction == Direction::vertical) {
+ScrollList::ScrollList(Size size, double pitch) : strip_(addChild<Node>(0)), pitch_(pitch) {
     Node::setSize(size).setClips(true).setTouchMode(TouchMode::intercept);
     eachFrame([this](Seconds frameTime) { glide(frameTime); });
-}
-
-void ScrollList::removeItem(Node& item) {
-    item.removeFromParent();
-    arrange();
 }
 
 void ScrollList::clear() {
@@ -42,26 +36,23 @@ void ScrollList::scrollTo(double offset) {
 void ScrollList::arrange() {
     for (double middle = pitch_ / 2; const auto& item : items()) {
         item->setAnchor({0.5, 0.5});
-        item->setPosition(vertical_ ? Vec2{size().width / 2, size().height - middle}
-                                    : Vec2{middle, size().height / 2});
+        item->setPosition({size().width / 2, size().height - middle});
         middle += pitch_;
     }
 }
 
 void ScrollList::setOffset(double offset) {
     offset_ = offset;
-    strip_.setPosition(vertical_ ? Vec2{0, offset} : Vec2{-offset, 0});
+    strip_.setPosition({0, offset});
 }
 
 double ScrollList::overshoot() const {
-    const double hidden =
-        pitch_ * static_cast<double>(items().size()) - (vertical_ ? size().height : size().width);
+    const double hidden = pitch_ * static_cast<double>(items().size()) - size().height;
     return offset_ - std::clamp(offset_, 0.0, std::max(0.0, hidden));
 }
 
 double ScrollList::along(Vec2 screenDelta) const {
-    const Vec2 local = toLocal(screenDelta) - toLocal({});
-    return vertical_ ? local.y : -local.x;
+    return (toLocal(screenDelta) - toLocal({})).y;
 }
 
 bool ScrollList::onTouchBegan(const Touch&) {

@@ -1,4 +1,4 @@
-// Rows, or columns, that are dragged and flung inside a window. Buttons in them keep working.
+// Rows that are dragged and flung inside a window. Buttons in them keep working.
 #pragma once
 
 #include <memory>
@@ -11,11 +11,8 @@ namespace glim {
 
 class ScrollList : public Node {
 public:
-    enum class Direction { vertical, horizontal };
-
-    // Placed from its bottom left. Each item is centred in a slot `pitch` long; the first is at the top or
-    // left.
-    ScrollList(Size size, double pitch, Direction direction = Direction::vertical);
+    // Placed from its bottom left. Each item is centred in a slot `pitch` high; the first is at the top.
+    ScrollList(Size size, double pitch);
 
     template <class T, class... Args>
     T& addItem(Args&&... args) {
@@ -23,7 +20,6 @@ public:
         arrange();
         return item;
     }
-    void removeItem(Node& item);
     void clear();
     void setPitch(double pitch);
     const std::vector<std::unique_ptr<Node>>& items() const { return strip_.children(); }
@@ -51,7 +47,6 @@ private:
 
     Node& strip_;
     double pitch_;
-    bool vertical_;
     Grip grip_ = Grip::none;
     bool gliding_ = false;
     double offset_ = 0;

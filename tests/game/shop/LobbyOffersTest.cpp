@@ -1,5 +1,6 @@
 #include "app/scenes/lobby/LevelScene.h"
 #include "tests/game/shop/WindowTest.h"
+#include "tests/loopback/WebStub.h"
 #include "tools/drive/Enter.h"
 
 namespace glim::test {
@@ -81,6 +82,34 @@ TEST_F(LobbyOffersTest, OneBannerSellsAndTheOtherShowsAVideoOnceInAWhile) {
     game->until("NewerGiftList");
     tapAndWait("getcoin_btn");
     expectGain(15'000 + 336'000);
+}
+
+TEST_F(LobbyOffersTest, TheBannerSellsAgainAfterAPurchaseThatBroughtNoCoins) {
+    arrive();
+    settle();
+    WebStub web;
+    web.serve("/quorvelGame/servlet/ChargeOrder", {R"({"coin": 777, "chargeCoin": 0})"});
+    config().Http_Port = web.port();
+    for (const std::size_t purchases : {1, 2}) {
+        for (const char* banner : {"NormalGiftList", "NewerGiftList"}) game->until(banner);
+        tapAndWait("getcoin_btn");
+        game->wait(1s);
+        EXPECT_EQ(nativeCalls("buyProduct").size(), purchases);
+        EXPECT_EQ(lobby().shownCoins(), 777);
+    }
+}
+
+TEST_F(LobbyOffersTest, AnAccountThatIsBoundToAnotherPlayerLogsInAgainWithIt) {
+    arrive();
+    settle();
+    game->server().filterReplies([](const std::string& msgid, const std::string& frame) {
+        const std::string refusal = R"({"msgid":"BindFaceBook","statusCode":-4,"act":3,"param":{}})";
+        return std::vector{msgid == "BindFaceBook" ? refusal : frame};
+    });
+    game->tap("facebook_btn");
+    game->until("LoginScene", 5s);
+    game->until("LevelScene", 5s);
+    EXPECT_EQ(requests("login").back()["param"]["fbId"], "100000000000001");
 }
 
 TEST_F(LobbyOffersTest, BindSendAndCollectAGift) {

@@ -21,6 +21,7 @@ TEST_F(SettingsTest, TheSwitchesWorkAtOnceAndSurviveARestart) {
         audio().forgetPlayed();
         game->tap("sound_on_btn");
         EXPECT_EQ(audio().timesPlayed("xg_kaijm.mp3"), clicks);
+        EXPECT_EQ(audio().effectsVolume(), clicks);
     }
     EXPECT_THAT(pictures("btn_music_on"), ElementsAre("but_on.png"));
     for (const double volume : {0.0, 0.8, 0.0}) {

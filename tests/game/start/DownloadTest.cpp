@@ -1,5 +1,6 @@
 #include "platform/storage/SearchPath.h"
 #include "tests/game/start/StartTest.h"
+#include "tests/loopback/WebStub.h"
 
 namespace glim::test {
 namespace {
@@ -53,7 +54,14 @@ TEST_F(DownloadTest, AFailureClosesItWithoutEnteringTheTheme) {
     open();
     finish();
 
-    offer(art);
+    WebStub web;
+    web.serve("/quorvelGame/update/flist1007", {art.list()});
+    web.serve("/quorvelGame/update/theme1007/a.txt", {.body = art.files.at("theme1007/a.txt"), .cut = true});
+    config().setServer("127.0.0.1", 1, web.port());
+    open();
+    finish();
+    EXPECT_EQ(web.takeRequests().size(), 2u);
+
     config().setServer("127.0.0.1", 1, 1);
     open();
     finish();

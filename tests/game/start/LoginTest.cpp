@@ -73,6 +73,18 @@ TEST_F(LoginTest, NoServerAlertsOnceAndALateOneStillLogsIn) {
     EXPECT_EQ(logins(), 1);
 }
 
+TEST_F(LoginTest, ALoginThatIsLostWithItsConnectionIsSentAgain) {
+    launch();
+    game->server().filterReplies([](const auto&, const auto&) { return std::vector<std::string>(); });
+    game->wait(10s);
+    EXPECT_EQ(game->text("percent_label"), "95.0%");
+
+    game->server().filterReplies({});
+    game->server().dropConnections();
+    game->untilGone("LoginScene", 15s);
+    EXPECT_EQ(logins(), 2);
+}
+
 TEST_F(LoginTest, EveryReconnectWaitsAt59PercentAndLogsInOnce) {
     int reLogins = 0;
     const Reconnect reconnect(reachLobby(), [&] { ++reLogins; });

@@ -3,8 +3,8 @@
 
 #include <map>
 
-#include "tools/bake/Files.h"
-#include "tools/bake/Recipe.h"
+#include "tools/bake/base/Files.h"
+#include "tools/bake/base/Recipe.h"
 
 namespace bake {
 

@@ -1,7 +1,7 @@
 // Replaces variables, loops, conditions and styles by the plain statements that they stand for.
 #pragma once
 
-#include "tools/bake/Files.h"
+#include "tools/bake/base/Files.h"
 #include "tools/bake/language/Library.h"
 
 namespace bake {

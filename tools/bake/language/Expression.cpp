@@ -7,8 +7,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "tools/bake/Hash.h"
-#include "tools/bake/Recipe.h"
+#include "tools/bake/base/Hash.h"
+#include "tools/bake/base/Recipe.h"
 
 namespace bake {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "tools/bake/Recipe.h"
+#include "tools/bake/base/Recipe.h"
 
 namespace bake {
 

@@ -1,7 +1,7 @@
 // Reads the text of a recipe into statements, leaving variables, loops and styles as they are written.
 #pragma once
 
-#include "tools/bake/Recipe.h"
+#include "tools/bake/base/Recipe.h"
 
 namespace bake {
 

@@ -3,7 +3,7 @@
 
 #include <fmt/format.h>
 
-#include "tools/bake/Recipe.h"
+#include "tools/bake/base/Recipe.h"
 #include "tools/bake/picture/Paint.h"
 
 namespace bake::json {

@@ -1,7 +1,7 @@
 // The `layout` and `animation` statements: a tree of nodes and its timelines.
 #pragma once
 
-#include "tools/bake/Planner.h"
+#include "tools/bake/base/Planner.h"
 
 namespace bake {
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <set>
 
-#include "tools/bake/Hash.h"
+#include "tools/bake/base/Hash.h"
 #include "tools/bake/picture/Layers.h"
 #include "tools/bake/picture/PictureIndex.h"
 #include "tools/bake/picture/Pictures.h"

@@ -1,8 +1,8 @@
 // Turns the words and keys of one node statement into the fields that the game reads.
 #pragma once
 
-#include "tools/bake/Length.h"
-#include "tools/bake/Planner.h"
+#include "tools/bake/base/Length.h"
+#include "tools/bake/base/Planner.h"
 #include "tools/bake/layout/JsonText.h"
 
 namespace bake {

@@ -4,7 +4,7 @@
 #include <map>
 #include <set>
 
-#include "tools/bake/Planner.h"
+#include "tools/bake/base/Planner.h"
 
 namespace bake {
 

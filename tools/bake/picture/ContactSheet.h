@@ -1,7 +1,7 @@
 // Baked pictures side by side with their names, to look them over at a glance.
 #pragma once
 
-#include "tools/bake/Files.h"
+#include "tools/bake/base/Files.h"
 
 namespace bake {
 

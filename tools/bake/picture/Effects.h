@@ -1,7 +1,7 @@
 // What any layer can have done to it once it is drawn: bevel, gloss, rim, outline, shadow and the like.
 #pragma once
 
-#include "tools/bake/Recipe.h"
+#include "tools/bake/base/Recipe.h"
 #include "tools/bake/picture/Image.h"
 
 namespace bake {

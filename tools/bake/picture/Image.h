@@ -7,7 +7,7 @@
 #include <memory>
 #include <span>
 
-#include "tools/bake/Files.h"
+#include "tools/bake/base/Files.h"
 
 namespace bake {
 

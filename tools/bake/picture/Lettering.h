@@ -1,7 +1,7 @@
 // Text as outlines, and colour emoji as bitmaps. A missing font or character is an error, never a fallback.
 #pragma once
 
-#include "tools/bake/Length.h"
+#include "tools/bake/base/Length.h"
 #include "tools/bake/picture/Image.h"
 #include "tools/bake/picture/Paint.h"
 

@@ -3,7 +3,7 @@
 
 #include <cairo.h>
 
-#include "tools/bake/Recipe.h"
+#include "tools/bake/base/Recipe.h"
 
 namespace bake {
 

@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "tools/bake/Cookbook.h"
+#include "tools/bake/language/Cookbook.h"
 
 namespace bake {
 

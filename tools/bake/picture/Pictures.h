@@ -1,7 +1,7 @@
 // The statements that make image files: pictures, sprite sheets, digit atlases and bitmap fonts.
 #pragma once
 
-#include "tools/bake/Planner.h"
+#include "tools/bake/base/Planner.h"
 
 namespace bake {
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <map>
 
-#include "tools/bake/Hash.h"
+#include "tools/bake/base/Hash.h"
 #include "tools/bake/picture/PathData.h"
 
 namespace bake {

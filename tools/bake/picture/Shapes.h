@@ -5,7 +5,7 @@
 
 #include <numbers>
 
-#include "tools/bake/Length.h"
+#include "tools/bake/base/Length.h"
 
 namespace bake {
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <map>
 
-#include "tools/bake/Recipe.h"
+#include "tools/bake/base/Recipe.h"
 
 namespace bake::sound {
 namespace {

@@ -4,7 +4,7 @@
 #include <map>
 #include <tuple>
 
-#include "tools/bake/Recipe.h"
+#include "tools/bake/base/Recipe.h"
 #include "tools/bake/sound/Notation.h"
 #include "tools/bake/sound/Wave.h"
 

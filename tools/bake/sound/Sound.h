@@ -1,7 +1,7 @@
 // The `sound` and `music` statements, as docs/sound.md describes them.
 #pragma once
 
-#include "tools/bake/Planner.h"
+#include "tools/bake/base/Planner.h"
 #include "tools/bake/sound/Wave.h"
 
 namespace bake {

@@ -6,7 +6,7 @@
 #include "app/layer/play/SharePanel.h"
 #include "app/publicdata/MusicPlay.h"
 #include "app/publicdata/NumFormatTool.h"
-#include "app/publicdata/UtilTool.h"
+#include "app/publicdata/util/UtilTool.h"
 #include "platform/ui/TextField.h"
 
 namespace glim {

@@ -5,7 +5,7 @@
 #include "app/layer/play/RewardWindow.h"
 #include "app/publicdata/Constants.h"
 #include "app/publicdata/NetManager.h"
-#include "app/publicdata/UtilTool.h"
+#include "app/publicdata/util/UtilTool.h"
 #include "platform/storage/Store.h"
 #include "platform/ui/TextField.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/layer/common/CoinPileLayer.h"
 #include "app/layer/common/LoadingLoopLayer.h"
-#include "app/publicdata/UtilTool.h"
+#include "app/publicdata/util/UtilTool.h"
 
 namespace glim {
 
@@ -20,9 +20,8 @@ void Checkout::buy(const std::string& productId) {
 
 void Checkout::finish(bool bought, CoinPileLayer* piles) {
     dismiss(spinner_);
-    if (!bought) unmarkBuying();
+    if (!bought || spinnerDepth_) unmarkBuying();
     if (piles) piles->setPileCoinCallBack([this] { unmarkBuying(); });
-    answered.raise();
 }
 
 }  // namespace glim

@@ -2,25 +2,22 @@
 #pragma once
 
 #include "app/layer/shop/Cashier.h"
-#include "platform/core/Event.h"
 
 namespace glim {
 
 // It must be a member of its window.
 class Checkout {
 public:
-    // With a depth, a spinner covers the window until the store and the server have answered.
+    // With a depth, a spinner covers the window until the store and the server have answered, and any
+    // answer frees it for the next purchase. Without one, only a failure or the end of the piles does.
     Checkout(WindowHost& scene, Node& window, std::optional<int> spinnerDepth = {})
         : scene_(scene), window_(window), spinnerDepth_(spinnerDepth) {}
 
     // The scene gets the coins even if the window closes meanwhile.
     void buy(const std::string& productId);
-    // Follows a failure, and the piles of a success.
-    void unmarkBuying() { inbuying_ = false; }
-
-    Event<> answered;
 
 private:
+    void unmarkBuying() { inbuying_ = false; }
     void finish(bool bought, CoinPileLayer* piles);
 
     WindowHost& scene_;

@@ -38,7 +38,6 @@ ShopLayer::ShopLayer(WindowHost& scene) : Window("shop"), scene_(scene) {
     layout().onTap("close_btn", [this] { onClose(); });
     layout().onTap("buy_coins_btn", [this] { showTab(ShopType::coins); });
     layout().onTap("buy_vips_btn", [this] { showTab(ShopType::vip); });
-    checkout_.answered.listen(*this, [this] { checkout_.unmarkBuying(); });
     showTab(ShopType::coins);
 }
 

@@ -19,7 +19,7 @@ void bindFacebook(const Owner& owner, std::function<void(const BindReply&)> onBo
                 gameData().updateFacekBookId(reply.fbId, user->name, user->picture);
                 onBound(reply);
             });
-        netManager().updateServerFacebookId(user->id, Facebook::queryFbToken().value_or(""), user->name);
+        netManager().updateServerFacebookId(user->id, Facebook::queryFbToken(), user->name);
         if (onLogin) onLogin(*user);
     });
 }

@@ -9,12 +9,17 @@
 #include "app/publicdata/MusicPlay.h"
 #include "app/publicdata/NumFormatTool.h"
 #include "app/publicdata/ServerSynData.h"
-#include "app/publicdata/UtilTool.h"
+#include "app/publicdata/util/UtilTool.h"
 
 namespace glim {
 namespace {
 
 constexpr Coins sendAllCount = 1000;
+
+AccessToken freshToken(const AccessToken& earlier) {
+    const AccessToken current = Facebook::queryFbToken();
+    return current ? current : earlier;
+}
 
 }  // namespace
 
@@ -32,11 +37,11 @@ FacebookWindow::Gift FacebookWindow::parseSendable(const Json& row) {
             row["picture"].text("")};
 }
 
-FacebookWindow::FacebookWindow(WindowHost& lobby, const std::string& fb_token)
+FacebookWindow::FacebookWindow(WindowHost& lobby, const AccessToken& fb_token)
     : Window("window_facebook"),
       lobby_(lobby),
       pkId_(serverSynData().syndata().pkId),
-      token_(Facebook::queryFbToken().value_or(fb_token)),
+      token_(freshToken(fb_token)),
       list_(layout().node("content_layer").addChild<ScrollList>(100, Size{920, 350}, 80)) {
     layout().onTap("collectgift_btn", [this] { chooseTab(FbState::collect); });
     layout().onTap("sendgift_btn", [this] { chooseTab(FbState::send); });

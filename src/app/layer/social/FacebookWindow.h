@@ -4,6 +4,7 @@
 #include "app/layer/common/BaseLayer.h"
 #include "app/layer/common/WindowHost.h"
 #include "app/publicdata/util/Answer.h"
+#include "app/publicdata/util/Facebook.h"
 #include "platform/core/Json.h"
 #include "platform/ui/ScrollList.h"
 
@@ -12,7 +13,7 @@ namespace glim {
 class FacebookWindow : public Window {
 public:
     // The token is used when the native side has no fresher one.
-    FacebookWindow(WindowHost& lobby, const std::string& fb_token);
+    FacebookWindow(WindowHost& lobby, const AccessToken& fb_token);
 
 private:
     enum class FbState { collect = 1, send, invite };
@@ -44,7 +45,7 @@ private:
 
     WindowHost& lobby_;
     const std::string pkId_;
-    const std::string token_;
+    const AccessToken token_;
     ScrollList& list_;
     Handle<Node> spinner_;
     FbState curState_ = FbState::collect;

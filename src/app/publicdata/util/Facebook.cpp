@@ -28,7 +28,7 @@ void Facebook::loginFacebook(const Owner& owner, Answer<FbUser> answer) {
                         {"loginFacebook", {{"listener", callback}}});
 }
 
-std::optional<std::string> Facebook::queryFbToken() {
+AccessToken Facebook::queryFbToken() {
     return nativeBridge().call({FaceBookUtil, "queryCurAccessToken", "()Ljava/lang/String;"},
                                {"queryFbToken"});
 }
@@ -91,7 +91,7 @@ void Facebook::showInviteView(const Owner& owner, Answer<Json> answer) {
                         {"showInviteView", {{"listener", callback}, {"message", message}, {"title", title}}});
 }
 
-void Facebook::queryCanSendUser(const std::string& pkId, const std::string& accessToken, const Owner& owner,
+void Facebook::queryCanSendUser(const std::string& pkId, const AccessToken& accessToken, const Owner& owner,
                                 Answer<Json> answer) {
     post({{"act", 1}, {"pkId", pkId}, {"access_token", accessToken}}, owner, std::move(answer));
 }
@@ -101,12 +101,12 @@ void Facebook::sendCoinToServer(const std::string& pkId, const std::vector<std::
     post({{"act", 2}, {"pkId", pkId}, {"sendPkIds", sendPkIds}}, owner, std::move(answer));
 }
 
-void Facebook::queryUserInbox(const std::string& pkId, const std::string& accessToken, const Owner& owner,
+void Facebook::queryUserInbox(const std::string& pkId, const AccessToken& accessToken, const Owner& owner,
                               Answer<Json> answer) {
     post({{"act", 3}, {"pkId", pkId}, {"access_token", accessToken}}, owner, std::move(answer));
 }
 
-void Facebook::receiveSend(const std::string& pkId, const std::string& accessToken,
+void Facebook::receiveSend(const std::string& pkId, const AccessToken& accessToken,
                            const std::vector<std::string>& itemPkIds, const Owner& owner,
                            Answer<Json> answer) {
     post({{"act", 4}, {"pkId", pkId}, {"access_token", accessToken}, {"itemPkIds", itemPkIds}}, owner,

@@ -6,6 +6,9 @@
 
 namespace glim {
 
+// A request leaves it out when the native side has given none.
+using AccessToken = std::optional<std::string>;
+
 struct FbUser {
     std::string id;
     std::string name;
@@ -19,7 +22,7 @@ class Facebook {
 public:
     // The dialogs. Where there is no native side they fail at once. Several ids are joined by commas.
     static void loginFacebook(const Owner& owner, Answer<FbUser> answer);
-    static std::optional<std::string> queryFbToken();
+    static AccessToken queryFbToken();
     static void shareMsgToFB(const std::string& title, const std::string& desc, int themeId,
                              const Owner& owner, std::function<void(bool shared)> answer);
     static void sendCoin(const std::string& fbUserIds, Coins coinNum, const Owner& owner,
@@ -31,13 +34,13 @@ public:
 
     // The server's side. A request is made even if `owner` goes meanwhile. A JsonError out of an answer
     // marks the reply as malformed: it is logged and dropped.
-    void queryCanSendUser(const std::string& pkId, const std::string& accessToken, const Owner& owner,
+    void queryCanSendUser(const std::string& pkId, const AccessToken& accessToken, const Owner& owner,
                           Answer<Json> answer);
     void sendCoinToServer(const std::string& pkId, const std::vector<std::string>& sendPkIds,
                           const Owner& owner, Answer<Json> answer = {});
-    void queryUserInbox(const std::string& pkId, const std::string& accessToken, const Owner& owner,
+    void queryUserInbox(const std::string& pkId, const AccessToken& accessToken, const Owner& owner,
                         Answer<Json> answer);
-    void receiveSend(const std::string& pkId, const std::string& accessToken,
+    void receiveSend(const std::string& pkId, const AccessToken& accessToken,
                      const std::vector<std::string>& itemPkIds, const Owner& owner, Answer<Json> answer);
     void sendInviteFBIdToServer(const std::string& pkId, const Json& fbIds, const Owner& owner,
                                 Answer<Json> answer = {});

@@ -13,7 +13,7 @@
 #include "app/publicdata/Config.h"
 #include "app/publicdata/MusicPlay.h"
 #include "app/publicdata/NetManager.h"
-#include "app/publicdata/UtilTool.h"
+#include "app/publicdata/util/UtilTool.h"
 #include "app/scenes/lobby/LevelScene.h"
 
 namespace glim {
@@ -68,7 +68,7 @@ void LobbyBars::onFacebook() {
     musicPlay().playBtnEft();
     showFacebookButton();  // the settings window can bind an account too
     if (hasFriends()) {
-        lobby_.addChild<FacebookWindow>(99, lobby_, UtilTool::queryFbToken().value_or(""));
+        lobby_.addChild<FacebookWindow>(99, lobby_, UtilTool::queryFbToken());
         return;
     }
     const auto onBound = [this](const BindReply& reply) {

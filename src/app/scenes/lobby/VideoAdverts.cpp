@@ -5,7 +5,7 @@
 #include "app/layer/common/CoinPileLayer.h"
 #include "app/layer/common/Common_Tip.h"
 #include "app/publicdata/Config.h"
-#include "app/publicdata/UtilTool.h"
+#include "app/publicdata/util/UtilTool.h"
 #include "app/scenes/lobby/LevelScene.h"
 #include "platform/core/Runtime.h"
 

@@ -1,4 +1,4 @@
-#include "tools/bake/Length.h"
+#include "tools/bake/base/Length.h"
 
 #include <fmt/format.h>
 

@@ -1,8 +1,8 @@
-#include "tools/bake/Cookbook.h"
+#include "tools/bake/language/Cookbook.h"
 
 #include <algorithm>
 
-#include "tools/bake/Parallel.h"
+#include "tools/bake/base/Parallel.h"
 #include "tools/bake/language/Expander.h"
 #include "tools/bake/language/Parser.h"
 

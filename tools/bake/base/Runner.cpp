@@ -1,4 +1,4 @@
-#include "tools/bake/Runner.h"
+#include "tools/bake/base/Runner.h"
 
 #include <fmt/format.h>
 
@@ -6,8 +6,8 @@
 #include <mutex>
 #include <set>
 
-#include "tools/bake/Hash.h"
-#include "tools/bake/Parallel.h"
+#include "tools/bake/base/Hash.h"
+#include "tools/bake/base/Parallel.h"
 
 namespace bake {
 namespace {

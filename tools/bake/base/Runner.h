@@ -1,7 +1,7 @@
 // Runs the jobs of a plan whose outputs are missing or out of date, and removes what no job makes any more.
 #pragma once
 
-#include "tools/bake/Plan.h"
+#include "tools/bake/base/Plan.h"
 
 namespace bake {
 

@@ -1,7 +1,7 @@
 // All the recipes below `art/`, read and expanded.
 #pragma once
 
-#include "tools/bake/Runner.h"
+#include "tools/bake/base/Runner.h"
 
 namespace bake {
 

@@ -1,4 +1,4 @@
-#include "tools/bake/Plan.h"
+#include "tools/bake/base/Plan.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "tools/bake/Files.h"
+#include "tools/bake/base/Files.h"
 
 #include <fstream>
 

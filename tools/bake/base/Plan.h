@@ -4,8 +4,8 @@
 #include <functional>
 #include <map>
 
-#include "tools/bake/Files.h"
-#include "tools/bake/Recipe.h"
+#include "tools/bake/base/Files.h"
+#include "tools/bake/base/Recipe.h"
 
 namespace bake {
 

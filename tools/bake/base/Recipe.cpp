@@ -1,4 +1,4 @@
-#include "tools/bake/Recipe.h"
+#include "tools/bake/base/Recipe.h"
 
 #include <fmt/format.h>
 

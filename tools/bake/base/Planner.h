@@ -1,7 +1,7 @@
 // What a kind of top-level statement is given to turn itself into jobs. Baker.cpp lists the kinds.
 #pragma once
 
-#include "tools/bake/Plan.h"
+#include "tools/bake/base/Plan.h"
 
 namespace bake {
 
