@@ -30,9 +30,10 @@ Task BigWinLayer::run() {
     co_await wait(fanfare);
 
     showTitle(false);
+    const Task title = playTitle();
+    if (style_.titleLeads) co_await wait(title_->duration(movements().appear));
     count_.set(win_.score * 66 / 100);
     count_.countTo(win_.score, style_.countTime);
-    const Task title = playTitle();
     if (style_.hold) {
         co_await wait(*style_.hold);
     } else {
@@ -59,6 +60,7 @@ Task BigWinLayer::quickStop() {
         showTitle(true);
         playTitle();
     }
+    if (style_.titleLeads) sendTitleOff();
     count_.set(win_.score);
     co_await wait(0.5s);
     co_await jump();
@@ -79,12 +81,14 @@ void BigWinLayer::showTitle(bool halted) {
     dim();
     const Size window = style_.clip.value_or(screenSize());
     Node& clip = addChild<RectClip>(SlotZorder::bigWinDepth, Rect{screenCenter() - window.center(), window});
-    title_ = clip.addChild<Armature>(0, style_.animation, screenCenter());
+    const std::string& own = movements().animation;
+    title_ = clip.addChild<Armature>(0, own.empty() ? style_.animation : own, screenCenter());
 
     score_ = host_.overlay().addChild<GlyphLabel>(SlotZorder::bigWinDepth, "", style_.digits.image,
                                                   style_.digits.cell);
     score_->setName("bigwinNum")
         .setScale(style_.scoreScale)
+        .setTint(style_.scoreTint)
         .setPosition({screenCenter().x * style_.scorePlace.x, screenCenter().y * style_.scorePlace.y});
     onTitle(*title_, *score_, halted);
 }
@@ -95,15 +99,20 @@ Task BigWinLayer::playTitle() {
     co_await title_->play(movements().loop, style_.loops);
 }
 
+void BigWinLayer::sendTitleOff() {
+    const std::string& disappear = movements().disappear;
+    if (!disappear.empty() && title_->playing() != disappear) title_->play(disappear);
+}
+
 Task BigWinLayer::jump() {
-    if (!movements().disappear.empty()) title_->play(movements().disappear);
+    sendTitleOff();
     score_->stopAll();
     score_->setOpacity(255);
     co_await score_->tween()
         .scaleTo(style_.jumpScale, 0.4s)
         .moveTo({screenCenter().x, 50}, 0.4s)
         .with()
-        .scaleTo(0.8, 0.4s);
+        .scaleTo(style_.landingScale, 0.4s);
 
     host_.counters().finish();
     host_.counters().winbar().setVisible(true);

@@ -44,6 +44,7 @@ private:
     void showResult();
     void showTitle(bool halted);
     Task playTitle();
+    void sendTitleOff();
     Task jump();
     const BigWinStyle::Title& movements() const {
         return win_.size == BigWinClass::mega ? style_.mega : style_.big;

@@ -112,14 +112,13 @@ Task SlotMachineLayer::closeFreeSpins() {
     onLastFreeSpinShown();
 
     const bool big = reply_.bigWin != BigWinClass::none;
+    if (big ? rules.trigger.autoSpins.atBigWinEnd : rules.trigger.autoSpins.atEnd) hud.countAutoSpin();
     if (big) {
         const Coins score =
             rules.bigWinScore == FreeSpinRules::BigWinScore::total ? freeTotalWin : outcome_.win;
         const Earned result{.win = outcome_.win, .freeSpinLeft = 1, .bigWinScore = score};
         co_await showBigWin(BigWin::Origin::freeSpins, reply_.bigWin, result,
                             pause(theme_.pauses.beforeFreeSpinBigWin));
-    } else if (rules.trigger.autoSpins.atEnd) {
-        hud.countAutoSpin();
     }
     co_await levelUpIfDue();
     if (!big && freeTotalWin == 0 && rules.endsQuietlyWithoutWin) {

@@ -90,6 +90,7 @@ struct WinStyle {
     Seconds pulseStep = 0.5s;
     bool clipToReels = false;  // the symbols' animations, not their frames
     std::vector<WinEffect> effects;
+    bool loneLineBlinks = false;
 };
 
 struct Pause {
@@ -114,6 +115,7 @@ struct Pauses {
     Pause beforeFreeSpinBigWin{1.5s, 0s};
     Seconds beforeFreeSpinEnd = 1.5s;
     Seconds afterBonus = 2s;
+    Seconds afterBigWin{};  // before the next auto spin
 };
 
 // The symbols that won a feature dance.
@@ -143,6 +145,7 @@ struct PopupStyle {
 struct AutoSpinUse {
     bool atTrigger = false;
     bool atEnd = false;  // unless it ends in a big win
+    bool atBigWinEnd = false;
 };
 
 // What becomes of a big win on the spin that triggers a feature.
@@ -194,6 +197,7 @@ struct BigWinStyle {
         std::string appear;
         std::string loop;
         std::string disappear;
+        std::string animation;  // where it is not in the style's
     };
 
     std::string animation;
@@ -205,12 +209,16 @@ struct BigWinStyle {
     Vec2 scorePlace{1, 0.7};  // in multiples of the screen's centre
     double scoreScale = 1;
     double jumpScale = 1.5;
+    double landingScale = 0.8;
     Seconds countTime = 2s;
     // The score jumps to the win box after this time or, without one, after that many loops of the title.
     std::optional<Seconds> hold;
     int loops = 2;
     bool haltable = true;
     bool defersResult = false;  // the show, not the end of the spin, starts the counters
+    // The score shows only once the title has appeared, and a touch sends the title off ahead of it.
+    bool titleLeads = false;
+    Color scoreTint;
 };
 
 struct Theme {

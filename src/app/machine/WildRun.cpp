@@ -11,4 +11,8 @@ Task layWilds(Node& /*machine*/, WildRun run) {
     }
 }
 
+void flashRed(Node& wild) {
+    wild.tween().wait(0.3s).tintTo(Color::hex(0xff0000), 0.25s).tintTo(Color::white(), 0.25s);
+}
+
 }  // namespace glim

@@ -19,4 +19,7 @@ struct WildRun {
 // Ends with the last shot, or at once when there are no targets.
 Task layWilds(Node& machine, WildRun run);
 
+// What a wild does when it has just been laid.
+void flashRed(Node& wild);
+
 }  // namespace glim

@@ -74,6 +74,7 @@ Task WinLines::cycle() {
         clearEffects();
         for (const auto& line : lineArray_) line->setVisible(false);
         runFadeIn(*lineArray_[index]);
+        if (style_.loneLineBlinks && lineArray_.size() == 1) lineArray_[index]->tween().blink(1, 1s);
 
         co_await wait(style_.effectDelay);
         for (const Cell cell : onePerSymbol(reels_, outcome_.lines[index].winningCells()))

@@ -90,8 +90,7 @@ void Machine::gunFire(Armature& gun, Cell target) {
     gun.setPosition({point.x, gun.position().y});
     musicPlay().playSound("1001_wild_d.mp3");
 
-    Sprite& wild = untilNextSpin(addChild<Sprite>(SlotZorder::baseElementDepth, "110101.png", point));
-    wild.tween().wait(0.3s).tintTo(Color::hex(0xff0000), 0.25s).tintTo(Color::white(), 0.25s);
+    flashRed(untilNextSpin(addChild<Sprite>(SlotZorder::baseElementDepth, "110101.png", point)));
     Armature& hole = playEffeft({"bullet_hole", "hit_hole"}, point, SlotZorder::randWildDepth + 1);
     hole.tween().wait(hole.duration("hit_hole")).fadeOut(0.5s);
 }
