@@ -5,7 +5,9 @@
 #include "app/scenes/lobby/LevelScene.h"
 #include "app/scenes/play/MainScene.h"
 #include "app/theme1001/Machine.h"
+#include "app/theme1002/Machine.h"
 #include "app/theme1003/Machine.h"
+#include "app/theme1016/Machine.h"
 
 namespace glim {
 
@@ -15,7 +17,11 @@ void addPackagedModules(Modules& modules) {
     modules.add<MainScene>("MainScene");
 
     modules.add<theme1001::Machine>("theme1001.SlotMachineLayer");
+    modules.add<theme1002::Machine>("theme1002.SlotMachineLayer");
+    modules.add<theme1002::Machine>("theme1002.SlotMachineLayerGambler");
     modules.add<theme1003::Machine>("theme1003.SlotMachineLayer");
+    modules.add<theme1016::Machine>("theme1016.SlotMachineLayer");
+    modules.add<theme1016::Machine>("theme1016.SlotMachineLayerGambler");
 }
 
 }  // namespace glim

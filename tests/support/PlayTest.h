@@ -32,6 +32,21 @@ protected:
     void spin() { game->tap("btn_spin"); }
     void settle() { drive::settle(*game); }
 
+    SlotReelWidget& reels() { return dynamic_cast<SlotReelWidget&>(game->node("SlotReelWidget")); }
+    void untilReelsRest() {
+        game->until("the reels' rest", [this] { return !reels().spinning(); });
+    }
+
+    // The skeletal animations of that name that are on show, oldest first.
+    static std::vector<const Armature*> playing(std::string_view name) {
+        std::vector<const Armature*> found;
+        for (const Node* node : drive::shownNodes()) {
+            const auto* armature = dynamic_cast<const Armature*>(node);
+            if (armature && armature->file() == name) found.push_back(armature);
+        }
+        return found;
+    }
+
     void startAutoSpins(int count) {
         const Vec2 button = game->node("btn_spin").screenBox().center();
         game->press(button);

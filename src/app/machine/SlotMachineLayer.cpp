@@ -71,7 +71,8 @@ Task SlotMachineLayer::playRound() {
     co_await showResult(result);
 
     if (!bonusWon_ && !freeSpinsTriggered()) gscene().hud().countAutoSpin();
-    pauseAfterRound_ = result.bigWinScore && !levelUpDue_ ? theme_.pauses.afterBigWin : pause(theme_.pauses.nextAutoSpin);
+    pauseAfterRound_ =
+        result.bigWinScore && !levelUpDue_ ? theme_.pauses.afterBigWin : pause(theme_.pauses.nextAutoSpin);
     if (result.bigWinScore) {
         co_await showBigWin(BigWin::Origin::spin, bigWinDue_, result);
         gscene().counters().piles().instantPileCoins(result.win, true);

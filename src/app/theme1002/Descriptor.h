@@ -1,0 +1,17 @@
+// Cannon Cove: five reels of four aboard a pirate ship.
+#pragma once
+
+#include "app/machine/Theme.h"
+
+namespace glim::theme1002 {
+
+constexpr int CurTheme = 1002;
+constexpr CellId firstHighId = 100206;
+constexpr CellId lastHighId = 100209;
+constexpr CellId WildId = 110201;
+constexpr CellId DoubleWildId = 110202;
+constexpr CellId BonusId = 160201;
+
+Theme describe();
+
+}  // namespace glim::theme1002

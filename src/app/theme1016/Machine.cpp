@@ -1,0 +1,113 @@
+#include "app/theme1016/Machine.h"
+
+#include "app/machine/WildRun.h"
+#include "app/publicdata/MusicPlay.h"
+#include "app/theme1016/Descriptor.h"
+#include "app/theme1016/Reshuffle.h"
+#include "app/theme1016/Stars.h"
+#include "platform/core/Runtime.h"
+
+namespace glim::theme1016 {
+namespace {
+
+constexpr int expPerStar = 100;
+constexpr int starDepth = 10;
+constexpr Seconds dartInterval = 1s;
+
+}  // namespace
+
+Machine::Machine() : SlotMachineLayer(describe()) {
+    const auto [width, height] = screenSize();
+    const Animation flower{"1016_flower", "1016_flower_anim_ui"};
+    play(flower, *this, {0, height - 60}, SlotZorder::fiveofakindDepth);
+    play(flower, *this, {width, height - 60}, SlotZorder::fiveofakindDepth).setScale({-1, 1});
+}
+
+// When the stars bring a new level, part of their share belongs to the old one.
+Experience Machine::Events::afterStars(int arrived) const {
+    return {earned.level, std::max<std::int64_t>(0, earned.exp - addExp + expPerStar * arrived),
+            earned.needExp};
+}
+
+// The long wild stays up after its free spins, until the next paid one.
+void Machine::onSpinStart(SpinKind kind) {
+    reels().setColVisible(longWildColumn, kind == SpinKind::paid);
+    if (kind == SpinKind::paid) {
+        dismiss(longWildEft_);
+    } else if (!longWildEft_) {
+        longWildEft_ = play({"1016_longwild_anim", "1016_longwild_anim_hit"}, *this,
+                            grid().columnCenter(longWildColumn));
+    }
+}
+
+void Machine::readReply(SpinReply& reply) {
+    Events events{.earned = reply.experience};
+    if (forCoins()) events.addExp = std::max<std::int64_t>(0, reply.param["addExp"].int64(0));
+    reply.experience = events.afterStars(0);
+
+    if (spinKind() == SpinKind::paid) {
+        Outcome& spin = reply.spins.front();
+        if (events.addExp > 0) events.stars = parseCells(reply.param["expDhWildPos"], spin.board);
+        events.reshuffle = forCoins() && spin.result["isRestEle"].integer(0) > 0;
+        if (!events.reshuffle) spin.dhWildPos.clear();
+        for (const Cell cell : spin.dhWildPos) spin.board[cell] = {dice().between(firstLowId, lastLowId)};
+    }
+    events_ = std::move(events);
+}
+
+Task Machine::holdReels() {
+    return spinKind() == SpinKind::free && !outcome().dhWildPos.empty() ? gunToRandomWild() : Task();
+}
+
+Task Machine::gunToRandomWild() {
+    Node& shade = untilNextSpin(addChild<RectClip>(SlotZorder::baseElementDepth, grid().window()));
+    shade.addChild<Sprite>(0, "blackbg.png", screenCenter()).setOpacity(200);
+
+    Task lastDart;
+    const WildRun run{outcome().dhWildPos, dartInterval, dartInterval,
+                      [&](Cell target) { lastDart = throwDart(grid().center(target)); }};
+    co_await layWilds(*this, run);
+    co_await lastDart;
+    shade.tween().fadeOut(0.3s).remove();
+}
+
+Task Machine::throwDart(Vec2 point) {
+    musicPlay().playThemeSound("wild_d", 1s);
+    Armature& dart = untilNextSpin(addChild<Armature>(SlotZorder::gunDepth, "1016_dart_anim", point));
+    co_await dart.play("1016_dart_anim_hit");
+    flashRed(playEffeft(wildFigure, point));
+}
+
+Task Machine::onReelsAtRest() {
+    const bool stars = spinKind() == SpinKind::paid && events_.addExp > 0;
+    if (events_.reshuffle) co_await reshuffle();
+    if (stars) co_await sendStars();
+    if (stars || !events_.reshuffle) co_await SlotMachineLayer::onReelsAtRest();
+}
+
+Task Machine::reshuffle() {
+    for (const Cell cell : outcome().dhWildPos) outcome().board[cell] = {WildId};
+    return untilNextSpin(addChild<Reshuffle>(SlotZorder::effectDepth, reels(), outcome().dhWildPos))
+        .executeSpecialEvent();
+}
+
+Task Machine::sendStars() {
+    std::vector<Vec2> points;
+    for (const Cell cell : events_.stars) points.push_back(grid().center(cell));
+    const auto onArrival = [this](int arrived) {
+        gscene().expBar().toUpdateExp(events_.afterStars(arrived), gscene().hud().bets.totalBet());
+    };
+    return untilRoundEnd(gscene().overlay().addChild<Stars>(starDepth, onArrival)).doStarExpEvent(points);
+}
+
+Task Machine::onLinesDrawn() {
+    if (spinKind() == SpinKind::free) lines().skipColumn(longWildColumn);
+    return {};
+}
+
+Task Machine::celebrateFreeSpins() {
+    gscene().counters().piles().clearCoinPiles();
+    return SlotMachineLayer::celebrateFreeSpins();
+}
+
+}  // namespace glim::theme1016

@@ -1,0 +1,93 @@
+#include "app/theme1016/Reshuffle.h"
+
+#include <numbers>
+#include <set>
+
+#include "app/publicdata/MusicPlay.h"
+#include "app/theme1016/Descriptor.h"
+#include "platform/core/Runtime.h"
+
+namespace glim::theme1016 {
+namespace {
+
+constexpr Seconds flydura = 2s;  // one turn of the circle
+constexpr Seconds toCell = 0.6s;
+constexpr double radiusInCells = 1.3;
+constexpr double flyInSpeed = 1500;
+
+}  // namespace
+
+Task Reshuffle::executeSpecialEvent() {
+    for (int row = 1; row <= reels_.grid().rownum; ++row) {
+        for (int col = 1; col <= reels_.grid().colnum; ++col) reels_.setAElementVisible({col, row}, false);
+        co_await wait(0.1s);
+    }
+    co_await wait(0.1s);
+    co_await toGenWilds();
+    co_await wait(0.5s);
+    co_await fillBoard();
+}
+
+// Ends when the last wild leaves the circle.
+Task Reshuffle::toGenWilds() {
+    for (const Cell cell : randWild_) {
+        co_await wait(0.3s);
+        genWild(reels_.grid().center(cell));
+    }
+    if (!randWild_.empty()) co_await wait(flydura);
+}
+
+void Reshuffle::genWild(Vec2 pos) {
+    musicPlay().playThemeSound("wild_d");
+    const Vec2 centerpos = reels_.grid().columnCenter(3);
+    const double radius = radiusInCells * reels_.grid().cell.width;
+    const double start = std::atan2(pos.y - centerpos.y, pos.x - centerpos.x);
+
+    Node& wild = randWildArray_.add(play(wildFigure, *this, centerpos)).setScale(0);
+    const auto orbit = [=, &wild](double share) {
+        const double angle = start + 2 * std::numbers::pi * share;
+        wild.setPosition(centerpos + Vec2{std::cos(angle), std::sin(angle)} * radius);
+        wild.setScale(0.7 * share).setRotation(360 * share);
+    };
+    wild.tween()
+        .animate(flydura, orbit)
+        .moveTo(pos, toCell)
+        .with()
+        .rotateBy(360, toCell)
+        .with()
+        .scaleTo(1, toCell);
+}
+
+Task Reshuffle::fillBoard() {
+    randWildArray_.dismissAll();
+    for (const Cell cell : randWild_) {
+        reels_.setAElementSpriteFrame(cell, "111601.png");
+        reels_.setAElementVisible(cell, true);
+    }
+
+    Node& window = addChild<RectClip>(0, reels_.grid().window());
+    std::set<const Sprite*> sent;  // a tall symbol flies once, and whole
+    for (int row = 1; row <= reels_.grid().rownum; ++row) {
+        for (int col = 1; col <= reels_.grid().colnum; ++col) {
+            const Cell cell{col, row};
+            if (std::ranges::count(randWild_, cell) > 0) continue;
+            Sprite* const symbol = reels_.symbolAt(cell);
+            if (symbol && sent.insert(symbol).second) flyIn(window, *symbol, symbolCenter(reels_, cell));
+            co_await wait(0.1s);
+        }
+    }
+    co_await wait(0.5s);
+}
+
+void Reshuffle::flyIn(Node& window, Sprite& symbol, Vec2 place) {
+    const ReelGrid& grid = reels_.grid();
+    const Vec2 from = grid.origin + Vec2{dice().real(0, grid.colnum * grid.cell.width),
+                                         dice().real(0, grid.rownum * grid.cell.height)};
+    const Seconds flight{(place - from).length() / flyInSpeed};
+
+    Node& flyer = window.addChild<Sprite>(0, symbol.image().name, from).setScale(0).setRotation(10);
+    flyer.tween().moveTo(place, flight).with().scaleTo(1, flight).with().rotateTo(0, flight).remove();
+    symbol.tween().wait(flight).show();
+}
+
+}  // namespace glim::theme1016
