@@ -4,6 +4,7 @@
 #include "app/scenes/LoginScene.h"
 #include "app/scenes/lobby/LevelScene.h"
 #include "app/scenes/play/MainScene.h"
+#include "app/scenes/play/MainSceneGambler.h"
 #include "app/theme1001/Machine.h"
 #include "app/theme1002/Machine.h"
 #include "app/theme1003/Machine.h"
@@ -15,6 +16,7 @@ void addPackagedModules(Modules& modules) {
     modules.add<LoginScene>("LoginScene");
     modules.add<LevelScene>("LevelScene");
     modules.add<MainScene>("MainScene");
+    modules.add<MainSceneGambler>("MainSceneGambler");
 
     modules.add<theme1001::Machine>("theme1001.SlotMachineLayer");
     modules.add<theme1002::Machine>("theme1002.SlotMachineLayer");

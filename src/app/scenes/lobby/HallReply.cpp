@@ -12,6 +12,7 @@ HallReply HallReply::parse(const Json& param) {
                     .mapInfo = param["mapInfo"].map(MapInfo::parse),
                     .jackPotPools = param["jackPotPools"].map(JackpotPool::parse),
                     .showFixed = param["showFixed"].integer(0) > 0,
+                    .ticketTaken = param["isReceiveTicket"].integer(0) > 0,
                     .leftSecond = std::max(0, param["leftSecond"].integer(0)),
                     .shareNum = param["shareNum"].integer(0)};
     if (param["showChargeNew"].integer(0) > 0 && param.has("chargeNewShop"))

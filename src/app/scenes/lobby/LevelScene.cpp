@@ -1,6 +1,9 @@
 #include "app/scenes/lobby/LevelScene.h"
 
 #include "app/layer/common/LoadingLayer.h"
+#include "app/layer/gambler/ButtonReadTicket.h"
+#include "app/layer/gambler/GamblerKing.h"
+#include "app/layer/gambler/GamblerNotices.h"
 #include "app/layer/lobby/MissedBonusLayer.h"
 #include "app/layer/shop/GiftPacks.h"
 #include "app/publicdata/Config.h"
@@ -45,6 +48,8 @@ LevelScene::LevelScene()
     netManager().registerMsg<HallReply>(GameConst::MSGID_INHALL, *this, [this](const HallReply& reply) {
         if (!hall_) resetUserData(reply);
     });
+    hearThroneChanges(*this);
+    hearChampions(*this);
     askForHall();
     remember(JackpotDefaultBetKey, 0);
     remember(GamblerTicketNumKey, 0);
@@ -74,6 +79,7 @@ void LevelScene::resetUserData(const HallReply& reply) {
         popUpWindows();
     }
     if (takeRequest(IsCheckRankHistoryKey) > 0) tournaments_.onTournamentsHistory();
+    if (takeRequest(IsGotoGamblerKey) > 0) onGambler();
 }
 
 // They greet a player who comes from the login, not one who is back from a theme.
@@ -84,6 +90,7 @@ Task LevelScene::popUpWindows() {
 
     co_await showStarterPack();
     if (gameData().hasMissedBonus()) co_await gone(addChild<MissedBonusLayer>(100));
+    if (!hall().ticketTaken) addChild<ButtonReadTicket>(1);
 }
 
 Task LevelScene::showStarterPack() {
@@ -94,6 +101,13 @@ void LevelScene::restartPopUps() {
     if (!queueBuilt_) return;
     remember(GotoLevelFromWhereKey, -1);
     showStarterPack();
+}
+
+// While the hall is open it hears the standings in the banner's place, and may collect the banner's prize.
+Task LevelScene::onGambler() {
+    musicPlay().playBtnEft();
+    co_await gone(addChild<GamblerKing>(10, *this));
+    netManager().requestGamblerInfo();
 }
 
 void LevelScene::buyGiftPkg(const Product& offer) {
@@ -113,12 +127,22 @@ void LevelScene::prepareGame(int themeId) {
 void LevelScene::enterNewGame(int themeId) {
     if (!canPlay(themeId)) return;
     musicPlay().playSound("xg_jing.mp3");
-    if (!std::exchange(downloading, true)) addChild<DownloadLayer>(99, themeId, *this);
+    download(themeId, TARGETSCENE_GO::GAMESCENE);
+}
+
+void LevelScene::enterGamblerGame(int themeId) {
+    if (canPlay(themeId, PlayMode::gambler)) download(themeId, TARGETSCENE_GO::GAMBLERSCENE);
+}
+
+void LevelScene::download(int themeId, TARGETSCENE_GO target) {
+    if (std::exchange(downloading, true)) return;
+    downloadFor_ = target;
+    addChild<DownloadLayer>(99, themeId, *this);
 }
 
 void LevelScene::checkToPlay(int themeId) {
     downloading = false;
-    gotoGame(themeId);
+    gotoGame(themeId, downloadFor_);
 }
 
 void LevelScene::gotoGame(int themeId, TARGETSCENE_GO target) {

@@ -7,7 +7,7 @@
 #include "app/layer/common/CountUp.h"
 #include "app/layer/common/DownloadLayer.h"
 #include "app/layer/common/Reconnect.h"
-#include "app/layer/common/WindowHost.h"
+#include "app/layer/gambler/GamblerGate.h"
 #include "app/layer/jackpot/JackpotDesk.h"
 #include "app/layer/shop/Cashier.h"
 #include "app/layer/shop/Checkout.h"
@@ -21,7 +21,7 @@
 
 namespace glim {
 
-class LevelScene : public Scene, public WindowHost, public DownloadHost, public ThemeGate {
+class LevelScene : public Scene, public GamblerGate, public DownloadHost, public ThemeGate {
 public:
     LevelScene();
 
@@ -38,6 +38,8 @@ public:
     Node& overlay() override { return *this; }
     Cashier& cashier() override { return cashier_; }
     void onShopClosed() override { restartPopUps(); }
+    void restartPopUps() override;
+    Task onGambler();
     void buyGiftPkg(const Product& offer);
     void showVideo() { adverts_.onInbox(); }
 
@@ -47,6 +49,7 @@ public:
     // The ways into a theme, from the fullest check to none: the lock, its jackpot, its files, then off.
     void prepareGame(int themeId);
     void enterNewGame(int themeId) override;
+    void enterGamblerGame(int themeId) override;
     void checkToPlay(int themeId) override;
     void gotoGame(int themeId, TARGETSCENE_GO target = TARGETSCENE_GO::GAMESCENE);
 
@@ -55,7 +58,7 @@ private:
     void resetUserData(const HallReply& reply);
     Task popUpWindows();
     Task showStarterPack();
-    void restartPopUps();
+    void download(int themeId, TARGETSCENE_GO target);
 
     SpriteSheet goldSheet_{"gold_anim.plist"};
     Handle<Cover_LoadingLayer> loadinglayer_;
@@ -70,6 +73,7 @@ private:
     TournamentDesk tournaments_{*this, *this};
     JackpotDesk jackpots_{*this, *this};
     Reconnect reconnect_;
+    TARGETSCENE_GO downloadFor_ = TARGETSCENE_GO::GAMESCENE;
     bool queueBuilt_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/layer/common/Modules.h"
+#include "app/layer/gambler/GamblerAdList.h"
 #include "app/layer/shop/GiftPacks.h"
 #include "app/publicdata/MusicPlay.h"
 #include "app/scenes/lobby/LevelScene.h"
@@ -29,8 +30,8 @@ int themeIdOf(const std::string& text) {
 
 }  // namespace
 
-bool canPlay(int themeId) {
-    return modules().has(fmt::format("theme{}.SlotMachineLayer", themeId));
+bool canPlay(int themeId, const PlayMode& mode) {
+    return modules().has(fmt::format("theme{}.{}", themeId, mode.machineModule));
 }
 
 ThemePages::ThemePages(LevelScene& lobby, Layout& layout)
@@ -74,6 +75,8 @@ void ThemePages::fillSlot(Node& page, Vec2 center, const std::string& text) {
     } else if (text == "featuretheme_1") {
         const int featured = lobby_.hall().featurelevel.value_or(fallbackFeature);
         page.addChild<Sprite>(0, fmt::format("list_ad_theme_{}.jpg", featured), banner);
+    } else if (text == "gambler_1") {
+        page.addChild<GamblerAdList>(0, lobby_).setPosition(banner);
     } else if (!text.empty() && text.size() <= 4) {
         addTheme(page, center, themeIdOf(text));
     }
@@ -129,6 +132,8 @@ void ThemePages::onSlotTapped(const std::string& text) {
         musicPlay().playBtnEft();
         const auto featured = lobby_.hall().featurelevel;
         featured ? lobby_.enterNewGame(*featured) : lobby_.prepareGame(fallbackFeature);
+    } else if (text.starts_with("gambler")) {
+        lobby_.onGambler();
     } else if (themeIdOf(text) > 0) {
         lobby_.prepareGame(themeIdOf(text));
     }

@@ -6,6 +6,7 @@
 
 #include "app/layer/lobby/Carousel.h"
 #include "app/layer/lobby/ThemeSlot.h"
+#include "app/machine/PlayMode.h"
 #include "app/scenes/lobby/HallReply.h"
 
 namespace glim {
@@ -13,7 +14,7 @@ namespace glim {
 class LevelScene;
 
 // This application has a machine for it.
-bool canPlay(int themeId);
+bool canPlay(int themeId, const PlayMode& mode = PlayMode::coins);
 
 class ThemePages : public Component {
 public:

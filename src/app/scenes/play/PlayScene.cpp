@@ -5,6 +5,7 @@
 #include "app/layer/common/Cover_LoadingLayer.h"
 #include "app/layer/common/LoadingLayer.h"
 #include "app/layer/common/Modules.h"
+#include "app/layer/gambler/GamblerNotices.h"
 #include "app/layer/play/BigwinShare.h"
 #include "app/layer/play/PlayTableLayer.h"
 #include "app/layer/play/ScoreCounters.h"
@@ -66,6 +67,7 @@ PlayScene::PlayScene(const PlayMode& mode)
                              [this](const Json& param) { onFBShareOk(param); });
     netManager().registerMsg(GameConst::MSGID_Status, *this,
                              [this](const Json& status) { onThemeRankOpened(status); });
+    hearChampions(*this);
     coverUntilEntered();
 }
 
