@@ -18,6 +18,7 @@ struct GamblerHall : ContestTest {
 
 TEST_F(GamblerHall, ItShowsTheStandingsHoweverOftenTheyCome) {
     startInLobby();
+    game->wait(1s);  // for the banner's own standings
     mute({"RequestGambler"});
     openHall();
     press("challenge_btn");
@@ -82,6 +83,7 @@ TEST_F(GamblerHall, TheDailyTicketIsOfferedUntilItIsTaken) {
     startInLobby();
     EXPECT_FALSE(drive::find("ButtonReadTicket")) << "to a player who is back from a theme";
     startInLobby();
+    game->wait(1s);
     press("collect_btn");
     EXPECT_FALSE(drive::find("ButtonReadTicket"));
     startInLobby();
@@ -95,7 +97,8 @@ TEST_F(GamblerHall, TheHistoryFramesThePlayersThrone) {
     mute({"GamblerHistory"});
     openHall();
     press("history_btn");
-    push("GamblerHistory", R"({"records":[{"recordDate":"May 2","meRank":2},{"recordDate":"May 1","meRank":7}]})");
+    push("GamblerHistory",
+         R"({"records":[{"recordDate":"May 2","meRank":2},{"recordDate":"May 1","meRank":7}]})");
     EXPECT_THAT(texts("time_label"), testing::IsSupersetOf({"May 2", "May 1"}));
     EXPECT_EQ(all("kogborder2").size(), 1u);
     EXPECT_THAT(all("kogborder1"), IsEmpty());

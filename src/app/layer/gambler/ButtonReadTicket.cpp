@@ -17,7 +17,11 @@ ButtonReadTicket::ButtonReadTicket()
 
 void ButtonReadTicket::onCollect() {
     const Vec2 start = node("ticketlayer").position();
-    parent()->addChild<Sprite>(10, "icon_but_ticket.png", start).tween().jumpTo(start - Vec2{130, 150}, 160, 1, 1s).remove();
+    parent()
+        ->addChild<Sprite>(10, "icon_but_ticket.png", start)
+        .tween()
+        .jumpTo(start - Vec2{130, 150}, 160, 1, 1s)
+        .remove();
     removeFromParent();
 }
 

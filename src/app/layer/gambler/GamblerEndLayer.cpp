@@ -7,11 +7,15 @@ namespace glim {
 GamblerEndLayer::GamblerEndLayer(const GamblerResult& result, bool isBackToLobby) : Window("kog_score") {
     layout().onTap("ok_btn", [this] { removeFromParent(); });
     layout().label("score_label").setText(NumFormatTool::getResultNum(result.finalWinAll));
-    layout().label("extra_label").setText(NumFormatTool::plain(result.jiacheng) + "% EXTRA").setVisible(!isBackToLobby);
+    layout()
+        .label("extra_label")
+        .setText(NumFormatTool::plain(result.jiacheng) + "% EXTRA")
+        .setVisible(!isBackToLobby);
 }
 
 GamblerWrongFlip::GamblerWrongFlip() : Window("window_kog_gamble") {
-    for (const char* control : {"ok_btn", "close_btn"}) layout().onTap(control, [this] { removeFromParent(); });
+    for (const char* control : {"ok_btn", "close_btn"})
+        layout().onTap(control, [this] { removeFromParent(); });
 }
 
 }  // namespace glim

@@ -41,7 +41,8 @@ void GamblerHistory::addRow(const GamblerHistoryRecord& record) {
 }
 
 GamblerHelpLayer::GamblerHelpLayer() : Window("window_kog_help") {
-    for (const char* control : {"ok_btn", "close_btn"}) layout().onTap(control, [this] { removeFromParent(); });
+    for (const char* control : {"ok_btn", "close_btn"})
+        layout().onTap(control, [this] { removeFromParent(); });
 }
 
 }  // namespace glim

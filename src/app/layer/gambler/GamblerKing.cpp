@@ -27,7 +27,7 @@ void GamblerKing::initGambler(const GamblerInfoReply& reply) {
     info_ = reply;
     layout().label("ticket_label").setText(getResultNum(reply.meTicketNum));
     pool_.show(reply.meBetPool);
-    if (reply.meBetPool <= 0) layout().button("btn_get").setEnabled(false);
+    layout().button("btn_get").setEnabled(reply.meBetPool > 0);
     updateAct_.cancel();
     updateAct_ = updateTime(reply.leftSec);
 

@@ -1,4 +1,5 @@
-// The hall of the King of Gamblers: the three thrones, the player's place, tickets and prizes, and the way in.
+// The hall of the King of Gamblers: the three thrones, the player's place, tickets and prizes, and the way
+// in.
 #pragma once
 
 #include "app/layer/common/BaseLayer.h"

@@ -21,7 +21,7 @@ struct HallReply {
     std::optional<Product> promotion;
     std::optional<int> featurelevel;  // the featured theme
     bool showFixed = false;           // the King of Gamblers is open
-    bool ticketTaken = false;  // its free ticket of the day
+    bool ticketTaken = false;         // its free ticket of the day
     int leftSecond = 0;               // until the time bonus
     int shareNum = 0;
 

@@ -24,13 +24,14 @@ MainSceneGambler::MainSceneGambler() : PlayScene(PlayMode::gambler) {
 
     // A refused entry gets no answer.
     giveUp_ = after(ServerLink::patience, [this] { backToLobby(); });
-    netManager().registerMsg<EnterReply>(GameConst::MSGID_GamblerINSLOT, *this, [this](const EnterReply& reply) {
-        if (slotEntered()) return;
-        giveUp_.cancel();
-        initUIData(reply);
-        addChild<ReadyGoLayer>(99);
-        play_ = playGame(beforeFirstSpin);
-    });
+    netManager().registerMsg<EnterReply>(GameConst::MSGID_GamblerINSLOT, *this,
+                                         [this](const EnterReply& reply) {
+                                             if (slotEntered()) return;
+                                             giveUp_.cancel();
+                                             initUIData(reply);
+                                             addChild<ReadyGoLayer>(99);
+                                             play_ = playGame(beforeFirstSpin);
+                                         });
     netManager().requestEnterGamblerSlot(curTheme(), static_cast<int>(store().integer(GamblerTicketNumKey)));
 }
 
