@@ -50,13 +50,14 @@ ThemePages::ThemePages(LevelScene& lobby, Layout& layout)
 
     carousel_.tapped.listen(*this, [this](Vec2 point) { onTap(point); });
     layout.onTap("logo_mini", [this] { carousel_.setCurPageTo(1); });
-    for (const auto& [control, turn] :
-         {std::pair{"pre_btn", &Carousel::onPrevious}, {"next_btn", &Carousel::onNext}}) {
-        layout.onTap(control, [this, turn = turn] {
-            musicPlay().playBtnEft();
-            (carousel_.*turn)();
-        });
-    }
+    layout.onTap("pre_btn", [this] {
+        musicPlay().playBtnEft();
+        carousel_.onPrevious();
+    });
+    layout.onTap("next_btn", [this] {
+        musicPlay().playBtnEft();
+        carousel_.onNext();
+    });
 }
 
 ThemeSlot* ThemePages::slotOf(int themeId) const {
