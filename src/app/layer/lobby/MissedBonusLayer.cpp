@@ -1,5 +1,6 @@
 #include "app/layer/lobby/MissedBonusLayer.h"
 
+#include "app/layer/common/ThemeTitles.h"
 #include "app/publicdata/GameData.h"
 #include "app/publicdata/MusicPlay.h"
 #include "app/publicdata/NumFormatTool.h"

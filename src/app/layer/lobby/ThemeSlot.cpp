@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "app/layer/play/RewardWindow.h"
+#include "app/layer/common/ThemeTitles.h"
 #include "app/publicdata/update/Installation.h"
 
 namespace glim {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/layer/common/PopupCountdown.h"
+#include "app/layer/common/ThemeTitles.h"
 #include "app/layer/play/SharePanel.h"
 #include "app/publicdata/MusicPlay.h"
 #include "app/publicdata/NumFormatTool.h"

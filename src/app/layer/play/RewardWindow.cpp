@@ -1,9 +1,5 @@
 #include "app/layer/play/RewardWindow.h"
 
-#include <fmt/format.h>
-
-#include "app/publicdata/GameData.h"
-
 namespace glim {
 
 RewardWindow::RewardWindow(std::string_view layoutName, Seconds firstLoop, Seconds period)
@@ -22,14 +18,6 @@ Task RewardWindow::idle(Seconds firstLoop, Seconds period) {
         layout().play("loop");
         co_await wait(period);
     }
-}
-
-std::string themeCover(int themeId) {
-    return fmt::format("jpcover_{}.jpg", themeId);
-}
-
-std::string themeName(int themeId) {
-    return gameData().getThemeNames()[fmt::format("level{}", themeId)].text("");
 }
 
 }  // namespace glim

@@ -17,8 +17,4 @@ private:
     Task idle(Seconds firstLoop, Seconds period);
 };
 
-// The name of a theme's small cover picture.
-std::string themeCover(int themeId);
-std::string themeName(int themeId);
-
 }  // namespace glim

@@ -1,6 +1,6 @@
 #include "app/layer/tournament/RankOverLayer.h"
 
-#include "app/layer/play/RewardWindow.h"
+#include "app/layer/common/ThemeTitles.h"
 #include "app/publicdata/Constants.h"
 #include "platform/storage/Store.h"
 

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/layer/common/Avatar.h"
-#include "app/layer/play/RewardWindow.h"
+#include "app/layer/common/ThemeTitles.h"
 #include "app/layer/tournament/Replies.h"
 #include "app/publicdata/Config.h"
 #include "app/publicdata/NetManager.h"

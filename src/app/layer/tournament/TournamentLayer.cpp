@@ -1,6 +1,6 @@
 #include "app/layer/tournament/TournamentLayer.h"
 
-#include "app/layer/play/RewardWindow.h"
+#include "app/layer/common/ThemeTitles.h"
 #include "app/layer/tournament/Replies.h"
 #include "app/publicdata/Constants.h"
 #include "app/publicdata/NetManager.h"

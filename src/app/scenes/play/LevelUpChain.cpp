@@ -1,6 +1,7 @@
 #include "app/scenes/play/LevelUpChain.h"
 
 #include "app/layer/common/CoinPileLayer.h"
+#include "app/layer/common/ThemeTitles.h"
 #include "app/layer/play/LevelUpLayer.h"
 #include "app/layer/play/UnlockTheme.h"
 #include "app/layer/social/RateMeLayer.h"
