@@ -9,6 +9,7 @@
 #include "app/theme1002/Machine.h"
 #include "app/theme1003/Machine.h"
 #include "app/theme1016/Machine.h"
+#include "app/theme1022/Machine.h"
 
 namespace glim {
 
@@ -24,6 +25,7 @@ void addPackagedModules(Modules& modules) {
     modules.add<theme1003::Machine>("theme1003.SlotMachineLayer");
     modules.add<theme1016::Machine>("theme1016.SlotMachineLayer");
     modules.add<theme1016::Machine>("theme1016.SlotMachineLayerGambler");
+    modules.add<theme1022::Machine>("theme1022.SlotMachineLayer");
 }
 
 }  // namespace glim

@@ -59,6 +59,7 @@ protected:
     void expectAtRest() {
         EXPECT_TRUE(scene().idle());
         EXPECT_EQ(scene().counters().shownCoins(), game->server().coins());
+        game->wait(0.5s);  // the free-spin panel may still be sliding off the buttons
         for (const char* name : {"btn_spin", "btn_add", "btn_lobby"}) {
             const Node* button = drive::find(name);
             EXPECT_TRUE(button && drive::reachable(*button)) << name;

@@ -132,11 +132,11 @@ Task SlotMachineLayer::closeFreeSpins() {
     co_await gone(openPopup(rules.end, freeTotalWin));
 
     musicPlay().playThemeMusic();
+    pauseAfterRound_ = 0s;
     if (!forCoins()) co_return;
     hud.showNormalUIFromFreeSpin();
     counters.collect(freeTotalWin, balanceAfterFreeSpins());
     counters.piles().instantPileCoins(freeTotalWin, big);
-    pauseAfterRound_ = 0s;
 }
 
 // One at a time a reply can be lost on the way, and only the server's own figure still holds its win.

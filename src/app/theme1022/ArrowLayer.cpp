@@ -1,0 +1,68 @@
+#include "app/theme1022/ArrowLayer.h"
+
+#include <fmt/format.h>
+
+#include "app/machine/ScriptedPick.h"
+#include "app/publicdata/MusicPlay.h"
+#include "app/theme1022/ArrowBonus.h"
+
+namespace glim::theme1022 {
+namespace {
+
+constexpr double spacing = 290;
+
+Vec2 arrowPlace(int quiver) {
+    return {410 + spacing * quiver, 470};
+}
+
+}  // namespace
+
+ArrowLayer::ArrowLayer() : field_(addField(*this)) {
+    musicPlay().playMusic("1022_bonus_bg.mp3");
+    addChild<Sprite>(0, "1022_game_sence.jpg", screenCenter());
+    field_.addChild<Sprite>(0, "1022_game_sence_1.png").setAnchor({0, 0});
+    for (int i = 0; i < std::ssize(quivers_); ++i) {
+        quivers_[i] = &field_.addChild<Armature>(3, "1022_game_quiver", Vec2{spacing * (i + 1), 700});
+        quivers_[i]->play("1022_game_quiver_stand");
+    }
+}
+
+Task ArrowLayer::play(int arrows) {
+    std::vector<Rect> areas;
+    for (int i = 0; i < std::ssize(quivers_); ++i) areas.push_back({{185 + spacing * i, 125}, {277, 421}});
+    auto& pick = field_.addChild<ScriptedPick>(0, areas, ScriptedPick::Release::inside);
+    co_await pick.play(1, [&](int quiver, int) { return showTouchArrow(quiver, arrows); });
+
+    int other = 2;
+    for (const int quiver : pick.rest()) {
+        if (++other == arrows) ++other;
+        co_await wait(1.5s);
+        openQuiver(quiver, other);
+        showCount(quiver, other).setTint(Color::hex(0x787878));  // white digits need no more to turn grey
+    }
+    co_await wait(0.5s);
+}
+
+Task ArrowLayer::showTouchArrow(int quiver, int arrows) {
+    openQuiver(quiver, arrows);
+    auto& burst = field_.addChild<Armature>(4, "1022_game_effect1", arrowPlace(quiver) + Vec2{0, 50});
+    co_await burst.play("1022_game_effect1_hit");
+    burst.removeFromParent();
+    showCount(quiver, arrows);
+}
+
+void ArrowLayer::openQuiver(int quiver, int arrows) {
+    musicPlay().playThemeSound("+3arrows");
+    quivers_[quiver]->play("1022_game_quiver_hit");
+    const char* const word = arrows == 3 ? "three" : arrows == 4 ? "four" : "five";
+    field_.addChild<Sprite>(0, fmt::format("1022_game_arrow_{}.png", word), arrowPlace(quiver));
+}
+
+Node& ArrowLayer::showCount(int quiver, int arrows) {
+    field_.addChild<Sprite>(1, "1022_number_arrow_word.png", arrowPlace(quiver) + Vec2{0, 50});
+    return addNumber(field_, std::to_string(arrows), arrowPlace(quiver) + Vec2{0, 80})
+        .setName(fmt::format("quiver_{}", quiver + 1))
+        .setScale(1.5);
+}
+
+}  // namespace glim::theme1022

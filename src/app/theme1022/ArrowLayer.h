@@ -1,0 +1,26 @@
+// The first screen of the arrow game: one of three quivers is picked, and shows how many arrows there are.
+#pragma once
+
+#include <array>
+
+#include "app/layer/common/BaseLayer.h"
+
+namespace glim::theme1022 {
+
+class ArrowLayer : public BaseLayer {
+public:
+    ArrowLayer();
+
+    // Whichever quiver is picked holds `arrows`. Ends when the other two have been opened.
+    Task play(int arrows);
+
+private:
+    Task showTouchArrow(int quiver, int arrows);
+    void openQuiver(int quiver, int arrows);
+    Node& showCount(int quiver, int arrows);
+
+    Node& field_;
+    std::array<Armature*, 3> quivers_{};
+};
+
+}  // namespace glim::theme1022

@@ -1,0 +1,94 @@
+#include "app/theme1022/Descriptor.h"
+
+namespace glim::theme1022 {
+
+Theme describe() {
+    const Vec2 center = screenCenter();
+    const auto pad = [&](double x, std::string image, double numberX) {
+        return LinePad{.position = center + Vec2{x, 15},
+                       .lines = 50,
+                       .image = std::move(image),
+                       .numberOffset = {numberX, -10},
+                       .textScale = 0.8,
+                       .depth = SlotZorder::fgframe + 14};
+    };
+    const Animation symbol{"1022_{}_anim", "1022_{}_anim_hit"};
+    const auto endPopup = [](std::string layout) {
+        return PopupStyle{.layout = std::move(layout),
+                          .buttons = {"1022_ui_btn_collect", "1022_ui_btn_close"},
+                          .amountLabel = "totalWin",
+                          .countdownDrop = 290};
+    };
+
+    return {
+        .id = 1022,
+        .sheet = "theme1022.plist",
+        .grid = {.colnum = 5,
+                 .rownum = 4,
+                 .origin = {center.x - 364, 90},
+                 .cell = {167, 121},
+                 .clip = {844, 486}},
+        .symbols = {.Color_Max = 102212},
+        .scenery =
+            {
+                {"1022_sence.jpg", center, SlotZorder::bg},
+                {"1022_sence_down_down.jpg", {center.x + 56, 85}, SlotZorder::fgframe, {0.5, 0}},
+                {"1022_sence_down.png", {center.x - 405, 65}, SlotZorder::fgframe + 2, {0, 0}},
+                {"1022_sence_up.png", {center.x, 0}, SlotZorder::fgframe + 15, {0.5, 0}},
+                {.image = "1022_name.png",
+                 .position = {center.x + 54, 642},
+                 .depth = SlotZorder::fgframe + 3,
+                 .tabletOnly = true},
+            },
+        .pads = {pad(-385, "1022_number_line_left.png", -8), pad(480, "1022_number_line_right.png", 10)},
+        .anticipation = {.bonus = CheckType::columns2To4,
+                         .glow = {"1022_anim_BONUS_three", "1022_anim_BONUS_three"},
+                         .hintsInAutoSpin = false},
+        .wins = {.cyclePeriod = 2.4s,
+                 .effectDelay = 0.5s,
+                 .frame = {"1022_public_anim", "1022_public_anim_hit"},
+                 .effects =
+                     {
+                         {.first = 102201, .last = 102209, .frame = true, .pulse = true},
+                         {.first = 102210, .last = 102212, .animation = symbol},
+                         {.first = WildId, .animation = symbol},
+                     }},
+        .pauses = {.paidStop = Stop::leastSpinTime,
+                   .freeStop = Stop::never,
+                   .nextAutoSpin = {1.5s, 0.2s},
+                   .beforeFreeSpinBigWin = {0s}},
+        .freeSpins = {.trigger = {.by = Trigger::By::scatterNum, .bigWin = TriggerBigWin::shownFirst},
+                      .source = FreeSpinRules::Source::oneAtATime,
+                      .record = FreeSpinRules::Record::balance,
+                      .bigWinScore = FreeSpinRules::BigWinScore::lastSpin,
+                      .endsQuietlyWithoutWin = true,
+                      .panelOut = FreeSpinRules::PanelOut::atCollection,
+                      .start = {.layout = "1022_StartFreeSpin", .buttons = {"1022_ui_btn_play"}},
+                      .end = endPopup("1022_FinalFreeSpin")},
+        .bonus = {.trigger = {.by = Trigger::By::bonusGameWayPresent,
+                              .bigWin = TriggerBigWin::shownFirst,
+                              .autoSpins = {.atTrigger = true},
+                              .celebration = {.symbol = BonusId,
+                                              .animation = {"1022_162201_anim", "1022_162201_anim_hit"},
+                                              .sound = "bonus",
+                                              .soundAfter = {0, 2, 3}}},
+                  .request = BonusRules::Request::withStartPopup,
+                  .musicLastsUntilFreeSpins = true,
+                  .start = {.layout = "1022_StartBonus",
+                            .buttons = {"1022_ui_btn_play"},
+                            .depth = SlotZorder::bigWinDepth,
+                            .shownWithReply = "btn"},
+                  .end = endPopup("1022_FinalBonus")},
+        .bigWin = {.animation = "1022_bigwin_word",
+                   .big = {.loop = "1022_bigwin_word_anim"},
+                   .mega = {.loop = "1022_megawin_word_anim"},
+                   .backdropOpacity = 200,
+                   .digits = {"1022_number_3.png", {29, 46}},
+                   .scorePlace = {1, 1 - 70 / center.y},
+                   .scoreScale = 1.5,
+                   .jumpScale = 3.5,
+                   .hold = 2s},
+    };
+}
+
+}  // namespace glim::theme1022
