@@ -65,7 +65,8 @@ TEST_P(GamblerTheme, TheDailyTicketBuysTenSpinsWhoseWinsAreAScore) {
         "the result",
         [&] {
             EXPECT_FALSE(drive::find<BigWinLayer>() || gameData().hasMissedBonus());
-            EXPECT_FALSE(scene().hud().button("btn_stop").isShown() && scene().hud().button("btn_stop").enabled());
+            EXPECT_FALSE(scene().hud().button("btn_stop").isShown() &&
+                         scene().hud().button("btn_stop").enabled());
             return HasFailure() || drive::find("GamblerEndLayer");
         },
         400s);
@@ -149,7 +150,8 @@ TEST_F(GamblerGame, AScoreTakenWhileItCountsIsWholeAndALostGuessDoesNotHoldTheWi
 TEST_F(GamblerGame, ALevelOnTheTenthSpinComesBeforeTheResult) {
     begin(10);
     game->force("gambler-level-up-on-tenth");
-    game->until("the last spin", [&] { return spins(2) == 10; }, 200s);
+    game->until(
+        "the last spin", [&] { return spins(2) == 10; }, 200s);
     game->until("LevelUpLayer");
     EXPECT_FALSE(drive::find("GamblerEndLayer"));
     untilResult();
