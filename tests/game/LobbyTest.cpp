@@ -150,5 +150,35 @@ TEST_F(Lobby, APlayerFromTheLoginIsOfferedTheStarterPackAndThenToldOfAMissedBonu
     EXPECT_FALSE(gameData().hasMissedBonus());
 }
 
+TEST_F(Lobby, ABindingMadeInTheSettingsBringsTheFriendsButton) {
+    arrive();
+    game->tap("option_btn");
+    game->wait(0.5s);
+    game->tap("facebook_btn");
+    game->until("CoinPileLayer");
+    settle();
+    EXPECT_FALSE(drive::find("ButtonFacebook"));
+    EXPECT_TRUE(drive::find("fb_friends_layer"));
+}
+
+TEST_F(Lobby, AFacebookAccountOfAnotherPlayerLogsInAsThatPlayer) {
+    arrive();
+    game->tap("facebook_btn");
+    game->until("CoinPileLayer");
+    const UserInfo owner = gameData().getUserInfo();
+    const Coins coins = game->server().coins();
+
+    game.reset();
+    for (const char* file : {"store.db", "deviceId"}) std::filesystem::remove(folder.path() / file);
+    arrive();
+    ASSERT_NE(gameData().getUserInfo().uid, owner.uid);
+    game->tap("facebook_btn");
+    game->until("LoginScene");
+    drive::goToLobby(*game);
+    EXPECT_EQ(gameData().getUserInfo().uid, owner.uid);
+    EXPECT_EQ(lobby().shownCoins(), coins);
+    EXPECT_FALSE(drive::find("ButtonFacebook"));
+}
+
 }  // namespace
 }  // namespace glim::test

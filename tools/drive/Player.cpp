@@ -39,11 +39,15 @@ bool atRest() {
     return (!scene || (scene->idle() && scene->counters().atRest())) && !find<BaseLayer>();
 }
 
+void tapWhatIsAsked(Driver& driver) {
+    if (const Button* button = buttonToTap()) driver.tap(button->screenBox().center());
+}
+
 void settle(Driver& driver, Seconds patience) {
     for (Seconds waited{}; !atRest(); waited += reactionTime) {
         if (waited > patience) throw std::runtime_error("the game does not come to rest");
         driver.wait(reactionTime);
-        if (const Button* button = buttonToTap()) driver.tap(button->screenBox().center());
+        tapWhatIsAsked(driver);
     }
 }
 

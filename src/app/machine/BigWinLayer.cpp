@@ -23,6 +23,7 @@ BigWinLayer::~BigWinLayer() {
 
 Task BigWinLayer::run() {
     co_await wait(win_.delay);
+    begun_ = true;
     co_await prelude();
     showResult();
     musicPlay().playBgwEft();
@@ -44,7 +45,7 @@ Task BigWinLayer::run() {
 }
 
 void BigWinLayer::haltBigWin() {
-    if (!std::exchange(mayHalt_, false)) return;
+    if (!std::exchange(mayHalt_, false) || !(begun_ || style_.haltsInLeadIn)) return;
     show_.cancel();
     show_ = quickStop();
 }

@@ -59,6 +59,7 @@ private:
     CountUp count_;
     Task show_;
     bool mayHalt_;
+    bool begun_ = false;
 };
 
 }  // namespace glim

@@ -36,6 +36,8 @@ public:
     // The machine has read it. It may still be dropped, by throwing JsonError.
     virtual void onSpinReply(const SpinReply&) {}
     virtual void onSwipe() = 0;
+    // The round's paid spin has been shown; a big win, a level-up or a feature may still follow.
+    virtual void onSpinShown() {}
     // A request got no usable reply in time.
     virtual void onNoReply() = 0;
 

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "app/layer/common/DrawTools.h"
+
 namespace glim {
 
 ScriptedPick::ScriptedPick(const std::vector<Rect>& areas, Release release) {
@@ -35,7 +37,7 @@ void ScriptedPick::pick(int item) {
 }
 
 Node& greyOut(Node& prize) {
-    return prize.setGrey(true).setTint(Color::hex(0x787878));
+    return NodeToGrayTool::toGray(prize).setTint(Color::hex(0x787878));
 }
 
 }  // namespace glim

@@ -43,6 +43,7 @@ Task SlotMachineLayer::runFreeSpins() {
     co_await openFreeSpins();
     const Task spins = singly ? playOneAtATime() : playBatch();
     co_await spins;
+    lastFreeSpinShown_ = true;
     co_await closeFreeSpins();
 }
 
@@ -60,6 +61,7 @@ Task SlotMachineLayer::openFreeSpins() {
     co_await gone(start);
 
     hud.showFreeSpinUI(freeSpinsWon_);
+    hud.disableAllButtons();
     musicPlay().playFreeSpinMusic();
     gscene().counters().stopUpdateResults();
 }
@@ -186,6 +188,7 @@ Task SlotMachineLayer::requestBonus() {
         const BigWinClass bigWin = parseBigWin(param["bigWin"]);
         bonusPrize_ = {readBonus(param["result"]), coin, bigWin};
         serverCoins_ = coin;
+        gscene().counters().followServer(coin);
         gameData().recordMissedBonus(theme_.id, bonusPrize_.totalWin);
     };
     co_await bonusLink_.ask(send, read);

@@ -69,6 +69,7 @@ Task SlotMachineLayer::playRound() {
     Earned result{.win = outcome_.win, .total = reply_.coin - (levelUpDue_ ? levelUpDue_->award : 0)};
     if (bigWinDue_ != BigWinClass::none) result.bigWinScore = result.win;
     co_await showResult(result);
+    gscene().onSpinShown();
 
     if (!bonusWon_ && !freeSpinsTriggered()) gscene().hud().countAutoSpin();
     pauseAfterRound_ =
@@ -86,7 +87,7 @@ Task SlotMachineLayer::playRound() {
 void SlotMachineLayer::endRound() {
     roundProps_.dismissAll();
     levelUpDue_.reset();
-    bonusWon_ = inFreeSpins_ = false;
+    bonusWon_ = inFreeSpins_ = lastFreeSpinShown_ = false;
     freeSpinsWon_ = 0;
     onRoundEnd();
 }
@@ -150,6 +151,7 @@ void SlotMachineLayer::receiveResult(const Json& message, int act) {
     reply_ = std::move(reply);
 
     serverCoins_ = reply_.coin;
+    gscene().counters().followServer(reply_.coin);
     ExpBar& expBar = gscene().expBar();
     if (reply_.experience.level > expBar.targetLevel())
         levelUpDue_ = {reply_.experience.level, reply_.levelAward};
@@ -183,29 +185,32 @@ Task SlotMachineLayer::bringToRest() {
                          !hud.autoSpinning() || (feature && theme_.anticipation.hintsInAutoSpin));
     reels_.receiveResultData(outcome_.board);
     if (!feature) reels_.stopHighSpeed();
-    arrangeStop();
+    Job stop = arrangeStop();
 
     reels_.makeSpinLoop(true);
     co_await holdReels();
     reels_.makeSpinLoop(false);
     co_await reels_.spinEnd.next();
+    stop.cancel();  // the player may have been quicker
 
     if (!hud.autoSpinning()) hud.showStopButton(false);
     co_await onReelsAtRest();
 }
 
-void SlotMachineLayer::arrangeStop() {
+Job SlotMachineLayer::arrangeStop() {
     Hud& hud = gscene().hud();
     const Stop rule = spinKind_ == SpinKind::free ? theme_.pauses.freeStop : theme_.pauses.paidStop;
-    if (rule == Stop::never) return;
+    if (rule == Stop::never) return {};
     const Seconds missing = std::max<Seconds>(0s, spinStartedAt_ + delaytostop() - scheduler().now());
     const Seconds delay = rule == Stop::afterBoard ? theme_.pauses.beforeStop : missing;
 
+    Job stop;
     if (spinKind_ == SpinKind::free || hud.autoSpinning()) {
-        after(delay, [this] { reels_.stopNormalSpin(); });
+        stop = after(delay, [this] { reels_.stopNormalSpin(); });
     } else if (forCoins() && outcome_.dhWildPos.empty()) {
-        after(delay, [&hud] { hud.enableStopButton(); });
+        stop = after(delay, [&hud] { hud.enableStopButton(); });
     }
+    return stop;
 }
 
 Seconds SlotMachineLayer::delaytostop() const {

@@ -48,6 +48,8 @@ public:
     bool freeSpinsTriggered() const { return freeSpinsWon_ > 0; }
     // They are under way, and go on after a re-login.
     bool playingFreeSpins() const { return inFreeSpins_; }
+    // Some of them are still to be shown.
+    bool freeSpinsLeft() const { return inFreeSpins_ && !lastFreeSpinShown_; }
     // The balance that the server last named in this round.
     std::optional<Coins> serverCoins() const { return serverCoins_; }
 
@@ -137,7 +139,7 @@ private:
     void receiveResult(const Json& message, int act);
     void noteTriggers();
     Task bringToRest();
-    void arrangeStop();
+    Job arrangeStop();
     Seconds delaytostop() const;
     Task showResult(Earned result);
     Task showBigWin(BigWin::Origin origin, BigWinClass size, Earned result, Seconds delay = {});
@@ -174,6 +176,7 @@ private:
     bool bonusWon_ = false;
     int freeSpinsWon_ = 0;
     bool inFreeSpins_ = false;
+    bool lastFreeSpinShown_ = false;
     std::optional<Coins> serverCoins_;
     Seconds pauseAfterRound_{};
     bool swiped_ = false;

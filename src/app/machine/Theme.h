@@ -215,6 +215,7 @@ struct BigWinStyle {
     std::optional<Seconds> hold;
     int loops = 2;
     bool haltable = true;
+    bool haltsInLeadIn = true;  // if not, a touch before the show begins uses the halt up
     bool defersResult = false;  // the show, not the end of the spin, starts the counters
     // The score shows only once the title has appeared, and a touch sends the title off ahead of it.
     bool titleLeads = false;

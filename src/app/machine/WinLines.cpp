@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/layer/common/DrawTools.h"
 #include "app/layer/play/FiveOfAKind.h"
 #include "app/publicdata/MusicPlay.h"
 #include "platform/core/Runtime.h"
@@ -13,8 +14,9 @@ constexpr double lineWidth = 6;
 constexpr double leadIn = 0.6;  // of a cell's width, on either side
 
 void runFadeIn(Node& line) {
-    line.stopAll();
-    line.setVisible(true).setOpacity(0).tween().fadeIn(0.5s);
+    line.setVisible(true);
+    LineFadeTool::setLineOpacity(line, 0);
+    LineFadeTool::runFadeIn(line, 0.5s);
 }
 
 Animation forSymbol(const Animation& pattern, CellId id) {

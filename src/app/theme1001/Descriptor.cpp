@@ -46,7 +46,7 @@ Theme describe() {
                      }},
         .pauses = {.nextAutoSpin = {1.5s, 0.1s}, .nextFreeSpin = {1.5s}},
         .freeSpins = {.trigger = {.by = Trigger::By::bonusGameWayPresent,
-                                  .autoSpins = {.atEnd = true},
+                                  .autoSpins = {.atEnd = true, .atBigWinEnd = true},
                                   .celebration = {.symbol = BonusId,
                                                   .animation = {"BONUS", "appear", {0, 16}},
                                                   .loops = 2}},
@@ -63,6 +63,7 @@ Theme describe() {
                    .backdropOpacity = 160,
                    .digits = {"number.png", {46, 58}},
                    .scorePlace = {1, 0.6},
+                   .haltsInLeadIn = false,
                    .defersResult = true},
     };
 }

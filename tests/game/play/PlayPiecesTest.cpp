@@ -149,7 +149,6 @@ TEST_F(PlayPieces, WritingAMessageStopsTheCountdownAndAFailedShareStillCloses) {
 
 TEST_F(PlayPieces, TheBarFillsTheOldLevelOnceAndLandsOnItsTarget) {
     auto& bar = add<ExpBar>(add<Layout>("scene"));
-    bar.levelFilled.listen(bar, countCall);
     bar.reset({3, 0, 8000});
 
     bar.toUpdateExp({0, 3000, 8000}, 1001);
@@ -160,31 +159,18 @@ TEST_F(PlayPieces, TheBarFillsTheOldLevelOnceAndLandsOnItsTarget) {
 
     bar.toUpdateExp({5, 4'000'000'025, 8'000'000'050}, 10001);
     game->wait(6s);
-    EXPECT_EQ(calls, 1);
     EXPECT_EQ(game->text("level_label"), "5");
     EXPECT_EQ(game->node("percent_bar").size().width, 27 + 243 / 2.0);
     EXPECT_FALSE(bar.filling());
 }
 
-TEST_F(PlayPieces, ALevelIsAnnouncedHoweverItsFillIsCutShort) {
+TEST_F(PlayPieces, AFillCutShortStandsInTheNewLevel) {
     auto& bar = add<ExpBar>(add<Layout>("scene"));
-    bar.levelFilled.listen(bar, countCall);
     bar.reset({1, 0, 1000});
-
     bar.toUpdateExp({2, 500, 2000}, 100);
     bar.finish();
-    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(bar.level(), 2);
     EXPECT_EQ(game->text("percent_label"), "25.0%");
-
-    bar.toUpdateExp({3, 0, 4000}, 100);
-    bar.halt();
-    game->wait(2s);
-    EXPECT_EQ(calls, 2);
-
-    bar.toUpdateExp({3, 1000, 4000}, 100);
-    bar.halt();
-    game->wait(2s);
-    EXPECT_EQ(game->text("percent_label"), "0.0%");
 }
 
 TEST_F(PlayPieces, PilesAndTheirFlyingCoinsFollowTheWinAndLeaveNothingBehind) {

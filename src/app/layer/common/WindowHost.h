@@ -15,6 +15,7 @@ public:
     virtual void renewTotalCoin(Coins total) = 0;
     virtual Cashier& cashier() = 0;
     virtual void onShopClosed() {}
+    virtual void onFacebookBound() {}
 
 protected:
     ~WindowHost() = default;

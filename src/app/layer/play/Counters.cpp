@@ -23,7 +23,17 @@ void Counters::renewTotalCoin(Coins total) {
 }
 
 void Counters::countCoinsTo(Coins total) {
+    total = overruled_.value_or(total);
     if (total != balance()) coins_.countTo(total, countTime(0), coinFrameRate);
+}
+
+void Counters::followServer(Coins total) {
+    if (overruled_) overruled_ = total;
+}
+
+void Counters::takeBet(Coins bet) {
+    overruled_.reset();
+    countCoinsTo(balance() - bet);
 }
 
 Seconds Counters::countTime(int freeSpinLeft) const {
@@ -38,9 +48,12 @@ void Counters::showResultEarned(const Earned& result) {
     winbar().setFeatureLabel(freeSpin ? "Total Win" : "Win");
     if (freeSpin) hud_.setEveryFreeSpinWin(result.win);
 
-    const Coins total = result.total.value_or(balance());
+    const Coins total = result.total ? overruled_.value_or(*result.total) : balance();
     const Coins target = result.bigWinScore.value_or(result.win + (freeSpin ? win_.target() : 0));
-    if (!lastWasBig_ && result.win <= 0) return countCoinsTo(total);
+    if (!lastWasBig_ && result.win <= 0) {
+        if (result.total) countCoinsTo(total);
+        return;
+    }
     if (lastWasBig_ || win_.value() >= target) win_.set(0);
 
     if (!lastWasBig_) {
@@ -87,10 +100,11 @@ void Counters::stopUpdateResults() {
 }
 
 void Counters::rebuildWinBar() {
+    const std::string caption = winbar_->featureLabel();
     winbar_->removeFromParent();
     winbar_ = scene_.addChild<Scene_Totalbar>(1);
     winbar_->setWinNum(win_.value());
-    winbar_->setFeatureLabel("Win");
+    winbar_->setFeatureLabel(caption);
 }
 
 void Counters::stopSmallWinEffects() {

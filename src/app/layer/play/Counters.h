@@ -42,6 +42,16 @@ public:
     // A feature's total that the win box has already counted: only the balance moves.
     void collect(Coins win, Coins total);
 
+    // A total that comes from outside the round (a purchase, a reward, a jackpot) already holds what the
+    // round has won and not yet shown. Until the next bet it stands in for every total that the round works
+    // out.
+    void overruleRound(Coins total) { overruled_ = total; }
+    // Each of the round's own replies brings that total up to date.
+    void followServer(Coins total);
+    // Counts to that total, if there is one.
+    void catchUp() { countCoinsTo(balance()); }
+    void takeBet(Coins bet);
+
     // Ends every count at its target, silently.
     void finish();
     // As a spin starts: the counts end, and the win box soon wishes luck again.
@@ -68,6 +78,7 @@ private:
     CountUp coins_;
     Job clearWin_;
     bool lastWasBig_ = false;
+    std::optional<Coins> overruled_;
 };
 
 }  // namespace glim

@@ -61,16 +61,6 @@ void ExpBar::toUpdateExp(Experience target, Coins totalBet) {
                                      mix(emptyWidth, fullWidth, share > 0 ? share : 1));
 }
 
-void ExpBar::finish() {
-    const bool gained = target_.level > shown_.level;
-    reset(target_);
-    if (gained) levelFilled.raise();
-}
-
-void ExpBar::halt() {
-    if (target_.level <= shown_.level) fill_.cancel();
-}
-
 void ExpBar::step(std::int64_t stepWithinLevel) {
     if (target_.level > shown_.level) {
         shown_.exp += fillStep(shown_.needExp - shown_.exp);
@@ -88,7 +78,6 @@ void ExpBar::enterTargetLevel() {
     shown_ = {target_.level, 0, target_.needExp};
     inNewLevel_ = true;
     showProgress();
-    levelFilled.raise();
 }
 
 void ExpBar::sendStars(Coins totalBet) {

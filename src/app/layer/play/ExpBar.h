@@ -25,12 +25,7 @@ public:
     // Fills towards a reply's values; a level of 0 means the present one. The bet sets the number of stars.
     void toUpdateExp(Experience target, Coins totalBet);
     // Ends the fill at its target.
-    void finish();
-    // Ends the fill where it is. A level that is being gained fills on, because play waits for it.
-    void halt();
-
-    // The old level is full and the new one is shown: raised once for each target of a higher level.
-    Event<> levelFilled;
+    void finish() { reset(target_); }
 
 private:
     void step(std::int64_t stepWithinLevel);

@@ -20,12 +20,16 @@ Hud::Hud(const std::function<void()>& onBuyCoins)
 }
 
 void Hud::enableButtons(bool enabled) {
-    for (const char* name : {"btn_add", "btn_minus", "btn_i", "btn_maxbet", "btn_spin", "btn_freespin",
-                             "btn_lobby", "btn_option"}) {
+    for (const char* name : {"btn_add", "btn_minus", "btn_maxbet", "btn_spin", "btn_freespin"}) {
         button(name).setEnabled(enabled);
     }
     if (freeSpinPanelPinned_) button("btn_freespin").setEnabled(false);
     button("btn_stop").setEnabled(enabled || autoSpinning());
+    enableSideButtons(enabled);
+}
+
+void Hud::enableSideButtons(bool enabled) {
+    for (const char* name : {"btn_i", "btn_lobby", "btn_option"}) button(name).setEnabled(enabled);
     buyButton_.enableBuyButton(enabled);
 }
 

@@ -18,6 +18,8 @@ public:
     void enableAllButtons() { enableButtons(true); }
     // The stop button stays on during auto spin.
     void disableAllButtons() { enableButtons(false); }
+    // Those that neither spin nor change the bet: paytable, lobby, options, buy.
+    void enableSideButtons(bool enabled);
 
     // The stop button of a manual spin; it is shown disabled.
     void showStopButton(bool shown);

@@ -12,6 +12,7 @@ public:
 
     void setLineNum(int lines);
     void setFeatureLabel(std::string text);
+    std::string featureLabel() const { return caption_.text(); }
     // A score is shown without the dollar sign.
     void setWinNum(Coins win, bool removeDollar = false);
 

@@ -69,6 +69,7 @@ void SettingLayer::connectFacebook() {
     bindFacebook(*this, [this](const BindReply& reply) {
         addChild<CoinPileLayer>(999, 3);
         scene_.renewTotalCoin(reply.coin);
+        scene_.onFacebookBound();
     });
 }
 

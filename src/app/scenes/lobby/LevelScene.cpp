@@ -10,7 +10,6 @@
 #include "app/publicdata/MusicPlay.h"
 #include "app/publicdata/NetManager.h"
 #include "app/publicdata/NumFormatTool.h"
-#include "app/scenes/lobby/LobbyBars.h"
 #include "platform/scene/Stage.h"
 #include "platform/storage/Store.h"
 
@@ -110,8 +109,12 @@ Task LevelScene::onGambler() {
     netManager().requestGamblerInfo();
 }
 
+void LevelScene::onFacebookBound() {
+    bars_->showFacebookButton();
+}
+
 void LevelScene::buyGiftPkg(const Product& offer) {
-    offer.shopType == ShopType::video ? showVideo() : checkout_.buy(offer.productId);
+    offer.shopType == ShopType::video ? adverts_.onInbox() : checkout_.buy(offer.productId);
 }
 
 bool LevelScene::themeIsLocked(int themeId) const {

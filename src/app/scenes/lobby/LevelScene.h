@@ -14,6 +14,7 @@
 #include "app/layer/tournament/TournamentDesk.h"
 #include "app/scenes/LoadingScene.h"
 #include "app/scenes/lobby/HallReply.h"
+#include "app/scenes/lobby/LobbyBars.h"
 #include "app/scenes/lobby/ThemePages.h"
 #include "app/scenes/lobby/TimeBonus.h"
 #include "app/scenes/lobby/VideoAdverts.h"
@@ -40,8 +41,9 @@ public:
     void onShopClosed() override { restartPopUps(); }
     void restartPopUps() override;
     Task onGambler();
+    void onFacebookBound() override;
     void buyGiftPkg(const Product& offer);
-    void showVideo() { adverts_.onInbox(); }
+    void showVideo() { adverts_.showVideo(); }
 
     JackpotDesk& jackpots() { return jackpots_; }
     bool themeIsLocked(int themeId) const override;
@@ -63,7 +65,7 @@ private:
     SpriteSheet goldSheet_{"gold_anim.plist"};
     Handle<Cover_LoadingLayer> loadinglayer_;
     std::optional<HallReply> hall_;
-    Handle<Layout> bars_;
+    Handle<LobbyBars> bars_;
     std::optional<ThemePages> pages_;
     std::optional<TimeBonus> timeBonus_;
     VideoAdverts adverts_{*this};

@@ -66,7 +66,6 @@ void LobbyBars::showFacebookButton() {
 
 void LobbyBars::onFacebook() {
     musicPlay().playBtnEft();
-    showFacebookButton();  // the settings window can bind an account too
     if (hasFriends()) {
         lobby_.addChild<FacebookWindow>(99, lobby_, UtilTool::queryFbToken());
         return;

@@ -11,11 +11,13 @@ class LobbyBars : public Layout {
 public:
     explicit LobbyBars(LevelScene& lobby);
 
+    // The connect button, or the friends button once an account is bound.
+    void showFacebookButton();
+
 private:
     void applySwitches();
     void bindButtons();
     void onFacebook();
-    void showFacebookButton();
 
     LevelScene& lobby_;
 };

@@ -63,7 +63,12 @@ void VideoAdverts::tick() {
 
 void VideoAdverts::onInbox() {
     m_firstAdReq = false;
-    if (cooldown.left() > 0) return;
+    showVideo();
+}
+
+// A cooldown holds from its second second on.
+void VideoAdverts::showVideo() {
+    if (const std::int64_t left = cooldown.left(); left > 0 && left != cooldown.seconds) return;
     Adverts::sendGoogleRewardedVideoAd(*this, [this](const std::optional<VideoAdState>& state) {
         if (state) onShown(*state);
     });

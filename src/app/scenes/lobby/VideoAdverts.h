@@ -19,6 +19,7 @@ public:
     // Keeps the advert button and its countdown up to date from now on.
     void attach(Layout& layout);
     void onInbox();
+    void showVideo();
 
 private:
     void loadVideo();

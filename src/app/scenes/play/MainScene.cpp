@@ -17,6 +17,16 @@ MainScene::MainScene() : PlayScene(PlayMode::coins) {
     netManager().requestEnterSlot(curTheme());
 }
 
+void MainScene::renewTotalCoin(Coins total) {
+    counters().overruleRound(total);
+    PlayScene::renewTotalCoin(total);
+}
+
+// The bet and spin buttons wait for the round's end: a feature is played at the bet that won it.
+void MainScene::onSpinShown() {
+    if (!hud().autoSpinning()) hud().enableSideButtons(true);
+}
+
 void MainScene::onSwipe() {
     if (!hud().autoSpinning()) spin(0);
 }
@@ -40,12 +50,11 @@ Task MainScene::playRounds() {
 bool MainScene::prepareToSpin() {
     counters().stopUpdateResults();
     expBar().finish();
-    const Coins left = counters().balance() - hud().bets.totalBet();
-    if (left < 0) {
+    if (counters().balance() < hud().bets.totalBet()) {
         onBuyCoins();
         return false;
     }
-    counters().countCoinsTo(left);
+    counters().takeBet(hud().bets.totalBet());
     hud().disableAllButtons();
     return true;
 }
@@ -56,7 +65,7 @@ void MainScene::comeToRest() {
 }
 
 void MainScene::stopAutoSpin() {
-    if (hud().autoSpinning() && !sloter().playingFreeSpins()) return hud().setAutoSpins(0);
+    if (hud().autoSpinning() && !sloter().freeSpinsLeft()) return hud().setAutoSpins(0);
     sloter().stopNormalSpin();
     hud().showStopButton(false);
 }
@@ -68,18 +77,16 @@ void MainScene::onReLogin() {
 }
 
 void MainScene::onNoReply() {
-    const bool betUnanswered = !sloter().serverCoins();
+    if (!sloter().serverCoins()) counters().countCoinsTo(counters().balance() + hud().bets.totalBet());
     reset();
-    if (betUnanswered) counters().renewTotalCoin(counters().balance() + hud().bets.totalBet());
 }
 
 void MainScene::reset() {
-    const bool inRound = spinStated();
+    if (spinStated() && sloter().serverCoins()) counters().countCoinsTo(*sloter().serverCoins());
     play_.cancel();
     sloter().resetSloter();
     counters().finish();
     counters().rebuildWinBar();
-    if (inRound && sloter().serverCoins()) counters().renewTotalCoin(*sloter().serverCoins());
 
     showUI(true);
     showSidePanels(true);

@@ -12,6 +12,8 @@ public:
     MainScene();
 
     void showSidePanels(bool shown) override { sidePanels_.show(shown); }
+    void renewTotalCoin(Coins total) override;
+    void onSpinShown() override;
     void onSwipe() override;
     void onNoReply() override;
 

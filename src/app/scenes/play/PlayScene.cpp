@@ -37,6 +37,7 @@ EnterReply EnterReply::parse(const Json& param) {
     EnterReply reply{parseAmount(param["baseBet"]),
                      param["bets"].map([](const Json& bet) { return bet.integer(); }),
                      parseAmount(param["coin"]), parseExperience(param)};
+    if (param["lineNum"].isNumber()) reply.lineNum = param["lineNum"].integer();
     if (reply.bets.empty() || std::ranges::min(reply.bets) < 1 || reply.baseBet > highestBaseBet) {
         throw JsonError("no usable bets");
     }
@@ -91,6 +92,7 @@ void PlayScene::initUIData(const EnterReply& reply) {
     slotEntered_ = true;
     hud_.bets.setBets(reply.baseBet, reply.bets, store().integer(JackpotDefaultBetKey));
     counters_->renewTotalCoin(reply.coin);
+    if (reply.lineNum) counters_->winbar().setLineNum(*reply.lineNum);
     counters_->winbar().setFeatureLabel("Good Luck!");
     expBar_.reset(reply.experience);
     levelUps_.checkLockedThemes(reply.experience.level);
@@ -117,7 +119,7 @@ void PlayScene::onThemeRankOpened(const Json& status) {
 
 void PlayScene::onFBShareOk(const Json& param) {
     const int shareNum = param["shareNum"].integer();
-    if (shareNum >= 2) counters_->renewTotalCoin(parseAmount(param["coin"]));
+    if (shareNum >= 2) renewTotalCoin(parseAmount(param["coin"]));
     store().set(FaceBookShareTimesKey, shareNum);
     store().flush();
 }

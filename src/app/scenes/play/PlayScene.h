@@ -16,6 +16,7 @@ struct EnterReply {
     std::vector<int> bets;  // never empty
     Coins coin;
     Experience experience;
+    std::optional<int> lineNum;
 
     // Throws JsonError.
     static EnterReply parse(const Json& param);

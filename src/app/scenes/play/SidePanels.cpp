@@ -54,17 +54,12 @@ void SidePanels::initJackpotPool() {
                                             });
 }
 
-// Auto spins and features go on beneath the window. Once they have brought a newer balance, which includes
-// the jackpot, the pushed one is out of date.
+// Auto spins and features go on beneath the window. The result of a later bet brings the jackpot with it.
 void SidePanels::jackPotWinEvent(const JackpotWin& win) {
-    const auto credit = [this, pushed = win.coin, known = sloter_.serverCoins()] {
-        const auto latest = sloter_.serverCoins();
-        if (latest == known) return scene_.counters().countCoinsTo(pushed);
-        if (latest && scene_.idle()) scene_.counters().countCoinsTo(*latest);
-    };
-    scene_.addChild<JackpotWinLayer>(100, scene_.curTheme(), win).collected.listen(*this, [this, credit] {
+    scene_.counters().overruleRound(win.coin);
+    scene_.addChild<JackpotWinLayer>(100, scene_.curTheme(), win).collected.listen(*this, [this] {
         scene_.addChild<CoinPileLayer>(999, 3);
-        after(2s, credit);
+        after(2s, [this] { scene_.counters().catchUp(); });
     });
 }
 

@@ -1,0 +1,148 @@
+// What holds for every machine when shows, features and rewards meet in one round.
+#include "app/publicdata/GameData.h"
+#include "app/publicdata/MusicPlay.h"
+#include "app/publicdata/NumFormatTool.h"
+#include "tests/support/PlayTest.h"
+
+namespace glim::test {
+namespace {
+
+using testing::SizeIs;
+
+struct MachineRules : PlayTest {
+    void play(const char* scenario) {
+        game->force(scenario);
+        spin();
+    }
+    bool enabled(const char* button) const { return scene().hud().button(button).enabled(); }
+    static void bindFacebook() { gameData().updateFacekBookId("100000000000001", "Sam", ""); }
+
+    // As a player would, until that node shows.
+    void playUntil(const char* name) {
+        for (int i = 0; i < 400 && !drive::find(name); ++i) {
+            game->wait(0.5s);
+            if (!drive::find(name)) drive::tapWhatIsAsked(*game);
+        }
+        ASSERT_TRUE(drive::find(name)) << name;
+    }
+};
+
+TEST_F(MachineRules, AWonFeatureKeepsItsBetAndBarsPaidSpinsButLeavesTheOtherButtons) {
+    startIn(1001);
+    play("free");
+    EXPECT_FALSE(enabled("btn_lobby"));
+    game->until("Particles");
+    for (const char* button : {"btn_add", "btn_minus", "btn_maxbet", "btn_spin"})
+        EXPECT_FALSE(enabled(button));
+    for (const char* button : {"btn_i", "btn_option", "btn_lobby"}) EXPECT_TRUE(enabled(button));
+    game->drag({500, 400}, {500, 100});
+    game->wait(0.5s);
+    EXPECT_THAT(requests("spin"), SizeIs(1));
+
+    game->until("the batch", [] { return gameData().hasMissedBonus(); });
+    EXPECT_FALSE(enabled("btn_lobby"));
+    settle();
+    expectAtRest();
+}
+
+TEST_F(MachineRules, LeavingDuringABigWinTakesItsSilenceAlong) {
+    startIn(1001);
+    play("big");
+    game->until("FuseBigWin");
+    game->wait(1s);
+    game->tap("btn_lobby");
+    game->until("theme_1003");
+    game->wait(3s);
+    musicPlay().playSound("gq_spin.mp3", 1s);
+    EXPECT_NEAR(audio().musicVolume(), musicPlay().BG_MUSIC_LOW_VOLUME, 0.03);
+}
+
+TEST_F(MachineRules, FreeSpinsFollowTheBonusGameOfTheSameSpin) {
+    startIn(1003);
+    play("bonus-and-free");
+    playUntil("ScriptedPick");
+    EXPECT_THAT(requests("spin"), SizeIs(1));
+    settle();
+    EXPECT_THAT(requests("spin"), SizeIs(2));
+    expectAtRest();
+}
+
+TEST_F(MachineRules, ALevelThatABatchBringsIsCelebratedOnce) {
+    startIn(1001);
+    play("free-level-up");
+    settle();
+    EXPECT_EQ(audio().timesPlayed("ty_levelup.mp3"), 1);
+}
+
+TEST_F(MachineRules, AutoSpinCanBeStoppedOnceTheLastFreeSpinIsShown) {
+    startIn(1001);
+    game->force("free-big");
+    startAutoSpins(10);
+    game->until("FuseBigWin", 120s);
+    game->wait(1s);
+    EXPECT_EQ(game->text("autoleft_label1"), "9");
+    game->tap("btn_stop");
+    settle();
+    EXPECT_THAT(requests("spin"), SizeIs(2));
+    expectAtRest();
+}
+
+TEST_F(MachineRules, ATouchBeforeABatchsFuseIsLitLeavesTheShowToRunInFull) {
+    startIn(1001);
+    play("free-big");
+    game->until("FuseBigWin", 120s);
+    ASSERT_EQ(audio().timesPlayed("1001_yx.mp3"), 0);
+    game->tap(screenCenter());
+    game->wait(2s);
+    game->tap(screenCenter());
+    settle();
+    EXPECT_EQ(audio().timesPlayed("1001_zyb.mp3"), 1);
+}
+
+TEST_F(MachineRules, ABonusRequestWithoutAReplyEndsInAReset) {
+    startIn(1003);
+    answer("bonusGame", {R"({"msgid":"bonusGame","statusCode":4,"act":3,"param":{}})"});
+    play("bonus");
+    settle();
+    EXPECT_TRUE(enabled("btn_spin"));
+    EXPECT_EQ(audio().music(), "1003_spin.mp3");
+    spin();
+    settle();
+    expectAtRest();
+}
+
+TEST_F(MachineRules, TheShareWindowAfterABonusShowsTheBonusTotal) {
+    startIn(1003);
+    bindFacebook();
+    play("bonus-big");
+    playUntil("BigwinShare");
+    EXPECT_EQ(game->text("bgw_label"), NumFormatTool::getResultNum(gameData().getMissedBonus().totalWin));
+}
+
+// The reward's total already holds the prize or the award that is still to be collected.
+TEST_F(MachineRules, ARewardInTheMiddleOfARoundIsNeitherLostNorCountedTwice) {
+    for (const auto& [theme, scenario] :
+         {std::pair{1001, "free-big"}, {1001, "big-level-up"}, {1003, "bonus-big"}}) {
+        SCOPED_TRACE(scenario);
+        TempDir fresh;
+        options.dataDir = fresh.path();
+        startIn(theme);
+        bindFacebook();
+        play(scenario);
+        playUntil("BigwinShare");
+        game->server().setCoins(game->server().coins() + 777);
+        answer(
+            "ShareFBSucceed",
+            {fmt::format(
+                R"({{"msgid":"ShareFBSucceed","statusCode":0,"act":4,"param":{{"shareNum":2,"coin":{}}}}})",
+                game->server().coins())});
+        game->wait(1s);
+        game->tap("share_btn");
+        settle();
+        expectAtRest();
+        game.reset();
+    }
+}
+
+}  // namespace
+}  // namespace glim::test
