@@ -8,6 +8,8 @@
 #include "app/theme1001/Machine.h"
 #include "app/theme1002/Machine.h"
 #include "app/theme1003/Machine.h"
+#include "app/theme1007/Machine.h"
+#include "app/theme1010/Machine.h"
 #include "app/theme1016/Machine.h"
 #include "app/theme1022/Machine.h"
 
@@ -23,6 +25,8 @@ void addPackagedModules(Modules& modules) {
     modules.add<theme1002::Machine>("theme1002.SlotMachineLayer");
     modules.add<theme1002::Machine>("theme1002.SlotMachineLayerGambler");
     modules.add<theme1003::Machine>("theme1003.SlotMachineLayer");
+    modules.add<theme1007::Machine>("theme1007.SlotMachineLayer");
+    modules.add<theme1010::Machine>("theme1010.SlotMachineLayer");
     modules.add<theme1016::Machine>("theme1016.SlotMachineLayer");
     modules.add<theme1016::Machine>("theme1016.SlotMachineLayerGambler");
     modules.add<theme1022::Machine>("theme1022.SlotMachineLayer");

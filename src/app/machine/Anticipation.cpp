@@ -48,7 +48,7 @@ void Anticipation::onBonusThree(int col) {
 void Anticipation::removeBonusThree() {
     if (!glow_) return;
     glow_->removeFromParent();
-    musicPlay().stopBonusThreeEft();
+    if (style_.cutsSound) musicPlay().stopBonusThreeEft();
 }
 
 }  // namespace glim

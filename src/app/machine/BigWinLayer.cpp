@@ -14,7 +14,10 @@ BigWinLayer::BigWinLayer(MachineHost& host, const BigWinStyle& style, BigWin win
     : host_(host),
       style_(style),
       win_(win),
-      count_(*this, [this](Coins shown) { score_->setText(atlasText(shown)); }),
+      count_(*this,
+             [this](Coins shown) {
+                 score_->setText(style_.plainDigits ? std::to_string(shown) : atlasText(shown));
+             }),
       mayHalt_(style.haltable) {}
 
 BigWinLayer::~BigWinLayer() {
@@ -26,7 +29,7 @@ Task BigWinLayer::run() {
     begun_ = true;
     co_await prelude();
     showResult();
-    musicPlay().playBgwEft();
+    if (!style_.silent) musicPlay().playBgwEft();
     host_.counters().winbar().playBigWinEffect(win_.size == BigWinClass::mega);
     co_await wait(fanfare);
 
@@ -39,6 +42,7 @@ Task BigWinLayer::run() {
         co_await wait(*style_.hold);
     } else {
         co_await title;
+        co_await wait(style_.afterLoops);
     }
     mayHalt_ = false;
     co_await jump();
@@ -73,7 +77,7 @@ void BigWinLayer::showResult() {
 }
 
 void BigWinLayer::dim() {
-    if (backdrop_) return;
+    if (backdrop_ || style_.backdropOpacity == 0) return;
     backdrop_ =
         addChild<Sprite>(-1, "blackbg.png", screenCenter()).setScale(1.5).setOpacity(style_.backdropOpacity);
 }
@@ -119,6 +123,7 @@ Task BigWinLayer::jump() {
     host_.counters().winbar().setVisible(true);
     host_.counters().winbar().playNormalWinEffect();
     score_->removeFromParent();
+    if (style_.fadeOut > 0s) co_await tween().fadeOut(style_.fadeOut);
     removeFromParent();
 }
 

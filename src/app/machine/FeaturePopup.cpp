@@ -17,9 +17,14 @@ void showAmount(Label& label, Coins amount) {
                                                     : NumFormatTool::getResultNum(amount));
 }
 
-FeaturePopup::FeaturePopup(const PopupStyle& style, Coins amount) : Window(style.layout) {
+FeaturePopup::FeaturePopup(const PopupStyle& style, Coins amount)
+    : Window(style.layout), silent_(style.silent) {
     for (const auto& control : style.buttons) layout().onTap(control, [this] { close(); });
-    if (!style.amountLabel.empty()) showAmount(layout().label(style.amountLabel), amount);
+    if (style.plainDigits) {
+        layout().label(style.amountLabel).setText(std::to_string(amount));
+    } else if (!style.amountLabel.empty()) {
+        showAmount(layout().label(style.amountLabel), amount);
+    }
     if (style.countdownDrop)
         addCountdown(
             *this, [this] { close(); }, *style.countdownDrop);
@@ -37,7 +42,7 @@ Task FeaturePopup::holdFor(Task request, std::string nodeName) {
 void FeaturePopup::close() {
     pressed_ = true;
     if (held_) return;
-    musicPlay().playBtnEft();
+    if (!silent_) musicPlay().playBtnEft();
     removeFromParent();
 }
 

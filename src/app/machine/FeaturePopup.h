@@ -22,6 +22,7 @@ public:
 private:
     void close();
 
+    const bool silent_;
     bool held_ = false;
     bool pressed_ = false;
 };

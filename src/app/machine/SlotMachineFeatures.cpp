@@ -27,10 +27,14 @@ Task SlotMachineLayer::celebrate(Celebration style) {
     const Rect window = style.clipToReels ? grid().window() : box();
     Node& floor = untilNextSpin(addChild<RectClip>(SlotZorder::effectDepth, window));
     Armature* lead = nullptr;
-    for (const Cell cell : cells) lead = &play(style.animation, floor, symbolCenter(reels_, cell));
+    for (const Cell cell : cells) {
+        lead = &play(style.animation, floor, symbolCenter(reels_, cell));
+        if (style.frame) playEffeft(style.frame, symbolCenter(reels_, cell));
+    }
     for (int done = 0; done <= style.loops; ++done) {
-        if (style.soundAfter.empty() ? done < style.loops : std::ranges::count(style.soundAfter, done) > 0)
-            musicPlay().playThemeSound(style.sound, style.duck);
+        const bool due =
+            style.soundAfter.empty() ? done < style.loops : std::ranges::count(style.soundAfter, done) > 0;
+        if (due && !style.sound.empty()) musicPlay().playThemeSound(style.sound, style.duck);
         if (done < style.loops) co_await wait(lead->duration(style.animation.movement));
     }
     if (!style.lingers) floor.removeFromParent();
@@ -134,7 +138,7 @@ Task SlotMachineLayer::closeFreeSpins() {
     co_await gone(openPopup(rules.end, freeTotalWin));
 
     musicPlay().playThemeMusic();
-    pauseAfterRound_ = 0s;
+    pauseAfterRound_ = theme_.pauses.afterFreeSpins;
     if (!forCoins()) co_return;
     hud.showNormalUIFromFreeSpin();
     counters.collect(freeTotalWin, balanceAfterFreeSpins());
@@ -148,13 +152,16 @@ Coins SlotMachineLayer::balanceAfterFreeSpins() const {
 }
 
 Task SlotMachineLayer::runBonus() {
-    const BonusRules& rules = theme_.bonus;
-    Counters& counters = gscene().counters();
-    if (rules.trigger.autoSpins.atTrigger) gscene().hud().countAutoSpin();
-    counters.piles().hide();
+    if (theme_.bonus.trigger.autoSpins.atTrigger) gscene().hud().countAutoSpin();
+    gscene().counters().piles().hide();
     co_await celebrateBonus();
-
     gscene().showUI(false);
+    co_await presentBonus();
+    collectMiniGameCoins();
+}
+
+Task SlotMachineLayer::presentBonus() {
+    const BonusRules& rules = theme_.bonus;
     const bool askEarly = rules.request == BonusRules::Request::withStartPopup;
     const Task earlyReply = askEarly ? requestBonus() : Task();
     FeaturePopup& start = openPopup(rules.start, 0);
@@ -169,14 +176,13 @@ Task SlotMachineLayer::runBonus() {
     if (big) {
         const Earned result{.win = bonusPrize_.totalWin, .bigWinScore = bonusPrize_.totalWin};
         gscene().showUI(true);
-        if (!theme_.bigWin.defersResult) counters.showResultEarned(result);
+        if (!theme_.bigWin.defersResult) gscene().counters().showResultEarned(result);
         co_await showBigWin(BigWin::Origin::bonus, bonusPrize_.bigWin, result);
         co_await wait(afterBigWin);
     }
     FeaturePopup& end = openPopup(rules.end, bonusPrize_.totalWin);
     fillBonusEnd(end.layout());
     co_await gone(end);
-    collectMiniGameCoins();
 }
 
 Task SlotMachineLayer::requestBonus() {
@@ -185,7 +191,8 @@ Task SlotMachineLayer::requestBonus() {
     };
     const std::function read = [this](const Json& param) {
         const Coins coin = parseAmount(param["coin"]);
-        const BigWinClass bigWin = parseBigWin(param["bigWin"]);
+        const BigWinClass bigWin =
+            theme_.bonus.showsBigWin ? parseBigWin(param["bigWin"]) : BigWinClass::none;
         bonusPrize_ = {readBonus(param["result"]), coin, bigWin};
         serverCoins_ = coin;
         gscene().counters().followServer(coin);

@@ -85,6 +85,8 @@ protected:
     // The stages of the bonus game.
 
     virtual Task celebrateBonus() { return celebrate(theme_.bonus.trigger.celebration); }
+    // Start pop-up, request, game, big win and end pop-up. The prize is credited when it ends.
+    virtual Task presentBonus();
     // Keeps what the game will show, and gives its total. Throws JsonError.
     virtual Coins readBonus(const Json& /*result*/) { return 0; }
     // The reply is in. Ends when the game's screen has gone.
@@ -131,6 +133,8 @@ protected:
     Task turnTo(SpinKind kind, Outcome stored);
     Task celebrate(Celebration style);
     Task levelUpIfDue();
+    // Ends when readBonus has taken the reply.
+    Task requestBonus();
 
     Coins freeTotalWin = 0;
 
@@ -151,7 +155,6 @@ private:
     Task closeFreeSpins();
     Coins balanceAfterFreeSpins() const;
     Task runBonus();
-    Task requestBonus();
     void collectMiniGameCoins();
     void endRound();
 

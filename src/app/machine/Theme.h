@@ -69,6 +69,7 @@ struct AnticipationStyle {
     CheckType scatter = CheckType::none;
     Animation glow;  // from the column's centre
     bool hintsInAutoSpin = true;
+    bool cutsSound = true;  // when the glow goes
 };
 
 // What a winning symbol does while its line is on show.
@@ -81,6 +82,9 @@ struct WinEffect {
     bool frame = false;
     bool pulse = false;
     Seconds hideCell{};  // how long the symbol's own picture is hidden
+    // For a symbol of any span: a second "{}" stands for its height up to its highest part in the window, and
+    // `clip` is that of one cell.
+    bool byHeight = false;
 };
 
 struct WinStyle {
@@ -116,15 +120,17 @@ struct Pauses {
     Seconds beforeFreeSpinEnd = 1.5s;
     Seconds afterBonus = 2s;
     Seconds afterBigWin{};  // before the next auto spin
+    Seconds afterFreeSpins{};
 };
 
 // The symbols that won a feature dance.
 struct Celebration {
     CellId symbol = 0;
     Animation animation;  // from the symbol's centre
+    Animation frame;      // round each symbol, until the next spin
     int loops = 3;
-    std::string sound = "scatter";
-    std::vector<int> soundAfter;  // so many loops; without any, as each loop begins
+    std::string sound = "scatter";  // empty for none
+    std::vector<int> soundAfter;    // so many loops; without any, as each loop begins
     Seconds duck = 3s;
     bool clipToReels = false;
     bool lingers = false;  // it dances on until the next spin
@@ -139,6 +145,8 @@ struct PopupStyle {
     std::optional<double> countdownDrop = 275;  // below the screen's centre; without one it waits for a tap
     int depth = 100;
     std::string shownWithReply;  // a node; with one, the pop-up stays until the reply that it waits for is in
+    bool silent = false;
+    bool plainDigits = false;  // without thousands separators
 };
 
 // Where a feature uses up an auto spin.
@@ -187,6 +195,7 @@ struct BonusRules {
     Trigger trigger;
     Request request = Request::withGame;
     bool musicLastsUntilFreeSpins = false;  // those that the same spin has won
+    bool showsBigWin = true;
     PopupStyle start;
     PopupStyle end;
 };
@@ -214,12 +223,16 @@ struct BigWinStyle {
     // The score jumps to the win box after this time or, without one, after that many loops of the title.
     std::optional<Seconds> hold;
     int loops = 2;
+    Seconds afterLoops{};
     bool haltable = true;
     bool haltsInLeadIn = true;  // if not, a touch before the show begins uses the halt up
     bool defersResult = false;  // the show, not the end of the spin, starts the counters
     // The score shows only once the title has appeared, and a touch sends the title off ahead of it.
     bool titleLeads = false;
     Color scoreTint;
+    bool plainDigits = false;  // without thousands separators
+    bool silent = false;
+    Seconds fadeOut{};  // once the score has landed
 };
 
 struct Theme {

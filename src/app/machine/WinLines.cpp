@@ -19,9 +19,15 @@ void runFadeIn(Node& line) {
     LineFadeTool::runFadeIn(line, 0.5s);
 }
 
-Animation forSymbol(const Animation& pattern, CellId id) {
-    return {fmt::format(fmt::runtime(pattern.name), id), fmt::format(fmt::runtime(pattern.movement), id),
-            pattern.offset};
+Animation forSymbol(const Animation& pattern, CellId id, int cells) {
+    return {fmt::format(fmt::runtime(pattern.name), id),
+            fmt::format(fmt::runtime(pattern.movement), id, cells), pattern.offset};
+}
+
+// The highest cell in the window of the symbol that covers this one.
+Cell topOfSymbol(const SlotReelWidget& reels, Cell cell) {
+    while (cell.row > 1 && reels.symbolAt({cell.col, cell.row - 1}) == reels.symbolAt(cell)) --cell.row;
+    return cell;
 }
 
 }  // namespace
@@ -92,12 +98,20 @@ void WinLines::showElementEffect(Cell cell) {
     Sprite* const symbol = reels_.symbolAt(cell);
     if (effect == style_.effects.end() || !symbol || std::ranges::count(skipped_, cell.col) > 0) return;
 
-    const Vec2 center = symbolCenter(reels_, cell);
+    const ReelGrid& grid = reels_.grid();
+    const Cell top = topOfSymbol(reels_, cell);
+    const int cells = effect->byHeight ? std::max(1, outcome_.board[top].part) : 1;
+    const Vec2 center = effect->byHeight ? grid.center(top) - Vec2{0, (cells - 1) * grid.cell.height / 2}
+                                         : symbolCenter(reels_, cell);
     if (effect->animation) {
-        Rect window = style_.clipToReels ? reels_.grid().window() : Rect{{}, screenSize()};
-        if (effect->clip) window = window.intersection({center + effect->clip->origin, effect->clip->size});
+        Rect window = style_.clipToReels ? grid.window() : Rect{{}, screenSize()};
+        if (effect->clip) {
+            const auto [corner, size] = *effect->clip;
+            window = window.intersection(
+                {center + Vec2{corner.x, corner.y * cells}, {size.width, size.height * cells}});
+        }
         Node& clip = effects_.add(machine_.addChild<RectClip>(SlotZorder::effectDepth, window));
-        Armature& armature = play(forSymbol(effect->animation, id), clip, center);
+        Armature& armature = play(forSymbol(effect->animation, id, cells), clip, center);
         if (!effect->then.empty()) {
             armature.completed.listen(armature, [&armature, then = effect->then](const std::string& ended) {
                 if (ended != then) armature.play(then);

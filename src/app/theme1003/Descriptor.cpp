@@ -69,6 +69,7 @@ Theme describe() {
                          .autoSpins = {.atEnd = true},
                          .celebration = {.symbol = ScatterId,
                                          .animation = {"1003_190301_anim", "1003_190301_anim_active"},
+                                         .frame = {"1003_190301_anim", "1003_190301_anim_active_frame"},
                                          .lingers = true,
                                          .hidesLines = false}},
              .start = {.layout = "theme1003_fsstart", .buttons = {"start_btn"}, .amountLabel = "numlabel"},

@@ -8,13 +8,6 @@ namespace glim::theme1003 {
 
 Machine::Machine() : SlotMachineLayer(describe()) {}
 
-Task Machine::celebrateFreeSpins() {
-    const Task dance = SlotMachineLayer::celebrateFreeSpins();
-    for (const Cell cell : outcome().board.cellsOf(ScatterId))
-        playEffeft({"1003_190301_anim", "1003_190301_anim_active_frame"}, grid().center(cell));
-    return dance;
-}
-
 Coins Machine::readBonus(const Json& result) {
     rounds_ = result["bonusAwards"].map(PyramidRound::parse);
     return parseAmount(result["totolWin"]);

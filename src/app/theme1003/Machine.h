@@ -1,4 +1,4 @@
-// What is the temple's own: the frames round its scatters, and the pyramid game.
+// What is the temple's own: the pyramid game.
 #pragma once
 
 #include "app/machine/SlotMachineLayer.h"
@@ -11,7 +11,6 @@ public:
     Machine();
 
 private:
-    Task celebrateFreeSpins() override;
     Coins readBonus(const Json& result) override;
     Task playBonusGame() override;
     void fillBonusEnd(Layout& popup) override;

@@ -1,0 +1,17 @@
+// Midnight Manor: five reels of four in a house of vampires.
+#pragma once
+
+#include "app/machine/Theme.h"
+
+namespace glim::theme1007 {
+
+constexpr CellId Color_Max = 100710;
+constexpr CellId WildId = 110701;
+constexpr CellId BonusId = 160701;
+constexpr CellId ScatterId = 190701;
+
+inline const DigitAtlas prizeDigits{"1007_number_1.png", {46, 58}};
+
+Theme describe();
+
+}  // namespace glim::theme1007

@@ -1,0 +1,49 @@
+#include "app/theme1007/Machine.h"
+
+#include "app/theme1007/Descriptor.h"
+
+namespace glim::theme1007 {
+
+Machine::Machine() : SlotMachineLayer(describe()) {}
+
+Bats& Machine::releaseBats(int fewest, int most) {
+    return untilRoundEnd(gscene().overlay().addChild<Bats>(SlotZorder::fiveofakindDepth + 1, fewest, most));
+}
+
+Task Machine::celebrateBonus() {
+    co_await SlotMachineLayer::celebrateBonus();
+    bats_ = releaseBats(70, 80);
+    co_await bats_->flyBird();
+    bats_->blackOut();
+}
+
+Coins Machine::readBonus(const Json& result) {
+    award_ = WheelAward::parse(result["winBonusAward"]);
+    return parseAmount(result["winTotleBet"]);
+}
+
+Task Machine::playBonusGame() {
+    bats_->disFlyBird();
+    auto& game = untilRoundEnd(gscene().overlay().addChild<BonusGameLayer>(SlotZorder::freeSpinDepth));
+    co_await game.play(award_);
+
+    gscene().showUI(true);
+    if (bonusPrize().bigWin == BigWinClass::none) {
+        playFlyBird();
+        co_await wait(2.5s);
+    }
+    game.removeFromParent();
+}
+
+Task Machine::playFlyBird() {
+    Bats& bats = releaseBats(100, 120);
+    co_await bats.flyBird();
+    bats.playDisBird();
+}
+
+void Machine::fillBonusEnd(Layout& popup) {
+    showAmount(popup.label("baseScore"), award_.betNum);
+    showAmount(popup.label("bet"), gscene().hud().bets.curBetNum());
+}
+
+}  // namespace glim::theme1007
