@@ -36,7 +36,7 @@ Theme describe() {
                 {"1022_sence_down.png", {center.x - 405, 65}, SlotZorder::fgframe + 2, {0, 0}},
                 {"1022_sence_up.png", {center.x, 0}, SlotZorder::fgframe + 15, {0.5, 0}},
                 {.image = "1022_name.png",
-                 .position = {center.x + 54, 642},
+                 .position = {center.x + 54, 626},
                  .depth = SlotZorder::fgframe + 3,
                  .tabletOnly = true},
             },

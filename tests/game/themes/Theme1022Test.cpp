@@ -1,0 +1,223 @@
+// The lock chain, free spins asked for one at a time, and the arrow game, against literal replies.
+#include "app/publicdata/GameData.h"
+#include "platform/audio/Audio.h"
+#include "tests/support/PlayTest.h"
+
+namespace glim::test {
+namespace {
+
+using testing::ElementsAre;
+
+struct Step {
+    int act = 2;
+    Coins coin = 0;
+    int conSpin = 0;
+    int engNum = 0;
+    int scatterNum = 0;
+    Coins win = 0;
+    int winning = 0;  // cells of the top row, from the left
+    std::string more;
+};
+
+// Three bonus symbols lie in the bottom row.
+std::string frame(const Step& step) {
+    const std::string line =
+        fmt::format(R"({{"winLineWay":"1_1,2_1,3_1,4_1,5_1","winLineNum":{}}})", step.winning);
+    return fmt::format(R"({{"msgid":"spin","statusCode":0,"act":{},"param":{{"coin":{},"exp":10,"level":1,
+        "needExp":10000,"conSpin":{},"engNum":{},"scatterNum":{},{}"spinResult":{{"winTotal":{},"spinWins":[{}]}},
+        "board":[["102201","102202","102203","102204"],["112201","102205","102206","162201"],
+                 ["102201","102207","102208","162201"],["102201","102209","102210","162201"],
+                 ["102211","102212","102202","102203"]]}}}})",
+                       step.act, step.coin, step.conSpin, step.engNum, step.scatterNum, step.more, step.win,
+                       step.winning > 0 ? line : "");
+}
+
+struct Theme1022 : PlayTest {
+    Theme1022() { startIn(1022); }
+
+    // Whatever the server makes of the requests.
+    void answerSpins(const std::vector<Step>& steps) {
+        std::vector<std::string> frames;
+        for (const Step& step : steps) frames.push_back(frame(step));
+        answer("spin", frames);
+    }
+
+    void untilRequest(std::size_t number) {
+        game->until("the next request", [&] { return requests("spin").size() == number; });
+    }
+
+    std::vector<int> acts() const {
+        std::vector<int> list;
+        for (const Json& request : requests("spin")) list.push_back(request["act"].integer());
+        return list;
+    }
+
+    static int shown(std::string_view name) {
+        return std::ranges::count(drive::shownNodes(), name, &Node::name);
+    }
+
+    void tapWhenStill(std::string_view button) {
+        game->until(button);
+        game->wait(0.5s);
+        game->tap(button);
+    }
+
+    // The reply to the free-spin request that `lost` picks goes down with the connection.
+    void loseFreeSpinReply(std::function<bool(const Json& param)> lost) {
+        bool done = false;
+        game->server().filterReplies([&](const std::string& id, const std::string& text) {
+            const Json reply = Json::parse(text).value_or(Json());
+            if (id != "spin" || reply["act"] != 4 || !lost(reply["param"])) return std::vector{text};
+            done = true;
+            return std::vector<std::string>();
+        });
+        game->until(
+            "the lost reply", [&] { return done; }, 180s);
+        game->server().filterReplies({});
+        game->server().dropConnections();
+        game->until("Network_Offline");
+        game->wait(5s);
+        game->tap("refresh");
+        game->untilGone("Cover_LoadingLayer");
+    }
+};
+
+TEST_F(Theme1022, AChainTakesOneBetAndShowsOnlyItsLastWin) {
+    answerSpins(
+        {{.coin = 99'250, .conSpin = 1, .engNum = 2, .win = 70, .winning = 3, .more = R"("bonusGameWay":1,)"},
+         {.coin = 99'250, .conSpin = 1, .engNum = 4, .winning = 4},
+         {.coin = 99'550, .engNum = 5, .win = 300, .winning = 4}});
+    spin();
+    game->wait(0.75s);
+    EXPECT_FALSE(drive::reachable(game->node("btn_stop")));
+    game->wait(0.15s);
+    EXPECT_TRUE(drive::reachable(game->node("btn_stop")));
+
+    game->until("cover");
+    EXPECT_EQ(shown("cover"), 3 + 3);
+    game->wait(1.4s);
+    EXPECT_THAT(acts(), ElementsAre(2));
+    EXPECT_EQ(shown("powerImage"), 2);
+    game->wait(0.2s);
+    EXPECT_THAT(acts(), ElementsAre(2, 2));
+
+    untilRequest(3);
+    EXPECT_EQ(shown("cover"), 6 + 4 + 3);
+    EXPECT_EQ(scene().counters().shownCoins(), 99'250);
+    settle();
+    EXPECT_EQ(scene().counters().shownCoins(), 99'550);
+    EXPECT_EQ(shown("cover"), 0);
+    EXPECT_EQ(shown("powerImage"), 4);
+    EXPECT_EQ(audio().timesPlayed("1022_suowei.mp3"), 2);
+    EXPECT_THAT(requests("bonusGame"), testing::IsEmpty());
+
+    spin();
+    EXPECT_EQ(shown("powerImage"), 0);
+}
+
+TEST_F(Theme1022, FreeSpinsAreAskedForOneByOneAndTheirTotalGrows) {
+    answerSpins({{.coin = 99'250, .engNum = 6, .scatterNum = 3},
+                 {.act = 4, .coin = 99'250, .conSpin = 1, .engNum = 9, .scatterNum = 2, .winning = 3},
+                 {.act = 4, .coin = 111'250, .engNum = 8, .scatterNum = 5, .win = 12'000, .winning = 3},
+                 {.act = 4, .coin = 111'250, .scatterNum = 1},
+                 {.act = 4, .coin = 111'250, .conSpin = 1, .engNum = 1, .winning = 3},
+                 {.act = 4, .coin = 111'595, .engNum = 1, .win = 345, .winning = 3}});
+    spin();
+    EXPECT_EQ(dynamic_cast<Sprite&>(game->until("freeSpinNum")).image().name, "1022_number_2_3.png");
+    tapWhenStill("1022_ui_btn_play");
+
+    const std::tuple<const char*, int> counterAndMeter[] = {
+        {"3/3", 0}, {"3/3", 8}, {"5/5", 0}, {"1/5", 0}, {"1/5", 1}};
+    for (std::size_t number = 2; const auto& [counter, meter] : counterAndMeter) {
+        SCOPED_TRACE(number);
+        untilRequest(number++);
+        EXPECT_EQ(game->text("spin_left_label"), counter);
+        EXPECT_EQ(shown("powerImage"), meter);
+        EXPECT_EQ(scene().counters().shownCoins(), 99'250);
+        EXPECT_FALSE(gameData().hasMissedBonus());
+    }
+    game->until("totalWin");
+    EXPECT_EQ(game->text("totalWin"), "12:345");
+    EXPECT_EQ(game->text("spin_left_label"), "0/5");
+    settle();
+    EXPECT_THAT(acts(), ElementsAre(2, 4, 4, 4, 4, 4));
+    EXPECT_EQ(scene().counters().shownCoins(), 111'595);
+}
+
+// The award uses one, unless a big win comes first; free spins that win nothing use another.
+TEST_F(Theme1022, FreeSpinsUseUpAutoSpinsByHowTheyBeginAndEnd) {
+    for (const auto& [scenario, leftOfFour] : {std::pair{"free", 3}, {"free-nothing", 2}, {"mega", 3}}) {
+        game->force(scenario);
+        startAutoSpins(10);
+        scene().hud().setAutoSpins(4);
+        settle();
+        const std::vector<int> asked = acts();
+        EXPECT_EQ(std::find(asked.rbegin(), asked.rend(), 4) - asked.rbegin(), leftOfFour) << scenario;
+    }
+}
+
+TEST_F(Theme1022, AReLoginAsksAgainForTheLostFreeSpin) {
+    game->force("free");
+    spin();
+    loseFreeSpinReply([](const Json& param) { return param["spinResult"]["winTotal"] != 0; });
+    game->until("totalWin", 30s);
+    settle();
+    expectAtRest();
+}
+
+TEST_F(Theme1022, WhenTheLastReplyIsLostTheResetRecovers) {
+    game->force("free");
+    spin();
+    loseFreeSpinReply([](const Json& param) { return param["scatterNum"] == 0; });
+    game->wait(14s);
+    EXPECT_FALSE(scene().idle());
+    game->wait(2s);
+    EXPECT_TRUE(scene().idle());
+
+    spin();
+    settle();
+    EXPECT_EQ(acts().back(), 2);
+    expectAtRest();
+}
+
+TEST_F(Theme1022, TheArrowGameWaitsForItsReplyAndEndsWhenTheHitsRunOut) {
+    game->server().filterReplies([](const std::string& id, const std::string& text) {
+        return std::vector<std::string>(id == "bonusGame" ? 0 : 1, text);
+    });
+    game->force("bonus");
+    spin();
+    game->until("FeaturePopup");
+    game->wait(8s);
+    EXPECT_TRUE(drive::find("FeaturePopup"));
+    EXPECT_FALSE(drive::find("1022_ui_btn_play"));
+    game->server().sendRaw(R"({"msgid":"bonusGame","statusCode":0,"act":3,"param":{"coin":200000,"bigWin":0,
+        "result":{"winTotleBet":4950,"winSt1":{"betNum":4},"winSt2":[{"betNum":650},{"betNum":10},{"betNum":1000}],
+        "awardSt2s":[{"betNum":10},{"betNum":11}]}}}#)");
+    game->until("ArrowLayer", 0.5s);
+
+    game->tap("pick_3");
+    game->until("quiver_2");
+    EXPECT_EQ(game->text("quiver_1") + game->text("quiver_2") + game->text("quiver_3"), "354");
+
+    game->until("ElementLayer");
+    for (const auto& [target, arrowsLeft] : {std::pair{"pick_2", "3"}, {"pick_9", "12"}, {"pick_16", "11"}}) {
+        game->tap(target);
+        game->tap("pick_1");  // not while an arrow is in flight
+        game->wait(2.8s);
+        EXPECT_EQ(game->text("arrow_counter"), arrowsLeft);
+    }
+    EXPECT_EQ(game->text("score_counter"), "1:650");
+    game->until("prize_3");
+    std::vector<std::string> prizes;
+    for (const int target : {2, 9, 16, 1, 3}) prizes.push_back(game->text(fmt::format("prize_{}", target)));
+    EXPECT_THAT(prizes, ElementsAre("650", ";10", "1000", ";10", "11"));
+
+    game->until("totalWin", 2.6s);
+    EXPECT_EQ(game->text("baseWin") + " x " + game->text("bet") + " = " + game->text("totalWin"),
+              "1:650 x 3 = 4:950");
+    settle();
+    EXPECT_EQ(scene().counters().shownCoins(), 200'000);
+}
+
+}  // namespace
+}  // namespace glim::test
