@@ -4,6 +4,7 @@
 
 #include "Entry.h"
 #include "app/publicdata/util/Servlet.h"
+#include "platform/core/Log.h"
 #include "platform/native/PracticeNative.h"
 
 namespace glim {
@@ -78,8 +79,9 @@ void Game::startPracticeServer(const Options& options, Mode mode, std::uint64_t 
 void Game::run() {
     using Clock = std::chrono::steady_clock;
     const auto period = std::chrono::ceil<Clock::duration>(shortestFrame);
-    for (auto last = Clock::now(), due = last;;) {
-        stage_->draw();
+    stage_->draw();
+    log::info("{}", firstFrameNote);
+    for (auto last = Clock::now(), due = last;; stage_->draw()) {
         due = std::max(due + period, Clock::now());
         std::this_thread::sleep_until(due);
 

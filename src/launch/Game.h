@@ -24,6 +24,9 @@ public:
         stepped,  // none of them: the caller steps the frames and polls the practice server
     };
 
+    // What the log says once there is something to see.
+    static constexpr std::string_view firstFrameNote = "first frame shown";
+
     Game(const Options& options, Mode mode);
     ~Game();
 

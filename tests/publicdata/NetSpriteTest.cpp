@@ -6,6 +6,7 @@
 #include "platform/storage/Crypto.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/StateFile.h"
+#include "platform/gfx/Painter.h"
 #include "tests/publicdata/Services.h"
 
 namespace glim::test {
@@ -16,6 +17,8 @@ using testing::IsEmpty;
 
 struct NetSpriteTest : WithServices {
     NetSpriteTest() {
+        display.painter().begin(display.pixels());
+        display.painter().present();
         display.savePng(folder.path() / "picture.png");
         picture = readFile(folder.path() / "picture.png").value();
         web.serve("/me", {picture});

@@ -15,10 +15,9 @@ using RealClock = std::chrono::steady_clock;
 constexpr std::size_t mostTimings = 100'000;
 
 template <class Work>
-void timeInto(std::vector<double>& samples, Work work) {
-    const auto start = RealClock::now();
-    work();
-    if (samples.size() < mostTimings) samples.push_back((RealClock::now() - start) / 1.0ms);
+void timeInto(std::vector<Spent>& samples, Work work) {
+    const Spent spent = timed(work);
+    if (samples.size() < mostTimings) samples.push_back(spent);
 }
 
 bool agree(const TcpSocket::Traffic& client, const practice::Traffic& server) {

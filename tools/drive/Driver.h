@@ -7,6 +7,7 @@
 #include "launch/Game.h"
 #include "platform/native/PracticeNative.h"
 #include "tools/drive/Finder.h"
+#include "tools/drive/Stopwatch.h"
 
 namespace glim::drive {
 
@@ -14,10 +15,10 @@ class Driver {
 public:
     static constexpr Seconds frameTime = 1.0s / 60;
 
-    // Real time spent on the frames since it was last taken, in milliseconds.
+    // Real time spent on the frames since it was last taken.
     struct Timings {
-        std::vector<double> update;
-        std::vector<double> draw;
+        std::vector<Spent> update;
+        std::vector<Spent> draw;
         int drawCalls = 0;  // the most in one frame
     };
 

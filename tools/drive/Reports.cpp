@@ -36,12 +36,8 @@ std::int64_t residentBytes() {
     return resident * sysconf(_SC_PAGESIZE);
 }
 
-Json percentiles(std::vector<double> samples) {
-    std::ranges::sort(samples);
-    const auto at = [&](std::size_t percent) {
-        return samples.empty() ? 0 : samples[samples.size() * percent / 100];
-    };
-    return Json::object({{"p50", at(50)}, {"p99", at(99)}});
+Json percentiles(const std::vector<Spent>& samples) {
+    return Json::object({{"p50", percentile(samples, 50).wall}, {"p99", percentile(samples, 99).wall}});
 }
 
 }  // namespace
@@ -66,14 +62,14 @@ Json describeState(const Driver& driver) {
 }
 
 Json takeStats(Driver& driver) {
-    Driver::Timings timings = driver.takeTimings();
+    const Driver::Timings timings = driver.takeTimings();
     return Json::object({{"nodes", countNodes(stage().scene())},
                          {"textureBytes", Texture::totalBytes()},
                          {"rssBytes", residentBytes()},
                          {"errors", faults().errors},
                          {"missing", std::vector(faults().missing.begin(), faults().missing.end())},
-                         {"updateMs", percentiles(std::move(timings.update))},
-                         {"drawMs", percentiles(std::move(timings.draw))},
+                         {"updateMs", percentiles(timings.update)},
+                         {"drawMs", percentiles(timings.draw)},
                          {"drawCalls", timings.drawCalls}});
 }
 

@@ -9,7 +9,7 @@ std::string getResultNum(std::string_view number) {
     std::string text(number);
     const std::size_t first = std::min(text.find_first_not_of("+-"), text.size());
     std::size_t end = std::min(text.find_first_not_of(digits, first), text.size());
-    while (end > first + 3) text.insert(end -= 3, ",");
+    while (end > first + 3) text.insert(end -= 3, 1, ',');
     return text;
 }
 

@@ -1,30 +1,31 @@
 #include "platform/gfx/Canvas.h"
 
-#include <SDL.h>
-
 #include <vector>
 
 namespace glim {
 namespace {
 
-SDL_Rect snapped(const Rect& box) {
-    const auto round = [](double value) { return static_cast<int>(std::floor(value + 0.5001)); };
-    const int left = round(box.left());
-    const int top = round(box.bottom());
-    return {left, top, round(box.right()) - left, round(box.top()) - top};
+Vec2 snapped(Vec2 point) {
+    return {std::floor(point.x + 0.5001), std::floor(point.y + 0.5001)};
 }
 
-SDL_FRect exact(const Rect& box) {
-    return {static_cast<float>(box.left()), static_cast<float>(box.bottom()),
-            static_cast<float>(box.size.width), static_cast<float>(box.size.height)};
+Rect snapped(const Rect& box) {
+    const Vec2 low = snapped(box.origin), high = snapped(Vec2{box.right(), box.top()});
+    return {low, {high.x - low.x, high.y - low.y}};
 }
 
-SDL_FPoint exact(Vec2 point) {
-    return {static_cast<float>(point.x), static_cast<float>(point.y)};
+// Whole pixels keep a picture sharp when it is neither turned nor scaled.
+Transform sharpened(const Transform& place, Size region) {
+    const auto isWhole = [](double scale, double length) { return std::abs(std::abs(scale) - 1) * length < 0.01; };
+    if (place.xAxis.y != 0 || place.yAxis.x != 0 || !isWhole(place.xAxis.x, region.width) ||
+        !isWhole(place.yAxis.y, region.height)) {
+        return place;
+    }
+    return {snapped(place.xAxis), snapped(place.yAxis), snapped(place.origin)};
 }
 
-SDL_Color colorOf(Color color, double alpha) {
-    return {color.r, color.g, color.b, static_cast<Uint8>(std::clamp(alpha, 0.0, 1.0) * 255 + 0.5)};
+std::uint8_t alphaOf(const Paint& paint) {
+    return static_cast<std::uint8_t>(std::clamp(paint.alpha, 0.0, 1.0) * 255 + 0.5);
 }
 
 // The sideways direction at a point of a line, lengthened at a bend so that the line keeps its width.
@@ -41,10 +42,7 @@ Vec2 miter(std::span<const Vec2> points, std::size_t i) {
 
 Paint Canvas::begin() {
     drawCalls_ = 0;
-    SDL_RenderSetClipRect(display_.renderer(), nullptr);
-    SDL_SetRenderDrawColor(display_.renderer(), 0, 0, 0, 255);
-    SDL_RenderClear(display_.renderer());
-
+    painter_.begin(display_.pixels());
     const Paint paint{display_.view()};
     setClip(paint.transform(Rect{{}, display_.design()}));
     return paint;
@@ -52,42 +50,20 @@ Paint Canvas::begin() {
 
 void Canvas::draw(const Image& image, const Rect& box, const Paint& paint) {
     if (!image) return;
-    const Transform& map = paint.transform;
-    const Rect bounds = map(box);
-    if (bounds.size.width < 0.5 || bounds.size.height < 0.5 || bounds.intersection(clip_).empty()) return;
+    const Rect bounds = paint.transform(box);
+    // A damaged sheet may name a frame that is not all on its page.
+    const Rect region = snapped(image.region).intersection({{}, image.texture->size()});
+    if (region.empty() || bounds.intersection(clip_).empty()) return;
 
-    const Texture& texture = paint.grey ? image.texture->grey() : *image.texture;
-    if (texture.solid()) return fill(box, *texture.solid(), paint);
+    const Transform intoBox{{box.size.width / region.size.width, 0},
+                            {0, -box.size.height / region.size.height},
+                            {box.left(), box.top()}};
+    const Transform place = sharpened(paint.transform * intoBox, region.size);
+    if (!std::isnormal(place.determinant()) || std::min(bounds.size.width, bounds.size.height) < 0.5) return;
 
-    const SDL_Color color =
-        colorOf(paint.grey && &texture != image.texture.get() ? Color::white() : paint.tint, paint.alpha);
-    const bool upright = map.xAxis.y == 0 && map.yAxis.x == 0;
-    const bool covers = upright && texture.opaque() && color.a == 255;
-    SDL_SetTextureColorMod(texture.handle(), color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(texture.handle(), color.a);
-    SDL_SetTextureBlendMode(texture.handle(), paint.additive ? SDL_BLENDMODE_ADD
-                                              : covers       ? SDL_BLENDMODE_NONE
-                                                             : SDL_BLENDMODE_BLEND);
-    const SDL_Rect source = snapped(image.region);
+    painter_.draw(paint.grey ? image.texture->grey() : image.texture, region, place,
+                  {paint.grey ? Color::white() : paint.tint, alphaOf(paint), paint.additive});
     ++drawCalls_;
-
-    if (!upright) {
-        const Size size{box.size.width * map.xAxis.length(), box.size.height * map.yAxis.length()};
-        const SDL_FRect target = exact({map(box.center()) - size.center(), size});
-        const double degrees = std::atan2(map.xAxis.y, map.xAxis.x) * 180 / std::numbers::pi;
-        SDL_RenderCopyExF(display_.renderer(), texture.handle(), &source, &target, degrees, nullptr,
-                          map.determinant() > 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
-        return;
-    }
-    // Whole pixels keep an unscaled picture sharp, and the software renderer's pieces free of seams.
-    const bool unscaled =
-        std::abs(bounds.size.width - source.w) < 0.01 && std::abs(bounds.size.height - source.h) < 0.01;
-    const SDL_Rect whole = snapped(bounds);
-    const SDL_FRect target =
-        exact(unscaled || display_.isSoftware() ? Rect{{whole.x, whole.y}, {whole.w, whole.h}} : bounds);
-    const int flip = (map.xAxis.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (map.yAxis.y > 0 ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(display_.renderer(), texture.handle(), &source, &target, 0, nullptr,
-                      static_cast<SDL_RendererFlip>(flip));
 }
 
 void Canvas::drawFrame(const Image& image, const Rect& box, double inset, const Paint& paint) {
@@ -109,52 +85,36 @@ void Canvas::drawFrame(const Image& image, const Rect& box, double inset, const 
 }
 
 void Canvas::fill(const Rect& box, Color color, const Paint& paint) {
-    const SDL_Color rgba = colorOf(color * paint.tint, paint.alpha);
-    const SDL_Rect target = snapped(paint.transform(box).intersection(clip_));
-    if (SDL_RectEmpty(&target)) return;
-    SDL_SetRenderDrawBlendMode(display_.renderer(), paint.additive  ? SDL_BLENDMODE_ADD
-                                                    : rgba.a == 255 ? SDL_BLENDMODE_NONE
-                                                                    : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(display_.renderer(), rgba.r, rgba.g, rgba.b, rgba.a);
-    SDL_RenderFillRect(display_.renderer(), &target);
+    const Rect target = snapped(paint.transform(box).intersection(clip_));
+    if (target.empty()) return;
+    painter_.fill(target, {color * paint.tint, alphaOf(paint), paint.additive});
     ++drawCalls_;
 }
 
 void Canvas::stroke(std::span<const Vec2> points, double width, Color color, const Paint& paint) {
     if (points.size() < 2) return;
     // Across the line: a soft dark rim, the colour, and a bright core.
-    const Color tinted = color * paint.tint;
-    const SDL_Color rim = colorOf(mix(tinted, Color::black(), 0.8), 0);
-    const SDL_Color body = colorOf(tinted, paint.alpha);
-    const SDL_Color core = colorOf(mix(tinted, Color::white(), 0.6), paint.alpha);
-    const std::pair<double, SDL_Color> bands[] = {
-        {-0.8, rim}, {-0.4, body}, {0, core}, {0.4, body}, {0.8, rim}};
-    constexpr int across = std::size(bands);
-    // The software renderer scans a triangle's whole bounding box, so long slanted ones are cut short.
-    constexpr double longestPiece = 16;
+    const Color body = color * paint.tint;
+    const Ink rim{mix(body, Color::black(), 0.8), 0};
+    const std::pair<double, Ink> bands[] = {{-0.8, rim},
+                                            {-0.4, {body, alphaOf(paint)}},
+                                            {0, {mix(body, Color::white(), 0.6), alphaOf(paint)}},
+                                            {0.4, {body, alphaOf(paint)}},
+                                            {0.8, rim}};
+    const auto vertex = [&](std::size_t point, std::size_t band) {
+        const auto& [offset, ink] = bands[band];
+        return Vertex{paint.transform(points[point] + miter(points, point) * width * offset), ink.color, ink.alpha};
+    };
 
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
-    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-        const int pieces = 1 + static_cast<int>((points[i + 1] - points[i]).length() / longestPiece);
-        const Vec2 sides[] = {miter(points, i) * width, miter(points, i + 1) * width};
-        for (int piece = i == 0 ? 0 : 1; piece <= pieces; ++piece) {
-            const double share = static_cast<double>(piece) / pieces;
-            const int row = static_cast<int>(vertices.size());
-            for (const auto& [offset, rgba] : bands) {
-                const Vec2 point =
-                    mix(points[i], points[i + 1], share) + mix(sides[0], sides[1], share) * offset;
-                vertices.push_back({exact(paint.transform(point)), rgba, {}});
-            }
-            for (int at = row; row > 0 && at + 1 < row + across; ++at) {
-                indices.insert(indices.end(),
-                               {at - across, at, at + 1, at - across, at + 1, at + 1 - across});
-            }
+    std::vector<Vertex> triangles;
+    for (std::size_t point = 1; point < points.size(); ++point) {
+        for (std::size_t band = 1; band < std::size(bands); ++band) {
+            const Vertex from = vertex(point - 1, band - 1), to = vertex(point, band);
+            triangles.insert(triangles.end(),
+                             {from, vertex(point, band - 1), to, from, to, vertex(point - 1, band)});
         }
     }
-    SDL_SetRenderDrawBlendMode(display_.renderer(), SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(display_.renderer(), nullptr, vertices.data(), static_cast<int>(vertices.size()),
-                       indices.data(), static_cast<int>(indices.size()));
+    painter_.shade(triangles);
     ++drawCalls_;
 }
 
@@ -167,50 +127,17 @@ void Canvas::clip(const Rect& box, const Paint& paint, const std::function<void(
     setClip(outer);
 }
 
-void Canvas::mask(std::span<const Vec2> polygon, const Paint& paint,
-                  const std::function<void(const Paint&)>& content) {
+void Canvas::mask(std::span<const Vec2> polygon, const Paint& paint, const std::function<void()>& content) {
     if (polygon.size() < 3) return;
-    Vec2 low = paint.transform(polygon[0]), high = low;
-    for (const Vec2 corner : polygon) {
-        const Vec2 pixel = paint.transform(corner);
-        low = {std::floor(std::min(low.x, pixel.x)), std::floor(std::min(low.y, pixel.y))};
-        high = {std::ceil(std::max(high.x, pixel.x)), std::ceil(std::max(high.y, pixel.y))};
-    }
-    const Size needed{high.x - low.x + 1, high.y - low.y + 1};
-    if (!scratch_ || scratch_->size().width < needed.width || scratch_->size().height < needed.height) {
-        const int side = static_cast<int>(std::max(needed.width, needed.height));
-        scratch_ = Texture::target(side, side);
-    }
-
-    const Rect outer = clip_;
-    Paint aside = paint;
-    aside.transform.origin = paint.transform.origin - low;
-    SDL_SetRenderTarget(display_.renderer(), scratch_->handle());
-    SDL_SetRenderDrawColor(display_.renderer(), 255, 255, 255, 0);
-    SDL_RenderClear(display_.renderer());
-    setClip({{}, needed});
-    content(aside);
-    SDL_SetRenderTarget(display_.renderer(), nullptr);
-    setClip(outer);
-
-    std::vector<SDL_Vertex> fan;
-    for (std::size_t i = 2; i < polygon.size(); ++i) {
-        for (const Vec2 corner : {polygon[0], polygon[i - 1], polygon[i]}) {
-            const Vec2 pixel = paint.transform(corner);
-            fan.push_back(
-                {exact(pixel), {255, 255, 255, 255}, exact((pixel - low) * (1 / scratch_->size().width))});
-        }
-    }
-    SDL_SetTextureBlendMode(scratch_->handle(), SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(display_.renderer(), scratch_->handle(), fan.data(), static_cast<int>(fan.size()),
-                       nullptr, 0);
+    std::vector<Vec2> corners;
+    for (const Vec2 corner : polygon) corners.push_back(paint.transform(corner));
+    painter_.mask(corners, content);
     ++drawCalls_;
 }
 
 void Canvas::setClip(const Rect& pixels) {
     clip_ = pixels;
-    const SDL_Rect box = snapped(pixels);
-    SDL_RenderSetClipRect(display_.renderer(), &box);
+    painter_.setClip(snapped(pixels));
 }
 
 }  // namespace glim

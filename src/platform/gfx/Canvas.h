@@ -5,7 +5,7 @@
 #include <span>
 
 #include "platform/gfx/Display.h"
-#include "platform/gfx/Texture.h"
+#include "platform/gfx/Painter.h"
 
 namespace glim {
 
@@ -20,7 +20,7 @@ struct Paint {
 
 class Canvas {
 public:
-    explicit Canvas(Display& display) : display_(display) {}
+    Canvas(const Display& display, Painter& painter) : display_(display), painter_(painter) {}
 
     // Clears the frame, and gives the paint whose coordinates are design points.
     Paint begin();
@@ -33,18 +33,17 @@ public:
 
     // Cuts what `content` draws at an upright box. Clips nest.
     void clip(const Rect& box, const Paint& paint, const std::function<void()>& content);
-    // Cuts it at a convex polygon. The content is drawn aside first, with the paint it is given.
-    void mask(std::span<const Vec2> polygon, const Paint& paint,
-              const std::function<void(const Paint&)>& content);
+    // Cuts it at a convex polygon. Masks do not nest.
+    void mask(std::span<const Vec2> polygon, const Paint& paint, const std::function<void()>& content);
 
     int drawCalls() const { return drawCalls_; }
 
 private:
     void setClip(const Rect& pixels);
 
-    Display& display_;
+    const Display& display_;
+    Painter& painter_;
     Rect clip_;
-    std::shared_ptr<Texture> scratch_;
     int drawCalls_ = 0;
 };
 

@@ -4,6 +4,9 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include "platform/gfx/SdlPainter.h"
+#include "platform/gfx/SoftwarePainter.h"
+
 namespace glim {
 namespace {
 
@@ -22,29 +25,29 @@ bool showsNothing() {
     return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
 }
 
+// Lends SDL a frame's pixels, for it to read.
+auto surfaceOf(const Bitmap& frame) {
+    return std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(frame.pixels.data()), frame.width, frame.height,
+                                           32, frame.width * 4, SDL_PIXELFORMAT_RGB888),
+        SDL_FreeSurface);
+}
+
 }  // namespace
 
 Display::Display(const Options& options)
-    : design_(options.design),
+    : pixels_(options.pixels),
+      design_(options.design),
       window_(nullptr, closeWindow),
-      surface_(nullptr, SDL_FreeSurface),
       renderer_(nullptr, SDL_DestroyRenderer) {
-    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (options.windowed) {
         openWindow(options);
-    } else {
-        surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(options.pixels.width),
-                                                      static_cast<int>(options.pixels.height), 32,
-                                                      SDL_PIXELFORMAT_RGB888));
-        renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
+        useGraphicsCard();
     }
-    if (!renderer_) fail("cannot draw");
-
-    SDL_RendererInfo info;
-    SDL_GetRendererInfo(renderer(), &info);
-    software_ = info.flags & SDL_RENDERER_SOFTWARE;
+    if (!painter_) painter_ = std::make_unique<SoftwarePainter>([this](const Bitmap& frame) { show(frame); });
 }
+
+Display::~Display() = default;
 
 void Display::openWindow(const Options& options) {
     // Wayland's library prints a complaint of its own when it is probed on a machine without a desktop.
@@ -60,16 +63,28 @@ void Display::openWindow(const Options& options) {
     if (!window_) fail("cannot open a window");
     SDL_SetWindowMinimumSize(window_.get(), 320, 180);
     SDL_StopTextInput();
+}
 
+void Display::useGraphicsCard() {
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "opengles2", SDL_HINT_DEFAULT);
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) != std::string_view("software"))
+        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
+    if (renderer_) painter_ = std::make_unique<SdlPainter>(renderer_.get());
+    // Else SDL would load OpenGL just to put our frames in the window.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
+Size Display::pixels() const {
+    if (!window_) return pixels_;
+    int width = 0, height = 0;
+    SDL_GetWindowSizeInPixels(window_.get(), &width, &height);
+    return {width, height};
 }
 
 Transform Display::view() const {
-    int width = surface_ ? surface_->w : 0;
-    int height = surface_ ? surface_->h : 0;
-    if (window_) SDL_GetWindowSizeInPixels(window_.get(), &width, &height);
-
+    const auto [width, height] = pixels();
     const double scale = std::min(width / design_.width, height / design_.height);
     const Vec2 margin{std::floor((width - design_.width * scale) / 2),
                       std::floor((height - design_.height * scale) / 2)};
@@ -110,12 +125,17 @@ void Display::setTextInput(bool on) {
     if (window_) on ? SDL_StartTextInput() : SDL_StopTextInput();
 }
 
-void Display::present() {
-    SDL_RenderPresent(renderer());
+void Display::show(const Bitmap& frame) {
+    shown_ = &frame;
+    if (!window_) return;
+    SDL_Surface* const screen = SDL_GetWindowSurface(window_.get());
+    if (!screen) fail("cannot draw");
+    SDL_BlitSurface(surfaceOf(frame).get(), nullptr, screen, nullptr);
+    SDL_UpdateWindowSurface(window_.get());
 }
 
 bool Display::savePng(const std::filesystem::path& file) const {
-    return surface_ && IMG_SavePNG(surface_.get(), file.c_str()) == 0;
+    return shown_ && IMG_SavePNG(surfaceOf(*shown_).get(), file.c_str()) == 0;
 }
 
 }  // namespace glim

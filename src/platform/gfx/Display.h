@@ -10,10 +10,12 @@
 #include "platform/gfx/Transform.h"
 
 struct SDL_Renderer;
-struct SDL_Surface;
 struct SDL_Window;
 
 namespace glim {
+
+class Painter;
+struct Bitmap;
 
 struct Input {
     enum class Kind { press, move, release, text, backspace, enter, quit };
@@ -34,7 +36,9 @@ public:
 
     // Throws when a window is asked for and there is no display.
     explicit Display(const Options& options);
+    ~Display();
 
+    Size pixels() const;
     Size design() const { return design_; }
     // From design points to pixels, y down. The picture keeps its proportions and is centred.
     Transform view() const;
@@ -42,24 +46,27 @@ public:
 
     std::optional<Input> poll();
     void setTextInput(bool on);
-    void present();
-    bool savePng(const std::filesystem::path& file) const;
 
-    SDL_Renderer* renderer() const { return renderer_.get(); }
-    bool isSoftware() const { return software_; }
+    // The graphics card's where there is one, else our own.
+    Painter& painter() const { return *painter_; }
+    // Writes the last frame of a display that has no window.
+    bool savePng(const std::filesystem::path& file) const;
 
 private:
     template <class T>
     using Owned = std::unique_ptr<T, void (*)(T*)>;
 
     void openWindow(const Options& options);
+    void useGraphicsCard();
+    void show(const Bitmap& frame);
     Vec2 toDesign(int x, int y) const;
 
+    Size pixels_;  // while there is no window to ask
     Size design_;
-    bool software_ = true;
     Owned<SDL_Window> window_;
-    Owned<SDL_Surface> surface_;
     Owned<SDL_Renderer> renderer_;
+    std::unique_ptr<Painter> painter_;
+    const Bitmap* shown_ = nullptr;
 };
 
 }  // namespace glim

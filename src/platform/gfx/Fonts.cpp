@@ -35,10 +35,6 @@ struct Page : Bitmap {
     Page(int width, int height, Color edge)
         : Bitmap{width, height, std::vector(width * height, pack(edge, 0))} {}
 
-    static std::uint32_t pack(Color color, std::uint32_t alpha) {
-        return alpha << 24 | color.r << 16 | color.g << 8 | color.b;
-    }
-
     template <class ColorOfRow>
     void lay(TTF_Font* font, const std::string& line, int left, int top, double strength,
              ColorOfRow colorOfRow) {
@@ -153,7 +149,7 @@ Image Fonts::render(const std::string& text, const TextStyle& style, double pixe
         });
         lineTop += lineHeight;
     }
-    return Image::whole(Texture::from(page));
+    return Image::whole(Texture::from(std::move(page)));
 }
 
 }  // namespace glim

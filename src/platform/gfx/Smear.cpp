@@ -45,18 +45,9 @@ Bitmap smeared(const Bitmap& page, const Rect& region, int reach) {
 
 }  // namespace
 
-std::vector<Image> smear(const std::vector<Image>& pictures, int reach) {
-    std::vector<Image> result;
-    const Texture* loaded = nullptr;
-    Bitmap page;
-    for (const Image& picture : pictures) {
-        if (picture && picture.texture.get() != loaded) {
-            loaded = picture.texture.get();
-            page = Bitmap::load(loaded->file());
-        }
-        result.push_back(Image::whole(Texture::from(smeared(page, picture.region, reach)), picture.name));
-    }
-    return result;
+Image smear(const Image& picture, int reach) {
+    if (!picture) return {};
+    return Image::whole(Texture::from(smeared(picture.texture->bitmap(), picture.region, reach)), picture.name);
 }
 
 }  // namespace glim

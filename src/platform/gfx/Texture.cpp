@@ -3,8 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "platform/gfx/Display.h"
-
 namespace glim {
 namespace {
 
@@ -30,51 +28,17 @@ Bitmap Bitmap::load(const std::filesystem::path& file) {
     return {read->w, read->h, {first, first + read->w * read->h}, opaque};
 }
 
-std::shared_ptr<Texture> Texture::load(const std::filesystem::path& file) {
-    auto texture = from(Bitmap::load(file));
-    if (texture) texture->file_ = file;
-    return texture;
+std::shared_ptr<Texture> Texture::from(Bitmap bitmap) {
+    return std::shared_ptr<Texture>(bitmap.pixels.empty() ? nullptr : new Texture(std::move(bitmap)));
 }
 
-std::shared_ptr<Texture> Texture::from(const Bitmap& bitmap) {
-    const auto& pixels = bitmap.pixels;
-    if (pixels.empty()) return nullptr;
-    std::shared_ptr<Texture> texture(new Texture(bitmap.width, bitmap.height));
-    texture->opaque_ = bitmap.opaque;
-    if (pixels[0] >> 24 == 0xff && std::equal(pixels.begin() + 1, pixels.end(), pixels.begin())) {
-        texture->solid_ = Color::hex(static_cast<int>(pixels[0] & 0xffffff));
-        return texture;
+const std::shared_ptr<const Texture>& Texture::grey() const {
+    if (!grey_) {
+        Bitmap copy = bitmap_;
+        for (std::uint32_t& pixel : copy.pixels) pixel = toGrey(pixel);
+        grey_ = from(std::move(copy));
     }
-    texture->allocate(SDL_TEXTUREACCESS_STREAMING);
-    SDL_UpdateTexture(texture->handle_, nullptr, pixels.data(), bitmap.width * 4);
-    return texture;
-}
-
-std::shared_ptr<Texture> Texture::target(int width, int height) {
-    std::shared_ptr<Texture> texture(new Texture(width, height));
-    texture->allocate(SDL_TEXTUREACCESS_TARGET);
-    return texture;
-}
-
-void Texture::allocate(int access) {
-    handle_ =
-        SDL_CreateTexture(Display::current().renderer(), SDL_PIXELFORMAT_ARGB8888, access, width_, height_);
-    if (handle_) totalBytes_ += bytes();
-}
-
-Texture::~Texture() {
-    if (!handle_) return;
-    totalBytes_ -= bytes();
-    if (Display::exists()) SDL_DestroyTexture(handle_);  // else it went with the renderer
-}
-
-const Texture& Texture::grey() const {
-    if (!grey_ && !file_.empty()) {
-        Bitmap bitmap = Bitmap::load(file_);
-        for (std::uint32_t& pixel : bitmap.pixels) pixel = toGrey(pixel);
-        grey_ = from(bitmap);
-    }
-    return grey_ ? *grey_ : *this;
+    return grey_;
 }
 
 }  // namespace glim

@@ -1,16 +1,13 @@
-// Pixels that the renderer can draw.
+// Pictures in memory.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/core/Geometry.h"
-
-struct SDL_Texture;
 
 namespace glim {
 
@@ -23,46 +20,44 @@ struct Bitmap {
 
     // Empty for a file that is not a picture, or is too large a one.
     static Bitmap load(const std::filesystem::path& file);
+
+    static constexpr std::uint32_t pack(Color color, std::uint32_t alpha) {
+        return alpha << 24 | color.r << 16 | color.g << 8 | color.b;
+    }
+
+    // The pixel that a point, measured from the top left, lies in.
+    const std::uint32_t& at(Vec2 point) const {
+        return pixels[static_cast<int>(point.y) * width + static_cast<int>(point.x)];
+    }
 };
 
+// A bitmap that is shared, and never changes.
 class Texture {
 public:
     // These two give nothing for an empty bitmap.
-    static std::shared_ptr<Texture> load(const std::filesystem::path& file);
-    static std::shared_ptr<Texture> from(const Bitmap& bitmap);
-    // One that can be drawn into.
-    static std::shared_ptr<Texture> target(int width, int height);
+    static std::shared_ptr<Texture> load(const std::filesystem::path& file) { return from(Bitmap::load(file)); }
+    static std::shared_ptr<Texture> from(Bitmap bitmap);
 
     // The memory that all textures take.
     static std::size_t totalBytes() { return totalBytes_; }
 
     Texture(const Texture&) = delete;
-    ~Texture();
+    ~Texture() { totalBytes_ -= bytes(); }
 
-    Size size() const { return {width_, height_}; }
-    bool opaque() const { return opaque_; }
-    // A picture of one opaque colour keeps no pixels: it is drawn as a fill.
-    std::optional<Color> solid() const { return solid_; }
-    const std::filesystem::path& file() const { return file_; }
-    SDL_Texture* handle() const { return handle_; }
+    const Bitmap& bitmap() const { return bitmap_; }
+    Size size() const { return {bitmap_.width, bitmap_.height}; }
 
-    // A grey copy, made on first use; itself when it has no file to make one from.
-    const Texture& grey() const;
+    // A grey copy, made on first use.
+    const std::shared_ptr<const Texture>& grey() const;
 
 private:
-    Texture(int width, int height) : width_(width), height_(height) {}
-    void allocate(int access);
-    std::size_t bytes() const { return std::size_t{4} * width_ * height_; }
+    explicit Texture(Bitmap bitmap) : bitmap_(std::move(bitmap)) { totalBytes_ += bytes(); }
+    std::size_t bytes() const { return 4 * bitmap_.pixels.size(); }
 
     static inline std::size_t totalBytes_ = 0;
 
-    int width_;
-    int height_;
-    bool opaque_ = false;
-    std::optional<Color> solid_;
-    SDL_Texture* handle_ = nullptr;
-    std::filesystem::path file_;
-    mutable std::shared_ptr<Texture> grey_;
+    Bitmap bitmap_;
+    mutable std::shared_ptr<const Texture> grey_;
 };
 
 // A named part of a texture: a whole picture, or one frame of a sheet.

@@ -53,11 +53,10 @@ Piece SymbolSet::filler(const std::vector<CellId>& specials) const {
 
 const Image& SymbolSet::inMotion(const Image& sharp) {
     if (smeared_.empty()) {
-        std::vector<Image> plain;
-        for (CellId id = lowestPlain(); id <= highestPlain_; ++id)
-            plain.push_back(images().get(piece(id, 1).image));
-        for (const Image& image : smear(plain, static_cast<int>(cellHeight_ / 10)))
-            smeared_[image.name] = image;
+        for (CellId id = lowestPlain(); id <= highestPlain_; ++id) {
+            const Image plain = images().get(piece(id, 1).image);
+            smeared_[plain.name] = smear(plain, static_cast<int>(cellHeight_ / 10));
+        }
     }
     const auto found = smeared_.find(sharp.name);
     return found != smeared_.end() && found->second ? found->second : sharp;

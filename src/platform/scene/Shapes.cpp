@@ -21,7 +21,7 @@ void RectClip::drawTree(Canvas& canvas, const Paint& paint) {
 }
 
 void PolygonClip::drawTree(Canvas& canvas, const Paint& paint) {
-    canvas.mask(corners_, paint, [&](const Paint& aside) { Node::drawTree(canvas, aside); });
+    canvas.mask(corners_, paint, [&] { Node::drawTree(canvas, paint); });
 }
 
 }  // namespace glim

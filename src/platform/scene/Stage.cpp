@@ -7,7 +7,7 @@
 namespace glim {
 
 Stage::Stage(const Display::Options& options)
-    : display_(options), canvas_(display_), scene_(std::make_unique<Scene>()) {}
+    : display_(options), canvas_(display_, display_.painter()), scene_(std::make_unique<Scene>()) {}
 
 Stage::~Stage() {
     clear();
@@ -50,7 +50,7 @@ void Stage::draw() {
         paint.alpha = 1 - std::abs(2 * (fadeLeft_ / fade_) - 1);
         canvas_.fill({{}, screenSize()}, Color::black(), paint);
     }
-    display_.present();
+    display_.painter().present();
 }
 
 void Stage::releaseUnused() {

@@ -1,6 +1,7 @@
 #include "platform/ui/Label.h"
 
 #include <sstream>
+#include <utility>
 
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/Images.h"
@@ -68,7 +69,7 @@ void TtfLabel::drawText(Canvas& canvas, const Paint& paint, Size measured) {
         picture_ = Fonts::current().render(text(), style_, wanted);
     }
     Paint ink = paint;
-    if (paint.grey) ink.tint = Color::hex(0xa0a0a0);  // it has no file to make a grey copy from
+    if (std::exchange(ink.grey, false)) ink.tint = Color::hex(0xa0a0a0);  // a grey copy of white is white
     const Size size{picture_.size().width / wanted, picture_.size().height / wanted};
     canvas.draw(picture_, {measured.center() - size.center(), size}, ink);
 }

@@ -1,0 +1,71 @@
+// glimmerhall-bench: measures speed and memory, and prints each figure beside its limit.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "app/PackagedModules.h"
+#include "app/layer/common/Modules.h"
+#include "app/publicdata/Config.h"
+#include "app/publicdata/Constants.h"
+#include "bench/Measures.h"
+
+namespace glim::bench {
+namespace {
+
+std::vector<int> registeredThemes() {
+    Modules modules;
+    addPackagedModules(modules);
+    std::vector<int> themes;
+    for (int id = firstThemeId; id < firstThemeId + Config().TotalThemeNum; ++id) {
+        if (modules.has(fmt::format("theme{}.SlotMachineLayer", id))) themes.push_back(id);
+    }
+    return themes;
+}
+
+// In a process of its own, so that one table's memory does not count in the next. True if every limit is met.
+bool printTable(std::string_view title, const Options& options, const std::function<void(Report&)>& measure) {
+    std::fflush(stdout);
+    std::filesystem::remove_all(options.dataDir);
+    const pid_t child = fork();
+    if (child == 0) {
+        Report report(title);
+        try {
+            if (std::freopen("/dev/null", "w", stderr)) measure(report);
+        } catch (const std::exception& error) {
+            fmt::print("  stopped: {}\n", error.what());
+            std::exit(EXIT_FAILURE);
+        }
+        std::exit(report.allMet() ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    int status = -1;
+    if (child > 0) waitpid(child, &status, 0);
+    std::filesystem::remove_all(options.dataDir);
+    return status == 0;
+}
+
+int run(Options options) {
+    if (options.server) throw UsageError("the benchmark plays on the practice server");
+    options.unlockAll = true;
+    options.dataDir /= fmt::format("bench-{}", getpid());
+
+    const std::vector<int> themes = registeredThemes();
+    bool allMet = printTable("The whole game", options, [&](Report& report) { measureTour(report, options, themes); });
+    for (const int id : themes) {
+        allMet &= printTable(fmt::format("Theme {}", id), options,
+                             [&](Report& report) { measureTheme(report, options, id); });
+    }
+
+    double load = 0;
+    getloadavg(&load, 1);
+    fmt::print("\n{}. The load was {:.1f} on {} cores.\n", allMet ? "Every limit is met" : "Not every limit is met",
+               load, std::thread::hardware_concurrency());
+    return allMet ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+}  // namespace glim::bench
+
+int main(int argc, char** argv) {
+    return glim::runProgram(argc, argv, "glimmerhall-bench", "Measures Glimmerhall's speed and memory", glim::bench::run);
+}

@@ -1,0 +1,132 @@
+#include "platform/gfx/PixelRows.h"
+
+#include <bit>
+#include <cstring>
+
+namespace glim {
+namespace {
+
+// The compiler turns these into whatever vector instructions the processor has.
+using Pixels [[gnu::vector_size(4 * pixelsAtOnce)]] = Pixel;
+using Fixed [[gnu::vector_size(sizeof(Pixels))]] = std::int32_t;  // with 16 bits after the point
+using Words [[gnu::vector_size(sizeof(Pixels))]] = std::uint16_t;
+
+// Pixels with each channel in a word of its own, which leaves room to multiply it.
+struct Channels {
+    Words blueRed;
+    Words greenAlpha;
+
+    static Channels of(Pixels pixels) {
+        const auto words = std::bit_cast<Words>(pixels);
+        return {words & 0xff, words >> 8};
+    }
+    Pixels packed() const { return std::bit_cast<Pixels>(blueRed | greenAlpha << 8); }
+};
+
+// A weight runs from 0 to 256, and stands in both words of its pixel.
+Words weights(Pixels values) {
+    return std::bit_cast<Words>(values | values << 16);
+}
+
+// Stretches 0..255 to 0..256.
+Words toWeight(Words channel) {
+    return channel + (channel >> 7);
+}
+
+Channels mix(Channels from, Channels to, Words weight) {
+    const Words rest = 256 - weight;
+    return {(from.blueRed * rest + to.blueRed * weight) >> 8,
+            (from.greenAlpha * rest + to.greenAlpha * weight) >> 8};
+}
+
+Channels add(Channels base, Channels light, Words weight) {
+    const auto capped = [](Words sum) { return (sum | -(sum >> 8)) & 0xff; };
+    return {capped(base.blueRed + (light.blueRed * weight >> 8)),
+            capped(base.greenAlpha + (light.greenAlpha * weight >> 8))};
+}
+
+Fixed fixed(double value) {
+    return Fixed{} + static_cast<std::int32_t>(std::lround(value * 0x10000));
+}
+
+// Where a group of samples lies along one axis of a region: between two texels each.
+struct Axis {
+    Axis(double from, double step, double length)
+        : at(fixed(from - 0.5) + fixed(step) * Fixed{0, 1, 2, 3}),
+          stride(fixed(step) * pixelsAtOnce),
+          last(fixed(length - 1)) {}
+
+    struct Between {
+        Fixed before, after;
+        Words weight;
+    };
+
+    Between next() {
+        const Fixed inside = at < 0 ? 0 : at > last ? last : at;
+        at += stride;
+        return {inside >> 16, (inside + 0xffff) >> 16, weights(std::bit_cast<Pixels>(inside >> 8 & 0xff))};
+    }
+
+    Fixed at, stride, last;
+};
+
+Pixels gather(const Pixel* texels, Fixed index) {
+    return Pixels{texels[index[0]], texels[index[1]], texels[index[2]], texels[index[3]]};
+}
+
+bool isZero(Pixels pixels) {
+    const auto halves = std::bit_cast<std::array<std::uint64_t, 2>>(pixels);
+    return (halves[0] | halves[1]) == 0;
+}
+
+[[gnu::always_inline]] inline void blendGroup(const Pixel* source, Pixel* target, Channels tint,
+                                              bool additive) {
+    Pixels over, under;
+    std::memcpy(&over, source, sizeof over);
+    if (isZero(over >> 24)) return;
+    std::memcpy(&under, target, sizeof under);
+
+    const Channels plain = Channels::of(over);
+    const Channels inked{plain.blueRed * tint.blueRed >> 8, plain.greenAlpha * tint.greenAlpha >> 8};
+    const Words alpha = toWeight(weights(std::bit_cast<Pixels>(inked.greenAlpha) >> 16));
+    under = (additive ? add(Channels::of(under), inked, alpha) : mix(Channels::of(under), inked, alpha))
+                .packed();
+    std::memcpy(target, &under, sizeof under);
+}
+
+}  // namespace
+
+void sampleRow(const Bitmap& bitmap, const Rect& region, Vec2 from, Vec2 step, std::span<Pixel> row) {
+    const Pixel* const texels = &bitmap.at(region.origin);
+    const int width = bitmap.width;
+    // A picture squeezed into less than a pixel has steps too long for the fixed-point numbers.
+    Axis across(from.x, std::clamp(step.x, -2048.0, 2048.0), region.size.width);
+    Axis down(from.y, std::clamp(step.y, -2048.0, 2048.0), region.size.height);
+
+    for (std::size_t i = 0; i < row.size(); i += pixelsAtOnce) {
+        const Axis::Between x = across.next(), y = down.next();
+        const Fixed upper = y.before * width, lower = upper + ((y.after > y.before) & width);
+        const auto along = [&](Fixed line) {
+            return mix(Channels::of(gather(texels, line + x.before)),
+                       Channels::of(gather(texels, line + x.after)), x.weight);
+        };
+        const Pixels filtered = mix(along(upper), along(lower), y.weight).packed();
+        std::memcpy(&row[i], &filtered, sizeof filtered);
+    }
+}
+
+void blendRow(const Pixel* source, std::span<Pixel> target, Ink ink) {
+    const Channels color = Channels::of(Pixels{} + Bitmap::pack(ink.color, ink.alpha));
+    const Channels tint{toWeight(color.blueRed), toWeight(color.greenAlpha)};
+
+    const std::size_t rest = target.size() % pixelsAtOnce, whole = target.size() - rest;
+    for (std::size_t i = 0; i < whole; i += pixelsAtOnce)
+        blendGroup(source + i, &target[i], tint, ink.additive);
+
+    Pixel over[pixelsAtOnce] = {}, under[pixelsAtOnce] = {};
+    for (std::size_t i = 0; i < rest; ++i) over[i] = source[whole + i], under[i] = target[whole + i];
+    blendGroup(over, under, tint, ink.additive);
+    for (std::size_t i = 0; i < rest; ++i) target[whole + i] = under[i];
+}
+
+}  // namespace glim

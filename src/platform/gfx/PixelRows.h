@@ -1,0 +1,20 @@
+// The inner loops of drawing without a graphics card: one row of pixels at a time.
+#pragma once
+
+#include "platform/gfx/Painter.h"
+
+namespace glim {
+
+using Pixel = std::uint32_t;  // as in a Bitmap
+
+// The loops work on groups of this many pixels.
+constexpr int pixelsAtOnce = 4;
+
+// Fills `row` with what lies along a line through a region of the bitmap, filtered. `from` is measured from
+// the region's corner, and nothing outside the region shows. The row's length is a multiple of pixelsAtOnce.
+void sampleRow(const Bitmap& bitmap, const Rect& region, Vec2 from, Vec2 step, std::span<Pixel> row);
+
+// Lays as many pixels of `source` on `target` as it has. The alpha that is left there means nothing.
+void blendRow(const Pixel* source, std::span<Pixel> target, Ink ink);
+
+}  // namespace glim

@@ -1,0 +1,134 @@
+#include "platform/gfx/SoftwarePainter.h"
+
+#include <limits>
+
+namespace glim {
+namespace {
+
+// The stretch between the least and the greatest of some numbers.
+struct Extent {
+    double low = std::numeric_limits<double>::infinity();
+    double high = -low;
+
+    void include(double value) {
+        low = std::min(low, value);
+        high = std::max(high, value);
+    }
+
+    // The first pixel, and the one after the last, whose middles lie in it and between `from` and `to`.
+    std::pair<int, int> pixels(double from, double to) const {
+        const auto edge = [&](double value) {
+            return static_cast<int>(std::clamp(value, from, to) + 0.4999);
+        };
+        return {edge(low), edge(high)};
+    }
+};
+
+Extent crossSection(std::span<const Vec2> polygon, double y) {
+    Extent extent;
+    for (Vec2 from = polygon.back(); const Vec2 to : polygon) {
+        if ((from.y < y) != (to.y < y)) extent.include(mix(from.x, to.x, (y - from.y) / (to.y - from.y)));
+        from = to;
+    }
+    return extent;
+}
+
+bool isPixelForPixel(const Transform& place) {
+    return place.xAxis == Vec2{1, 0} && place.yAxis == Vec2{0, 1} &&
+           place.origin == Vec2{std::floor(place.origin.x), std::floor(place.origin.y)};
+}
+
+bool changesNothing(Ink ink) {
+    return ink.color == Color::white() && ink.alpha == 255 && !ink.additive;
+}
+
+}  // namespace
+
+template <class Visit>
+void SoftwarePainter::eachRow(std::span<const Vec2> polygon, Visit visit) {
+    Extent height;
+    for (const Vec2 corner : polygon) height.include(corner.y);
+    const auto [top, bottom] = height.pixels(clip_.origin.y, clip_.origin.y + clip_.size.height);
+    for (int y = top; y < bottom; ++y) {
+        const auto [left, right] = crossSection(polygon, y + 0.5001).pixels(clip_.left(), clip_.right());
+        if (left < right)
+            visit(Vec2{left + 0.5, y + 0.5}, std::span(&frame_.pixels[y * frame_.width + left], right - left));
+    }
+}
+
+void SoftwarePainter::begin(Size pixels) {
+    frame_.width = static_cast<int>(pixels.width);
+    frame_.height = static_cast<int>(pixels.height);
+    frame_.pixels.resize(frame_.width * frame_.height);
+    std::ranges::fill(frame_.pixels, 0);
+    row_.resize(frame_.width + pixelsAtOnce);
+    clip_ = {{}, pixels};
+}
+
+void SoftwarePainter::setClip(const Rect& box) {
+    clip_ = box.intersection({{}, {frame_.width, frame_.height}});
+    if (clip_.empty()) clip_ = {};
+}
+
+void SoftwarePainter::fill(const Rect& box, Ink ink) {
+    std::ranges::fill(row_, Bitmap::pack(Color::white(), 255));
+    eachRow(cornersOf(box.size, {.origin = box.origin}),
+            [&](Vec2, std::span<Pixel> target) { blendRow(row_.data(), target, ink); });
+}
+
+void SoftwarePainter::draw(const std::shared_ptr<const Texture>& texture, const Rect& region,
+                           const Transform& place, Ink ink) {
+    const Bitmap& bitmap = texture->bitmap();
+    const Transform back = place.inverse();
+    const bool direct = isPixelForPixel(place), covers = bitmap.opaque && changesNothing(ink);
+
+    eachRow(cornersOf(region.size, place), [&](Vec2 first, std::span<Pixel> target) {
+        if (!direct) {
+            const std::size_t groups = (target.size() + pixelsAtOnce - 1) / pixelsAtOnce;
+            sampleRow(bitmap, region, back(first), back.xAxis, {row_.data(), groups * pixelsAtOnce});
+        }
+        const Pixel* const source = direct ? &bitmap.at(region.origin + back(first)) : row_.data();
+        if (covers) {
+            std::copy_n(source, target.size(), target.data());
+        } else {
+            blendRow(source, target, ink);
+        }
+    });
+}
+
+void SoftwarePainter::shade(std::span<const Vertex> triangles) {
+    for (std::size_t i = 2; i < triangles.size(); i += 3)
+        shadeTriangle(triangles[i - 2], triangles[i - 1], triangles[i]);
+}
+
+void SoftwarePainter::shadeTriangle(const Vertex& a, const Vertex& b, const Vertex& c) {
+    const Transform place{b.at - a.at, c.at - a.at, a.at};
+    if (std::abs(place.determinant()) < 1e-6) return;
+    const Transform toShares = place.inverse();  // how much of b, and of c, a point has
+
+    eachRow(std::array{a.at, b.at, c.at}, [&](Vec2 first, std::span<Pixel> target) {
+        Vec2 share = toShares(first);
+        const auto between = [&](int ofA, int ofB, int ofC) {
+            return std::clamp(static_cast<int>(ofA + (ofB - ofA) * share.x + (ofC - ofA) * share.y), 0, 255);
+        };
+        for (std::size_t i = 0; i < target.size(); ++i, share = share + toShares.xAxis) {
+            const Color color =
+                Color::rgb(between(a.color.r, b.color.r, c.color.r), between(a.color.g, b.color.g, c.color.g),
+                           between(a.color.b, b.color.b, c.color.b));
+            row_[i] = Bitmap::pack(color, between(a.alpha, b.alpha, c.alpha));
+        }
+        blendRow(row_.data(), target, {});
+    });
+}
+
+// The content is drawn on a copy of the frame, and what falls inside the polygon is taken from there.
+void SoftwarePainter::mask(std::span<const Vec2> polygon, const std::function<void()>& content) {
+    aside_ = frame_;
+    content();
+    std::swap(aside_, frame_);
+    eachRow(polygon, [&](Vec2 first, std::span<Pixel> target) {
+        std::copy_n(&aside_.at(first), target.size(), target.data());
+    });
+}
+
+}  // namespace glim
