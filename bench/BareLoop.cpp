@@ -39,8 +39,8 @@ private:
 }  // namespace
 
 BareLoop::BareLoop(Size pixels)
-    : surface_(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(pixels.width), static_cast<int>(pixels.height), 32,
-                                              SDL_PIXELFORMAT_RGB888),
+    : surface_(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(pixels.width),
+                                              static_cast<int>(pixels.height), 32, SDL_PIXELFORMAT_RGB888),
                SDL_FreeSurface),
       renderer_(SDL_CreateSoftwareRenderer(surface_.get()), SDL_DestroyRenderer),
       painter_(renderer_.get()) {

@@ -2,7 +2,6 @@
 
 #include <sys/resource.h>
 
-
 #include "bench/BareLoop.h"
 #include "bench/FirstFrame.h"
 #include "platform/core/Faults.h"
@@ -50,12 +49,14 @@ void measureGrowth(Report& report, Driver& driver, std::string_view over, int st
     }
     for (const auto& [name, early] : halves[0].most) {
         const double late = halves[1].most[name];
-        report.add(fmt::format("{} over {}, growth %", name, over), 100 * (late - early) / early, growthPercent);
+        report.add(fmt::format("{} over {}, growth %", name, over), 100 * (late - early) / early,
+                   growthPercent);
     }
 }
 
 // Plays with every frame drawn. The logic and the drawing of each frame, added up.
-std::vector<Spent> wholeFrames(Driver& driver, const std::function<void()>& play, std::vector<Spent>* logic = nullptr) {
+std::vector<Spent> wholeFrames(Driver& driver, const std::function<void()>& play,
+                               std::vector<Spent>* logic = nullptr) {
     driver.takeTimings();
     driver.drawEveryFrame(true);
     play();
@@ -79,7 +80,8 @@ void spin(Driver& driver) {
 void measureMegaWin(Report& report, Driver& driver) {
     driver.force("mega");
     std::vector<Spent> logic;
-    const std::vector<Spent> frames = wholeFrames(driver, [&] { spin(driver); }, &logic);
+    const std::vector<Spent> frames = wholeFrames(
+        driver, [&] { spin(driver); }, &logic);
     report.add("mega win: logic of a frame, p99, ms", percentile(logic, 99), logicMs);
     report.add("mega win: whole frame, median, ms", percentile(frames, 50), frameMs);
     report.add("mega win: whole frame, p99, ms", percentile(frames, 99), frameMs);
@@ -95,7 +97,8 @@ void measureAgainstBareLoop(Report& report, Driver& driver) {
         game = game + wholeFrames(driver, [&] { driver.wait(2 * Driver::frameTime); }).back();
         bare = bare + bareLoop.replayScene();
     }
-    report.add("mega win: whole frame / bare SDL loop", {game.wall / bare.wall, game.cpu / bare.cpu}, timesBareLoop);
+    report.add("mega win: whole frame / bare SDL loop", {game.wall / bare.wall, game.cpu / bare.cpu},
+               timesBareLoop);
 }
 
 void measureSitting(Report& report, Driver& driver) {
@@ -104,16 +107,18 @@ void measureSitting(Report& report, Driver& driver) {
     Spent spent;
     double playedMs = 0;
     driver.takeTimings();
-    measureGrowth(report, driver, fmt::format("{} spins", sittingSpins), sittingSpins / spinsPerLook, [&](int) {
-        spent = spent + drive::timed([&] {
-            for (int i = 0; i < spinsPerLook; ++i) {
-                if (driver.server().coins() < nearlyBroke) driver.force("mega");
-                spin(driver);
-            }
-        });
-        playedMs += driver.takeTimings().update.size() * Driver::frameTime / 1.0ms;
-    });
-    report.add("without drawing, times real time", {playedMs / spent.wall, playedMs / spent.cpu}, timesRealTime);
+    measureGrowth(report, driver, fmt::format("{} spins", sittingSpins), sittingSpins / spinsPerLook,
+                  [&](int) {
+                      spent = spent + drive::timed([&] {
+                                  for (int i = 0; i < spinsPerLook; ++i) {
+                                      if (driver.server().coins() < nearlyBroke) driver.force("mega");
+                                      spin(driver);
+                                  }
+                              });
+                      playedMs += driver.takeTimings().update.size() * Driver::frameTime / 1.0ms;
+                  });
+    report.add("without drawing, times real time", {playedMs / spent.wall, playedMs / spent.cpu},
+               timesRealTime);
 }
 
 void addPeakMemory(Report& report) {
@@ -131,8 +136,8 @@ void addFaults(Report& report) {
 void measureTheme(Report& report, const Options& options, int themeId) {
     Driver driver(options);
     drive::goToLobby(driver);
-    report.add("scene built and first drawn, ms", longestFrame(driver, [&] { drive::enter(driver, themeId); }),
-               sceneBuildMs);
+    report.add("scene built and first drawn, ms",
+               longestFrame(driver, [&] { drive::enter(driver, themeId); }), sceneBuildMs);
     measureMegaWin(report, driver);
     measureSitting(report, driver);
     addPeakMemory(report);  // before the bare loop adds its copies of the textures

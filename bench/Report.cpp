@@ -17,8 +17,10 @@ void Report::add(std::string_view what, drive::Spent figure, Limit limit) {
 }
 
 void Report::print(std::string_view what, double figure, std::string_view byCpu, Limit limit) {
-    const std::string bound = fmt::format("{} {:.3g}", limit.kind == Limit::Kind::atMost ? "<=" : ">=", limit.value);
-    fmt::print("  {:<56}{:>10.2f}{:>10}{:>11}{}\n", what, figure, byCpu, bound, limit.metBy(figure) ? "" : "  MISSED");
+    const std::string bound =
+        fmt::format("{} {:.3g}", limit.kind == Limit::Kind::atMost ? "<=" : ">=", limit.value);
+    fmt::print("  {:<56}{:>10.2f}{:>10}{:>11}{}\n", what, figure, byCpu, bound,
+               limit.metBy(figure) ? "" : "  MISSED");
     std::fflush(stdout);
     allMet_ &= limit.metBy(figure);
 }

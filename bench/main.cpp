@@ -50,7 +50,8 @@ int run(Options options) {
     options.dataDir /= fmt::format("bench-{}", getpid());
 
     const std::vector<int> themes = registeredThemes();
-    bool allMet = printTable("The whole game", options, [&](Report& report) { measureTour(report, options, themes); });
+    bool allMet =
+        printTable("The whole game", options, [&](Report& report) { measureTour(report, options, themes); });
     for (const int id : themes) {
         allMet &= printTable(fmt::format("Theme {}", id), options,
                              [&](Report& report) { measureTheme(report, options, id); });
@@ -58,8 +59,9 @@ int run(Options options) {
 
     double load = 0;
     getloadavg(&load, 1);
-    fmt::print("\n{}. The load was {:.1f} on {} cores.\n", allMet ? "Every limit is met" : "Not every limit is met",
-               load, std::thread::hardware_concurrency());
+    fmt::print("\n{}. The load was {:.1f} on {} cores.\n",
+               allMet ? "Every limit is met" : "Not every limit is met", load,
+               std::thread::hardware_concurrency());
     return allMet ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
@@ -67,5 +69,6 @@ int run(Options options) {
 }  // namespace glim::bench
 
 int main(int argc, char** argv) {
-    return glim::runProgram(argc, argv, "glimmerhall-bench", "Measures Glimmerhall's speed and memory", glim::bench::run);
+    return glim::runProgram(argc, argv, "glimmerhall-bench", "Measures Glimmerhall's speed and memory",
+                            glim::bench::run);
 }

@@ -1,5 +1,7 @@
 #include "launch/Game.h"
 
+#include <malloc.h>
+
 #include <thread>
 
 #include "Entry.h"
@@ -21,10 +23,19 @@ std::uint64_t seedOf(const Options& options, Game::Mode mode) {
     return options.seed.value_or(mode == Game::Mode::live ? Random::freshSeed() : 1);
 }
 
+// Pictures are decoded on many threads. With a heap for each, what one scene frees would lie unused in the
+// next; and memory that goes back to the system is slow to get again.
+void keepOneHeap() {
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+}
+
 }  // namespace
 
 Game::Game(const Options& options, Mode mode)
     : runtime_(seedOf(options, mode), mode == Mode::live ? systemTime : Runtime::WallClock()) {
+    keepOneHeap();
     configure(options);
     stage_ = std::make_unique<Stage>(Display::Options{.title = "Glimmerhall",
                                                       .pixels = options.pixels,

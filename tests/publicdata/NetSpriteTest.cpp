@@ -2,11 +2,11 @@
 #include "app/publicdata/NetSpriteData.h"
 #include "platform/gfx/Display.h"
 #include "platform/gfx/Images.h"
+#include "platform/gfx/Painter.h"
 #include "platform/gfx/PictureHeader.h"
 #include "platform/storage/Crypto.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/StateFile.h"
-#include "platform/gfx/Painter.h"
 #include "tests/publicdata/Services.h"
 
 namespace glim::test {

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cmath>
+#include <future>
 
 #include "platform/audio/Speaker.h"
 #include "platform/core/Log.h"
@@ -40,7 +41,7 @@ public:
     void setMusicVolume(double volume) override { Mix_VolumeMusic(mixerVolume(volume)); }
 
     bool playEffect(const Path& file, EffectHandle effect, Audio::Repeat repeat) override {
-        Mix_Chunk* chunk = load(file);
+        Mix_Chunk* chunk = load(file).get().get();
         if (!chunk) return false;
         // With every channel busy, one effect more would not be heard anyway.
         const int channel = Mix_PlayChannel(everyChannel, chunk, repeat == Audio::Repeat::loop ? forever : 0);
@@ -68,14 +69,18 @@ private:
         void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
     };
 
-    Mix_Chunk* load(const Path& file) {
+    using Chunk = std::unique_ptr<Mix_Chunk, Free>;
+
+    // On another thread, so that preloading does not hold up the scene that asks for it.
+    const std::shared_future<Chunk>& load(const Path& file) {
         auto& chunk = chunks_[file];
-        if (!chunk) chunk.reset(Mix_LoadWAV(file.c_str()));
-        return chunk.get();
+        if (!chunk.valid())
+            chunk = std::async(std::launch::async, [file] { return Chunk(Mix_LoadWAV(file.c_str())); });
+        return chunk;
     }
 
     std::unique_ptr<Mix_Music, Free> music_;
-    std::map<Path, std::unique_ptr<Mix_Chunk, Free>> chunks_;
+    std::map<Path, std::shared_future<Chunk>> chunks_;
     std::array<EffectHandle, channelCount> channels_{};
 };
 
@@ -83,6 +88,7 @@ private:
 
 std::unique_ptr<Speaker> openDeviceSpeaker() {
     const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    Mix_Init(MIX_INIT_MP3);  // left to the first load, two threads could set the decoder up at once
     if (started && Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, bufferFrames) == 0) {
         return std::make_unique<DeviceSpeaker>();
     }

@@ -14,10 +14,16 @@ Rect snapped(const Rect& box) {
     return {low, {high.x - low.x, high.y - low.y}};
 }
 
+bool isUpright(const Transform& place) {
+    return place.xAxis.y == 0 && place.yAxis.x == 0;
+}
+
 // Whole pixels keep a picture sharp when it is neither turned nor scaled.
 Transform sharpened(const Transform& place, Size region) {
-    const auto isWhole = [](double scale, double length) { return std::abs(std::abs(scale) - 1) * length < 0.01; };
-    if (place.xAxis.y != 0 || place.yAxis.x != 0 || !isWhole(place.xAxis.x, region.width) ||
+    const auto isWhole = [](double scale, double length) {
+        return std::abs(std::abs(scale) - 1) * length < 0.01;
+    };
+    if (!isUpright(place) || !isWhole(place.xAxis.x, region.width) ||
         !isWhole(place.yAxis.y, region.height)) {
         return place;
     }
@@ -61,7 +67,9 @@ void Canvas::draw(const Image& image, const Rect& box, const Paint& paint) {
     const Transform place = sharpened(paint.transform * intoBox, region.size);
     if (!std::isnormal(place.determinant()) || std::min(bounds.size.width, bounds.size.height) < 0.5) return;
 
-    painter_.draw(paint.grey ? image.texture->grey() : image.texture, region, place,
+    const std::shared_ptr<const Texture>& texture = paint.grey ? image.texture->grey() : image.texture;
+    if (texture->solid() && !paint.grey && isUpright(place)) return fill(box, *texture->solid(), paint);
+    painter_.draw(texture, region, place,
                   {paint.grey ? Color::white() : paint.tint, alphaOf(paint), paint.additive});
     ++drawCalls_;
 }
@@ -103,7 +111,8 @@ void Canvas::stroke(std::span<const Vec2> points, double width, Color color, con
                                             {0.8, rim}};
     const auto vertex = [&](std::size_t point, std::size_t band) {
         const auto& [offset, ink] = bands[band];
-        return Vertex{paint.transform(points[point] + miter(points, point) * width * offset), ink.color, ink.alpha};
+        return Vertex{paint.transform(points[point] + miter(points, point) * width * offset), ink.color,
+                      ink.alpha};
     };
 
     std::vector<Vertex> triangles;

@@ -47,7 +47,7 @@ Image Images::get(std::string_view name) {
     std::shared_ptr<Texture> texture;
     if (const auto path = searchPath().find(name)) {
         const auto [entry, isNew] = textures_.try_emplace(path->native());
-        if (isNew) entry->second = Texture::load(*path);
+        if (isNew) entry->second = Texture::beginLoading(*path);
         texture = entry->second;
     }
     if (!texture) reportMissing(name);

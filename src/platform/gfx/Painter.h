@@ -15,6 +15,8 @@ struct Ink {
     Color color;
     std::uint8_t alpha = 255;
     bool additive = false;
+
+    bool changesNothing() const { return color == Color::white() && alpha == 255 && !additive; }
 };
 
 struct Vertex {

@@ -79,17 +79,28 @@ bool isZero(Pixels pixels) {
     return (halves[0] | halves[1]) == 0;
 }
 
-[[gnu::always_inline]] inline void blendGroup(const Pixel* source, Pixel* target, Channels tint,
-                                              bool additive) {
+// An ink, ready to be used on a group of pixels.
+struct Brush {
+    Channels tint;
+    bool additive;
+    bool changesNothing;
+};
+
+[[gnu::always_inline]] inline void blendGroup(const Pixel* source, Pixel* target, const Brush& brush) {
     Pixels over, under;
     std::memcpy(&over, source, sizeof over);
     if (isZero(over >> 24)) return;
+    if (brush.changesNothing && isZero(~over >> 24)) {
+        std::memcpy(target, &over, sizeof over);
+        return;
+    }
     std::memcpy(&under, target, sizeof under);
 
     const Channels plain = Channels::of(over);
-    const Channels inked{plain.blueRed * tint.blueRed >> 8, plain.greenAlpha * tint.greenAlpha >> 8};
+    const Channels inked{plain.blueRed * brush.tint.blueRed >> 8,
+                         plain.greenAlpha * brush.tint.greenAlpha >> 8};
     const Words alpha = toWeight(weights(std::bit_cast<Pixels>(inked.greenAlpha) >> 16));
-    under = (additive ? add(Channels::of(under), inked, alpha) : mix(Channels::of(under), inked, alpha))
+    under = (brush.additive ? add(Channels::of(under), inked, alpha) : mix(Channels::of(under), inked, alpha))
                 .packed();
     std::memcpy(target, &under, sizeof under);
 }
@@ -117,15 +128,15 @@ void sampleRow(const Bitmap& bitmap, const Rect& region, Vec2 from, Vec2 step, s
 
 void blendRow(const Pixel* source, std::span<Pixel> target, Ink ink) {
     const Channels color = Channels::of(Pixels{} + Bitmap::pack(ink.color, ink.alpha));
-    const Channels tint{toWeight(color.blueRed), toWeight(color.greenAlpha)};
+    const Brush brush{
+        {toWeight(color.blueRed), toWeight(color.greenAlpha)}, ink.additive, ink.changesNothing()};
 
     const std::size_t rest = target.size() % pixelsAtOnce, whole = target.size() - rest;
-    for (std::size_t i = 0; i < whole; i += pixelsAtOnce)
-        blendGroup(source + i, &target[i], tint, ink.additive);
+    for (std::size_t i = 0; i < whole; i += pixelsAtOnce) blendGroup(source + i, &target[i], brush);
 
     Pixel over[pixelsAtOnce] = {}, under[pixelsAtOnce] = {};
     for (std::size_t i = 0; i < rest; ++i) over[i] = source[whole + i], under[i] = target[whole + i];
-    blendGroup(over, under, tint, ink.additive);
+    blendGroup(over, under, brush);
     for (std::size_t i = 0; i < rest; ++i) target[whole + i] = under[i];
 }
 

@@ -5,8 +5,6 @@
 
 namespace glim {
 
-using Pixel = std::uint32_t;  // as in a Bitmap
-
 // The loops work on groups of this many pixels.
 constexpr int pixelsAtOnce = 4;
 

@@ -47,7 +47,8 @@ Bitmap smeared(const Bitmap& page, const Rect& region, int reach) {
 
 Image smear(const Image& picture, int reach) {
     if (!picture) return {};
-    return Image::whole(Texture::from(smeared(picture.texture->bitmap(), picture.region, reach)), picture.name);
+    return Image::whole(Texture::from(smeared(picture.texture->bitmap(), picture.region, reach)),
+                        picture.name);
 }
 
 }  // namespace glim

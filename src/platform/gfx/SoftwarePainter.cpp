@@ -33,13 +33,11 @@ Extent crossSection(std::span<const Vec2> polygon, double y) {
     return extent;
 }
 
+// Each pixel of the picture lands on one of the frame, though it may be mirrored.
 bool isPixelForPixel(const Transform& place) {
-    return place.xAxis == Vec2{1, 0} && place.yAxis == Vec2{0, 1} &&
+    const auto sizes = [](Vec2 axis) { return Vec2{std::abs(axis.x), std::abs(axis.y)}; };
+    return sizes(place.xAxis) == Vec2{1, 0} && sizes(place.yAxis) == Vec2{0, 1} &&
            place.origin == Vec2{std::floor(place.origin.x), std::floor(place.origin.y)};
-}
-
-bool changesNothing(Ink ink) {
-    return ink.color == Color::white() && ink.alpha == 255 && !ink.additive;
 }
 
 }  // namespace
@@ -52,7 +50,8 @@ void SoftwarePainter::eachRow(std::span<const Vec2> polygon, Visit visit) {
     for (int y = top; y < bottom; ++y) {
         const auto [left, right] = crossSection(polygon, y + 0.5001).pixels(clip_.left(), clip_.right());
         if (left < right)
-            visit(Vec2{left + 0.5, y + 0.5}, std::span(&frame_.pixels[y * frame_.width + left], right - left));
+            visit(Vec2{left + 0.5, y + 0.5},
+                  std::span(&frame_.pixels[y * frame_.width + left], right - left));
     }
 }
 
@@ -80,14 +79,19 @@ void SoftwarePainter::draw(const std::shared_ptr<const Texture>& texture, const 
                            const Transform& place, Ink ink) {
     const Bitmap& bitmap = texture->bitmap();
     const Transform back = place.inverse();
-    const bool direct = isPixelForPixel(place), covers = bitmap.opaque && changesNothing(ink);
+    const bool filtered = !isPixelForPixel(place), covers = bitmap.opaque && ink.changesNothing();
 
     eachRow(cornersOf(region.size, place), [&](Vec2 first, std::span<Pixel> target) {
-        if (!direct) {
+        const Pixel* source = row_.data();
+        if (filtered) {
             const std::size_t groups = (target.size() + pixelsAtOnce - 1) / pixelsAtOnce;
             sampleRow(bitmap, region, back(first), back.xAxis, {row_.data(), groups * pixelsAtOnce});
+        } else if (const Pixel* const texel = &bitmap.at(region.origin + back(first)); back.xAxis.x < 0) {
+            std::reverse_copy(texel + 1 - target.size(), texel + 1, row_.data());
+        } else {
+            source = texel;
         }
-        const Pixel* const source = direct ? &bitmap.at(region.origin + back(first)) : row_.data();
+
         if (covers) {
             std::copy_n(source, target.size(), target.data());
         } else {

@@ -1,41 +1,83 @@
 #include "platform/gfx/Texture.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include <fstream>
+#include <future>
+
+#include "platform/core/Faults.h"
+#include "platform/gfx/PictureHeader.h"
 
 namespace glim {
 namespace {
 
-constexpr int largestSide = 8192;
+constexpr double worthAThread = 200 * 200;  // pixels
 
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+Size announcedSize(const std::filesystem::path& file) {
+    char start[1024];
+    const auto length = std::ifstream(file, std::ios::binary).read(start, sizeof start).gcount();
+    return pictureSize({start, static_cast<std::size_t>(length)}).value_or(Size());
+}
 
 // The weights add up to 1.2, so what is out of play looks pale rather than dark.
-std::uint32_t toGrey(std::uint32_t pixel) {
+Pixel toGrey(Pixel pixel) {
     const std::uint32_t sum = (pixel >> 16 & 0xff) + (pixel >> 8 & 0xff) + (pixel & 0xff);
     return (pixel & 0xff000000) | std::min(255u, sum * 2 / 5) * 0x010101;
 }
 
 }  // namespace
 
-Bitmap Bitmap::load(const std::filesystem::path& file) {
-    Surface read(IMG_Load(file.c_str()), SDL_FreeSurface);
-    if (!read || std::max(read->w, read->h) > largestSide) return {};
-    const bool opaque = !read->format->Amask && !read->format->palette && !SDL_HasColorKey(read.get());
-    read.reset(SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    if (!read) return {};
-    const auto* first = static_cast<const std::uint32_t*>(read->pixels);
-    return {read->w, read->h, {first, first + read->w * read->h}, opaque};
-}
+struct Texture::Decoding {
+    std::filesystem::path file;
+    std::future<Bitmap> result;
+};
 
 std::shared_ptr<Texture> Texture::from(Bitmap bitmap) {
-    return std::shared_ptr<Texture>(bitmap.pixels.empty() ? nullptr : new Texture(std::move(bitmap)));
+    if (bitmap.pixels.empty()) return nullptr;
+    std::shared_ptr<Texture> texture(new Texture({bitmap.width, bitmap.height}));
+    texture->adopt(std::move(bitmap));
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::beginLoading(const std::filesystem::path& file) {
+    const Size size = announcedSize(file);
+    if (size.width * size.height < worthAThread || std::max(size.width, size.height) > Bitmap::largestSide)
+        return load(file);
+    std::shared_ptr<Texture> texture(new Texture(size));
+    texture->decoding_ = std::make_shared<Decoding>(file, std::async(std::launch::async, Bitmap::load, file));
+    return texture;
+}
+
+Texture::~Texture() {
+    totalBytes_ -= bytes();
+}
+
+void Texture::adopt(Bitmap bitmap) const {
+    bitmap_ = std::move(bitmap);
+    const auto& pixels = bitmap_.pixels;
+    if (pixels[0] >> 24 == 0xff && std::equal(pixels.begin() + 1, pixels.end(), pixels.begin()))
+        solid_ = Color::hex(static_cast<int>(pixels[0] & 0xffffff));
+}
+
+const Bitmap& Texture::bitmap() const {
+    if (const auto decoding = std::move(decoding_)) {
+        Bitmap decoded = decoding->result.get();
+        if (Size{decoded.width, decoded.height} != size_) {
+            reportMissing(decoding->file.filename().string());
+            decoded = Bitmap::blank(static_cast<int>(size_.width), static_cast<int>(size_.height));
+        }
+        adopt(std::move(decoded));
+    }
+    return bitmap_;
+}
+
+std::optional<Color> Texture::solid() const {
+    bitmap();
+    return solid_;
 }
 
 const std::shared_ptr<const Texture>& Texture::grey() const {
     if (!grey_) {
-        Bitmap copy = bitmap_;
-        for (std::uint32_t& pixel : copy.pixels) pixel = toGrey(pixel);
+        Bitmap copy = bitmap();
+        for (Pixel& pixel : copy.pixels) pixel = toGrey(pixel);
         grey_ = from(std::move(copy));
     }
     return grey_;

@@ -1,62 +1,55 @@
-// Pictures in memory.
+// Pictures that can be drawn.
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
-#include <vector>
 
-#include "platform/core/Geometry.h"
+#include "platform/gfx/Bitmap.h"
 
 namespace glim {
-
-// Rows from the top, 0xAARRGGBB, straight alpha.
-struct Bitmap {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint32_t> pixels;
-    bool opaque = false;
-
-    // Empty for a file that is not a picture, or is too large a one.
-    static Bitmap load(const std::filesystem::path& file);
-
-    static constexpr std::uint32_t pack(Color color, std::uint32_t alpha) {
-        return alpha << 24 | color.r << 16 | color.g << 8 | color.b;
-    }
-
-    // The pixel that a point, measured from the top left, lies in.
-    const std::uint32_t& at(Vec2 point) const {
-        return pixels[static_cast<int>(point.y) * width + static_cast<int>(point.x)];
-    }
-};
 
 // A bitmap that is shared, and never changes.
 class Texture {
 public:
-    // These two give nothing for an empty bitmap.
-    static std::shared_ptr<Texture> load(const std::filesystem::path& file) { return from(Bitmap::load(file)); }
+    // These give nothing for an empty bitmap.
     static std::shared_ptr<Texture> from(Bitmap bitmap);
+    static std::shared_ptr<Texture> load(const std::filesystem::path& file) {
+        return from(Bitmap::load(file));
+    }
+    // A large picture has its size at once, and is decoded on another thread. Should it then prove to be
+    // damaged, it is reported and shows nothing.
+    static std::shared_ptr<Texture> beginLoading(const std::filesystem::path& file);
 
     // The memory that all textures take.
     static std::size_t totalBytes() { return totalBytes_; }
 
     Texture(const Texture&) = delete;
-    ~Texture() { totalBytes_ -= bytes(); }
+    ~Texture();
 
-    const Bitmap& bitmap() const { return bitmap_; }
-    Size size() const { return {bitmap_.width, bitmap_.height}; }
+    Size size() const { return size_; }
 
+    // The rest wait until the picture is decoded.
+    const Bitmap& bitmap() const;
+    // The colour of a picture that has only one, and is opaque: such a one can be drawn as a fill.
+    std::optional<Color> solid() const;
     // A grey copy, made on first use.
     const std::shared_ptr<const Texture>& grey() const;
 
 private:
-    explicit Texture(Bitmap bitmap) : bitmap_(std::move(bitmap)) { totalBytes_ += bytes(); }
-    std::size_t bytes() const { return 4 * bitmap_.pixels.size(); }
+    struct Decoding;
+
+    explicit Texture(Size size) : size_(size) { totalBytes_ += bytes(); }
+    std::size_t bytes() const { return static_cast<std::size_t>(4 * size_.width * size_.height); }
+    void adopt(Bitmap bitmap) const;
 
     static inline std::size_t totalBytes_ = 0;
 
-    Bitmap bitmap_;
+    Size size_;
+    mutable std::shared_ptr<Decoding> decoding_;
+    mutable Bitmap bitmap_;
+    mutable std::optional<Color> solid_;
     mutable std::shared_ptr<const Texture> grey_;
 };
 

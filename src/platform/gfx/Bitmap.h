@@ -1,0 +1,38 @@
+// Pixels in memory, and reading them from a file.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "platform/core/Geometry.h"
+
+namespace glim {
+
+using Pixel = std::uint32_t;  // 0xAARRGGBB, straight alpha
+
+// Rows from the top.
+struct Bitmap {
+    static constexpr int largestSide = 8192;
+
+    int width = 0;
+    int height = 0;
+    std::vector<Pixel> pixels;
+    bool opaque = false;
+
+    // With nothing on it yet; empty if it would be too large.
+    static Bitmap blank(int width, int height, bool opaque = false);
+    // Empty for a file that is not a picture, or is too large a one.
+    static Bitmap load(const std::filesystem::path& file);
+
+    static constexpr Pixel pack(Color color, std::uint32_t alpha) {
+        return alpha << 24 | color.r << 16 | color.g << 8 | color.b;
+    }
+
+    // The pixel that a point, measured from the top left, lies in.
+    const Pixel& at(Vec2 point) const {
+        return pixels[static_cast<int>(point.y) * width + static_cast<int>(point.x)];
+    }
+};
+
+}  // namespace glim

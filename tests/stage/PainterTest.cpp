@@ -1,0 +1,74 @@
+#include <gmock/gmock.h>
+
+#include "platform/core/Random.h"
+#include "platform/gfx/SoftwarePainter.h"
+
+namespace glim::test {
+namespace {
+
+constexpr Pixel red = 0xffff0000, green = 0xff00ff00, blue = 0xff0000ff, white = 0xffffffff;
+
+struct Painting : testing::Test {
+    // Without their alpha.
+    std::vector<Pixel> frame;
+    SoftwarePainter painter{[this](const Bitmap& shown) {
+        frame = shown.pixels;
+        for (Pixel& pixel : frame) pixel &= 0xffffff;
+    }};
+};
+
+TEST_F(Painting, APictureIsTurnedMirroredFilteredAndInked) {
+    constexpr Pixel r = 0xff0000, g = 0x00ff00, b = 0x0000ff, w = 0xffffff;
+    const struct {
+        const char* what;
+        Transform place;
+        Ink ink;
+        std::vector<Pixel> expected;  // on a ground of 0x404040
+    } cases[] = {
+        {"plain", {}, {}, {r, g, b, w}},
+        {"mirrored", {{-1, 0}, {0, 1}, {2, 0}}, {}, {g, r, w, b}},
+        {"upside down", {{1, 0}, {0, -1}, {0, 2}}, {}, {b, w, r, g}},
+        {"turned", {{0, 1}, {-1, 0}, {2, 0}}, {}, {b, r, w, g}},
+        {"halved", {{0.5, 0}, {0, 0.5}, {1, 0}}, {}, {0x404040, 0x7f7f7f, 0x404040, 0x404040}},
+        {"tinted", {}, {Color::hex(0xff0080)}, {r, 0, 0x000080, 0xff0080}},
+        {"faded", {}, {Color::white(), 128}, {0xa01f1f, 0x1fa01f, 0x1f1fa0, 0xa0a0a0}},
+        {"added", {}, {.additive = true}, {0xff4040, 0x40ff40, 0x4040ff, w}},
+    };
+    const auto texture = Texture::from({2, 2, {red, green, blue, white}});
+    for (const auto& [what, place, ink, expected] : cases) {
+        painter.begin({2, 2});
+        painter.fill({{}, {2, 2}}, {Color::hex(0x404040)});
+        painter.draw(texture, {{}, {2, 2}}, place, ink);
+        painter.present();
+        EXPECT_EQ(frame, expected) << what;
+    }
+}
+
+TEST_F(Painting, HoweverARegionIsPlacedNothingShowsOfItsNeighboursOrOutsideTheClip) {
+    const auto sheet = Texture::from({3, 3, {red, red, red, red, green, green, red, green, green}});
+    Random random(1);
+    const auto any = [&](int limit) { return random.between(-100 * limit, 100 * limit) / 100.0; };
+    painter.begin({21, 21});
+    painter.setClip({{0, 1}, {30, 30}});
+    for (int i = 0; i < 2000; ++i) {
+        const Vec2 scale{any(20) + 0.001, any(20) + 0.001};
+        painter.draw(sheet, {{1, 1}, {2, 2}}, Transform::place({any(30), any(30)}, scale, i % 2 * any(180)),
+                     {});
+    }
+    painter.present();
+    EXPECT_THAT(std::span(frame).first(21), testing::Each(0u));
+    EXPECT_THAT(std::span(frame).subspan(21), testing::Each(0x00ff00u));
+}
+
+TEST_F(Painting, TrianglesThatShareAnEdgeCoverEachPixelOnce) {
+    const auto corner = [](int x, int y) { return Vertex{{x, y}, Color::white(), 128}; };
+    const Vertex square[] = {corner(0, 0), corner(9, 0), corner(9, 9),
+                             corner(0, 0), corner(9, 9), corner(0, 9)};
+    painter.begin({9, 9});
+    painter.shade(square);
+    painter.present();
+    EXPECT_THAT(frame, testing::Each(0x808080u));
+}
+
+}  // namespace
+}  // namespace glim::test
