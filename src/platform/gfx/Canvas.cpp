@@ -139,8 +139,13 @@ void Canvas::clip(const Rect& box, const Paint& paint, const std::function<void(
 void Canvas::mask(std::span<const Vec2> polygon, const Paint& paint, const std::function<void()>& content) {
     if (polygon.size() < 3) return;
     std::vector<Vec2> corners;
-    for (const Vec2 corner : polygon) corners.push_back(paint.transform(corner));
-    painter_.mask(corners, content);
+    Vec2 low = polygon[0], high = low;
+    for (const Vec2 corner : polygon) {
+        corners.push_back(paint.transform(corner));
+        low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+        high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
+    }
+    clip({low, {high.x - low.x, high.y - low.y}}, paint, [&] { painter_.mask(corners, content); });
     ++drawCalls_;
 }
 

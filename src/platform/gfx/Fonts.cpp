@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/core/Faults.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/SearchPath.h"
 
 namespace glim {
@@ -12,6 +13,14 @@ namespace {
 
 constexpr double lineSpacing = 1.2;
 constexpr int widestText = 4096;
+
+// From a copy in memory that all its sizes share: on a file, every glyph would cost several system calls.
+TTF_Font* open(const std::filesystem::path& file, int size) {
+    static std::map<std::filesystem::path, std::string> copies;
+    std::string& bytes = copies[file];
+    if (bytes.empty()) bytes = readFile(file).value_or("");
+    return TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE, size);
+}
 
 int widthOf(TTF_Font* font, const std::string& line) {
     int width = 0;
@@ -52,6 +61,10 @@ struct Page : Bitmap {
     }
 
     static void blend(std::uint32_t& pixel, Color color, double alpha) {
+        if (alpha >= 1 || pixel >> 24 == 0) {
+            pixel = pack(color, static_cast<std::uint32_t>(alpha * 255 + 0.5));
+            return;
+        }
         const double total = alpha + (pixel >> 24) / 255.0 * (1 - alpha);
         pixel = pack(mix(Color::hex(static_cast<int>(pixel & 0xffffff)), color, alpha / total),
                      rounded(total * 255));
@@ -74,7 +87,7 @@ TTF_Font* Fonts::face(const std::string& font, double size, int outline) {
     if (const auto known = faces_.find(key); known != faces_.end()) return known->second.font.get();
 
     const auto path = searchPath().find(font);
-    TTF_Font* opened = path ? TTF_OpenFont(path->c_str(), std::get<1>(key)) : nullptr;
+    TTF_Font* opened = path ? open(*path, std::get<1>(key)) : nullptr;
     if (opened) {
         TTF_SetFontHinting(opened, TTF_HINTING_LIGHT);
         TTF_SetFontOutline(opened, outline);

@@ -1,6 +1,7 @@
 #include "platform/gfx/SoftwarePainter.h"
 
 #include <limits>
+#include <utility>
 
 namespace glim {
 namespace {
@@ -27,7 +28,10 @@ struct Extent {
 Extent crossSection(std::span<const Vec2> polygon, double y) {
     Extent extent;
     for (Vec2 from = polygon.back(); const Vec2 to : polygon) {
-        if ((from.y < y) != (to.y < y)) extent.include(mix(from.x, to.x, (y - from.y) / (to.y - from.y)));
+        // Always from the top, so that the polygons on both sides of an edge round it alike.
+        const auto [top, bottom] = std::ranges::minmax(from, to, {}, &Vec2::y);
+        if (top.y < y && y <= bottom.y)
+            extent.include(mix(top.x, bottom.x, (y - top.y) / (bottom.y - top.y)));
         from = to;
     }
     return extent;
@@ -70,7 +74,7 @@ void SoftwarePainter::setClip(const Rect& box) {
 }
 
 void SoftwarePainter::fill(const Rect& box, Ink ink) {
-    std::ranges::fill(row_, Bitmap::pack(Color::white(), 255));
+    std::ranges::fill(row_, Bitmap::pack(std::exchange(ink.color, Color::white()), 255));
     eachRow(cornersOf(box.size, {.origin = box.origin}),
             [&](Vec2, std::span<Pixel> target) { blendRow(row_.data(), target, ink); });
 }
@@ -125,14 +129,18 @@ void SoftwarePainter::shadeTriangle(const Vertex& a, const Vertex& b, const Vert
     });
 }
 
-// The content is drawn on a copy of the frame, and what falls inside the polygon is taken from there.
+// The polygon's pixels are taken aside, drawn on there, and put back.
 void SoftwarePainter::mask(std::span<const Vec2> polygon, const std::function<void()>& content) {
-    aside_ = frame_;
+    const auto changeOver = [&] {
+        std::swap(aside_, frame_);
+        eachRow(polygon, [&](Vec2 first, std::span<Pixel> target) {
+            std::copy_n(&aside_.at(first), target.size(), target.data());
+        });
+    };
+    if (aside_.width != frame_.width || aside_.height != frame_.height) aside_ = frame_;
+    changeOver();
     content();
-    std::swap(aside_, frame_);
-    eachRow(polygon, [&](Vec2 first, std::span<Pixel> target) {
-        std::copy_n(&aside_.at(first), target.size(), target.data());
-    });
+    changeOver();
 }
 
 }  // namespace glim
