@@ -34,7 +34,7 @@ Bats::Bats(int fewest, int most) : swarm_(addChild<Node>(0)) {
 
 Task Bats::flyBird() {
     playWings();
-    return flyEach(onScreen, fullSize);
+    return flyEach(onScreen, fullSize, Then::stay);
 }
 
 void Bats::blackOut() {
@@ -47,24 +47,23 @@ Task Bats::disFlyBird() {
     dismiss(blackbg_);
     swarm_.setVisible(true);
     for (const auto& bat : swarm_.children()) bat->setPosition(screenCenter());
-    co_await flyEach(offScreen, fullSize);
-    removeFromParent();
+    return flyEach(offScreen, fullSize, Then::leave);
 }
 
 Task Bats::playDisBird() {
-    co_await flyEach(onScreen, 0);
-    removeFromParent();
+    return flyEach(onScreen, 0, Then::leave);
 }
 
-Task Bats::flyEach(Vec2 (*destination)(), double scale) {
+Task Bats::flyEach(Vec2 (*destination)(), double scale, Then then) {
     Seconds delay{};
     for (const auto& bat : swarm_.children()) {
         delay += stagger;
         Tween flight = bat->tween();
         flight.wait(delay).moveTo(destination(), flightTime).with().scaleTo(scale, flightTime);
-        if (destination == offScreen) flight.remove();
+        if (then == Then::leave) flight.remove();
     }
     co_await wait(delay + flightTime);
+    if (then == Then::leave) removeFromParent();
 }
 
 }  // namespace glim::theme1007

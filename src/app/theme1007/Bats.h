@@ -20,7 +20,9 @@ public:
     Task playDisBird();
 
 private:
-    Task flyEach(Vec2 (*destination)(), double scale);
+    enum class Then { stay, leave };
+
+    Task flyEach(Vec2 (*destination)(), double scale, Then then);
 
     Node& swarm_;
     Handle<Node> blackbg_;
