@@ -8,7 +8,7 @@
 #include "platform/core/Owner.h"
 #include "platform/core/Task.h"
 #include "platform/gfx/Transform.h"
-#include "platform/motion/Tween.h"
+#include "platform/scene/Tween.h"
 
 namespace glim {
 

@@ -2,7 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
-#include "platform/motion/Timeline.h"
+#include "platform/scene/Timeline.h"
 #include "platform/storage/SearchPath.h"
 #include "platform/ui/NodeBuilder.h"
 

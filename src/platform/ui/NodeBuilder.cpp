@@ -1,7 +1,7 @@
 #include "platform/ui/NodeBuilder.h"
 
-#include "platform/motion/Timeline.h"
 #include "platform/scene/Shapes.h"
+#include "platform/scene/Timeline.h"
 #include "platform/ui/Layout.h"
 
 namespace glim {

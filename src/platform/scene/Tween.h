@@ -9,7 +9,7 @@
 
 #include "platform/core/Geometry.h"
 #include "platform/core/Job.h"
-#include "platform/motion/Ease.h"
+#include "platform/scene/Ease.h"
 
 namespace glim {
 

@@ -7,7 +7,7 @@
 #include "platform/core/Geometry.h"
 #include "platform/core/Json.h"
 #include "platform/core/Units.h"
-#include "platform/motion/Ease.h"
+#include "platform/scene/Ease.h"
 
 namespace glim {
 

@@ -1,4 +1,4 @@
-#include "platform/motion/Ease.h"
+#include "platform/scene/Ease.h"
 
 #include <algorithm>
 #include <cmath>

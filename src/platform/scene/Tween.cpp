@@ -1,4 +1,4 @@
-#include "platform/motion/Tween.h"
+#include "platform/scene/Tween.h"
 
 #include <utility>
 

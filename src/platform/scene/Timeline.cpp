@@ -1,4 +1,4 @@
-#include "platform/motion/Timeline.h"
+#include "platform/scene/Timeline.h"
 
 #include <charconv>
 
