@@ -28,14 +28,14 @@ constexpr Limit growthPercent = atMost(5);  // what counts as level
 constexpr int sittingSpins = 2000;
 constexpr int themeChanges = 50;
 
-// The most that the game has held at any look.
+// What the game held, summed over a number of looks. A single look may chance upon an open window.
 struct Holdings {
-    std::map<std::string, double> most{{"nodes", 0}, {"textureBytes", 0}, {"rssBytes", 0}};
+    std::map<std::string, double> sums{{"nodes", 0}, {"textureBytes", 0}, {"rssBytes", 0}};
 
     void look(Driver& driver) {
         stage().draw();  // a text has no texture before it is drawn
         const Json stats = drive::takeStats(driver);
-        for (auto& [name, amount] : most) amount = std::max(amount, stats[name].number());
+        for (auto& [name, sum] : sums) sum += stats[name].number();
     }
 };
 
@@ -47,8 +47,8 @@ void measureGrowth(Report& report, Driver& driver, std::string_view over, int st
         step(i % (steps / 2));
         halves[2 * i / steps].look(driver);
     }
-    for (const auto& [name, early] : halves[0].most) {
-        const double late = halves[1].most[name];
+    for (const auto& [name, early] : halves[0].sums) {
+        const double late = halves[1].sums[name];
         report.add(fmt::format("{} over {}, growth %", name, over), 100 * (late - early) / early,
                    growthPercent);
     }

@@ -1,15 +1,15 @@
 #include "platform/gfx/Texture.h"
 
 #include <fstream>
-#include <future>
 
 #include "platform/core/Faults.h"
+#include "platform/gfx/Decoders.h"
 #include "platform/gfx/PictureHeader.h"
 
 namespace glim {
 namespace {
 
-constexpr double worthAThread = 200 * 200;  // pixels
+constexpr double worthAThread = 48 * 48;  // pixels
 
 Size announcedSize(const std::filesystem::path& file) {
     char start[1024];
@@ -27,7 +27,8 @@ Pixel toGrey(Pixel pixel) {
 
 struct Texture::Decoding {
     std::filesystem::path file;
-    std::future<Bitmap> result;
+    Bitmap result;
+    std::shared_future<void> done;
 };
 
 std::shared_ptr<Texture> Texture::from(Bitmap bitmap) {
@@ -42,7 +43,12 @@ std::shared_ptr<Texture> Texture::beginLoading(const std::filesystem::path& file
     if (size.width * size.height < worthAThread || std::max(size.width, size.height) > Bitmap::largestSide)
         return load(file);
     std::shared_ptr<Texture> texture(new Texture(size));
-    texture->decoding_ = std::make_shared<Decoding>(file, std::async(std::launch::async, Bitmap::load, file));
+    texture->decoding_ = std::make_shared<Decoding>(file);
+
+    static Decoders decoders;
+    texture->decoding_->done = decoders.add([wanted = std::weak_ptr(texture->decoding_)] {
+        if (const auto decoding = wanted.lock()) decoding->result = Bitmap::load(decoding->file);
+    });
     return texture;
 }
 
@@ -59,7 +65,8 @@ void Texture::adopt(Bitmap bitmap) const {
 
 const Bitmap& Texture::bitmap() const {
     if (const auto decoding = std::move(decoding_)) {
-        Bitmap decoded = decoding->result.get();
+        decoding->done.get();
+        Bitmap decoded = std::move(decoding->result);
         if (Size{decoded.width, decoded.height} != size_) {
             reportMissing(decoding->file.filename().string());
             decoded = Bitmap::blank(static_cast<int>(size_.width), static_cast<int>(size_.height));

@@ -1,0 +1,36 @@
+#include "platform/gfx/Decoders.h"
+
+namespace glim {
+namespace {
+
+constexpr int threadCount = 4;
+
+}  // namespace
+
+Decoders::Decoders() {
+    for (int i = 0; i < threadCount; ++i)
+        threads_.emplace_back([this](std::stop_token stop) { serve(stop); });
+}
+
+std::shared_future<void> Decoders::add(std::function<void()> work) {
+    const std::shared_future<void> done = std::async(std::launch::deferred, std::move(work));
+    {
+        const std::scoped_lock lock(mutex_);
+        queue_.push_back(done);
+    }
+    added_.notify_one();
+    return done;
+}
+
+void Decoders::serve(std::stop_token stop) {
+    std::unique_lock lock(mutex_);
+    while (added_.wait(lock, stop, [this] { return !queue_.empty(); }) && !stop.stop_requested()) {
+        const std::shared_future<void> work = std::move(queue_.front());
+        queue_.pop_front();
+        lock.unlock();
+        work.wait();
+        lock.lock();
+    }
+}
+
+}  // namespace glim
