@@ -152,6 +152,7 @@ void measureTour(Report& report, const Options& options, std::span<const int> th
     Driver driver(options);
     report.add("start to lobby: scenes built and first drawn, ms",
                longestFrame(driver, [&] { drive::goToLobby(driver); }), sceneBuildMs);
+    for (const int id : themes) drive::enter(driver, id);  // the downloads, and whatever is set up only once
     const int changes = std::max<int>(themeChanges, 2 * themes.size());
     measureGrowth(report, driver, fmt::format("{} changes of theme", changes), changes, [&](int visit) {
         drive::enter(driver, themes[visit % themes.size()]);

@@ -88,7 +88,7 @@ TEST(PictureHeader, FindsTheSizeOfAJpegOrGifAndSurvivesAnyCut) {
     EXPECT_EQ(pictureSize(jpeg), Size(300, 50));
     for (std::size_t length = 0; length < jpeg.size(); ++length)
         EXPECT_FALSE(pictureSize(jpeg.substr(0, length)));
-    EXPECT_EQ(pictureSize("GIF89a\x2c\x01\x32\0"s + std::string(20, '\0')), Size(300, 50));
+    EXPECT_EQ(pictureSize("GIF89a\x2c\x01\x32\0"s.append(20, '\0')), Size(300, 50));
 }
 
 }  // namespace

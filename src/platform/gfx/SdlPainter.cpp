@@ -94,6 +94,8 @@ void SdlPainter::mask(std::span<const Vec2> polygon, const std::function<void()>
     SDL_RenderClear(renderer_);
     setClip(clip_);  // each target has its own
     content();
+    // The window counts its rows the other way up, but SDL only works a clip out afresh when it has changed.
+    SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderTarget(renderer_, nullptr);
     setClip(clip_);
 
