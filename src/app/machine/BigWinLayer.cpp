@@ -25,6 +25,7 @@ BigWinLayer::~BigWinLayer() {
 }
 
 Task BigWinLayer::run() {
+    if (style_.locksButtons == BigWinStyle::LocksButtons::atOnce) host_.hud().disableAllButtons();
     co_await wait(win_.delay);
     begun_ = true;
     co_await prelude();
@@ -83,6 +84,7 @@ void BigWinLayer::dim() {
 }
 
 void BigWinLayer::showTitle(bool halted) {
+    if (style_.locksButtons == BigWinStyle::LocksButtons::withTitle) host_.hud().disableAllButtons();
     dim();
     const Size window = style_.clip.value_or(screenSize());
     Node& clip = addChild<RectClip>(SlotZorder::bigWinDepth, Rect{screenCenter() - window.center(), window});
@@ -123,6 +125,7 @@ Task BigWinLayer::jump() {
     host_.counters().winbar().setVisible(true);
     host_.counters().winbar().playNormalWinEffect();
     score_->removeFromParent();
+    landed.raise();
     if (style_.fadeOut > 0s) co_await tween().fadeOut(style_.fadeOut);
     removeFromParent();
 }

@@ -28,6 +28,8 @@ public:
     void start() { show_ = run(); }
     void onTouchEnded(const Touch&) override { haltBigWin(); }
 
+    Event<> landed;  // the score is in the win box
+
 protected:
     // What comes before the fanfare.
     virtual Task prelude() { return {}; }

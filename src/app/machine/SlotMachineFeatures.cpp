@@ -9,6 +9,11 @@ namespace {
 
 constexpr Seconds afterBigWin = 1.5s;  // from a feature's big win to its pop-up
 
+void beginFeature(const Trigger& trigger, Hud& hud) {
+    if (trigger.autoSpins.atTrigger) hud.countAutoSpin();
+    if (trigger.locksButtons) hud.disableAllButtons();
+}
+
 }  // namespace
 
 FeaturePopup& SlotMachineLayer::openPopup(const PopupStyle& style, Coins amount) {
@@ -55,7 +60,7 @@ Task SlotMachineLayer::openFreeSpins() {
     using enum FreeSpinRules::PanelIn;
     const FreeSpinRules& rules = theme_.freeSpins;
     Hud& hud = gscene().hud();
-    if (rules.trigger.autoSpins.atTrigger) hud.countAutoSpin();
+    beginFeature(rules.trigger, hud);
 
     if (rules.panelIn == atTrigger) hud.showFreeSpinUI(freeSpinsWon_);
     co_await celebrateFreeSpins();
@@ -152,7 +157,7 @@ Coins SlotMachineLayer::balanceAfterFreeSpins() const {
 }
 
 Task SlotMachineLayer::runBonus() {
-    if (theme_.bonus.trigger.autoSpins.atTrigger) gscene().hud().countAutoSpin();
+    beginFeature(theme_.bonus.trigger, gscene().hud());
     gscene().counters().piles().hide();
     co_await celebrateBonus();
     gscene().showUI(false);
@@ -213,7 +218,8 @@ void SlotMachineLayer::collectMiniGameCoins() {
         counters.showResultEarned({.win = bonusPrize_.totalWin, .total = bonusPrize_.coin});
     }
     counters.piles().clearCoinPiles();
-    lines_.showAllLines();
+    if (theme_.bonus.linesAfter == BonusRules::LinesAfter::shownAtOnce) lines_.showAllLines();
+    if (theme_.bonus.linesAfter == BonusRules::LinesAfter::gone) lines_.removeCurLines();
     if (!freeSpinsTriggered() || !theme_.bonus.musicLastsUntilFreeSpins) musicPlay().playThemeMusic();
     pauseAfterRound_ = theme_.pauses.afterBonus;
 }

@@ -9,10 +9,11 @@
 namespace glim {
 namespace {
 
+using InFreeSpins = AnticipationStyle::InFreeSpins;
+
 constexpr double swipeLength = 50;
 
 bool triggers(const SpinReply& reply, const Trigger& trigger) {
-    if (trigger.bigWin == TriggerBigWin::cancelsFeature && reply.bigWin != BigWinClass::none) return false;
     switch (trigger.by) {
         case Trigger::By::never: return false;
         case Trigger::By::bonusGameWayPresent: return reply.bonusGameWay.has_value();
@@ -67,7 +68,11 @@ Task SlotMachineLayer::playRound() {
 
     // A level's award is counted in by its own window.
     Earned result{.win = outcome_.win, .total = reply_.coin - (levelUpDue_ ? levelUpDue_->award : 0)};
-    if (bigWinDue_ != BigWinClass::none) result.bigWinScore = result.win;
+    if (bigWinDue_ != BigWinClass::none) {
+        result.bigWinScore = result.win;
+        if (theme_.bonus.trigger.bigWin == TriggerBigWin::cancelsFeature) bonusWon_ = false;
+        if (theme_.freeSpins.trigger.bigWin == TriggerBigWin::cancelsFeature) freeSpinsWon_ = 0;
+    }
     co_await showResult(result);
     gscene().onSpinShown();
 
@@ -76,7 +81,8 @@ Task SlotMachineLayer::playRound() {
         result.bigWinScore && !levelUpDue_ ? theme_.pauses.afterBigWin : pause(theme_.pauses.nextAutoSpin);
     if (result.bigWinScore) {
         co_await showBigWin(BigWin::Origin::spin, bigWinDue_, result);
-        gscene().counters().piles().instantPileCoins(result.win, true);
+        if (!freeSpinsTriggered() || theme_.bigWin.pilesBeforeFreeSpins)
+            gscene().counters().piles().instantPileCoins(result.win, true);
     }
     co_await levelUpIfDue();
     if (bonusWon_) co_await runBonus();
@@ -114,13 +120,14 @@ Task SlotMachineLayer::askAndTurn(SpinKind kind, int act) {
     const std::function read = [this, act](const Json& message) { receiveResult(message, act); };
     co_await spinLink_.ask(send, read);
     outcome_ = reply_.spins.front();
-    co_await bringToRest();
+    co_await bringToRest(kind == SpinKind::paid ? bonusWon_ || freeSpinsTriggered()
+                                                : theme_.anticipation.inFreeSpins == InFreeSpins::always);
 }
 
 Task SlotMachineLayer::turnTo(SpinKind kind, Outcome stored) {
     startSpin(kind);
     outcome_ = std::move(stored);
-    co_await bringToRest();
+    co_await bringToRest(theme_.anticipation.inFreeSpins != InFreeSpins::never);
 }
 
 void SlotMachineLayer::startSpin(SpinKind kind) {
@@ -178,13 +185,13 @@ void SlotMachineLayer::noteTriggers() {
     bigWinDue_ = dropped ? BigWinClass::none : reply_.bigWin;
 }
 
-Task SlotMachineLayer::bringToRest() {
+Task SlotMachineLayer::bringToRest(bool anticipates) {
     Hud& hud = gscene().hud();
-    const bool feature = spinKind_ == SpinKind::paid && (bonusWon_ || freeSpinsTriggered());
+    const bool feature = spinKind_ == SpinKind::paid && anticipates;
     anticipation_.expect(outcome_.board,
                          !hud.autoSpinning() || (feature && theme_.anticipation.hintsInAutoSpin));
     reels_.receiveResultData(outcome_.board);
-    if (!feature) reels_.stopHighSpeed();
+    if (!anticipates) reels_.stopHighSpeed();
     Job stop = arrangeStop();
 
     reels_.makeSpinLoop(true);
@@ -239,9 +246,9 @@ Task SlotMachineLayer::showBigWin(BigWin::Origin origin, BigWinClass size, Earne
     lines_.removeBanner();
     gscene().counters().piles().hide();
 
-    BigWinLayer& show = untilRoundEnd(addChild(makeBigWin(win), SlotZorder::bigWinDepth));
+    BigWinLayer& show = untilNextSpin(addChild(makeBigWin(win), SlotZorder::bigWinDepth));
     show.start();
-    co_await gone(show);
+    co_await show.landed.next();
 
     musicPlay().stopBgwEft();
     gscene().counters().winbar().onBigWinEnd();

@@ -142,7 +142,7 @@ private:
     void startSpin(SpinKind kind);
     void receiveResult(const Json& message, int act);
     void noteTriggers();
-    Task bringToRest();
+    Task bringToRest(bool anticipates);
     Job arrangeStop();
     Seconds delaytostop() const;
     Task showResult(Earned result);

@@ -65,11 +65,14 @@ struct Symbols {
 
 // The columns that a feature's symbols count in, and the glow on the column that may complete it.
 struct AnticipationStyle {
+    enum class InFreeSpins { never, afterFirst, always };
+
     CheckType bonus = CheckType::none;
     CheckType scatter = CheckType::none;
     Animation glow;  // from the column's centre
     bool hintsInAutoSpin = true;
     bool cutsSound = true;  // when the glow goes
+    InFreeSpins inFreeSpins = InFreeSpins::never;
 };
 
 // What a winning symbol does while its line is on show.
@@ -166,6 +169,7 @@ struct Trigger {
     TriggerBigWin bigWin = TriggerBigWin::dropped;
     AutoSpinUse autoSpins;
     Celebration celebration;
+    bool locksButtons = false;  // the lobby's, the shop's and the like, as the celebration begins
 };
 
 struct FreeSpinRules {
@@ -191,11 +195,13 @@ struct FreeSpinRules {
 
 struct BonusRules {
     enum class Request { withStartPopup, withGame };
+    enum class LinesAfter { shownAtOnce, inTheirTurns, gone };  // those of the spin that won it
 
     Trigger trigger;
     Request request = Request::withGame;
     bool musicLastsUntilFreeSpins = false;  // those that the same spin has won
     bool showsBigWin = true;
+    LinesAfter linesAfter = LinesAfter::shownAtOnce;
     PopupStyle start;
     PopupStyle end;
 };
@@ -208,6 +214,8 @@ struct BigWinStyle {
         std::string disappear;
         std::string animation;  // where it is not in the style's
     };
+
+    enum class LocksButtons { never, atOnce, withTitle };
 
     std::string animation;
     Title big;
@@ -232,7 +240,9 @@ struct BigWinStyle {
     Color scoreTint;
     bool plainDigits = false;  // without thousands separators
     bool silent = false;
-    Seconds fadeOut{};  // once the score has landed
+    Seconds fadeOut{};  // once the score has landed; play goes on meanwhile
+    LocksButtons locksButtons = LocksButtons::never;
+    bool pilesBeforeFreeSpins = true;  // the coins fly to the counter even when free spins follow
 };
 
 struct Theme {

@@ -49,7 +49,8 @@ Theme describe() {
                                                   .animation = {"1002_160201_anim",
                                                                 "1002_160201_anim_active1"},
                                                   .duck = 2s,
-                                                  .clipToReels = true}},
+                                                  .clipToReels = true},
+                                  .locksButtons = true},
                       .act = 3,
                       .count = 5,
                       .panelIn = FreeSpinRules::PanelIn::withPopup,
@@ -68,7 +69,8 @@ Theme describe() {
                    .scorePlace = {(cx - 20) / cx, (cy - 162) / cy},
                    .jumpScale = 1.94,
                    .landingScale = 0.44,
-                   .hold = 2s},
+                   .hold = 2s,
+                   .locksButtons = BigWinStyle::LocksButtons::atOnce},
     };
 }
 

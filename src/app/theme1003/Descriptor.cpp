@@ -49,7 +49,8 @@ Theme describe() {
         .pads = {pad(-432), pad(432)},
         .anticipation = {.bonus = CheckType::columns2To4,
                          .scatter = CheckType::columns135,
-                         .glow = {"1003_column_effect", "1003_column_effect_loop", {0, 10}}},
+                         .glow = {"1003_column_effect", "1003_column_effect_loop", {0, 10}},
+                         .inFreeSpins = AnticipationStyle::InFreeSpins::always},
         .wins =
             {.frame = {"1003_single_effect", "1003_single_effect_loop", {0, 10}},
              .clipToReels = true,

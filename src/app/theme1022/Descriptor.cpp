@@ -57,7 +57,9 @@ Theme describe() {
                    .freeStop = Stop::never,
                    .nextAutoSpin = {1.5s, 0.2s},
                    .beforeFreeSpinBigWin = {0s}},
-        .freeSpins = {.trigger = {.by = Trigger::By::scatterNum, .bigWin = TriggerBigWin::shownFirst},
+        .freeSpins = {.trigger = {.by = Trigger::By::scatterNum,
+                                  .bigWin = TriggerBigWin::shownFirst,
+                                  .locksButtons = true},
                       .source = FreeSpinRules::Source::oneAtATime,
                       .record = FreeSpinRules::Record::balance,
                       .bigWinScore = FreeSpinRules::BigWinScore::lastSpin,
@@ -74,6 +76,7 @@ Theme describe() {
                                               .soundAfter = {0, 2, 3}}},
                   .request = BonusRules::Request::withStartPopup,
                   .musicLastsUntilFreeSpins = true,
+                  .linesAfter = BonusRules::LinesAfter::inTheirTurns,
                   .start = {.layout = "1022_StartBonus",
                             .buttons = {"1022_ui_btn_play"},
                             .depth = SlotZorder::bigWinDepth,
@@ -87,7 +90,9 @@ Theme describe() {
                    .scorePlace = {1, 1 - 70 / center.y},
                    .scoreScale = 1.5,
                    .jumpScale = 3.5,
-                   .hold = 2s},
+                   .hold = 2s,
+                   .locksButtons = BigWinStyle::LocksButtons::withTitle,
+                   .pilesBeforeFreeSpins = false},
     };
 }
 

@@ -54,6 +54,8 @@ Task Machine::spinAgain() {
         // An award breaks the chain off, and its covers stay for the first free spin.
         if (!free && freeSpinsTriggered()) co_return;
         if (free && reply().scatterNum == 0) lines().addWinLines(outcome(), false);
+        // A level-up comes before the covers of a free spin, and after those of a paid one.
+        if (free) co_await levelUpIfDue();
         lockCells();
         co_await levelUpIfDue();
         co_await wait(beforeReSpin);
@@ -127,6 +129,7 @@ Task Machine::playBonusGame() {
     quivers.removeFromParent();
     co_await targets.play();
     targets.removeFromParent();
+    gscene().showUI(true);
 }
 
 void Machine::fillBonusEnd(Layout& popup) {

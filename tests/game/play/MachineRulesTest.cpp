@@ -45,6 +45,18 @@ TEST_F(MachineRules, AWonFeatureKeepsItsBetAndBarsPaidSpinsButLeavesTheOtherButt
     expectAtRest();
 }
 
+TEST_F(MachineRules, TheManorLocksEveryButtonForItsShows) {
+    startIn(1007);
+    for (const char* scenario : {"big", "bonus", "free"}) {
+        play(scenario);
+        untilReelsRest();
+        game->wait(1s);
+        EXPECT_FALSE(enabled("btn_lobby")) << scenario;
+        settle();
+        expectAtRest();
+    }
+}
+
 TEST_F(MachineRules, LeavingDuringABigWinTakesItsSilenceAlong) {
     startIn(1001);
     play("big");

@@ -139,6 +139,8 @@ TEST_F(Theme1022, FreeSpinsAreAskedForOneByOneAndTheirTotalGrows) {
     game->until("totalWin");
     EXPECT_EQ(game->text("totalWin"), "12:345");
     EXPECT_EQ(game->text("spin_left_label"), "0/5");
+    tapWhenStill("1022_ui_btn_collect");
+    EXPECT_TRUE(drive::find("GoldRain")) << "the last spin's win is still to be counted";
     settle();
     EXPECT_THAT(acts(), ElementsAre(2, 4, 4, 4, 4, 4));
     EXPECT_EQ(scene().counters().shownCoins(), 111'595);

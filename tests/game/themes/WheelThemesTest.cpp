@@ -108,6 +108,7 @@ TEST_F(Theme1007, TheWheelWaitsForALateReplyAndCountsOnRoundAnIndexOffIt) {
 
 TEST_F(Theme1007, ABigWinCancelsTheBonusOfItsSpin) {
     triggerBonus("bonus-with-big");
+    game->until("the glow on the fourth reel", [] { return !playing("1007_160701_anim").empty(); });
     game->until("bigwinNum");
     settle();
     EXPECT_THAT(requests("bonusGame"), testing::IsEmpty());

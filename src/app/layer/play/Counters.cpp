@@ -78,6 +78,7 @@ Task Counters::countWin(Coins target, Coins total, Coins step) {
 }
 
 void Counters::collect(Coins win, Coins total) {
+    if (win > win_.target()) return showResultEarned({.win = win, .total = total});
     clearWin_.cancel();
     stopSmallWinEffects();
     win_.set(win);

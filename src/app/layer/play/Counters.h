@@ -39,7 +39,7 @@ public:
     virtual void countCoinsTo(Coins total);
 
     virtual void showResultEarned(const Earned& result);
-    // A feature's total that the win box has already counted: only the balance moves.
+    // A feature's total. Where the win box has already counted it, only the balance moves.
     void collect(Coins win, Coins total);
 
     // A total that comes from outside the round (a purchase, a reward, a jackpot) already holds what the
