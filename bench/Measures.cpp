@@ -74,7 +74,7 @@ Spent longestFrame(Driver& driver, const std::function<void()>& play) {
 
 void spin(Driver& driver) {
     driver.tap("btn_spin");
-    drive::settle(driver);
+    drive::settle(driver, 3600s);  // thirty free spins, each with its re-spins, outlast the usual patience
 }
 
 void measureMegaWin(Report& report, Driver& driver) {
