@@ -84,6 +84,8 @@ Task SlotMachineLayer::playRound() {
         if (!freeSpinsTriggered() || theme_.bigWin.pilesBeforeFreeSpins)
             gscene().counters().piles().instantPileCoins(result.win, true);
     }
+    // The lines do not wait for a level-up's windows, unless a feature or an auto spin is to follow them.
+    if (levelUpDue_ && !bonusWon_ && !freeSpinsTriggered() && !gscene().hud().autoSpinning()) rest();
     co_await levelUpIfDue();
     if (bonusWon_) co_await runBonus();
     if (freeSpinsTriggered()) co_await runFreeSpins();

@@ -107,6 +107,7 @@ Task Machine::onLinesDrawn() {
 
 Task Machine::celebrateFreeSpins() {
     gscene().counters().piles().clearCoinPiles();
+    gscene().hud().enableSideButtons(true);
     return SlotMachineLayer::celebrateFreeSpins();
 }
 

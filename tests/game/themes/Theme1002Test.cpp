@@ -84,5 +84,27 @@ TEST_F(Theme1002, TheCannonLaysUpToSevenWildsInColumnOrderWhileTheReelsTurn) {
     }
 }
 
+TEST_F(Theme1002, ABigWinAndATriggerTakeTheButtonsAway) {
+    for (const auto& [scenario, show] :
+         {std::pair{"big", "1002_bigwin_anim"}, {"cannon-0", "1002_160201_anim"}}) {
+        SCOPED_TRACE(scenario);
+        game->force(scenario);
+        spin();
+        game->until(show, [&] { return !playing(show).empty(); });
+        EXPECT_FALSE(scene().hud().button("btn_lobby").enabled());
+        settle();
+        expectAtRest();
+    }
+}
+
+TEST_F(Theme1002, TheLinesTakeTurnsBehindALevelUp) {
+    game->force("level-up");
+    spin();
+    game->until("LevelUpLayer");
+    game->wait(2.5s);
+    EXPECT_FALSE(scene().idle());
+    EXPECT_FALSE(playing("1002_single_effect").empty());
+}
+
 }  // namespace
 }  // namespace glim::test

@@ -4,6 +4,13 @@
 
 namespace glim {
 
+// An award is heard, though no figure on this screen holds it.
+void ScoreCounters::countCoinsTo(Coins) {
+    if (win_.target() == 0) return;
+    musicPlay().playLoopWinCoin();
+    countWin(win_.target(), balance(), 1);
+}
+
 // A win adds to the target, so that one which comes during a count loses nothing of the last.
 void ScoreCounters::showResultEarned(const Earned& result) {
     winbar().setFeatureLabel("Total Win");

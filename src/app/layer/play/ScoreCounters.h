@@ -10,7 +10,7 @@ class ScoreCounters : public Counters {
 public:
     ScoreCounters(Node& scene, Hud& hud) : Counters(scene, hud, true) { win_.set(0); }
 
-    void countCoinsTo(Coins) override {}
+    void countCoinsTo(Coins) override;
     void showResultEarned(const Earned& result) override;
 
 private:

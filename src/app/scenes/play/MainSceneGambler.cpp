@@ -50,8 +50,10 @@ Task MainSceneGambler::playRound() {
     updateGamblerNum();
     hud().setEveryFreeSpinWin({});
     co_await sloter().playRound();
+    if (!hadFreeSpins_) co_return;
     updateGamblerNum();
-    if (hadFreeSpins_) hud().enableAllButtons();
+    hud().setEveryFreeSpinWin({});
+    hud().enableAllButtons();
 }
 
 void MainSceneGambler::onSpinReply(const SpinReply& reply) {
