@@ -89,7 +89,8 @@ void BigWinLayer::showTitle(bool halted) {
     const Size window = style_.clip.value_or(screenSize());
     Node& clip = addChild<RectClip>(SlotZorder::bigWinDepth, Rect{screenCenter() - window.center(), window});
     const std::string& own = movements().animation;
-    title_ = clip.addChild<Armature>(0, own.empty() ? style_.animation : own, screenCenter());
+    title_ =
+        clip.addChild<Armature>(0, own.empty() ? style_.animation : own, screenCenter() + style_.titleOffset);
 
     score_ = host_.overlay().addChild<GlyphLabel>(SlotZorder::bigWinDepth, "", style_.digits.image,
                                                   style_.digits.cell);

@@ -243,6 +243,7 @@ struct BigWinStyle {
     Seconds fadeOut{};  // once the score has landed; play goes on meanwhile
     LocksButtons locksButtons = LocksButtons::never;
     bool pilesBeforeFreeSpins = true;  // the coins fly to the counter even when free spins follow
+    Vec2 titleOffset;                  // from the screen's centre
 };
 
 struct Theme {

@@ -123,7 +123,8 @@ Theme describe() {
                    .digits = prizeDigits,
                    .scorePlace = {1, 1 - 100 / center.y},
                    .hold = 2s,
-                   .locksButtons = BigWinStyle::LocksButtons::atOnce},
+                   .locksButtons = BigWinStyle::LocksButtons::atOnce,
+                   .titleOffset = {0, 10}},
     };
 }
 

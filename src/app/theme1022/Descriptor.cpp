@@ -92,7 +92,8 @@ Theme describe() {
                    .jumpScale = 3.5,
                    .hold = 2s,
                    .locksButtons = BigWinStyle::LocksButtons::withTitle,
-                   .pilesBeforeFreeSpins = false},
+                   .pilesBeforeFreeSpins = false,
+                   .titleOffset = {0, 10}},
     };
 }
 
