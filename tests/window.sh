@@ -7,6 +7,7 @@ pid=
 trap '[[ -z $pid ]] || kill "$pid"; wait; rm -rf "$data"' EXIT
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 export SDL_AUDIODRIVER=dummy
+export ASAN_OPTIONS=detect_leaks=0 # D-Bus and the graphics driver keep memory to the end
 
 fail() { cat "$data/log" >&2; echo "$1" >&2; exit 1; }
 

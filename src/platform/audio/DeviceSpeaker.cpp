@@ -74,8 +74,13 @@ private:
     // On another thread, so that preloading does not hold up the scene that asks for it.
     const std::shared_future<Chunk>& load(const Path& file) {
         auto& chunk = chunks_[file];
-        if (!chunk.valid())
-            chunk = std::async(std::launch::async, [file] { return Chunk(Mix_LoadWAV(file.c_str())); });
+        if (!chunk.valid()) chunk = std::async(std::launch::async, decode, file);
+        return chunk;
+    }
+
+    static Chunk decode(const Path& file) {
+        Chunk chunk(Mix_LoadWAV(file.c_str()));
+        SDL_TLSCleanup();  // this thread's error text
         return chunk;
     }
 

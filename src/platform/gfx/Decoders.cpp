@@ -1,5 +1,7 @@
 #include "platform/gfx/Decoders.h"
 
+#include <SDL.h>
+
 namespace glim {
 namespace {
 
@@ -31,6 +33,7 @@ void Decoders::serve(std::stop_token stop) {
         work.wait();
         lock.lock();
     }
+    SDL_TLSCleanup();  // SDL keeps an error text for each thread, and frees only those of its own threads
 }
 
 }  // namespace glim
