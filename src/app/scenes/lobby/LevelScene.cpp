@@ -117,8 +117,10 @@ void LevelScene::buyGiftPkg(const Product& offer) {
     offer.shopType == ShopType::video ? adverts_.onInbox() : checkout_.buy(offer.productId);
 }
 
+// A push can open the tournaments before the hall has answered, and no theme is known to be open until it
+// has.
 bool LevelScene::themeIsLocked(int themeId) const {
-    return hall().infoOf(themeId).openLevel > hall().experience.level;
+    return !hall_ || hall().infoOf(themeId).openLevel > hall().experience.level;
 }
 
 void LevelScene::prepareGame(int themeId) {
