@@ -4,24 +4,11 @@
 
 #include <thread>
 
-#include "app/PackagedModules.h"
-#include "app/layer/common/Modules.h"
-#include "app/publicdata/Config.h"
-#include "app/publicdata/Constants.h"
 #include "bench/Measures.h"
+#include "tools/drive/Enter.h"
 
 namespace glim::bench {
 namespace {
-
-std::vector<int> registeredThemes() {
-    Modules modules;
-    addPackagedModules(modules);
-    std::vector<int> themes;
-    for (int id = firstThemeId; id < firstThemeId + Config().TotalThemeNum; ++id) {
-        if (modules.has(fmt::format("theme{}.SlotMachineLayer", id))) themes.push_back(id);
-    }
-    return themes;
-}
 
 // In a process of its own, so that one table's memory does not count in the next. True if every limit is met.
 bool printTable(std::string_view title, const Options& options, const std::function<void(Report&)>& measure) {
@@ -49,7 +36,7 @@ int run(Options options) {
     options.unlockAll = true;
     options.dataDir /= fmt::format("bench-{}", getpid());
 
-    const std::vector<int> themes = registeredThemes();
+    const std::vector<int> themes = drive::registeredThemes();
     bool allMet =
         printTable("The whole game", options, [&](Report& report) { measureTour(report, options, themes); });
     for (const int id : themes) {

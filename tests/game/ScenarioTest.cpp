@@ -1,24 +1,14 @@
 // Every scenario of every theme that has a machine, in each way of playing. A theme joins by being
 // registered.
-#include "app/PackagedModules.h"
 #include "app/publicdata/GameData.h"
 #include "tests/support/PlayTest.h"
 #include "tests/support/Vandal.h"
+#include "tools/drive/Enter.h"
 
 namespace glim::test {
 namespace {
 
 enum class Way { manual, autoSpin, lastAutoSpin };
-
-std::vector<int> registeredThemes() {
-    Modules packaged;
-    addPackagedModules(packaged);
-    std::vector<int> themes;
-    for (int id = firstThemeId; id < firstThemeId + Settings().TotalThemeNum; ++id) {
-        if (packaged.has(fmt::format("theme{}.SlotMachineLayer", id))) themes.push_back(id);
-    }
-    return themes;
-}
 
 class Scenarios : public PlayTest, public testing::WithParamInterface<std::tuple<int, Way>> {
 protected:
@@ -75,7 +65,7 @@ TEST_P(DamagedReplies, NeverLeaveTheMachineLocked) {
     faults().missing.clear();  // a damaged reply may well name a picture that there is none of
 }
 
-INSTANTIATE_TEST_SUITE_P(Every, DamagedReplies, testing::ValuesIn(registeredThemes()),
+INSTANTIATE_TEST_SUITE_P(Every, DamagedReplies, testing::ValuesIn(drive::registeredThemes()),
                          testing::PrintToStringParamName());
 
 std::string caseName(const testing::TestParamInfo<Scenarios::ParamType>& info) {
@@ -85,7 +75,7 @@ std::string caseName(const testing::TestParamInfo<Scenarios::ParamType>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, Scenarios,
-                         testing::Combine(testing::ValuesIn(registeredThemes()),
+                         testing::Combine(testing::ValuesIn(drive::registeredThemes()),
                                           testing::Values(Way::manual, Way::autoSpin, Way::lastAutoSpin)),
                          caseName);
 

@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "app/PackagedModules.h"
+#include "app/layer/common/Modules.h"
+#include "app/publicdata/Config.h"
+#include "app/publicdata/Constants.h"
 #include "app/scenes/lobby/LevelScene.h"
 #include "tools/drive/Player.h"
 
@@ -41,6 +45,16 @@ Button* firstChoice() {
 }
 
 }  // namespace
+
+std::vector<int> registeredThemes() {
+    Modules packaged;
+    addPackagedModules(packaged);
+    std::vector<int> themes;
+    for (int id = firstThemeId; id < firstThemeId + Settings().TotalThemeNum; ++id) {
+        if (packaged.has(fmt::format("theme{}.SlotMachineLayer", id))) themes.push_back(id);
+    }
+    return themes;
+}
 
 void goToLobby(Driver& driver) {
     driver.until("the lobby or a theme", [] { return inLobby() || playScene(); });

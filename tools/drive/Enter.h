@@ -5,6 +5,9 @@
 
 namespace glim::drive {
 
+// The themes that have a machine.
+std::vector<int> registeredThemes();
+
 // From wherever the game is; ends with no window open.
 void goToLobby(Driver& driver);
 
