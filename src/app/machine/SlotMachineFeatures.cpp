@@ -10,7 +10,7 @@ namespace {
 constexpr Seconds afterBigWin = 1.5s;  // from a feature's big win to its pop-up
 
 void beginFeature(const Trigger& trigger, Hud& hud) {
-    if (trigger.autoSpins.atTrigger) hud.countAutoSpin();
+    if (trigger.autoSpins.atTrigger) hud.countAutoSpin(trigger.autoSpins.restsAtZero);
     if (trigger.locksButtons) hud.disableAllButtons();
 }
 
@@ -123,7 +123,8 @@ Task SlotMachineLayer::closeFreeSpins() {
     onLastFreeSpinShown();
 
     const bool big = reply_.bigWin != BigWinClass::none;
-    if (big ? rules.trigger.autoSpins.atBigWinEnd : rules.trigger.autoSpins.atEnd) hud.countAutoSpin();
+    const AutoSpinUse& autoSpins = rules.trigger.autoSpins;
+    if (big ? autoSpins.atBigWinEnd : autoSpins.atEnd) hud.countAutoSpin(!big && autoSpins.restsAtZero);
     if (big) {
         const Coins score =
             rules.bigWinScore == FreeSpinRules::BigWinScore::total ? freeTotalWin : outcome_.win;
@@ -142,6 +143,7 @@ Task SlotMachineLayer::closeFreeSpins() {
     co_await wait(big ? afterBigWin : theme_.pauses.beforeFreeSpinEnd);
     co_await gone(openPopup(rules.end, freeTotalWin));
 
+    hud.endAutoSpinAtZero();
     musicPlay().playThemeMusic();
     pauseAfterRound_ = theme_.pauses.afterFreeSpins;
     if (!forCoins()) co_return;
@@ -210,6 +212,7 @@ void SlotMachineLayer::collectMiniGameCoins() {
     Counters& counters = gscene().counters();
     bonusWon_ = false;
     gameData().clearMissedBonus();
+    gscene().hud().endAutoSpinAtZero();
     gscene().showUI(true);
     gscene().showSidePanels(true);
     if (bonusPrize_.bigWin != BigWinClass::none) {

@@ -157,6 +157,9 @@ struct AutoSpinUse {
     bool atTrigger = false;
     bool atEnd = false;  // unless it ends in a big win
     bool atBigWinEnd = false;
+    // The last one, at the trigger or at the end, leaves the count at 0 and auto spin's controls up until the
+    // feature's prize is collected.
+    bool restsAtZero = false;
 };
 
 // What becomes of a big win on the spin that triggers a feature.

@@ -67,7 +67,7 @@ Theme describe() {
         .pauses = {.nextAutoSpin = {1s, 0.1s}, .nextFreeSpin = {1s, 0.1s}},
         .freeSpins =
             {.trigger = {.by = Trigger::By::scatterNum,
-                         .autoSpins = {.atEnd = true},
+                         .autoSpins = {.atEnd = true, .atBigWinEnd = true, .restsAtZero = true},
                          .celebration = {.symbol = ScatterId,
                                          .animation = {"1003_190301_anim", "1003_190301_anim_active"},
                                          .frame = {"1003_190301_anim", "1003_190301_anim_active_frame"},
@@ -80,7 +80,7 @@ Theme describe() {
                      .countdownDrop = 290}},
         .bonus = {.trigger = {.by = Trigger::By::bonusGameWayPresent,
                               .bigWin = TriggerBigWin::shownFirst,
-                              .autoSpins = {.atTrigger = true},
+                              .autoSpins = {.atTrigger = true, .restsAtZero = true},
                               .celebration = {.symbol = BonusId,
                                               .animation = {"1003_160101_anim", "1003_160101_anim_active"},
                                               .clipToReels = true}},

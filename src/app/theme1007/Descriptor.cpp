@@ -81,7 +81,7 @@ Theme describe() {
         .pauses = {.nextAutoSpin = {1.5s, 0.5s}, .nextFreeSpin = {1.5s, 0.5s}, .beforeFreeSpinEnd = 0s},
         .freeSpins =
             {.trigger = {.by = Trigger::By::scatterNum,
-                         .autoSpins = {.atEnd = true, .atBigWinEnd = true},
+                         .autoSpins = {.atEnd = true, .atBigWinEnd = true, .restsAtZero = true},
                          .celebration = {.symbol = ScatterId,
                                          .animation = {"1007_190701_anim", "1007_190701_anim_hit", {-1, 15}},
                                          .sound = "bonus",
@@ -98,7 +98,7 @@ Theme describe() {
         .bonus =
             {.trigger = {.by = Trigger::By::bonusGameWayPresent,
                          .bigWin = TriggerBigWin::cancelsFeature,
-                         .autoSpins = {.atTrigger = true},
+                         .autoSpins = {.atTrigger = true, .restsAtZero = true},
                          .celebration = {.symbol = BonusId,
                                          .animation = {"1007_160701_anim", "1007_160701_anim_hit", {0, 17}},
                                          .sound = "bonus"},

@@ -66,11 +66,12 @@ Theme describe() {
                      }},
         .pauses = {.nextAutoSpin = {1.1s, 0.1s}, .nextFreeSpin = {1.1s, 0.1s}, .afterBigWin = 0.5s},
         .freeSpins =
-            {.trigger = {.by = Trigger::By::bonusGameWayAbove0,
-                         .autoSpins = {.atTrigger = true, .atEnd = true, .atBigWinEnd = true},
-                         .celebration = {.symbol = BonusId,
-                                         .animation = {"1016_191601_anim", "1016_19601_anim", {0, 7}},
-                                         .duck = 2s}},
+            {.trigger =
+                 {.by = Trigger::By::bonusGameWayAbove0,
+                  .autoSpins = {.atTrigger = true, .atEnd = true, .atBigWinEnd = true, .restsAtZero = true},
+                  .celebration = {.symbol = BonusId,
+                                  .animation = {"1016_191601_anim", "1016_19601_anim", {0, 7}},
+                                  .duck = 2s}},
              .act = 3,
              .count = 4,
              .start = {.layout = "theme1016_fsstart",

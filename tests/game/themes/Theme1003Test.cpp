@@ -1,4 +1,6 @@
 // The pyramid game and the scripted pick beneath it, against literal replies.
+#include <ranges>
+
 #include "tests/support/PlayTest.h"
 
 namespace glim::test {
@@ -103,6 +105,36 @@ TEST_F(Theme1003, SurplusRoundsAreLeftOutAndTheEndPopupFollowsTheBigWin) {
     EXPECT_FALSE(drive::find("score_label"));
     game->until("score_label");
     EXPECT_EQ(game->text("score_label"), "500");
+}
+
+// The bonus uses the last one as it begins, free spins as they end.
+TEST_F(Theme1003, AFeatureThatUsesTheLastAutoSpinLeavesItsControlsAtZeroUntilTheCollection) {
+    const auto shown = [](const char* name) { return scene().hud().node(name).visible(); };
+    answer("bonusGame", {R"({"msgid":"bonusGame","statusCode":0,"act":3,"param":{"coin":200000,"bigWin":0,
+        "result":{"totolWin":0,"bonusAwards":[]}}})"});
+    for (const auto& [scenario, atZero] : {std::pair{"bonus", std::vector{"start_btn", "collect_btn"}},
+                                           {"free", std::vector{"collect_btn"}}}) {
+        SCOPED_TRACE(scenario);
+        const std::size_t spins = requests("spin").size();
+        game->force(scenario);
+        startAutoSpins(10);
+        scene().hud().setAutoSpins(1);
+        for (const char* step : atZero) {
+            game->until(step, 90s);
+            EXPECT_EQ(scene().hud().label("autoleft_label1").text(), "0") << step;
+            EXPECT_TRUE(shown("stopspin_layer")) << step;
+            EXPECT_FALSE(shown("spin_layer")) << step;
+            game->wait(1s);
+            game->tap(step);
+        }
+        settle();
+        EXPECT_TRUE(shown("spin_layer"));
+        EXPECT_FALSE(shown("stopspin_layer"));
+        EXPECT_FALSE(scene().hud().autoSpinning());
+        EXPECT_EQ(std::ranges::count(requests("spin") | std::views::drop(spins), 2,
+                                     [](const Json& request) { return request["act"].integer(); }),
+                  1);
+    }
 }
 
 TEST_F(Theme1003, AGameWithoutRoundsGoesStraightToItsEnd) {

@@ -41,17 +41,31 @@ void Hud::showStopButton(bool shown) {
 
 void Hud::setAutoSpins(int left) {
     autoSpinLeft_ = left;
+    autoSpinAtZero_ = false;
     node("spin_layer").setVisible(!autoSpinning());
     showStopButton(autoSpinning());
     if (!autoSpinning()) return;
 
     enableStopButton();
+    showAutoSpinCount(left);
+}
+
+void Hud::showAutoSpinCount(int left) {
     node("auto_num_bg").setVisible(true);
     for (const char* name : {"autoleft_label1", "autoleft_label2"}) label(name).setText(std::to_string(left));
 }
 
-void Hud::countAutoSpin() {
-    if (autoSpinning()) setAutoSpins(autoSpinLeft_ - 1);
+void Hud::countAutoSpin(bool restAtZero) {
+    if (!autoSpinning()) return;
+    if (autoSpinLeft_ > 1 || !restAtZero) return setAutoSpins(autoSpinLeft_ - 1);
+    autoSpinLeft_ = 0;
+    autoSpinAtZero_ = true;
+    button("btn_stop").setEnabled(false);
+    showAutoSpinCount(0);
+}
+
+void Hud::endAutoSpinAtZero() {
+    if (autoSpinAtZero_) setAutoSpins(0);
 }
 
 void Hud::showFreeSpinUI(int total) {

@@ -28,8 +28,10 @@ public:
     bool autoSpinning() const { return autoSpinLeft_ > 0; }
     // 0 ends auto spin. The controls follow.
     void setAutoSpins(int left);
-    // Uses one up, if auto spin runs.
-    void countAutoSpin();
+    // Uses one up, if auto spin runs. With `restAtZero` the last one leaves the count at 0 and auto spin's
+    // controls up, for a feature that is still open, until `endAutoSpinAtZero`.
+    void countAutoSpin(bool restAtZero = false);
+    void endAutoSpinAtZero();
 
     // The free-spin panel.
     void showFreeSpinUI(int total);
@@ -44,7 +46,10 @@ private:
     void enableButtons(bool enabled);
 
     BuyCoinUI& buyButton_;
+    void showAutoSpinCount(int left);
+
     int autoSpinLeft_ = 0;
+    bool autoSpinAtZero_ = false;
     bool freeSpinPanelIn_ = false;
     bool freeSpinPanelPinned_ = false;
 };
