@@ -33,7 +33,9 @@ Theme describe() {
                 {.image = "frame_1001.png", .position = {cx, 320}, .depth = SlotZorder::fgframe},
             },
         .pads = {pad(cx - 455, false), pad(cx + 450, true)},
-        .anticipation = {.bonus = CheckType::columns2To4, .glow = {"BONUS", "BONUS_three", {0, 16}}},
+        .anticipation = {.bonus = CheckType::columns2To4,
+                         .glow = {"BONUS", "BONUS_three", {0, 16}},
+                         .inFreeSpins = AnticipationStyle::InFreeSpins::afterFirst},
         .wins = {.frame = {"normal_effect", "hit", {5, 10}},
                  .effects =
                      {

@@ -22,7 +22,8 @@ Theme describe() {
         .symbols = {.Color_Max = lastHighId, .slotType = SlotType::withTallPlain, .tall = {{BonusId, 2}}},
         .pads = {pad(cx - 432), pad(cx + 432)},
         .anticipation = {.bonus = CheckType::columns2To4,
-                         .glow = {"1002__column_effect", "1002__column_effect_loop"}},
+                         .glow = {"1002__column_effect", "1002__column_effect_loop"},
+                         .inFreeSpins = AnticipationStyle::InFreeSpins::afterFirst},
         .wins =
             {.frame = {"1002_single_effect", "1002_single_effect_loop"},
              .clipToReels = true,

@@ -156,5 +156,70 @@ TEST_F(MachineRules, ARewardInTheMiddleOfARoundIsNeitherLostNorCountedTwice) {
     }
 }
 
+// A paid spin that wins free spins by `trigger`, then their batch of three, all on one board.
+std::vector<std::string> freeRound(int act, std::string_view board, std::string_view trigger) {
+    const std::string losing = R"({"winTotal":0,"spinWins":[]})";
+    return {
+        fmt::format(R"({{"msgid":"spin","statusCode":0,"act":2,"param":{{"coin":99550,"exp":450,
+                "needExp":10000,"level":1,"bigWin":0,{},"board":{},"spinResult":{{"winTotal":0,"spinWins":[]}}}}}})",
+                    trigger, board),
+        fmt::format(R"({{"msgid":"spin","statusCode":0,"act":{0},"param":{{"coin":1,"exp":450,"needExp":10000,
+                "level":1,"bigWin":0,"totalWinBet":0,"boards":[{1},{1},{1}],"spinResults":[{2},{2},{2}]}}}})",
+                    act, board, losing)};
+}
+
+struct Anticipation {
+    int theme;
+    int act;
+    const char* board;  // its symbol lies in the first two of the columns watched
+    const char* trigger;
+    int runs;  // of three free spins
+
+    friend void PrintTo(const Anticipation& test, std::ostream* out) { *out << test.theme; }
+};
+
+struct FreeSpinAnticipation : PlayTest, testing::WithParamInterface<Anticipation> {};
+
+TEST_P(FreeSpinAnticipation, FollowsTheTheme) {
+    const Anticipation& test = GetParam();
+    startIn(test.theme);
+    const std::vector<std::string> round = freeRound(test.act, test.board, test.trigger);
+    answer("spin", {round[0]});
+    spin();
+    untilReelsRest();
+    answer("spin", {round[1]});
+    Owner listener;
+    int runs = 0;
+    reels().bonusThree.listen(listener, [&runs](int) { ++runs; });
+    settle();
+    EXPECT_EQ(runs, test.runs);
+    EXPECT_THAT(requests("spin"), SizeIs(2));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Themes, FreeSpinAnticipation,
+    testing::Values(
+        Anticipation{
+            1001, 3,
+            R"([["100101","100102","100103"],["160101","100104","100105"],["100101","160101","100103"],
+                         ["100106","100104","100105"],["100107","100108","100109"]])",
+            R"("bonusGameWay":1)", 2},
+        Anticipation{1002, 3,
+                     R"([["100201","100202","100203","100204"],["160201_2","160201_1","100205","100206"],
+                         ["100201","160201_2","160201_1","100207"],["100201","100202","100203","100204"],
+                         ["100205","100206","100207","100208"]])",
+                     R"("bonusGameWay":1)", 2},
+        Anticipation{1003, 4,
+                     R"([["100301","100302","100303","100304"],["160301_2","160301_1","100305","100306"],
+                         ["100301","160301_2","160301_1","100307"],["100301","100302","100303","100304"],
+                         ["100305","100306","100307","100308"]])",
+                     R"("scatterNum":3)", 3},
+        Anticipation{1016, 3,
+                     R"([["161601_2","161601_1","101601","101602"],["101601","101602","101603","101604"],
+                         ["101601","161601_2","161601_1","101603"],["101601","101602","101603","101604"],
+                         ["101605","101606","101607","101608"]])",
+                     R"("bonusGameWay":1)", 2}),
+    [](const testing::TestParamInfo<Anticipation>& info) { return std::to_string(info.param.theme); });
+
 }  // namespace
 }  // namespace glim::test
