@@ -74,6 +74,22 @@ TEST_F(Play, APaidSpinTakesTheBetStopsOnTheBoardAndCountsTheWin) {
     EXPECT_EQ(audio().timesPlayed("gq_tinz.mp3"), 5);
 }
 
+TEST_F(Play, OnlyTheBonusSymbolsOfTheMiddleColumnsCelebrate) {
+    const std::string scattered = fmt::format(
+        R"({{"msgid":"spin","statusCode":0,"act":2,"param":{{"coin":99550,"exp":450,"needExp":10000,"level":1,
+            "bigWin":0,"bonusGameWay":3,"board":{},"spinResult":{{"winTotal":0,"spinWins":[]}}}}}})",
+        R"([["160101","100102","100103"],["100101","160101","100105"],["100101","100102","100103"],
+            ["100106","100104","160101"],["160101","100108","100109"]])");
+    answer("spin", {scattered, batchOfThree()});
+    spin();
+    const auto celebrating = [] {
+        return std::ranges::count(playing("BONUS"), "appear", &Armature::playing);
+    };
+    game->until("the celebration", [&] { return celebrating() > 0; });
+    EXPECT_EQ(celebrating(), 2);
+    settle();
+}
+
 TEST_F(Play, ABatchPlaysTheEntriesThatItHasAndIsCreditedAtItsCollection) {
     answer("spin", {trigger, batchOfThree()});  // no bonus symbol is on the board
     spin();

@@ -22,7 +22,9 @@ FeaturePopup& SlotMachineLayer::openPopup(const PopupStyle& style, Coins amount)
 
 // With none of its symbols on the board there is nothing to wait for.
 Task SlotMachineLayer::celebrate(Celebration style) {
-    const std::vector<Cell> cells = onePerSymbol(reels_, outcome_.board.cellsOf(style.symbol));
+    std::vector<Cell> cells = onePerSymbol(reels_, outcome_.board.cellsOf(style.symbol));
+    if (!style.columns.empty())
+        std::erase_if(cells, [&](Cell cell) { return std::ranges::count(style.columns, cell.col) == 0; });
     if (cells.empty()) co_return;
     if (style.hidesLines) {
         lines_.hideAllLines();

@@ -129,8 +129,9 @@ struct Pauses {
 // The symbols that won a feature dance.
 struct Celebration {
     CellId symbol = 0;
-    Animation animation;  // from the symbol's centre
-    Animation frame;      // round each symbol, until the next spin
+    Animation animation;       // from the symbol's centre
+    Animation frame;           // round each symbol, until the next spin
+    std::vector<int> columns;  // those that it looks in; without any, all
     int loops = 3;
     std::string sound = "scatter";  // empty for none
     std::vector<int> soundAfter;    // so many loops; without any, as each loop begins

@@ -51,6 +51,7 @@ Theme describe() {
                                   .autoSpins = {.atEnd = true, .atBigWinEnd = true},
                                   .celebration = {.symbol = BonusId,
                                                   .animation = {"BONUS", "appear", {0, 16}},
+                                                  .columns = {2, 3, 4},
                                                   .loops = 2}},
                       .act = 3,
                       .count = 5,
