@@ -138,6 +138,7 @@ Task SlotMachineLayer::closeFreeSpins() {
     if (!big && freeTotalWin == 0 && rules.endsQuietlyWithoutWin) {
         hud.showNormalUIFromFreeSpin();
         hud.countAutoSpin();
+        musicPlay().playThemeMusic();
         counters.countCoinsTo(balanceAfterFreeSpins());
         pauseAfterRound_ = pause(theme_.pauses.nextAutoSpin);
         co_return;

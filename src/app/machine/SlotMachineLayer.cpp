@@ -233,7 +233,9 @@ Task SlotMachineLayer::onReelsAtRest() {
 }
 
 Task SlotMachineLayer::showResult(Earned result) {
-    lines_.addWinLines(outcome_, result.bigWinScore && spinKind_ == SpinKind::paid);
+    // The reply's class, not the show: a big win that a feature drops still quiets the banner.
+    const bool big = reply_.bigWin != BigWinClass::none && spinKind_ == SpinKind::paid;
+    lines_.addWinLines(outcome_, big, bonusWon_ && theme_.bonus.silencesLines);
     co_await onLinesDrawn();
     if (!result.bigWinScore || !theme_.bigWin.defersResult) gscene().counters().showResultEarned(result);
 }

@@ -204,6 +204,7 @@ struct BonusRules {
     Trigger trigger;
     Request request = Request::withGame;
     bool musicLastsUntilFreeSpins = false;  // those that the same spin has won
+    bool silencesLines = false;             // the spin that wins it draws its lines without their sound
     bool showsBigWin = true;
     LinesAfter linesAfter = LinesAfter::shownAtOnce;
     PopupStyle start;

@@ -35,11 +35,11 @@ Cell topOfSymbol(const SlotReelWidget& reels, Cell cell) {
 WinLines::WinLines(Node& machine, SlotReelWidget& reels, const WinStyle& style)
     : Component(machine), machine_(machine), reels_(reels), style_(style) {}
 
-void WinLines::addWinLines(const Outcome& outcome, bool quietBanner) {
+void WinLines::addWinLines(const Outcome& outcome, bool quietBanner, bool silent) {
     removeCurLines();
     outcome_ = outcome;
     if (outcome.lines.empty()) return;
-    musicPlay().playLineEft();
+    if (!silent) musicPlay().playLineEft();
     for (const WinLine& line : outcome.lines) drawLine(line);
     showBanner(quietBanner);
 }

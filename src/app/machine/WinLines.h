@@ -10,8 +10,8 @@ class WinLines : public Component {
 public:
     WinLines(Node& machine, SlotReelWidget& reels, const WinStyle& style);
 
-    // `quietBanner` when a big win is about to take over.
-    void addWinLines(const Outcome& outcome, bool quietBanner);
+    // `quietBanner` when the spin is a big win; `silent` draws the lines without their sound.
+    void addWinLines(const Outcome& outcome, bool quietBanner, bool silent = false);
     // Leaves a column's symbols out of the cycle, because a feature covers it.
     void skipColumn(int col) { skipped_.push_back(col); }
     void prepareToShowLines();

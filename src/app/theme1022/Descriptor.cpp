@@ -76,6 +76,7 @@ Theme describe() {
                                               .soundAfter = {0, 2, 3}}},
                   .request = BonusRules::Request::withStartPopup,
                   .musicLastsUntilFreeSpins = true,
+                  .silencesLines = true,
                   .linesAfter = BonusRules::LinesAfter::inTheirTurns,
                   .start = {.layout = "1022_StartBonus",
                             .buttons = {"1022_ui_btn_play"},

@@ -1,4 +1,5 @@
 // The reshuffle, the stars, the darts and the long wild.
+#include "platform/audio/Audio.h"
 #include "tests/support/PlayTest.h"
 
 namespace glim::test {
@@ -85,6 +86,36 @@ TEST_F(Theme1016, DartsPinTheirWildsAndTheLongWildStaysUntilTheNextPaidSpin) {
     settle();
     EXPECT_TRUE(playing("1016_longwild_anim").empty());
     EXPECT_TRUE(reels().symbolAt({3, 1})->isShown());
+}
+
+// A big win that the free spins drop still quiets the banner of the spin that won them.
+TEST_F(Theme1016, TheFiveOfAKindSoundFollowsTheReplysBigWin) {
+    const auto round = [](int bigWin) {
+        const std::string board =
+            R"([["101601","101602","101603","101604"],["161601_2","161601_1","101602","101603"],
+            ["101601","101602","101603","101604"],["101601","101602","101603","101604"],
+            ["101601","101602","101603","101604"]])";
+        const std::string losing = R"({"winTotal":0,"spinWins":[]})";
+        return std::vector{
+            fmt::format(R"({{"msgid":"spin","statusCode":0,"act":2,"param":{{"coin":99550,"exp":450,"level":1,
+                "needExp":10000,"bigWin":{},"bonusGameWay":1,"board":{},"spinResult":{{"winTotal":900,
+                "spinWins":[{{"winLineWay":"1_1,2_3,3_1,4_1,5_1","winLineNum":5}}]}}}}}})",
+                        bigWin, board),
+            fmt::format(
+                R"({{"msgid":"spin","statusCode":0,"act":3,"param":{{"coin":1,"exp":450,"needExp":10000,
+                "level":1,"bigWin":0,"totalWinBet":0,"boards":[{0},{0},{0},{0}],"spinResults":[{1},{1},{1},{1}]}}}})",
+                board, losing)};
+    };
+    std::vector<std::string> frames = round(1);
+    std::ranges::copy(round(0), std::back_inserter(frames));
+    answer("spin", frames);
+    for (const int sounds : {0, 1}) {
+        spin();
+        untilReelsRest();
+        game->wait(0.6s);
+        EXPECT_EQ(audio().timesPlayed("1016_5ofakind.mp3"), sounds);
+        settle();
+    }
 }
 
 TEST_F(Theme1016, FreeSpinsUseASecondAutoSpinEvenWhenTheyEndInABigWin) {

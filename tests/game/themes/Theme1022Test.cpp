@@ -158,6 +158,37 @@ TEST_F(Theme1022, FreeSpinsUseUpAutoSpinsByHowTheyBeginAndEnd) {
     }
 }
 
+TEST_F(Theme1022, TheSpinThatWinsTheArrowGameDrawsItsLinesInSilence) {
+    const std::vector spins{
+        frame({.coin = 99'550, .win = 300, .winning = 3}),
+        frame({.coin = 99'850, .win = 300, .winning = 3, .more = R"("bonusGameWay":1,)"})};
+    const std::string bonus =
+        R"({"msgid":"bonusGame","statusCode":0,"act":3,"param":{"coin":200000,"bigWin":0,
+        "result":{"winTotleBet":4950,"winSt1":{"betNum":4},"winSt2":[{"betNum":650},{"betNum":10},{"betNum":1000}],
+        "awardSt2s":[{"betNum":10},{"betNum":11}]}}})";
+    game->server().filterReplies(
+        [=, next = std::size_t{0}](const std::string& id, const std::string& text) mutable {
+            if (id == "bonusGame") return std::vector{bonus};
+            return std::vector{id == "spin" && next < spins.size() ? spins[next++] : text};
+        });
+    for (const int sounds : {1, 1}) {
+        spin();
+        untilReelsRest();
+        game->wait(0.6s);
+        EXPECT_EQ(audio().timesPlayed("gq_lianxian.mp3"), sounds);
+        settle();
+    }
+}
+
+TEST_F(Theme1022, FreeSpinsThatWinNothingGiveTheThemesMusicBack) {
+    game->force("free-nothing");
+    spin();
+    game->until("1022_ui_btn_play");
+    settle();
+    EXPECT_EQ(audio().music(), "1022_spin.mp3");
+    expectAtRest();
+}
+
 TEST_F(Theme1022, AReLoginAsksAgainForTheLostFreeSpin) {
     game->force("free");
     spin();
