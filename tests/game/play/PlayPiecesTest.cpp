@@ -1,5 +1,6 @@
 // The windows, counters and effects of the play scene, each on an empty scene.
 #include "app/layer/common/CountUp.h"
+#include "app/layer/jackpot/PoolDisplay.h"
 #include "app/layer/play/BigwinShare.h"
 #include "app/layer/play/ExpBar.h"
 #include "app/layer/play/LevelUpLayer.h"
@@ -60,6 +61,23 @@ TEST(CountUps, TheStepFollowsTheLastFrame) {
         EXPECT_EQ(CountUp::stepFor(10000, 2s, rate), step) << frame.count();
     }
     EXPECT_EQ(CountUp::stepFor(-5, 2s), 1);
+}
+
+// The jackpot's title spreads a rise over the frames of 80 s counted up to a whole number.
+TEST(CountUps, TheTitleDividesByWholeFrames) {
+    struct Case {
+        Seconds frame;
+        Coins rise;
+        Coins step;
+    };
+    const Case cases[] = {{1.0s / 60, 4800, 1}, {1.0s / 60, 4801, 2},  // 4800 frames
+                          {0.017s, 4706, 1},    {0.017s, 4707, 2},     // 4705.9 of them: 4706
+                          {0.02s, 4000, 1},     {0.02s, 8001, 3}};
+    Runtime runtime;
+    for (const auto& [frame, rise, step] : cases) {
+        scheduler().advance(frame);
+        EXPECT_EQ(CountUp::stepFor(rise, 80s, titleFrameRate), step) << frame.count() << " " << rise;
+    }
 }
 
 Task countThenMark(Owner&, CountUp& count, Coins target, bool& reached) {

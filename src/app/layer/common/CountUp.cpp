@@ -33,7 +33,9 @@ private:
 };
 
 Coins CountUp::stepFor(Coins difference, Seconds span, FrameRate rate) {
-    const double frames = std::max(1.0, span.count() * rate.measure());
+    double frames = span.count() * rate.measure();
+    if (rate.wholeFrames) frames = std::ceil(frames - slack);
+    frames = std::max(1.0, frames);
     return std::max<Coins>(1, std::llround(std::ceil(static_cast<double>(difference) / frames - slack)));
 }
 

@@ -17,6 +17,7 @@ struct FrameRate {
     bool whole = false;  // rounded down
     int above60 = 58;    // what a faster rate counts as
     int least = 1;
+    bool wholeFrames = false;  // a span's frames are counted up to a whole number
 
     double measure() const;
 };

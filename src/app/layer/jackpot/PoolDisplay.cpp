@@ -19,7 +19,7 @@ void PoolDisplay::prepareNewNum(Coins pool) {
 JackpotCover::JackpotCover(Coins pool)
     : PoolDisplay("jackpot_of_cover", pool, {.whole = true}, {.first = 0s, .longest = 6s}) {}
 
-JackpotTitle::JackpotTitle(Coins pool) : PoolDisplay("jackpot_mini", pool, {.above60 = 59}, {}) {
+JackpotTitle::JackpotTitle(Coins pool) : PoolDisplay("jackpot_mini", pool, titleFrameRate, {}) {
     after(1s, [this] { updatePool(); });
 }
 

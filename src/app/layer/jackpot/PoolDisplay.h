@@ -31,6 +31,9 @@ public:
     void prepareToUpdateJpNum(Coins pool) { prepareNewNum(pool); }
 };
 
+// The rule of the line above the reels: a rate's fraction kept, and a rise spread over whole frames.
+constexpr FrameRate titleFrameRate{.above60 = 59, .wholeFrames = true};
+
 // The line above the reels. Unless the server speaks first, it adds a little by itself, once.
 class JackpotTitle : public PoolDisplay {
 public:
