@@ -36,6 +36,12 @@ protected:
     void untilReelsRest() {
         game->until("the reels' rest", [this] { return !reels().spinning(); });
     }
+    // Until the lines are drawn, and what follows in the same moment has begun.
+    void spinToResult() {
+        spin();
+        untilReelsRest();
+        game->wait(0.6s);
+    }
 
     // The skeletal animations of that name that are on show, oldest first.
     static std::vector<const Armature*> playing(std::string_view name) {

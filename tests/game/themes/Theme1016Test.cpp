@@ -110,9 +110,7 @@ TEST_F(Theme1016, TheFiveOfAKindSoundFollowsTheReplysBigWin) {
     std::ranges::copy(round(0), std::back_inserter(frames));
     answer("spin", frames);
     for (const int sounds : {0, 1}) {
-        spin();
-        untilReelsRest();
-        game->wait(0.6s);
+        spinToResult();
         EXPECT_EQ(audio().timesPlayed("1016_5ofakind.mp3"), sounds);
         settle();
     }

@@ -172,9 +172,7 @@ TEST_F(Theme1022, TheSpinThatWinsTheArrowGameDrawsItsLinesInSilence) {
             return std::vector{id == "spin" && next < spins.size() ? spins[next++] : text};
         });
     for (const int sounds : {1, 1}) {
-        spin();
-        untilReelsRest();
-        game->wait(0.6s);
+        spinToResult();
         EXPECT_EQ(audio().timesPlayed("gq_lianxian.mp3"), sounds);
         settle();
     }
