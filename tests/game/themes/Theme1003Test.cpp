@@ -137,6 +137,14 @@ TEST_F(Theme1003, AFeatureThatUsesTheLastAutoSpinLeavesItsControlsAtZeroUntilThe
     }
 }
 
+TEST_F(Theme1003, FreeSpinsThatEndInABigWinUseAnAutoSpinToo) {
+    game->force("free-big");
+    startAutoSpins(10);
+    settle();
+    const auto paid = [](const Json& request) { return request["act"] == 2; };
+    EXPECT_EQ(std::ranges::count_if(requests("spin"), paid), 10);
+}
+
 TEST_F(Theme1003, AGameWithoutRoundsGoesStraightToItsEnd) {
     enterPyramid({});
     game->until("score_label", 1s);
