@@ -4,7 +4,21 @@
 
 namespace practice {
 
-BatchDealer::BatchDealer(int theme) : Dealer(theme) {
+namespace {
+
+Odds waysIn(const Json& table) {
+    if (!table.isNull()) return Odds(table);
+    Odds one;
+    one.add(1, 1);
+    return one;
+}
+
+}  // namespace
+
+BatchDealer::BatchDealer(int theme)
+    : Dealer(theme),
+      ways_(waysIn(rules.file["freeSpinWays"])),
+      wayLengths_(rules.file.has("wayLengths") ? integers(rules.file["wayLengths"]) : std::vector<int>{}) {
     offer("lose", {.win = WinSize::nothing});
     offer("line", {.spin = [](const Spin& spin) { return spin.longestLine() < 5; }});
     offer("five-kind", {.spin = [](const Spin& spin) { return spin.longestLine() == 5; }});
@@ -32,12 +46,12 @@ Round BatchDealer::deal(Random& random) const {
     } while (winsBonus(spin) + winsFreeSpins(spin) + (rules.sizeOf(spin.win) >= WinSize::big) > 1);
 
     if (winsBonus(spin)) round.bonus = dealBonus(random);
-    if (winsFreeSpins(spin)) round.freeSpins = dealBatch({}, random);
+    if (winsFreeSpins(spin)) round.freeSpins = dealBatch({}, drawWay(random), random);
     return round;
 }
 
-std::vector<Spin> BatchDealer::dealBatch(const std::vector<Wish::Rig>& rigs, Random& random) const {
-    std::vector<Spin> spins(freeSpinCount_);
+std::vector<Spin> BatchDealer::dealBatch(const std::vector<Wish::Rig>& rigs, int way, Random& random) const {
+    std::vector<Spin> spins(lengthOf(way));
     for (std::size_t i = 0; i < spins.size(); ++i) {
         spins[i].board = freeReels_.spin(random);
         i < rigs.size() ? rigs[i](spins[i], random) : addFreeEvents(spins[i], random);
@@ -57,7 +71,7 @@ Round BatchDealer::grant(const Wish& wish, Random& random) const {
     }
     if (wish.freeSpins) {
         round.freeSpins =
-            drawUntil([&] { return dealBatch(wish.freeRigs, random); },
+            drawUntil([&] { return dealBatch(wish.freeRigs, wish.way ? wish.way : drawWay(random), random); },
                       [&](const std::vector<Spin>& spins) {
                           return fits(totalWin(spins), wish.featureWin) && (!wish.batch || wish.batch(spins));
                       });
@@ -98,10 +112,20 @@ void BatchDealer::offerTallSymbols() {
     offer("tall-cut-bottom", {.spin = winsCut(false, true)});
 }
 
+int BatchDealer::lengthOf(int way) const {
+    return wayLengths_.empty() ? freeSpinCount_ : wayLengths_.at(way - 1);
+}
+
+int BatchDealer::wayOf(std::size_t length) const {
+    const auto way = std::ranges::find(wayLengths_, static_cast<int>(length));
+    return way == wayLengths_.end() ? 1 : static_cast<int>(way - wayLengths_.begin()) + 1;
+}
+
 Replies BatchDealer::replies(const Round& round, int betNum) const {
     const Spin& spin = round.spins.front();
     Reply paid = spinReply(Ask::spin, spin, betNum);
-    if (reels_.completes(spin.board, rules.bonus)) paid.fields.set("bonusGameWay", 1);
+    if (reels_.completes(spin.board, rules.bonus))
+        paid.fields.set("bonusGameWay", rules.scatter ? 1 : wayOf(round.freeSpins.size()));
     if (rules.scatter) paid.fields.set("scatterNum", round.freeSpins.size());
     if (!spin.laidWilds.empty()) paid.fields.set("dhWildPos", describe(spin.laidWilds));
     annotate(spin, paid);

@@ -1,6 +1,6 @@
 // The usual theme: one paid spin, perhaps a bonus game, perhaps free spins that come in one reply.
 // With a scatter symbol, that wins the free spins and the bonus symbol a game; without, the bonus symbol wins
-// them.
+// them, as many as the way that it has drawn gives.
 #pragma once
 
 #include "server/slots/Dealer.h"
@@ -15,6 +15,7 @@ struct Wish {
     bool freeSpins = false;
     std::optional<WinSize> win = WinSize::small;  // of the paid spin; any, when there is none
     std::optional<WinSize> featureWin = WinSize::small;
+    int way = 0;  // of the free spins, from 1; without one, drawn
     Rig rig;
     std::vector<Rig> freeRigs;  // for the first free spins
     std::function<bool(const Spin&)> spin;
@@ -52,11 +53,17 @@ private:
     bool fits(int win, std::optional<WinSize> size) const { return !size || rules.sizeOf(win) == size; }
 
     Spin grantSpin(const Wish& wish, Random& random) const;
-    std::vector<Spin> dealBatch(const std::vector<Wish::Rig>& rigs, Random& random) const;
+    std::vector<Spin> dealBatch(const std::vector<Wish::Rig>& rigs, int way, Random& random) const;
+    int drawWay(Random& random) const { return ways_.draw(random); }
+    int lengthOf(int way) const;
+    int wayOf(std::size_t length) const;
     Reply batchReply(const std::vector<Spin>& spins, int betNum) const;
 
     const Symbol freeSymbol_ = rules.scatter ? rules.scatter : rules.bonus;
     const int freeSpinCount_ = rules.file["freeSpins"].integer();
+    // Where a theme has several ways to win free spins, its `bonusGameWay` tells which, and so how many.
+    const Odds ways_;
+    const std::vector<int> wayLengths_;
 };
 
 }  // namespace practice

@@ -50,6 +50,7 @@ Task SlotMachineLayer::celebrate(Celebration style) {
 Task SlotMachineLayer::runFreeSpins() {
     const bool singly = theme_.freeSpins.source == FreeSpinRules::Source::oneAtATime;
     inFreeSpins_ = singly;  // a batch is under way only once it is in
+    firstFreeSpin_ = true;
     freeTotalWin = 0;
     co_await openFreeSpins();
     const Task spins = singly ? playOneAtATime() : playBatch();

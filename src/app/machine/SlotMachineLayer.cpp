@@ -180,11 +180,19 @@ void SlotMachineLayer::noteTriggers() {
     const Trigger& bonus = theme_.bonus.trigger;
     const Trigger& free = theme_.freeSpins.trigger;
     bonusWon_ = triggers(reply_, bonus);
-    freeSpinsWon_ = triggers(reply_, free) ? theme_.freeSpins.count.value_or(reply_.scatterNum) : 0;
+    freeSpinsWon_ = triggers(reply_, free) ? freeSpinsFor(reply_) : 0;
 
     const bool dropped = (bonusWon_ && bonus.bigWin == TriggerBigWin::dropped) ||
                          (freeSpinsTriggered() && free.bigWin == TriggerBigWin::dropped);
     bigWinDue_ = dropped ? BigWinClass::none : reply_.bigWin;
+}
+
+int SlotMachineLayer::freeSpinsFor(const SpinReply& reply) {
+    const std::vector<int>& byWay = theme_.freeSpins.countByWay;
+    if (byWay.empty()) return theme_.freeSpins.count.value_or(reply.scatterNum);
+    const int way = reply.bonusGameWay.value_or(0);
+    if (way >= 1 && way <= std::ssize(byWay)) lastWayCount_ = byWay[way - 1];
+    return lastWayCount_;
 }
 
 Task SlotMachineLayer::bringToRest(bool anticipates) {
@@ -208,7 +216,11 @@ Task SlotMachineLayer::bringToRest(bool anticipates) {
 
 Job SlotMachineLayer::arrangeStop() {
     Hud& hud = gscene().hud();
-    const Stop rule = spinKind_ == SpinKind::free ? theme_.pauses.freeStop : theme_.pauses.paidStop;
+    const Pauses& pauses = theme_.pauses;
+    const bool firstFree = spinKind_ == SpinKind::free && std::exchange(firstFreeSpin_, false);
+    const Stop rule = firstFree                     ? pauses.firstFreeStop.value_or(pauses.freeStop)
+                      : spinKind_ == SpinKind::free ? pauses.freeStop
+                                                    : pauses.paidStop;
     if (rule == Stop::never) return {};
     const Seconds missing = std::max<Seconds>(0s, spinStartedAt_ + delaytostop() - scheduler().now());
     const Seconds delay = rule == Stop::afterBoard ? theme_.pauses.beforeStop : missing;

@@ -142,6 +142,7 @@ private:
     void startSpin(SpinKind kind);
     void receiveResult(const Json& message, int act);
     void noteTriggers();
+    int freeSpinsFor(const SpinReply& reply);
     Task bringToRest(bool anticipates);
     Job arrangeStop();
     Seconds delaytostop() const;
@@ -178,6 +179,8 @@ private:
     std::optional<LevelUp> levelUpDue_;
     bool bonusWon_ = false;
     int freeSpinsWon_ = 0;
+    int lastWayCount_ = theme_.freeSpins.count.value_or(0);
+    bool firstFreeSpin_ = false;  // on the reels; its board came with the reply
     bool inFreeSpins_ = false;
     bool lastFreeSpinShown_ = false;
     std::optional<Coins> serverCoins_;

@@ -115,6 +115,7 @@ enum class Stop {
 struct Pauses {
     Stop paidStop = Stop::afterBoard;
     Stop freeStop = paidStop;
+    std::optional<Stop> firstFreeStop;  // the one whose board comes with the reply; without one, `freeStop`
     Seconds beforeStop = 1.4s;
     Seconds afterReels = 0.5s;
     Pause nextAutoSpin{1.5s, 0.1s};
@@ -191,6 +192,8 @@ struct FreeSpinRules {
     BigWinScore bigWinScore = BigWinScore::total;
     bool endsQuietlyWithoutWin = false;  // like a paid spin, without the end pop-up
     std::optional<int> count;            // without one, `scatterNum`
+    // By `bonusGameWay`, from 1. Another way keeps the last count, at first `count`.
+    std::vector<int> countByWay;
     PanelIn panelIn = PanelIn::atPress;
     PanelOut panelOut = PanelOut::afterLastSpin;
     PopupStyle start;  // its amount is the number of spins

@@ -1,13 +1,27 @@
 #include "app/machine/WildRun.h"
 
+#include <memory>
 #include <utility>
 
 namespace glim {
+namespace {
 
-Task layWilds(Node& /*machine*/, WildRun run) {
+using Landings = std::shared_ptr<std::vector<Job>>;
+
+Task dropAtRest(Node& /*machine*/, SlotReelWidget& reels, Landings due) {
+    co_await reels.spinEnd.next();
+    for (Job& landing : *due) landing.cancel();
+}
+
+}  // namespace
+
+Task layWilds(Node& machine, WildRun run) {
+    const auto due = std::make_shared<std::vector<Job>>();
+    if (run.land && run.reels) dropAtRest(machine, *run.reels, due);
     for (Seconds pause = run.lead; const Cell target : run.targets) {
         co_await wait(std::exchange(pause, run.interval));
-        run.shoot(target);
+        if (run.shoot) run.shoot(target);
+        if (run.land) due->push_back(machine.after(run.landing, [land = run.land, target] { land(target); }));
     }
 }
 

@@ -1,11 +1,10 @@
-// Wilds laid one by one on reels that are held turning: by a gun, a cannon, a dart.
+// Wilds laid one by one on reels that are held turning: by a gun, a cannon, a dart, an angel.
 #pragma once
 
 #include <functional>
 #include <vector>
 
-#include "platform/reels/Board.h"
-#include "platform/scene/Node.h"
+#include "platform/reels/SlotReelWidget.h"
 
 namespace glim {
 
@@ -14,6 +13,11 @@ struct WildRun {
     Seconds lead{};      // before the first shot
     Seconds interval{};  // between shots
     std::function<void(Cell)> shoot;
+    // Where each wild comes so long after its shot. One that is still due when these reels come to rest is
+    // dropped: the board has been paid by then, and the wild would stand on it until the next spin ends.
+    Seconds landing{};
+    std::function<void(Cell)> land;
+    SlotReelWidget* reels = nullptr;
 };
 
 // Ends with the last shot, or at once when there are no targets.

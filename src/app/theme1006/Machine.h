@@ -1,0 +1,20 @@
+// What is the angel's own: the wilds that she shoots into paid spins.
+#pragma once
+
+#include "app/machine/SlotMachineLayer.h"
+
+namespace glim::theme1006 {
+
+class Machine : public SlotMachineLayer {
+public:
+    Machine();
+
+private:
+    Task holdReels() override;
+
+    Task sendAngel(std::vector<Cell> targets);
+    Task shoot(Armature& angel, std::optional<Vec2> next);
+    void genNewWild(Cell target);
+};
+
+}  // namespace glim::theme1006
