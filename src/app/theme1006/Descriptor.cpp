@@ -44,10 +44,10 @@ Theme describe() {
                  .position = center - Vec2{0, 240},
                  .depth = SlotZorder::resultLineDepth,
                  .anchor = {0.5, 0}},
+                // Between the frame and the top bar, where a tablet leaves room.
                 {.image = "1006_title.png",
-                 .position = {center.x, height - 6},
-                 .depth = SlotZorder::fgframe,
-                 .anchor = {0.5, 1},
+                 .position = {center.x, height - 76},
+                 .depth = SlotZorder::resultLineDepth + 1,
                  .tabletOnly = true},
             },
         .pads = {pad(-440), pad(440)},

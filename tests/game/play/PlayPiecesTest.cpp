@@ -8,6 +8,7 @@
 #include "app/layer/play/Scene_Totalbar.h"
 #include "app/layer/play/UnlockTheme.h"
 #include "app/layer/play/WinPiles.h"
+#include "app/machine/WildRun.h"
 #include "tests/support/PlayTest.h"
 
 namespace glim::test {
@@ -214,6 +215,34 @@ TEST_F(PlayPieces, PilesAndTheirFlyingCoinsFollowTheWinAndLeaveNothingBehind) {
     piles.instantPileCoins(700, false);
     game->wait(0.1s);
     EXPECT_EQ(sprites(piles, "icon_gold_min"), 7);
+}
+
+// A wild still due when the reels come to rest would stand on a board that has been paid, until the next
+// spin's end.
+TEST_F(PlayPieces, AWildRunDropsTheWildsThatAreStillDueWhenTheReelsRest) {
+    const SpriteSheet symbols("wildwest.plist");
+    Node& machine = add<Node>();
+    auto& reels = add<SlotReelWidget>(ReelGrid{.colnum = 5, .rownum = 3, .cell = {168, 158}}, 100109);
+    Board board(5, 3);
+    for (const Cell cell : board.cells()) board[cell] = {100101};
+    reels.showInitBoard(board);
+
+    std::vector<Cell> laid;
+    for (const Seconds landing : {Seconds(0.1), Seconds(3)}) {
+        SCOPED_TRACE(landing.count());
+        laid.clear();
+        reels.makeSpin();
+        reels.receiveResultData(board);
+        reels.stopNormalSpin();
+        layWilds(machine, {.targets = {{1, 1}, {2, 2}},
+                           .interval = 0.2s,
+                           .landing = landing,
+                           .land = [&laid](Cell cell) { laid.push_back(cell); },
+                           .reels = &reels});
+        game->wait(5s);
+        EXPECT_FALSE(reels.spinning());
+        EXPECT_EQ(laid.size(), landing < 1s ? 2u : 0u);
+    }
 }
 
 TEST_F(PlayPieces, AMegaShowerStaysBoundedAndGoesTwoSecondsAfterItsEnd) {
