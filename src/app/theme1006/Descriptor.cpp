@@ -46,7 +46,7 @@ Theme describe() {
                  .anchor = {0.5, 0}},
                 // Between the frame and the top bar, where a tablet leaves room.
                 {.image = "1006_title.png",
-                 .position = {center.x, height - 76},
+                 .position = {center.x, height - 86},
                  .depth = SlotZorder::resultLineDepth + 1,
                  .tabletOnly = true},
             },
