@@ -40,9 +40,10 @@ Database::Database(const std::filesystem::path& folder) : connection_(nullptr, s
     if (!damage) return;
 
     // Kept rather than deleted, so that the coins in it can still be got back by hand.
-    glim::log::error("practice server: {} is damaged ({}); it was set aside as {}.damaged, and a new one "
-                     "begun, so its players start afresh",
-                     file, *damage, file);
+    glim::log::error(
+        "practice server: {} is damaged ({}); it was set aside as {}.damaged, and a new one "
+        "begun, so its players start afresh",
+        file, *damage, file);
     std::error_code absent;
     for (const char* suffix : {"", "-wal", "-shm"})
         std::filesystem::rename(file + suffix, file + ".damaged" + suffix, absent);
@@ -51,9 +52,10 @@ Database::Database(const std::filesystem::path& folder) : connection_(nullptr, s
 
 std::optional<std::string> Database::open(const std::string& file) {
     // A killed process loses nothing that it has written; play money need not wait for the disk.
-    constexpr auto setUp = "PRAGMA synchronous = OFF; PRAGMA journal_mode = WAL;"
-                           "CREATE TABLE IF NOT EXISTS records "
-                           "(kind TEXT, name TEXT, json TEXT, digest TEXT, PRIMARY KEY (kind, name))";
+    constexpr auto setUp =
+        "PRAGMA synchronous = OFF; PRAGMA journal_mode = WAL;"
+        "CREATE TABLE IF NOT EXISTS records "
+        "(kind TEXT, name TEXT, json TEXT, digest TEXT, PRIMARY KEY (kind, name))";
     sqlite3* opened = nullptr;
     int result = sqlite3_open(file.c_str(), &opened);
     connection_.reset(opened);
@@ -78,7 +80,8 @@ std::optional<std::string> Database::open(const std::string& file) {
 }
 
 void Database::addDigests() {
-    if (firstColumn("SELECT COUNT(*) FROM pragma_table_info('records') WHERE name = 'digest'", {}) != Row{"0"})
+    if (firstColumn("SELECT COUNT(*) FROM pragma_table_info('records') WHERE name = 'digest'", {}) !=
+        Row{"0"})
         return;
     query("ALTER TABLE records ADD COLUMN digest TEXT");
     for (const Row& row : query("SELECT kind, name, json FROM records"))
@@ -89,7 +92,8 @@ void Database::addDigests() {
 // Damage shows now, and not in the middle of a game.
 std::optional<std::string> Database::check() {
     const std::vector<std::string> findings = firstColumn("PRAGMA integrity_check(1)", {});
-    if (findings != Row{"ok"}) return findings.empty() ? "no verdict on its pages" : firstFinding(findings.front());
+    if (findings != Row{"ok"})
+        return findings.empty() ? "no verdict on its pages" : firstFinding(findings.front());
     for (const Row& row : query("SELECT kind, name, json, digest FROM records ORDER BY kind, name")) {
         if (row[3] != digestOf(row[0], row[1], row[2]))
             return fmt::format("the {} record \"{}\" differs from its digest", row[0], row[1]);
@@ -100,9 +104,10 @@ std::optional<std::string> Database::check() {
 
 void Database::save(const std::string& kind, const std::string& name, const Json& record) {
     const std::string json = record.dump();
-    query("INSERT INTO records VALUES (?, ?, ?, ?) "
-          "ON CONFLICT DO UPDATE SET json = excluded.json, digest = excluded.digest",
-          {kind, name, json, digestOf(kind, name, json)});
+    query(
+        "INSERT INTO records VALUES (?, ?, ?, ?) "
+        "ON CONFLICT DO UPDATE SET json = excluded.json, digest = excluded.digest",
+        {kind, name, json, digestOf(kind, name, json)});
 }
 
 Json Database::load(const std::string& kind, const std::string& name) {
@@ -112,7 +117,8 @@ Json Database::load(const std::string& kind, const std::string& name) {
 
 std::vector<Json> Database::loadAll(const std::string& kind) {
     std::vector<Json> records;
-    for (const std::string& row : firstColumn("SELECT json FROM records WHERE kind = ? ORDER BY rowid", {kind})) {
+    for (const std::string& row :
+         firstColumn("SELECT json FROM records WHERE kind = ? ORDER BY rowid", {kind})) {
         if (const auto record = Json::parse(row))
             records.push_back(*record);
         else

@@ -99,8 +99,8 @@ std::string playedStore(std::int64_t& coins) {
     return {std::istreambuf_iterator<char>(file), {}};
 }
 
-// Whatever one bit turns into, the server plays on: the player keeps every coin, or the store is set aside and
-// the log says so.
+// Whatever one bit turns into, the server plays on: the player keeps every coin, or the store is set aside
+// and the log says so.
 TEST(ServerAccounts, AFlippedBitKeepsTheCoinsOrSetsTheStoreAside) {
     std::int64_t coins = 0;
     const std::string store = playedStore(coins);
@@ -112,7 +112,8 @@ TEST(ServerAccounts, AFlippedBitKeepsTheCoinsOrSetsTheStoreAside) {
         const int place = random.between(0, static_cast<int>(store.size()) - 1);
         damaged[place] = static_cast<char>(damaged[place] ^ (1 << random.between(0, 7)));
         std::ofstream(folder.path() / "practice.db", std::ios::binary) << damaged;
-        SCOPED_TRACE(fmt::format("byte {} becomes {:#04x}", place, static_cast<unsigned char>(damaged[place])));
+        SCOPED_TRACE(
+            fmt::format("byte {} becomes {:#04x}", place, static_cast<unsigned char>(damaged[place])));
 
         const glim::log::Capture log;
         Host host({.dataDir = folder.path()});
