@@ -133,6 +133,21 @@ TEST_F(Play, ATouchDuringTheFuseEndsTheBigWinWithItsFullScore) {
     EXPECT_NEAR(audio().musicVolume(), 0.8, 0.03);
 }
 
+// The score stands at a share of the screen's height, so its plate cannot be part of the title.
+TEST_F(Play, TheBigWinScoreIsCountedOnItsPlateWhichLeavesWithTheJump) {
+    answer("spin", {paidSpin(12'345, 111'895, R"("level":1,"bigWin":1)")});
+    spin();
+    const Node& score = game->until("bigwinNum");
+    game->wait(0.3s);  // it drops into its place
+    const Node& plate = game->node("score_plate");
+    EXPECT_NEAR(plate.screenBox().center().x, score.position().x, 1);
+    EXPECT_NEAR(plate.screenBox().center().y, score.position().y, 1);
+    EXPECT_GT(plate.screenBox().size.width, score.screenBox().size.width);
+
+    game->until("the flight to the win box", [&] { return score.position().y < screenCenter().y * 0.5; });
+    EXPECT_EQ(plate.opacity(), 0);
+}
+
 TEST_F(Play, ALevelUpHoldsItsAwardBackForItsWindowAndAnnouncesTheThemeThatItOpens) {
     gameData().setMapInfo({{1001, 1}, {1007, 2}, {1010, 3}});
     enterScene("MainScene");
