@@ -70,17 +70,17 @@ TEST_F(Lobby, ALockedCoversPadlockShakesOnceAtEachTap) {
     arrive();
     const auto movements = [&] {
         std::vector<std::string> playing;
-        for (const Json& padlock : seen("Cover_Locker")) playing.push_back(padlock["movement"].text("none"));
+        for (const Json& padlock : seen("Cover_Locker")) playing.push_back(padlock["movement"].text());
         return playing;
     };
     const auto locks = movements().size();
     ASSERT_GT(locks, 1u);
-    EXPECT_THAT(movements(), testing::Each("none"));
+    EXPECT_THAT(movements(), testing::Each(""));
     for (int tap = 1; tap <= 2; ++tap) {
         game->tap("theme_1001");
         EXPECT_THAT(movements(), testing::Contains("loop").Times(1)) << "tap " << tap;
         game->wait(1s);
-        EXPECT_THAT(movements(), testing::Each("none")) << "tap " << tap;
+        EXPECT_THAT(movements(), testing::Each("")) << "tap " << tap;
     }
 }
 

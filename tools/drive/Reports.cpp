@@ -43,10 +43,8 @@ Json describe(const Node& node) {
     if (const auto* button = dynamic_cast<const Button*>(&node)) {
         json.set("enabled", button->enabled()).set("control", button->controlName());
     }
-    if (const auto* composition = dynamic_cast<const Composition*>(&node)) {
-        const std::string_view movement = composition->movement();
-        json.set("movement", movement.empty() ? Json() : Json(movement));
-    }
+    if (const auto* composition = dynamic_cast<const Composition*>(&node))
+        json.set("movement", composition->movement());
     return json;
 }
 
