@@ -5,6 +5,7 @@
 #include "app/publicdata/Constants.h"
 #include "app/publicdata/NetManager.h"
 #include "app/publicdata/NumFormatTool.h"
+#include "platform/core/Runtime.h"
 #include "platform/storage/Store.h"
 
 namespace glim {
@@ -80,24 +81,36 @@ void TournamentLayer::open(Tab tab) {
 
 void TournamentLayer::showTournaments(const Json& reply) {
     if (tab_ != Tab::tournaments) return;
-    list_.clear();
-    for (const RunningTournament& tournament : reply["rankArr"].map(RunningTournament::parse))
-        list_.addItem<TournamentRow>(tournament).onTap("join_btn", [this, id = tournament.mapId] {
-            join(id);
-        });
+    running_ = reply["rankArr"].map(RunningTournament::parse);
+    runningSince_ = scheduler().now();
+    list_.setRows(running_.size(), [this](std::size_t index) { return makeTournamentRow(index); });
+}
+
+// A row made late counts down from what is left by then.
+std::unique_ptr<Node> TournamentLayer::makeTournamentRow(std::size_t index) {
+    RunningTournament tournament = running_[index];
+    const auto passed = static_cast<int>((scheduler().now() - runningSince_).count());
+    tournament.leftTime = std::max(0, tournament.leftTime - passed);
+    auto row = std::make_unique<TournamentRow>(tournament);
+    row->onTap("join_btn", [this, id = tournament.mapId] { join(id); });
+    return row;
 }
 
 void TournamentLayer::showHistory(const Json& reply) {
     if (tab_ != Tab::history) return;
-    list_.clear();
-    for (const PlaceWon& place : reply["recordArr"].map(PlaceWon::parse)) {
-        ListRow& row = list_.addItem<ListRow>(rowFile, "history_item");
-        row.label("date_label").setText(place.date);
-        row.label("h_name_label").setText(themeName(place.mapId));
-        row.sprite("h_headimg").setImage(themeCover(place.mapId));
-        if (place.rank >= 1 && place.rank <= placesWithCup) row.sprite("h_cup").setImage(cupIcon(place.rank));
-    }
-    layout().node("no_history").setVisible(list_.items().empty());
+    won_ = reply["recordArr"].map(PlaceWon::parse);
+    list_.setRows(won_.size(), [this](std::size_t index) { return makeHistoryRow(index); });
+    layout().node("no_history").setVisible(won_.empty());
+}
+
+std::unique_ptr<Node> TournamentLayer::makeHistoryRow(std::size_t index) const {
+    const PlaceWon& place = won_[index];
+    auto row = std::make_unique<ListRow>(rowFile, "history_item");
+    row->label("date_label").setText(place.date);
+    row->label("h_name_label").setText(themeName(place.mapId));
+    row->sprite("h_headimg").setImage(themeCover(place.mapId));
+    if (place.rank >= 1 && place.rank <= placesWithCup) row->sprite("h_cup").setImage(cupIcon(place.rank));
+    return row;
 }
 
 void TournamentLayer::join(int themeId) {
