@@ -56,12 +56,14 @@ TEST_F(TournamentTest, ALongListBuildsItsRowsAsTheyComeNearAndTheyCountFromTheRe
     EXPECT_EQ(list.rowCount(), count);
     EXPECT_LE(list.items().size(), 12u);
 
-    game->wait(10s);
+    game->wait(10.5s);
     list.scrollTo(1'500 * 110);
     game->frame();
     EXPECT_LE(list.items().size(), 12u);
     EXPECT_THAT(texts("t_population_label"), testing::Contains("1500"));
     EXPECT_THAT(texts("t_time_label"), testing::Each("00:59:50"));
+    game->wait(0.5s);
+    EXPECT_THAT(texts("t_time_label"), testing::Each("00:59:49"));
 }
 
 TEST_F(TournamentTest, RowsCountDownAndAReplyFillsOnlyItsOwnTab) {

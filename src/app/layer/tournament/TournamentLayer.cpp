@@ -15,16 +15,19 @@ constexpr std::string_view rowFile = "window_tournaments_item";
 
 class TournamentRow : public ListRow {
 public:
-    explicit TournamentRow(const RunningTournament& tournament)
-        : ListRow(rowFile, "tournament_item"), left_(tournament.leftTime), total_(tournament.totalTime) {
+    // `passed`: since the reply told its time, so that a row made late ticks with the others.
+    TournamentRow(const RunningTournament& tournament, Seconds passed)
+        : ListRow(rowFile, "tournament_item"),
+          left_(std::max(0, tournament.leftTime - static_cast<int>(passed.count()))),
+          total_(tournament.totalTime) {
         sprite("t_headimg").setImage(themeCover(tournament.mapId));
         label("t_numlabel").setText(NumFormatTool::inThousands(tournament.poolBet, 1));
         label("t_population_label").setText(std::to_string(tournament.rankNum));
         showPoints(tournament.rankScore);
         showTime();
-        every(1s, [this] {
-            if (left_ > 0) --left_;
-            showTime();
+        after(1s - (passed - std::chrono::floor<std::chrono::seconds>(passed)), [this] {
+            tick();
+            every(1s, [this] { tick(); });
         });
     }
 
@@ -36,6 +39,11 @@ private:
             node(name).setVisible(false);
         const Vec2 drop{0, 50 - node("gold_icon").position().y};
         for (const char* name : {"gold_icon", "t_numlabel"}) node(name).moveBy(drop);
+    }
+
+    void tick() {
+        if (left_ > 0) --left_;
+        showTime();
     }
 
     void showTime() {
@@ -86,12 +94,9 @@ void TournamentLayer::showTournaments(const Json& reply) {
     list_.setRows(running_.size(), [this](std::size_t index) { return makeTournamentRow(index); });
 }
 
-// A row made late counts down from what is left by then.
 std::unique_ptr<Node> TournamentLayer::makeTournamentRow(std::size_t index) {
-    RunningTournament tournament = running_[index];
-    const auto passed = static_cast<int>((scheduler().now() - runningSince_).count());
-    tournament.leftTime = std::max(0, tournament.leftTime - passed);
-    auto row = std::make_unique<TournamentRow>(tournament);
+    const RunningTournament& tournament = running_[index];
+    auto row = std::make_unique<TournamentRow>(tournament, scheduler().now() - runningSince_);
     row->onTap("join_btn", [this, id = tournament.mapId] { join(id); });
     return row;
 }
