@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "app/publicdata/NetSpriteData.h"
 #include "app/publicdata/SocketTcp_class.h"
 #include "platform/ui/Label.h"
 
@@ -41,6 +42,7 @@ void Driver::settleNetwork() {
     server().poll(now);
     if (!http().idle() && !http().finishTransfers(60s))
         throw std::runtime_error("a web request does not end");
+    if (NetSpriteData::exists()) netSpriteData().finishDecoding();  // the pictures those requests brought
 
     while (SocketTcp_class::exists() && !agree(scnet().socket.pump(), server().traffic())) {
         if (RealClock::now() > deadline) throw std::runtime_error("the network does not come to rest");
