@@ -116,14 +116,15 @@ void Canvas::fill(const Rect& box, Color color, const Paint& paint) {
 
 void Canvas::stroke(std::span<const Vec2> points, double width, Color color, const Paint& paint) {
     if (points.size() < 2) return;
-    // Across the line: a soft dark rim, the colour, and a bright core.
+    // Across the line: a dark edge that shows it on light ground, softened outwards, then the colour and a
+    // bright core that show it on dark ground.
     const Color body = color * paint.tint;
-    const Ink rim{mix(body, Color::black(), 0.8), 0};
-    const std::pair<double, Ink> bands[] = {{-0.8, rim},
-                                            {-0.4, {body, alphaOf(paint)}},
-                                            {0, {mix(body, Color::white(), 0.6), alphaOf(paint)}},
-                                            {0.4, {body, alphaOf(paint)}},
-                                            {0.8, rim}};
+    const Color dark = mix(body, Color::black(), 0.72);
+    const std::uint8_t alpha = alphaOf(paint);
+    const Ink outside{dark, 0}, edge{dark, alpha}, colour{body, alpha};
+    const std::pair<double, Ink> bands[] = {
+        {-1, outside},  {-0.72, edge}, {-0.46, colour}, {0, {mix(body, Color::white(), 0.55), alpha}},
+        {0.46, colour}, {0.72, edge},  {1, outside}};
     const auto vertex = [&](std::size_t point, std::size_t band) {
         const auto& [offset, ink] = bands[band];
         return Vertex{paint.transform(points[point] + miter(points, point) * width * offset), ink.color,
