@@ -65,6 +65,7 @@ private:
         double advance;
     };
 
+    static void kern(Glyph& glyph);
     Size measure() override;
     void drawText(Canvas& canvas, const Paint& paint, Size measured) override;
 
