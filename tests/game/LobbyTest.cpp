@@ -1,3 +1,4 @@
+#include "app/layer/jackpot/PoolDisplay.h"
 #include "app/scenes/lobby/LevelScene.h"
 #include "tests/support/PlayTest.h"
 #include "tools/drive/Enter.h"
@@ -81,6 +82,29 @@ TEST_F(Lobby, ALockedCoversPadlockShakesOnceAtEachTap) {
         EXPECT_THAT(movements(), testing::Contains("loop").Times(1)) << "tap " << tap;
         game->wait(1s);
         EXPECT_THAT(movements(), testing::Each("")) << "tap " << tap;
+    }
+}
+
+// A jackpot badge lies above its cover's padlock, so the two must not share a spot.
+TEST_F(Lobby, APadlockAndAJackpotBadgeOnOneCoverAreBothInSight) {
+    options.unlockAll = false;
+    arrive();
+    std::vector<Rect> lockParts, badgeParts;
+    for (int turn = 0; turn < 3; ++turn) {
+        for (const Node* node : drive::shownNodes()) {
+            if (node->name() == "padlock" || node->name() == "level_plate")
+                lockParts.push_back(node->screenBox());
+            for (const Node* up = node->parent(); up; up = up->parent()) {
+                if (dynamic_cast<const Sprite*>(node) && dynamic_cast<const JackpotCover*>(up))
+                    badgeParts.push_back(node->screenBox());
+            }
+        }
+        game->tap("next_btn");
+        game->wait(0.7s);
+    }
+    ASSERT_FALSE(lockParts.empty() || badgeParts.empty());
+    for (const Rect& lock : lockParts) {
+        for (const Rect& badge : badgeParts) EXPECT_TRUE(lock.intersection(badge).empty());
     }
 }
 

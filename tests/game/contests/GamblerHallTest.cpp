@@ -113,6 +113,20 @@ TEST_F(GamblerHall, TheHistoryFramesThePlayersThrone) {
     EXPECT_LE(list.items().size(), 8u);
 }
 
+TEST_F(GamblerHall, AWindowOverTheHallShowsOnlyItsOwnClose) {
+    startInLobby();
+    openHall();
+    standings(0, 0, 3);
+    for (const char* opener : {"help_btn", "history_btn", "challenge_btn"}) {
+        SCOPED_TRACE(opener);
+        press(opener);
+        EXPECT_EQ(all("close_btn").size(), 1u);
+        press("close_btn");
+        EXPECT_TRUE(drive::find("GamblerKing"));
+        EXPECT_EQ(all("close_btn").size(), 1u) << "the hall's own is back";
+    }
+}
+
 TEST_F(GamblerHall, NoticesComeAndGoAndPlayHearsOnlyOfTheChampion) {
     startInLobby();
     game->force("gambler-throne");

@@ -181,5 +181,22 @@ TEST_F(ContestTest, ThePanelLeavesTheReelsFreeOnATablet) {
     EXPECT_LE(rightEdge(game->node("slider_frame")), screenCenter().x - 418);
 }
 
+// The panel lies above the machine, so each pad's number must stand clear of every plate of it.
+TEST_F(ContestTest, ThePanelLeavesTheLeftLinePadInSight) {
+    for (const Size pixels : {Size{1136, 640}, Size{1024, 768}}) {
+        options.pixels = pixels;
+        start();
+        for (const int theme : {1001, 1002, 1003, 1007, 1010}) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", theme, pixels.width, pixels.height));
+            drive::enter(*game, theme);
+            game->until("ranklayer");
+            const Rect number = all("linenum_label").at(0)->screenBox();
+            ASSERT_LT(number.center().x, screenCenter().x) << "the left pad's";
+            for (const auto& plate : game->node("slider_frame").children())
+                EXPECT_TRUE(number.intersection(plate->screenBox()).empty());
+        }
+    }
+}
+
 }  // namespace
 }  // namespace glim::test

@@ -193,6 +193,18 @@ TEST_F(Theme1010, TheEndScreenClosesItselfOnlyWhileAutoSpinsRemain) {
     }
 }
 
+TEST_F(Theme1010, TheSidePanelsLeaveForTheWholeWheel) {
+    game->until("RankSlider");
+    triggerBonus("bonus");
+    game->until("enter_btn");
+    EXPECT_FALSE(drive::find("RankSlider"));
+    startTheWheel();
+    game->until("collect_btn");
+    EXPECT_FALSE(drive::find("RankSlider"));
+    settle();
+    EXPECT_TRUE(drive::find("RankSlider"));
+}
+
 TEST_F(Theme1010, EachClownDancesAtHisOwnHeight) {
     // A short clown under a taller one, one cut by the bottom edge, and one cut by the top.
     answer("spin",
