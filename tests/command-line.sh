@@ -23,6 +23,8 @@ refuses 1 "no display"
 refuses 2 --colour --colour
 refuses 2 --size --size 640x1136
 refuses 2 --server --server localhost:70000:80
+refuses 2 --frame --frame 0
+refuses 2 --frame --frame 1/60
 refuses 2 "cannot read" --config "$data/absent.json"
 refuses 2 "JSON object" --config "$data/cut.json"
 refuses 2 Net_Port --config "$data/mistyped.json"

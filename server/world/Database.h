@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,10 +25,16 @@ public:
     std::vector<Json> loadAll(const std::string& kind);
 
 private:
-    /// False when the file is damaged.
-    bool open(const std::string& file);
-    /// Runs one statement with these parameters and returns the first column of its rows.
-    std::vector<std::string> query(const char* sql, const std::vector<std::string>& parameters = {});
+    using Row = std::vector<std::string>;
+
+    /// What is wrong with the file, or nothing when it is sound.
+    std::optional<std::string> open(const std::string& file);
+    /// Gives the records of a file from before digests theirs.
+    void addDigests();
+    std::optional<std::string> check();
+    /// Runs one statement with these parameters and returns its rows; a null column reads as empty.
+    std::vector<Row> query(const char* sql, const std::vector<std::string>& parameters = {});
+    std::vector<std::string> firstColumn(const char* sql, const std::vector<std::string>& parameters);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
 };

@@ -34,7 +34,8 @@ void keepOneHeap() {
 }  // namespace
 
 Game::Game(const Options& options, Mode mode)
-    : runtime_(seedOf(options, mode), mode == Mode::live ? systemTime : Runtime::WallClock()) {
+    : runtime_(seedOf(options, mode), mode == Mode::live ? systemTime : Runtime::WallClock()),
+      fixedFrame_(options.frame) {
     keepOneHeap();
     configure(options);
     stage_ = std::make_unique<Stage>(Display::Options{.title = "Glimmerhall",
@@ -100,7 +101,8 @@ void Game::run() {
             if (input->kind == Input::Kind::quit) return;
             stage_->handle(*input);
         }
-        stage_->update(std::min<Seconds>(due - std::exchange(last, due), longestFrame));
+        const Seconds took = std::min<Seconds>(due - std::exchange(last, due), longestFrame);
+        stage_->update(fixedFrame_.value_or(took));
     }
 }
 

@@ -49,6 +49,7 @@ private:
     std::unique_ptr<Stage> stage_;
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<Entry> entry_;
+    std::optional<Seconds> fixedFrame_;
 };
 
 }  // namespace glim

@@ -28,6 +28,17 @@ Size parseSize(const std::string& text) {
     return {width, height};
 }
 
+Seconds parseFrame(const std::string& text) {
+    double seconds = 0;
+    int used = 0;
+    std::sscanf(text.c_str(), "%lf%n", &seconds, &used);
+    // Wheels and count-ups step per frame, and the game never steps more than a tenth of a second at once.
+    if (used != std::ssize(text) || !(seconds >= 0.001 && seconds <= 0.1)) {
+        throw UsageError("--frame takes the seconds of one frame, from 0.001 to 0.1, such as 0.0333");
+    }
+    return Seconds(seconds);
+}
+
 Json readSettings(const std::string& file) {
     const auto text = readFile(file);
     if (!text) throw UsageError("cannot read " + file);
@@ -49,6 +60,8 @@ void declare(CLI::App& command, Options& options) {
            [&](const std::string& folder) { options.dataDir = std::filesystem::absolute(folder); });
     option("--size", "WxH", "The window in pixels (1136x640; 1024x768 gives the tablet layout)",
            [&](const std::string& text) { options.pixels = parseSize(text); });
+    option("--frame", "S", "Step the game's clock by S seconds a frame (the driver's wait too)",
+           [&](const std::string& text) { options.frame = parseFrame(text); });
     command.add_option("--seed", options.seed, "Practice: deal the same game every time")->type_name("N");
     command.add_flag("--unlock-all", options.unlockAll, "Practice: open every theme from level 1");
 }

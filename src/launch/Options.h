@@ -11,6 +11,7 @@
 #include "platform/core/Folders.h"
 #include "platform/core/Geometry.h"
 #include "platform/core/Json.h"
+#include "platform/core/Units.h"
 
 namespace glim {
 
@@ -28,6 +29,8 @@ struct Options {
     Size pixels{1136, 640};
     std::optional<std::uint64_t> seed;
     bool unlockAll = false;
+    // A fixed step of the game's clock each frame, in place of the time that the frame took.
+    std::optional<Seconds> frame;
 };
 
 // A bad option or settings file.

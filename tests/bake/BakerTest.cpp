@@ -11,6 +11,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 std::string expanded(std::string_view text) {
     auto file = parseRecipe(text, "test.art");
@@ -81,6 +82,31 @@ TEST_F(BakerTest, ATimelineShowsItsOwnNodesAndRepeatsWholeCycles) {
     const std::string json = readFile(output("a.anim.json"));
     EXPECT_THAT(json, HasSubstr(R"("keys":[[0,0,"step"],[0.5,9],[0.5,0,"step"],[1,9]])"));
     EXPECT_THAT(json.substr(json.find("idle")), HasSubstr(R"("n","property":"visible","keys":[[0,false]])"));
+}
+
+TEST_F(BakerTest, ANameIsNeverReadAsAFlag) {
+    struct Case {
+        const char* recipe;
+        const char* file;
+        const char* shows;
+        const char* never;
+    };
+    const Case cases[] = {
+        {"animation a\n  node n\n  timeline loop 1 : keys x 0 9 of=n", "a.anim.json",
+         R"("loop":{"duration":1,"loop":false)", R"("loop":true)"},
+        {"animation a\n  node n\n  timeline loop 1 loop : keys x 0 9 of=n", "a.anim.json",
+         R"("loop":{"duration":1,"loop":true)", R"("loop":false)"},
+        {"layout a 8\n  node hidden 8", "a.layout.json", R"("name":"hidden")", R"("visible":false)"},
+        {"layout a 8\n  node 8 hidden", "a.layout.json", R"("visible":false)", R"("name")"},
+        {"style spot name clip=0\n  node $name clip=$clip\nlayout a 8\n  spot clip", "a.layout.json",
+         R"("name":"clip")", R"("clip":true)"},
+    };
+    for (const auto& [recipe, file, shows, never] : cases) {
+        EXPECT_THAT(bake(recipe).errors, IsEmpty()) << recipe;
+        const std::string json = readFile(output(file));
+        EXPECT_THAT(json, HasSubstr(shows)) << recipe;
+        EXPECT_THAT(json, Not(HasSubstr(never))) << recipe;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "tests/support/GameTest.h"
 #include "tools/drive/Commands.h"
+#include "tools/drive/Player.h"
 
 namespace glim::test {
 namespace {
@@ -18,6 +19,18 @@ TEST_F(DriverCommands, ACommandThatCannotBeObeyedSaysWhyAndTheNextOneStillRuns) 
         EXPECT_EQ(drive::execute(*game, line), Json::object({{"ok", false}, {"error", error}}));
     }
     EXPECT_EQ(drive::execute(*game, "tap 10 10").dump(), R"({"ok":true})");
+}
+
+TEST_F(DriverCommands, TheTreeNamesAButtonsControlAndSaysWhileItIsDrawnGrey) {
+    start();
+    game->until("btn_spin");
+    const auto spin = [&] { return seen("spin_btn").at(0); };
+    EXPECT_EQ(spin()["name"].text(), "btn_spin");
+    EXPECT_FALSE(spin()["enabled"].boolean());
+    EXPECT_TRUE(spin()["grey"].boolean());
+    drive::settle(*game);
+    EXPECT_TRUE(spin()["enabled"].boolean());
+    EXPECT_FALSE(spin()["grey"].boolean());
 }
 
 }  // namespace

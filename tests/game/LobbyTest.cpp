@@ -1,3 +1,4 @@
+#include "app/layer/jackpot/PoolDisplay.h"
 #include "app/scenes/lobby/LevelScene.h"
 #include "tests/support/PlayTest.h"
 #include "tools/drive/Enter.h"
@@ -65,6 +66,48 @@ TEST_F(Lobby, ALockedThemeAndOneWithoutAMachineRefuseTheTap) {
     EXPECT_THROW(drive::enter(*game, 1026), std::runtime_error);
 }
 
+TEST_F(Lobby, ALockedCoversPadlockShakesOnceAtEachTap) {
+    options.unlockAll = false;
+    arrive();
+    const auto movements = [&] {
+        std::vector<std::string> playing;
+        for (const Json& padlock : seen("Cover_Locker")) playing.push_back(padlock["movement"].text());
+        return playing;
+    };
+    const auto locks = movements().size();
+    ASSERT_GT(locks, 1u);
+    EXPECT_THAT(movements(), testing::Each(""));
+    for (int tap = 1; tap <= 2; ++tap) {
+        game->tap("theme_1001");
+        EXPECT_THAT(movements(), testing::Contains("loop").Times(1)) << "tap " << tap;
+        game->wait(1s);
+        EXPECT_THAT(movements(), testing::Each("")) << "tap " << tap;
+    }
+}
+
+// A jackpot badge lies above its cover's padlock, so the two must not share a spot.
+TEST_F(Lobby, APadlockAndAJackpotBadgeOnOneCoverAreBothInSight) {
+    options.unlockAll = false;
+    arrive();
+    std::vector<Rect> lockParts, badgeParts;
+    for (int turn = 0; turn < 3; ++turn) {
+        for (const Node* node : drive::shownNodes()) {
+            if (node->name() == "padlock" || node->name() == "level_plate")
+                lockParts.push_back(node->screenBox());
+            for (const Node* up = node->parent(); up; up = up->parent()) {
+                if (dynamic_cast<const Sprite*>(node) && dynamic_cast<const JackpotCover*>(up))
+                    badgeParts.push_back(node->screenBox());
+            }
+        }
+        game->tap("next_btn");
+        game->wait(0.7s);
+    }
+    ASSERT_FALSE(lockParts.empty() || badgeParts.empty());
+    for (const Rect& lock : lockParts) {
+        for (const Rect& badge : badgeParts) EXPECT_TRUE(lock.intersection(badge).empty());
+    }
+}
+
 TEST_F(Lobby, EachTimeBonusWheelRestsOnWhatTheReplyNames) {
     arrive();
     for (const auto& [first, second, times] :
@@ -93,6 +136,36 @@ TEST_F(Lobby, EachTimeBonusWheelRestsOnWhatTheReplyNames) {
         game->wait(3.5s);
         EXPECT_EQ(game->text("totalcoin_label"), "123,456");
         EXPECT_EQ(game->text("time_label"), "01:59:58");
+    }
+}
+
+// The wheels and the count-ups step per frame: at any frame length they land on the same angles and sums.
+TEST_F(Lobby, TheTimeBonusWheelsRestOnTheirLeavesAtAnyFrameLength) {
+    for (const Seconds frame : {1.0s / 60, 1.0s / 24}) {
+        SCOPED_TRACE(frame.count());
+        const TempDir player;  // a new one, whom the login's offers do not keep from the bonus
+        options.dataDir = player.path();
+        options.frame = frame;
+        arrive();
+        game->force("time-bonus");
+        enterScene("LevelScene");
+        // 1500 is the second leaf of the first wheel; 700 is on no leaf, so the first; 4 is the fourth leaf.
+        answer("hall_freebonus", {R"({"msgid":"hall_freebonus","statusCode":0,"act":2,"param":{"coin":123456,
+            "result":{"winBet1":1500,"winBet2":700,"winMul":4,"winTotalBet":9000,"goonNum":2,"goonAwards":[1,2,3,4,5,6,7]}}})"});
+        game->until("freebonus_btn");
+        game->tap("freebonus_btn");
+        game->until("the count-up",
+                    [&] { return drive::find("coin_label") && game->text("coin_label") == "9,000"; });
+
+        std::vector<double> angles;  // of the disks, and not of the window's node that holds the wheels
+        for (const Json& disk : seen("wheel_layer")) {
+            if (disk["class"].text() == "Sprite") angles.push_back(disk["rotation"].number());
+        }
+        EXPECT_THAT(angles, testing::ElementsAre(360 - 45, 0, 360 - 3 * 45));
+        game->tap("collect_btn");
+        game->wait(3.5s);
+        EXPECT_EQ(game->text("totalcoin_label"), "123,456");
+        game.reset();
     }
 }
 

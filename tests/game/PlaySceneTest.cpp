@@ -90,6 +90,35 @@ TEST_F(Play, OnlyTheBonusSymbolsOfTheMiddleColumnsCelebrate) {
     settle();
 }
 
+TEST_F(Play, WinLinesAreBrightAndTwoInARowNeverShareAColour) {
+    const std::string threeLines = fmt::format(
+        R"({{"msgid":"spin","statusCode":0,"act":2,"param":{{"coin":100000,"exp":450,"needExp":10000,"level":1,
+                           "bigWin":0,"board":{},"spinResult":{{"winTotal":450,"spinWins":[
+                           {{"winLineWay":"1_1,2_1,3_1,4_1,5_1","winLineNum":3}},
+                           {{"winLineWay":"1_2,2_2,3_2,4_2,5_2","winLineNum":3}},
+                           {{"winLineWay":"1_3,2_3,3_3,4_3,5_3","winLineNum":3}}]}}}}}})",
+        board);
+    for (int round = 0; round < 8; ++round) {
+        answer("spin", {threeLines});
+        spin();
+        game->until("the lines", [] { return drive::find("Polyline"); });
+        std::vector<Color> colours;
+        for (Node* node : drive::shownNodes()) {
+            if (const auto* line = dynamic_cast<Polyline*>(node)) colours.push_back(line->color());
+        }
+        ASSERT_THAT(colours, SizeIs(3));
+        for (std::size_t i = 0; i < colours.size(); ++i) {
+            const auto [low, high] = std::minmax({colours[i].r, colours[i].g, colours[i].b});
+            EXPECT_GE(high, 0xe0) << "round " << round << ", line " << i;
+            EXPECT_GE(high - low, 0xa0) << "round " << round << ", line " << i;
+            if (i > 0) {
+                EXPECT_NE(colours[i], colours[i - 1]) << "round " << round << ", line " << i;
+            }
+        }
+        settle();
+    }
+}
+
 TEST_F(Play, ABatchPlaysTheEntriesThatItHasAndIsCreditedAtItsCollection) {
     answer("spin", {trigger, batchOfThree()});  // no bonus symbol is on the board
     spin();
@@ -131,6 +160,21 @@ TEST_F(Play, ATouchDuringTheFuseEndsTheBigWinWithItsFullScore) {
     EXPECT_EQ(audio().timesPlayed("1001_zyb.mp3"), 0);
     game->wait(1.5s);
     EXPECT_NEAR(audio().musicVolume(), 0.8, 0.03);
+}
+
+// The score stands at a share of the screen's height, so its plate cannot be part of the title.
+TEST_F(Play, TheBigWinScoreIsCountedOnItsPlateWhichLeavesWithTheJump) {
+    answer("spin", {paidSpin(12'345, 111'895, R"("level":1,"bigWin":1)")});
+    spin();
+    const Node& score = game->until("bigwinNum");
+    game->wait(0.3s);  // it drops into its place
+    const Node& plate = game->node("score_plate");
+    EXPECT_NEAR(plate.screenBox().center().x, score.position().x, 1);
+    EXPECT_NEAR(plate.screenBox().center().y, score.position().y, 1);
+    EXPECT_GT(plate.screenBox().size.width, score.screenBox().size.width);
+
+    game->until("the flight to the win box", [&] { return score.position().y < screenCenter().y * 0.5; });
+    EXPECT_EQ(plate.opacity(), 0);
 }
 
 TEST_F(Play, ALevelUpHoldsItsAwardBackForItsWindowAndAnnouncesTheThemeThatItOpens) {

@@ -1,6 +1,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "tests/server/Client.h"
 #include "tests/support/TempDir.h"
 
@@ -80,6 +82,51 @@ TEST(ServerAccounts, ADamagedFileIsSetAsideAndANewOneBegun) {
         EXPECT_EQ(Client(host).login["newPlayer"], Json(isNew));
     }
     EXPECT_EQ(std::filesystem::file_size(folder.path() / "practice.db.damaged"), 5000u);
+}
+
+// A store with a player who has played, jackpots and tournaments in it.
+std::string playedStore(std::int64_t& coins) {
+    const glim::test::TempDir folder;
+    {
+        Host host({.dataDir = folder.path()});
+        Client player(host);
+        player.ask(3, 1, "enterslot", "{}", 1003);
+        for (int spin = 0; spin < 3; ++spin) player.ask(3, 2, "spin", R"({"betNum":2})", 1003);
+        host.advance(1s);
+        coins = host.server.coins();
+    }
+    std::ifstream file(folder.path() / "practice.db", std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+// Whatever one bit turns into, the server plays on: the player keeps every coin, or the store is set aside
+// and the log says so.
+TEST(ServerAccounts, AFlippedBitKeepsTheCoinsOrSetsTheStoreAside) {
+    std::int64_t coins = 0;
+    const std::string store = playedStore(coins);
+    glim::Random random(20261228);
+    int setAside = 0;
+    for (int trial = 0; trial < 160; ++trial) {
+        const glim::test::TempDir folder;
+        std::string damaged = store;
+        const int place = random.between(0, static_cast<int>(store.size()) - 1);
+        damaged[place] = static_cast<char>(damaged[place] ^ (1 << random.between(0, 7)));
+        std::ofstream(folder.path() / "practice.db", std::ios::binary) << damaged;
+        SCOPED_TRACE(
+            fmt::format("byte {} becomes {:#04x}", place, static_cast<unsigned char>(damaged[place])));
+
+        const glim::log::Capture log;
+        Host host({.dataDir = folder.path()});
+        Client player(host);
+        if (player.login["newPlayer"] == Json(0) && host.server.coins() == coins) continue;
+        ++setAside;
+        EXPECT_THAT(log.text(), HasSubstr("practice.db is damaged"));
+        EXPECT_TRUE(std::filesystem::exists(folder.path() / "practice.db.damaged"));
+        player.ask(3, 1, "enterslot", "{}", 1003);
+        player.ask(3, 2, "spin", R"({"betNum":2})", 1003);
+        host.advance(60s);
+    }
+    EXPECT_GT(setAside, 0);
 }
 
 TEST(ServerFacebookBinding, PaysOnceAndLeadsOnlyAProvenDeviceToTheOwner) {

@@ -195,5 +195,31 @@ TEST_F(Nodes, AReplacedSceneEndsAtOnceAndItsPicturesAreReleased) {
     EXPECT_EQ(Texture::totalBytes(), before);
 }
 
+TEST_F(Nodes, AStretchedFrameOnAHalfPixelShowsNoSeamWhereItsPiecesMeet) {
+    // White but for its middle, so that it is drawn as a picture and not as a fill.
+    std::string pixels(81, '\xff');
+    pixels[40] = '\x80';
+    write("frame.png", "P5 9 9 255\n" + pixels);
+    for (const Vec2 place : {Vec2{100.5, 100.5}, {100.25, 100.75}, {100, 100}}) {
+        auto& frame = scene().addChild<StretchFrame>(0, "frame.png");
+        frame.setInset(3);
+        frame.setSize({40.5, 30.5});
+        frame.setAnchor({0, 0}).setPosition(place);
+        stage.draw();
+        ASSERT_TRUE(stage.display().savePng(folder.path() / "shot.png"));
+        frame.removeFromParent();
+
+        const Bitmap shot = Bitmap::load(folder.path() / "shot.png");
+        const auto pixel = [&](int x, int y) {
+            return shot.pixels[(shot.height - 1 - y) * shot.width + x] & 0xffffff;
+        };
+        std::string top, left;
+        for (int x = 102; x < 139; ++x) top += pixel(x, 129) == 0xffffff ? '#' : '.';
+        for (int y = 102; y < 129; ++y) left += pixel(101, y) == 0xffffff ? '#' : '.';
+        EXPECT_EQ(top, std::string(37, '#')) << place.x << ',' << place.y;
+        EXPECT_EQ(left, std::string(27, '#')) << place.x << ',' << place.y;
+    }
+}
+
 }  // namespace
 }  // namespace glim::test

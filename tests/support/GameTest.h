@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "tests/support/TempDir.h"
+#include "tools/drive/Commands.h"
 #include "tools/drive/Driver.h"
 
 namespace glim::test {
@@ -30,6 +31,18 @@ protected:
     void start() {
         game.reset();
         game.emplace(options);
+    }
+
+    // What the driver's `tree` tells of the shown nodes of that name, control name or class, in drawing
+    // order.
+    std::vector<Json> seen(std::string_view name) {
+        std::vector<Json> found;
+        for (const Json& node : drive::execute(*game, "tree")["nodes"].items()) {
+            if (node["name"].text() == name || node["class"].text() == name ||
+                node["control"].text("") == name)
+                found.push_back(node);
+        }
+        return found;
     }
 
     TempDir folder;

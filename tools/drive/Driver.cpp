@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "app/publicdata/NetSpriteData.h"
 #include "app/publicdata/SocketTcp_class.h"
 #include "platform/ui/Label.h"
 
@@ -31,7 +32,7 @@ bool agree(const TcpSocket::Traffic& client, const practice::Traffic& server) {
 
 void Driver::frame() {
     if (inPractice()) settleNetwork();
-    timeInto(timings_.update, [] { stage().update(frameTime); });
+    timeInto(timings_.update, [this] { stage().update(frame_); });
     if (drawing_) draw();
 }
 
@@ -41,6 +42,7 @@ void Driver::settleNetwork() {
     server().poll(now);
     if (!http().idle() && !http().finishTransfers(60s))
         throw std::runtime_error("a web request does not end");
+    if (NetSpriteData::exists()) netSpriteData().finishDecoding();  // the pictures those requests brought
 
     while (SocketTcp_class::exists() && !agree(scnet().socket.pump(), server().traffic())) {
         if (RealClock::now() > deadline) throw std::runtime_error("the network does not come to rest");
@@ -55,11 +57,11 @@ void Driver::draw() {
 }
 
 void Driver::wait(Seconds span) {
-    for (long frames = std::lround(span / frameTime); frames > 0; --frames) frame();
+    for (long frames = std::lround(span / frame_); frames > 0; --frames) frame();
 }
 
 void Driver::until(std::string_view what, const std::function<bool()>& condition, Seconds patience) {
-    for (Seconds waited{}; !condition(); waited += frameTime) {
+    for (Seconds waited{}; !condition(); waited += frame_) {
         if (waited > patience)
             throw std::runtime_error(fmt::format("waited {} s in vain for {}", patience.count(), what));
         frame();
@@ -89,7 +91,7 @@ void Driver::tap(Vec2 point) {
 
 void Driver::drag(Vec2 from, Vec2 to, Seconds span) {
     press(from);
-    const double steps = std::max(1.0, std::round(span / frameTime));
+    const double steps = std::max(1.0, std::round(span / frame_));
     for (int step = 1; step <= steps; ++step) move(mix(from, to, step / steps));
     release(to);
 }

@@ -13,6 +13,7 @@ namespace glim::drive {
 
 class Driver {
 public:
+    // Unless the options fix another.
     static constexpr Seconds frameTime = 1.0s / 60;
 
     // Real time spent on the frames since it was last taken.
@@ -22,7 +23,11 @@ public:
         int drawCalls = 0;  // the most in one frame
     };
 
-    explicit Driver(const Options& options) : game_(options, Game::Mode::stepped) {}
+    explicit Driver(const Options& options)
+        : game_(options, Game::Mode::stepped), frame_(options.frame.value_or(frameTime)) {}
+
+    // The virtual clock's step.
+    Seconds frameLength() const { return frame_; }
 
     // With the practice server, the network comes to rest before each frame, so a seeded run repeats exactly.
     void frame();
@@ -60,6 +65,7 @@ private:
     void draw();
 
     Game game_;
+    Seconds frame_;
     bool drawing_ = false;
     Timings timings_;
 };

@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <fstream>
+#include <numbers>
 
 #include "app/scenes/lobby/LevelScene.h"
 #include "platform/ui/Layout.h"
@@ -11,16 +13,38 @@
 namespace glim::drive {
 namespace {
 
+// Clockwise from upright, as drawn on the screen, from 0 to 360; a mirror does not turn it.
+double worldRotation(const Node& node) {
+    const Vec2 up = node.toScreen().yAxis;
+    const double degrees = std::round(std::atan2(up.x, up.y) * 180 / std::numbers::pi * 100) / 100;
+    return std::fmod(degrees + 360, 360);
+}
+
+// Grey passes on to the children, whether set by the grey tool or by a disabled button.
+bool drawnGrey(const Node& node) {
+    for (const Node* n = &node; n; n = n->parent()) {
+        const auto* button = dynamic_cast<const Button*>(n);
+        if (n->isGrey() || (button && button->greysOut())) return true;
+    }
+    return false;
+}
+
 Json describe(const Node& node) {
     const Rect box = node.screenBox();
     Json json =
         Json::object({{"class", className(node)},
                       {"name", node.name()},
                       {"rect", std::vector{std::lround(box.left()), std::lround(box.bottom()),
-                                           std::lround(box.size.width), std::lround(box.size.height)}}});
+                                           std::lround(box.size.width), std::lround(box.size.height)}},
+                      {"rotation", worldRotation(node)},
+                      {"grey", drawnGrey(node)}});
     if (const auto* label = dynamic_cast<const Label*>(&node)) json.set("text", label->text());
     if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) json.set("image", sprite->image().name);
-    if (const auto* button = dynamic_cast<const Button*>(&node)) json.set("enabled", button->enabled());
+    if (const auto* button = dynamic_cast<const Button*>(&node)) {
+        json.set("enabled", button->enabled()).set("control", button->controlName());
+    }
+    if (const auto* composition = dynamic_cast<const Composition*>(&node))
+        json.set("movement", composition->movement());
     return json;
 }
 

@@ -92,12 +92,17 @@ void BigWinLayer::showTitle(bool halted) {
     title_ =
         clip.addChild<Armature>(0, own.empty() ? style_.animation : own, screenCenter() + style_.titleOffset);
 
+    const Vec2 scorePlace{screenCenter().x * style_.scorePlace.x, screenCenter().y * style_.scorePlace.y};
+    if (!style_.scorePlate.empty()) {
+        plate_ = clip.addChild<Sprite>(1, style_.scorePlate, scorePlace);
+        plate_->setName("score_plate");
+    }
     score_ = host_.overlay().addChild<GlyphLabel>(SlotZorder::bigWinDepth, "", style_.digits.image,
                                                   style_.digits.cell);
     score_->setName("bigwinNum")
         .setScale(style_.scoreScale)
         .setTint(style_.scoreTint)
-        .setPosition({screenCenter().x * style_.scorePlace.x, screenCenter().y * style_.scorePlace.y});
+        .setPosition(scorePlace);
     onTitle(*title_, *score_, halted);
 }
 
@@ -114,6 +119,7 @@ void BigWinLayer::sendTitleOff() {
 
 Task BigWinLayer::jump() {
     sendTitleOff();
+    if (plate_) plate_->tween().fadeOut(0.3s);
     score_->stopAll();
     score_->setOpacity(255);
     co_await score_->tween()

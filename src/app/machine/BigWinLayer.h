@@ -58,6 +58,7 @@ private:
     Handle<Node> backdrop_;
     Handle<Armature> title_;
     Handle<Label> score_;  // on the scene, so that it can land on the win box
+    Handle<Node> plate_;
     CountUp count_;
     Task show_;
     bool mayHalt_;

@@ -232,6 +232,9 @@ struct BigWinStyle {
     double backdropOpacity = 255;
     DigitAtlas digits;
     Vec2 scorePlace{1, 0.7};  // in multiples of the screen's centre
+    // A picture behind the score where it is counted, for a theme whose title cannot hold one: its score
+    // stands at a share of the screen's height, which differs between screen shapes.
+    std::string scorePlate;
     double scoreScale = 1;
     double jumpScale = 1.5;
     double landingScale = 0.8;

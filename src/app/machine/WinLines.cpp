@@ -13,6 +13,10 @@ namespace {
 constexpr double lineWidth = 6;
 constexpr double leadIn = 0.6;  // of a cell's width, on either side
 
+// Full, bright colours that stand out on light reels and dark ones alike; the drawn edge does the rest.
+constexpr std::uint32_t linePalette[] = {0xff3b3b, 0xff8a1a, 0xffe23a, 0x66ff3a, 0x1affc6,
+                                         0x2ad4ff, 0x3d7bff, 0xb45cff, 0xff4fd8, 0xff5f8f};
+
 void runFadeIn(Node& line) {
     line.setVisible(true);
     LineFadeTool::setLineOpacity(line, 0);
@@ -50,10 +54,18 @@ void WinLines::drawLine(const WinLine& line) {
     for (const Cell cell : line.winLineWay) points.push_back(reels_.grid().center(cell));
     points.push_back(points.back() + lead);
 
-    const Color color = Color::hex(dice().between(0, 0xffffff));
+    const Color color = Color::hex(linePalette[nextColour()]);
     lineArray_.emplace_back(
         machine_.addChild<Polyline>(SlotZorder::resultLineDepth, points, lineWidth, color));
     runFadeIn(*lineArray_.back());
+}
+
+// Drawn at random, but never that of the line before, so that two lines that cross can be told apart.
+int WinLines::nextColour() {
+    const int count = std::ssize(linePalette);
+    int drawn = dice().between(0, count - (lastColour_ < 0 ? 1 : 2));
+    if (lastColour_ >= 0 && drawn >= lastColour_) ++drawn;
+    return lastColour_ = drawn;
 }
 
 void WinLines::showBanner(bool quiet) {

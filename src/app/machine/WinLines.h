@@ -23,6 +23,7 @@ public:
 
 private:
     void drawLine(const WinLine& line);
+    int nextColour();
     void showBanner(bool quiet);
     Task cycle();
     void showElementEffect(Cell cell);
@@ -37,6 +38,7 @@ private:
     NodeGroup effects_;
     std::vector<Handle<Sprite>> hidden_;
     Handle<Node> kindof5layer_;
+    int lastColour_ = -1;
 };
 
 }  // namespace glim

@@ -1,5 +1,7 @@
 #include "app/publicdata/GameData.h"
 
+#include <functional>
+
 #include "platform/core/Log.h"
 #include "platform/storage/SearchPath.h"
 #include "platform/storage/Store.h"
@@ -47,6 +49,32 @@ UserSetting readUserSetting(const Json& record) {
     return {.soundOpend = record["soundOpend"].boolean(false),
             .bgMusic = record["bgMusic"].boolean(false),
             .isLocalSendMsg = record["isLocalSendMsg"].boolean(false)};
+}
+
+// The shapes that the users of the packaged files rely on. Each throws JsonError at another.
+void eachItem(const Json& list, const std::function<void(const Json&)>& check) {
+    if (!list.isArray()) throw JsonError("it is not a list");
+    for (const Json& item : list.items()) check(item);
+}
+
+void eachMember(const Json& record, const std::function<void(const Json&)>& check) {
+    if (!record.isObject()) throw JsonError("it is not an object");
+    for (const auto& [key, member] : record.members()) check(member);
+}
+
+void texts(const Json& list) {
+    eachItem(list, [](const Json& item) { item.text(); });
+}
+
+void textMembers(const Json& record) {
+    eachMember(record, [](const Json& member) { member.text(); });
+}
+
+// A column of cells, each a symbol's number or its text.
+void symbols(const Json& column) {
+    eachItem(column, [](const Json& cell) {
+        if (!cell.isText() && !cell.isNumber()) throw JsonError("a cell is no symbol");
+    });
 }
 
 }  // namespace
@@ -152,36 +180,58 @@ std::int64_t GameData::gettimeByName(std::string_view name) const {
 }
 
 Json GameData::getArmartureNameInfo() const {
-    return searchPath().readJson("armatureName.json");
+    return searchPath().readJson("armatureName.json", [](const Json& themes) { eachItem(themes, texts); });
 }
 
 Json GameData::getlevelNameInfo() const {
-    return searchPath().readJson("levelName.json");
+    return searchPath().readJson("levelName.json", [](const Json& both) {
+        if (both.size() < 2) throw JsonError("it lacks the animations or their files");
+        eachItem(both, textMembers);
+    });
 }
 
 Json GameData::getInitialBoards() const {
-    return searchPath().readJson("init_boards.json");
+    return searchPath().readJson("init_boards.json", [](const Json& boards) {
+        eachMember(boards, [](const Json& board) { eachItem(board, symbols); });
+    });
 }
 
 Json GameData::getInitialMoveParams() const {
-    return searchPath().readJson("move_param.json");
+    return searchPath().readJson("move_param.json", [](const Json& themes) {
+        eachMember(themes, [](const Json& motion) {
+            for (const char* field : {"col_delay", "col_num", "movespeed", "up_dis", "down_dis"})
+                motion[field].number();
+        });
+    });
 }
 
 Json GameData::getLevelConfig(LevelConfigType type) const {
-    switch (type) {
-        case LevelConfigType::feature: return searchPath().readJson("levelconfig_feature.json");
-        case LevelConfigType::gambler: return searchPath().readJson("levelconfig_gambler.json");
-        case LevelConfigType::clean: return searchPath().readJson("levelconfig_Nothing.json");
-        default: return searchPath().readJson("levelconfig.json");
-    }
+    const char* file = [type] {
+        switch (type) {
+            case LevelConfigType::feature: return "levelconfig_feature.json";
+            case LevelConfigType::gambler: return "levelconfig_gambler.json";
+            case LevelConfigType::clean: return "levelconfig_Nothing.json";
+            default: return "levelconfig.json";
+        }
+    }();
+    return searchPath().readJson(file, [](const Json& pages) {
+        if (pages.size() == 0) throw JsonError("it has no page");
+        eachItem(pages, textMembers);
+    });
 }
 
 Json GameData::getPushMsg() const {
-    return searchPath().readJson("pushconfig.json");
+    return searchPath().readJson("pushconfig.json", [](const Json& notices) {
+        eachItem(notices, [](const Json& notice) {
+            notice.members();
+            notice["title"].text("");
+            notice["msg"].text("");
+        });
+    });
 }
 
 Json GameData::getThemeNames() const {
-    return searchPath().readJson("themeName.json");
+    return searchPath().readJson("themeName.json", textMembers);
 }
 
 }  // namespace glim

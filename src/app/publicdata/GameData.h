@@ -73,7 +73,8 @@ public:
     void setTimeByName(std::string_view name, std::int64_t time);
     std::int64_t gettimeByName(std::string_view name) const;
 
-    // Each call reads its file afresh. One that is missing or damaged is reported and reads as null.
+    // Each call reads its file afresh. A copy of the wrong shape is reported, and the next copy on the search
+    // path stands in for it; with none left it reads as null.
     Json getArmartureNameInfo() const;
     Json getlevelNameInfo() const;
     Json getInitialBoards() const;

@@ -6,8 +6,8 @@ namespace glim {
 
 NetSprite::NetSprite(const std::string& url, Size psize) {
     setSize(psize);
-    netSpriteData().fetch(url, *this, [this](const std::filesystem::path& file) {
-        if (auto texture = Texture::load(file)) setImage(Image::whole(std::move(texture), file.filename()));
+    netSpriteData().fetch(url, *this, [this](const std::shared_ptr<const Texture>& texture) {
+        setImage(Image::whole(texture));
     });
 }
 

@@ -21,17 +21,20 @@ std::filesystem::path fileOf(const std::string& digest) {
     return config().dataDir / "netSprite" / (digest + ".png");
 }
 
-bool bringsPicture(const HttpResponse& response) {
-    const std::optional<Size> size = pictureSize(response.body);
+bool completed(const HttpResponse& response) {
     if (!response.completed())
         log::warn("picture not fetched: error {}, {}", response.errorCode, response.error);
     else if (!response.ok())
         log::warn("picture not fetched: status {}", response.status);
-    else if (!size || std::max(size->width, size->height) > maxSide)
-        log::warn("picture refused: not a PNG, JPEG or GIF of at most {} pixels a side", maxSide);
-    else
-        return true;
-    return false;
+    return response.ok();
+}
+
+// Judged by what decoding will make of it, never by the size that a header claims.
+std::optional<PictureShape> fitShape(std::string_view bytes) {
+    const std::optional<PictureShape> shape = pictureShape(bytes);
+    if (shape && std::max(shape->size.width, shape->size.height) <= maxSide) return shape;
+    log::warn("picture refused: not a PNG, JPEG or GIF of at most {} pixels a side", maxSide);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -44,22 +47,49 @@ NetSpriteData::NetSpriteData() {
         if (digest.isText()) netSprite_.push_back(digest.text());
 }
 
-void NetSpriteData::fetch(const std::string& url, const Owner& owner,
-                          std::function<void(const std::filesystem::path&)> onFile) {
+void NetSpriteData::fetch(const std::string& url, const Owner& owner, OnPicture onPicture) {
     if (url.empty()) return;
     if (!isWebAddress(url)) return log::warn("picture refused: its address is neither http nor https");
     if (!indexSaved_) saveIndex();
 
-    const Callback<const std::filesystem::path&> show(owner, std::move(onFile));
+    const Show show(owner, std::move(onPicture));
     const std::string digest = md5(url);
-    std::error_code unreadable;
-    if (isIndexed(digest) && std::filesystem::exists(fileOf(digest), unreadable)) return show(fileOf(digest));
+    if (const auto texture = shown_[digest].lock()) return show(texture);
+    if (isIndexed(digest)) {
+        if (std::optional<std::string> file = readFile(fileOf(digest)); file && file->size() <= maxBytes)
+            return decode(digest, std::move(*file), false, show);
+    }
     if (!http().isReachable(url)) return log::warn("network not avaliable");
 
     http().send(*this, {.url = url, .timeout = timeout, .maxBytes = maxBytes},
                 [this, digest, show](const HttpResponse& response) {
-                    if (bringsPicture(response) && keep(digest, response.body)) show(fileOf(digest));
+                    if (completed(response)) decode(digest, response.body, true, show);
                 });
+}
+
+// One decoding serves every sprite that asks for the picture meanwhile.
+void NetSpriteData::decode(const std::string& digest, std::string bytes, bool downloaded, const Show& show) {
+    const std::optional<PictureShape> shape = fitShape(bytes);
+    if (!shape) return;
+    const auto [waiting, first] = waiting_.try_emplace(digest);
+    waiting->second.push_back(show);
+    if (!first) return;
+    auto kept = std::make_shared<const std::string>(std::move(bytes));
+    decoder_.decode(kept, *shape,
+                    [this, digest, kept, downloaded](const std::shared_ptr<const Texture>& texture) {
+                        decoded(digest, *kept, downloaded, texture);
+                    });
+}
+
+void NetSpriteData::decoded(const std::string& digest, const std::string& bytes, bool downloaded,
+                            const std::shared_ptr<const Texture>& texture) {
+    const std::vector<Show> shows = std::move(waiting_[digest]);
+    waiting_.erase(digest);
+    if (!texture) return log::warn("picture refused: it does not decode as the picture it begins as");
+    if (downloaded && !keep(digest, bytes)) return;
+    std::erase_if(shown_, [](const auto& entry) { return entry.second.expired(); });
+    shown_[digest] = texture;
+    for (const Show& show : shows) show(texture);
 }
 
 bool NetSpriteData::isIndexed(const std::string& digest) const {

@@ -16,10 +16,12 @@ constexpr int lastWaitingPercent = 93;
 
 }  // namespace
 
-LoginScene::LoginScene() : loadlayer_(addChild<Cover_LoadingLayer>(0)) {
+LoginScene::LoginScene()
+    : loadlayer_(addChild<Cover_LoadingLayer>(0)),
+      login_(
+          *this, GameConst::MSGID_LOGIN, [] { netManager().requestLogin(); },
+          [this](const Json& login) { goLevelScene(login); }) {
     loadlayer_.setLoadingPercent(50);
-    netManager().registerMsg(GameConst::MSGID_LOGIN, *this,
-                             [this](const Json& login) { goLevelScene(login); });
     // A request that is lost with its connection is never answered, so the login starts again.
     netManager().registerMsg(GameConst::MSGID_TCP_CLOSED, *this, [this] { awaitConnection(); });
     awaitConnection();
@@ -36,7 +38,7 @@ void LoginScene::pollConnection() {
     if (scnet().socket.isConnected()) {
         poll_.cancel();
         loadlayer_.setLoadingPercent(95);
-        netManager().requestLogin();
+        login_.ask();
     } else if (loadlayer_.loadingPercent() < lastWaitingPercent) {
         loadlayer_.setLoadingPercent(loadlayer_.loadingPercent() + 1);
     } else if (!alerted_) {
@@ -52,9 +54,10 @@ void LoginScene::goLevelScene(const Json& login) {
     loadlayer_.setLoadingPercent(98);
     if (login["newPlayer"] != 1) return enterScene("LevelScene");
 
-    netManager().registerMsg(GameConst::MSGID_INHALL, *this,
-                             [this](const Json& hall) { resetUserData(hall); });
-    netManager().requestEnterHall();
+    hall_.emplace(
+        *this, GameConst::MSGID_INHALL, [] { netManager().requestEnterHall(); },
+        [this](const Json& hall) { resetUserData(hall); });
+    hall_->ask();
 }
 
 void LoginScene::resetUserData(const Json& hall) {

@@ -2,11 +2,12 @@
 // A new player goes straight into a machine instead.
 #pragma once
 
+#include <optional>
+
 #include "app/layer/common/Cover_LoadingLayer.h"
+#include "app/scenes/AwaitedReply.h"
 
 namespace glim {
-
-class Json;
 
 class LoginScene : public Scene {
 public:
@@ -19,6 +20,8 @@ private:
     void resetUserData(const Json& hall);
 
     Cover_LoadingLayer& loadlayer_;
+    AwaitedReply login_;
+    std::optional<AwaitedReply> hall_;  // for a new player
     Job poll_;
     bool alerted_ = false;
 };

@@ -66,6 +66,7 @@ Theme describe() {
                    .backdropOpacity = 160,
                    .digits = {"number.png", {46, 58}},
                    .scorePlace = {1, 0.6},
+                   .scorePlate = "1001_score_plate.png",
                    .haltsInLeadIn = false,
                    .defersResult = true},
     };

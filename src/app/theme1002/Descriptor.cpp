@@ -20,6 +20,11 @@ Theme describe() {
                  .cell = {157, 124},
                  .clip = {810, 490}},
         .symbols = {.Color_Max = lastHighId, .slotType = SlotType::withTallPlain, .tall = {{BonusId, 2}}},
+        // On a tall screen the sign hangs on the frame's top rail, over the frame itself.
+        .scenery = {{.image = "1002_name.png",
+                     .position = {cx, cy + 294},
+                     .depth = SlotZorder::randWildDepth + 1,
+                     .tabletOnly = true}},
         .pads = {pad(cx - 432), pad(cx + 432)},
         .anticipation = {.bonus = CheckType::columns2To4,
                          .glow = {"1002__column_effect", "1002__column_effect_loop"},

@@ -28,8 +28,10 @@ Vec2 offScreen() {
 }  // namespace
 
 Bats::Bats(int fewest, int most) : swarm_(addChild<Node>(0)) {
+    // Each banks its own way, so that the swarm does not fly in formation.
     for (int left = dice().between(fewest, most); left > 0; --left)
-        play({"1007_bat_anim", "1007_bat_anim_hit"}, swarm_, screenCenter());
+        play({"1007_bat_anim", "1007_bat_anim_hit"}, swarm_, screenCenter())
+            .setRotation(dice().real(-28, 28));
 }
 
 Task Bats::flyBird() {

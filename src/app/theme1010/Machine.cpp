@@ -14,8 +14,10 @@ Coins Machine::readBonus(const Json& result) {
     return result_.totalwin;
 }
 
-// A start that is pressed before the reply is in waits for it.
+// A start that is pressed before the reply is in waits for it. The wheel fills the reels' window from its
+// intro on, so the side panels leave with the controls; collecting brings them back.
 Task Machine::presentBonus() {
+    gscene().showSidePanels(false);
     auto& game = untilRoundEnd(addChild<TurnbaleGame>(SlotZorder::bigWinDepth, grid().window()));
     const Task reply = fetchResult();
     co_await game.waitForStart();

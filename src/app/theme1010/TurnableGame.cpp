@@ -66,7 +66,14 @@ Task TurnbaleGame::waitForPress(Button& button) {
 }
 
 Label& TurnbaleGame::addNumber(std::string name, Coins value, Vec2 offset) {
-    Label& label = addChild<TtfLabel>(2, std::to_string(value), TextStyle{.size = 48, .outline = 2});
+    // Gold in a thick brown edge, as the theme's digit atlas draws its numbers.
+    const TextStyle gold{.size = 48,
+                         .color = Color::hex(0xfffbd0),
+                         .bottomColor = Color::hex(0xffb21a),
+                         .outline = 3,
+                         .outlineColor = Color::hex(0x5a2400),
+                         .shadow = 3};
+    Label& label = addChild<TtfLabel>(2, std::to_string(value), gold);
     label.setName(std::move(name)).setPosition(screenCenter() + offset);
     return label;
 }

@@ -3,9 +3,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Geometry.h"
+#include "platform/gfx/PictureHeader.h"
 
 namespace glim {
 
@@ -24,6 +26,9 @@ struct Bitmap {
     static Bitmap blank(int width, int height, bool opaque = false);
     // Empty for a file that is not a picture, or is too large a one.
     static Bitmap load(const std::filesystem::path& file);
+    // Decodes the bytes with that kind's own decoder and no other. Empty unless it gives a picture of
+    // exactly the size that was read from its header.
+    static Bitmap decode(std::string_view bytes, const PictureShape& shape);
 
     static constexpr Pixel pack(Color color, std::uint32_t alpha) {
         return alpha << 24 | color.r << 16 | color.g << 8 | color.b;

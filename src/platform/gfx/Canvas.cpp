@@ -1,5 +1,6 @@
 #include "platform/gfx/Canvas.h"
 
+#include <array>
 #include <vector>
 
 namespace glim {
@@ -28,6 +29,14 @@ Transform sharpened(const Transform& place, Size region) {
         return place;
     }
     return {snapped(place.xAxis), snapped(place.yAxis), snapped(place.origin)};
+}
+
+// Cuts along one axis of a box that starts at `start`, moved to the nearest pixels of an upright transform.
+std::array<double, 4> onWholePixels(std::array<double, 4> cuts, double start, double origin, double scale) {
+    if (std::abs(scale) < 1e-9) return cuts;
+    for (double& cut : cuts)
+        cut = (std::floor(origin + scale * (start + cut) + 0.5001) - origin) / scale - start;
+    return cuts;
 }
 
 std::uint8_t alphaOf(const Paint& paint) {
@@ -83,7 +92,13 @@ void Canvas::drawFrame(const Image& image, const Rect& box, double inset, const 
         return Rect{{xs[i], ys[j]}, {xs[i + 1] - xs[i], ys[j + 1] - ys[j]}};
     };
     const auto fromX = cuts(image.size().width, 1), fromY = cuts(image.size().height, 1);
-    const auto toX = cuts(box.size.width, 0), toY = cuts(box.size.height, 0);
+    auto toX = cuts(box.size.width, 0), toY = cuts(box.size.height, 0);
+    // The pieces meet on whole pixels, where a corner copied as it is lies, or a stretched edge would
+    // step beside it and leave a seam of what is underneath.
+    if (const Transform& place = paint.transform; isUpright(place)) {
+        toX = onWholePixels(toX, box.left(), place.origin.x, place.xAxis.x);
+        toY = onWholePixels(toY, box.bottom(), place.origin.y, place.yAxis.y);
+    }
     for (int j = 0; j < 3; ++j) {
         for (int i = 0; i < 3; ++i) {
             const Rect piece = cell(toX, toY, i, j);
@@ -101,14 +116,15 @@ void Canvas::fill(const Rect& box, Color color, const Paint& paint) {
 
 void Canvas::stroke(std::span<const Vec2> points, double width, Color color, const Paint& paint) {
     if (points.size() < 2) return;
-    // Across the line: a soft dark rim, the colour, and a bright core.
+    // Across the line: a dark edge that shows it on light ground, softened outwards, then the colour and a
+    // bright core that show it on dark ground.
     const Color body = color * paint.tint;
-    const Ink rim{mix(body, Color::black(), 0.8), 0};
-    const std::pair<double, Ink> bands[] = {{-0.8, rim},
-                                            {-0.4, {body, alphaOf(paint)}},
-                                            {0, {mix(body, Color::white(), 0.6), alphaOf(paint)}},
-                                            {0.4, {body, alphaOf(paint)}},
-                                            {0.8, rim}};
+    const Color dark = mix(body, Color::black(), 0.72);
+    const std::uint8_t alpha = alphaOf(paint);
+    const Ink outside{dark, 0}, edge{dark, alpha}, colour{body, alpha};
+    const std::pair<double, Ink> bands[] = {
+        {-1, outside},  {-0.72, edge}, {-0.46, colour}, {0, {mix(body, Color::white(), 0.55), alpha}},
+        {0.46, colour}, {0.72, edge},  {1, outside}};
     const auto vertex = [&](std::size_t point, std::size_t band) {
         const auto& [offset, ink] = bands[band];
         return Vertex{paint.transform(points[point] + miter(points, point) * width * offset), ink.color,

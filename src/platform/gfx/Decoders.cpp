@@ -14,6 +14,11 @@ Decoders::Decoders() {
         threads_.emplace_back([this](std::stop_token stop) { serve(stop); });
 }
 
+Decoders& Decoders::shared() {
+    static Decoders decoders;
+    return decoders;
+}
+
 std::shared_future<void> Decoders::add(std::function<void()> work) {
     const std::shared_future<void> done = std::async(std::launch::deferred, std::move(work));
     {

@@ -13,6 +13,8 @@ namespace glim {
 class Decoders {
 public:
     Decoders();
+    // The one set that the game's pictures share.
+    static Decoders& shared();
 
     // The work is done once: by one of the threads, or by whoever waits for it before they get to it.
     std::shared_future<void> add(std::function<void()> work);

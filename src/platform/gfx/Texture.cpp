@@ -45,8 +45,7 @@ std::shared_ptr<Texture> Texture::beginLoading(const std::filesystem::path& file
     std::shared_ptr<Texture> texture(new Texture(size));
     texture->decoding_ = std::make_shared<Decoding>(file);
 
-    static Decoders decoders;
-    texture->decoding_->done = decoders.add([wanted = std::weak_ptr(texture->decoding_)] {
+    texture->decoding_->done = Decoders::shared().add([wanted = std::weak_ptr(texture->decoding_)] {
         if (const auto decoding = wanted.lock()) decoding->result = Bitmap::load(decoding->file);
     });
     return texture;

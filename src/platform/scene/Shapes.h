@@ -26,6 +26,7 @@ public:
         : points_(std::move(points)), width_(width), color_(color) {}
 
     const std::vector<Vec2>& points() const { return points_; }
+    Color color() const { return color_; }
 
 protected:
     void draw(Canvas& canvas, const Paint& paint) override;

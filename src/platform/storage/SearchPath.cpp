@@ -1,5 +1,7 @@
 #include "platform/storage/SearchPath.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "platform/core/Faults.h"
@@ -41,6 +43,25 @@ Json SearchPath::readJson(std::string_view name) const {
     const auto json = Json::parse(read(name).value_or(""));
     if (!json) reportMissing(name);
     return json.value_or(Json());
+}
+
+Json SearchPath::readJson(std::string_view name, const std::function<void(const Json&)>& check) const {
+    bool found = false;
+    for (const auto& folder : folders_) {
+        const auto bytes = readFile(folder / name);
+        if (!bytes) continue;
+        found = true;
+        try {
+            const auto json = Json::parse(*bytes);
+            if (!json) throw JsonError("it is not JSON");
+            check(*json);
+            return *json;
+        } catch (const JsonError& error) {
+            reportMissing(fmt::format("{} ({})", (folder / name).string(), error.what()));
+        }
+    }
+    if (!found) reportMissing(name);
+    return Json();
 }
 
 }  // namespace glim

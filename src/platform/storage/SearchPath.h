@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -27,6 +28,10 @@ public:
     // These report a file that is absent or damaged.
     std::optional<std::string> read(std::string_view name) const;
     Json readJson(std::string_view name) const;
+    // The first copy that `check` accepts: it throws JsonError at one of the wrong shape. A damaged copy is
+    // reported by name, and the next one on the path (the packaged one, below a download) stands in for it.
+    // Null when no copy will do.
+    Json readJson(std::string_view name, const std::function<void(const Json&)>& check) const;
 
     // What was found is remembered; call this after files have been added or removed.
     void forget() { found_.clear(); }

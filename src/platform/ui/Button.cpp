@@ -62,7 +62,7 @@ void Button::drawTree(Canvas& canvas, const Paint& paint) {
         look.transform = paint.transform * Transform::place(center, {pressedScale, pressedScale}, 0, center);
         if (!pressedImage_) look.tint = paint.tint * pressedShade;
     }
-    if (!enabled_ && !disabledImage_) look.grey = true;
+    if (greysOut()) look.grey = true;
     // A disabled picture is shown as it was drawn, unless there is a caption to dim with it.
     if (!enabled_ && disabledImage_ && !children().empty()) look.tint = paint.tint * disabledShade;
     Sprite::drawTree(canvas, look);

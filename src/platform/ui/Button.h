@@ -31,6 +31,8 @@ public:
     bool enabled() const { return enabled_; }
     // A disabled button lets touches through. Disabling one that is held cancels the press.
     void setEnabled(bool enabled);
+    // Disabled without a picture for it, it draws itself and its children grey.
+    bool greysOut() const { return !enabled_ && !disabledImage_; }
 
     // The name that its handler is bound by; several buttons may share one.
     const std::string& controlName() const { return controlName_; }

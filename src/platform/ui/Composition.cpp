@@ -181,9 +181,15 @@ Job Composition::start(std::string_view name, int loops, bool forceLoop) {
     const auto mark = std::make_shared<JobState>(player_);
     playback->report(mark, loops);
     scheduler().add(playback);
+    playback_ = playback;
     const Job result = scheduler().add(mark);
     started.raise(playing_);
     return result;
+}
+
+std::string_view Composition::movement() const {
+    const auto playback = playback_.lock();
+    return playback && playback->active() ? std::string_view(playing_) : std::string_view();
 }
 
 void Composition::playBeside(std::string_view name) {

@@ -27,6 +27,8 @@ public:
     const std::string& file() const { return file_; }
     // The last one started; empty before the first.
     const std::string& playing() const { return playing_; }
+    // The one that plays now: empty once it has ended or been stopped.
+    std::string_view movement() const;
     bool hasTimeline(std::string_view timeline) const;
     Seconds duration(std::string_view timeline) const;
 
@@ -72,6 +74,7 @@ private:
     std::vector<Handle<Node>> parts_;
     std::multimap<std::string, Handle<Node>, std::less<>> named_;
     std::string playing_;
+    std::weak_ptr<const JobState> playback_;
     Component player_{
         *this};  // apart from the node's own jobs, so that stopAll() leaves the timelines running
     Component sidePlayer_{*this};

@@ -1,5 +1,7 @@
 #include "platform/ui/Label.h"
 
+#include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <utility>
 
@@ -79,9 +81,34 @@ GlyphLabel::GlyphLabel(std::string text, std::string_view atlas, Size cell, char
     const Image page = images().get(atlas);
     for (int i = 0; cell.width >= 1 && (i + 1) * cell.width <= page.size().width; ++i) {
         const Rect box{{i * cell.width, page.size().height - cell.height}, cell};
-        glyphs_[static_cast<char>(first + i)] = {page.part(box), {}, cell.width};
+        const char code = static_cast<char>(first + i);
+        Glyph glyph{page.part(box), {}, cell.width};
+        if (code < '0' || code > '9') kern(glyph);
+        glyphs_[code] = std::move(glyph);
     }
     setText(std::move(text));
+}
+
+// An atlas gives every glyph a whole cell. Digits keep theirs, so that a counting number stands still; a
+// separator or a sign is drawn at the width of its ink and a little room, or "1,500" would read "1 , 500".
+void GlyphLabel::kern(Glyph& glyph) {
+    const Bitmap& bitmap = glyph.image.texture->bitmap();
+    const Rect& region = glyph.image.region;
+    if (bitmap.pixels.empty()) return;
+    const auto inked = [&](int column) {
+        for (int row = 0; row < region.size.height; ++row) {
+            if (bitmap.at(region.origin + Vec2{column + 0.5, row + 0.5}) >> 24 >= 64) return true;
+        }
+        return false;
+    };
+    const int width = static_cast<int>(region.size.width);
+    int left = 0, right = width;
+    while (left < right && !inked(left)) ++left;
+    while (right > left && !inked(right - 1)) --right;
+    if (left == right) return;
+    const double room = std::max(1.0, std::round(region.size.width * 0.06));
+    glyph.offset.x = room - left;
+    glyph.advance = std::min<double>(width, right - left + 2 * room);
 }
 
 GlyphLabel::GlyphLabel(std::string text, std::string_view fntFile) {

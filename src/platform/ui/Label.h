@@ -15,6 +15,7 @@ public:
     Label& setText(std::string text);
     // A longer text shrinks to this width.
     Label& setFit(double width);
+    double fit() const { return fit_; }
     virtual void setTextColor(Color color) { setTint(color); }
 
 protected:
@@ -65,6 +66,7 @@ private:
         double advance;
     };
 
+    static void kern(Glyph& glyph);
     Size measure() override;
     void drawText(Canvas& canvas, const Paint& paint, Size measured) override;
 

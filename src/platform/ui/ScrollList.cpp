@@ -1,5 +1,7 @@
 #include "platform/ui/ScrollList.h"
 
+#include <climits>
+
 #include "platform/scene/Stage.h"
 
 namespace glim {
@@ -17,14 +19,24 @@ ScrollList::ScrollList(Size size, double pitch) : strip_(addChild<Node>(0)), pit
     eachFrame([this](Seconds frameTime) { glide(frameTime); });
 }
 
-void ScrollList::clear() {
+void ScrollList::setRows(std::size_t count, RowMaker make) {
     strip_.removeAllChildren();
+    built_.clear();
+    rowCount_ = count;
+    make_ = std::move(make);
     scrollTo(0);
+}
+
+void ScrollList::clear() {
+    setRows(0, {});
 }
 
 void ScrollList::setPitch(double pitch) {
     pitch_ = pitch;
-    arrange();
+    if (!make_) return arrange();
+    for (const auto& [index, row] : built_) row->removeFromParent();
+    built_.clear();
+    buildInView();
 }
 
 void ScrollList::scrollTo(double offset) {
@@ -41,13 +53,34 @@ void ScrollList::arrange() {
     }
 }
 
+// A window's height of rows beyond each end is kept ready, so that a fling does not outrun them.
+void ScrollList::buildInView() {
+    if (!make_ || rowCount_ == 0) return;
+    const auto rowAt = [&](double depth) {
+        return static_cast<std::size_t>(std::clamp(std::floor(depth / pitch_), 0.0, double(rowCount_ - 1)));
+    };
+    const std::size_t first = rowAt(offset_ - size().height), last = rowAt(offset_ + 2 * size().height);
+    std::erase_if(built_, [&](const auto& entry) {
+        const bool away = entry.first < first || entry.first > last;
+        if (away) entry.second->removeFromParent();
+        return away;
+    });
+    for (std::size_t index = first; index <= last; ++index) {
+        if (built_.contains(index)) continue;
+        Node& row = strip_.addChild(make_(index), static_cast<int>(std::min<std::size_t>(index, INT_MAX)));
+        row.setAnchor({0.5, 0.5}).setPosition({size().width / 2, size().height - pitch_ * (index + 0.5)});
+        built_[index] = &row;
+    }
+}
+
 void ScrollList::setOffset(double offset) {
     offset_ = offset;
     strip_.setPosition({0, offset});
+    buildInView();
 }
 
 double ScrollList::overshoot() const {
-    const double hidden = pitch_ * static_cast<double>(items().size()) - size().height;
+    const double hidden = pitch_ * static_cast<double>(rowCount()) - size().height;
     return offset_ - std::clamp(offset_, 0.0, std::max(0.0, hidden));
 }
 

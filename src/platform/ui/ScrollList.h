@@ -1,6 +1,8 @@
 // Rows that are dragged and flung inside a window. Buttons in them keep working.
 #pragma once
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -20,9 +22,16 @@ public:
         arrange();
         return item;
     }
+    // In place of what it held: `count` rows, of which `make` builds only those in or near the window, as
+    // they come near, so that a list of any length costs what its window shows.
+    using RowMaker = std::function<std::unique_ptr<Node>(std::size_t index)>;
+    void setRows(std::size_t count, RowMaker make);
+
     void clear();
     void setPitch(double pitch);
+    // Those that are built, in their order.
     const std::vector<std::unique_ptr<Node>>& items() const { return strip_.children(); }
+    std::size_t rowCount() const { return make_ ? rowCount_ : items().size(); }
 
     // How far the first item has moved out of view.
     double offset() const { return offset_; }
@@ -40,6 +49,7 @@ private:
     enum class Grip { none, held, dragged };
 
     void arrange();
+    void buildInView();
     void setOffset(double offset);
     void glide(Seconds frameTime);
     double overshoot() const;
@@ -52,6 +62,9 @@ private:
     double offset_ = 0;
     double lastOffset_ = 0;
     double speed_ = 0;
+    std::size_t rowCount_ = 0;
+    RowMaker make_;
+    std::map<std::size_t, Node*> built_;  // by index, while rows are made as needed
 };
 
 }  // namespace glim

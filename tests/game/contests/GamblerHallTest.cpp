@@ -1,4 +1,5 @@
 // The King of Gamblers in the lobby.
+#include "platform/ui/ScrollList.h"
 #include "tests/game/contests/ContestTest.h"
 
 namespace glim::test {
@@ -102,6 +103,28 @@ TEST_F(GamblerHall, TheHistoryFramesThePlayersThrone) {
     EXPECT_THAT(texts("time_label"), testing::IsSupersetOf({"May 2", "May 1"}));
     EXPECT_EQ(all("kogborder2").size(), 1u);
     EXPECT_THAT(all("kogborder1"), IsEmpty());
+
+    std::string records;
+    for (int day = 0; day < 2'000; ++day) records += fmt::format(R"({{"recordDate":"{}","meRank":1}},)", day);
+    records.pop_back();
+    push("GamblerHistory", fmt::format(R"({{"records":[{}]}})", records));
+    const auto& list = *drive::find<ScrollList>();
+    EXPECT_EQ(list.rowCount(), 2'000u);
+    EXPECT_LE(list.items().size(), 8u);
+}
+
+TEST_F(GamblerHall, AWindowOverTheHallShowsOnlyItsOwnClose) {
+    startInLobby();
+    openHall();
+    standings(0, 0, 3);
+    for (const char* opener : {"help_btn", "history_btn", "challenge_btn"}) {
+        SCOPED_TRACE(opener);
+        press(opener);
+        EXPECT_EQ(all("close_btn").size(), 1u);
+        press("close_btn");
+        EXPECT_TRUE(drive::find("GamblerKing"));
+        EXPECT_EQ(all("close_btn").size(), 1u) << "the hall's own is back";
+    }
 }
 
 TEST_F(GamblerHall, NoticesComeAndGoAndPlayHearsOnlyOfTheChampion) {

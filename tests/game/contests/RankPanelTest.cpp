@@ -54,6 +54,40 @@ TEST_F(RankPanelTest, ShowsThePlayersPageAndPlace) {
     }
 }
 
+TEST_F(RankPanelTest, APushOfThousandsOfRowsBuildsOnlyThoseNearTheWindow) {
+    constexpr int places = 15'000, me = 7'502;
+    std::string rows;
+    for (int place = 4; place <= places; ++place)
+        rows += fmt::format(R"({{"rank":{},"betNum":{}}},)", place, place);
+    rows.pop_back();
+    const auto began = std::chrono::steady_clock::now();
+    push("theme_1001",
+         fmt::format(R"({{"ranks":[{{"rank":1,"betNum":1}},{{"rank":2,"betNum":2}},{{"rank":3,"betNum":3}}],
+                                       "nextRanks":[{}],"meRank":{},"awardNum":10,"rankNum":{},"meBet":0,
+                                       "poolBet":0,"leftTime":60}})",
+                     rows, me, places));
+    EXPECT_LT(std::chrono::steady_clock::now() - began, 2s);
+    auto& list = *drive::find<ScrollList>();
+    EXPECT_EQ(list.rowCount(), places);
+    EXPECT_LE(list.items().size(), 10u);
+    EXPECT_EQ(texts("rank_label").front(), "1");
+
+    list.scrollTo((me - 2) * 90);
+    game->frame();
+    EXPECT_LE(list.items().size(), 10u);
+    const Texts shown = texts("rank_label");
+    EXPECT_THAT(shown, testing::Contains("7500"));
+    EXPECT_THAT(shown, testing::Not(testing::Contains("1")));
+    const auto own = std::ranges::find(shown, std::to_string(me)) - shown.begin();
+    EXPECT_EQ(all("bgsprite").at(own)->tint(), Color::rgb(255, 62, 30));
+    EXPECT_EQ(all("bgsprite").at(own + 1)->tint(), all("bgsprite").at(own - 1)->tint());
+
+    game->drag(list.screenBox().center(), list.screenBox().center() + Vec2{0, 400});
+    game->wait(2s);
+    EXPECT_LE(list.items().size(), 10u);
+    EXPECT_THAT(texts("rank_label"), testing::Contains("7510"));
+}
+
 TEST_F(RankPanelTest, TheLastPushSetsTheEndWhichComesEvenWhileHidden) {
     pushRanking({{"leftTime", 2}});
     scene().showSidePanels(false);
@@ -145,6 +179,23 @@ TEST_F(ContestTest, ThePanelLeavesTheReelsFreeOnATablet) {
     game->wait(0.5s);
     const auto rightEdge = [](const Node& node) { return node.toScreen()(Vec2{node.size().width, 0}).x; };
     EXPECT_LE(rightEdge(game->node("slider_frame")), screenCenter().x - 418);
+}
+
+// The panel lies above the machine, so each pad's number must stand clear of every plate of it.
+TEST_F(ContestTest, ThePanelLeavesTheLeftLinePadInSight) {
+    for (const Size pixels : {Size{1136, 640}, Size{1024, 768}}) {
+        options.pixels = pixels;
+        start();
+        for (const int theme : {1001, 1002, 1003, 1007, 1010}) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", theme, pixels.width, pixels.height));
+            drive::enter(*game, theme);
+            game->until("ranklayer");
+            const Rect number = all("linenum_label").at(0)->screenBox();
+            ASSERT_LT(number.center().x, screenCenter().x) << "the left pad's";
+            for (const auto& plate : game->node("slider_frame").children())
+                EXPECT_TRUE(number.intersection(plate->screenBox()).empty());
+        }
+    }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "platform/ui/ScrollList.h"
 #include "tests/game/contests/ContestTest.h"
 
 namespace glim::test {
@@ -39,6 +40,30 @@ TEST_F(TournamentTest, FromThePanelToTheAwardInTheInbox) {
     EXPECT_EQ(game->server().coins(), after);
     EXPECT_EQ(amount("totalcoin_label"), after);
     EXPECT_FALSE(drive::find("mailnum_label"));
+}
+
+TEST_F(TournamentTest, ALongListBuildsItsRowsAsTheyComeNearAndTheyCountFromTheReply) {
+    constexpr int count = 3'000;
+    std::string rows;
+    for (int index = 0; index < count; ++index)
+        rows += fmt::format(R"({{"mapId":1001,"rankNum":{},"leftTime":3600,"totalTime":7200}},)", index);
+    rows.pop_back();
+    startInLobby();
+    mute({"QuerryRankList"});
+    press("tour_btn");
+    push("QuerryRankList", fmt::format(R"({{"rankArr":[{}]}})", rows));
+    auto& list = *drive::find<ScrollList>();
+    EXPECT_EQ(list.rowCount(), count);
+    EXPECT_LE(list.items().size(), 12u);
+
+    game->wait(10.5s);
+    list.scrollTo(1'500 * 110);
+    game->frame();
+    EXPECT_LE(list.items().size(), 12u);
+    EXPECT_THAT(texts("t_population_label"), testing::Contains("1500"));
+    EXPECT_THAT(texts("t_time_label"), testing::Each("00:59:50"));
+    game->wait(0.5s);
+    EXPECT_THAT(texts("t_time_label"), testing::Each("00:59:49"));
 }
 
 TEST_F(TournamentTest, RowsCountDownAndAReplyFillsOnlyItsOwnTab) {

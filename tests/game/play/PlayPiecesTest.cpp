@@ -1,5 +1,6 @@
 // The windows, counters and effects of the play scene, each on an empty scene.
 #include "app/layer/common/CountUp.h"
+#include "app/layer/common/PopupCountdown.h"
 #include "app/layer/jackpot/PoolDisplay.h"
 #include "app/layer/play/BigwinShare.h"
 #include "app/layer/play/ExpBar.h"
@@ -127,6 +128,28 @@ TEST_F(PlayPieces, WindowsLeftAloneCloseOnTheirOwnCountdowns) {
     game->wait(0.2s);
     EXPECT_EQ(declined, 1);
     EXPECT_TRUE(stage().scene().children().empty());
+}
+
+// The countdown stands where its pop-up puts it, which on a wide screen is on the win box.
+TEST_F(PlayPieces, TheWinAndItsCaptionStepAsideForACountdownAndComeBack) {
+    add<Scene_Totalbar>().setWinNum(1'234'567);
+    game->frame();
+    const Rect home = game->node("win_label").screenBox();
+    for (const double drop : {275.0, 290.0}) {
+        SCOPED_TRACE(drop);
+        Node& popup = add<Node>();
+        addCountdown(
+            popup, [&popup] { popup.removeFromParent(); }, drop);
+        game->frame();
+        const Rect dial = PopupCountdown::shownBoxes().at(0);
+        ASSERT_FALSE(dial.intersection(home).empty());
+        for (const char* label : {"win_label", "feature_label"})
+            EXPECT_TRUE(game->node(label).screenBox().intersection(dial).empty()) << label;
+
+        game->wait(7s);
+        EXPECT_EQ(game->node("win_label").screenBox().center(), home.center());
+        EXPECT_EQ(game->node("win_label").screenBox().size, home.size);
+    }
 }
 
 TEST_F(PlayPieces, AShareThatOutlastsItsWindowIsReportedButCollectsNothingMore) {

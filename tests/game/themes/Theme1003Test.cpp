@@ -39,14 +39,14 @@ struct Theme1003 : PlayTest {
         game->wait(1.8s);
     }
 
-    // In the order of their places. Those in brackets are grey.
-    static std::vector<std::string> prizes() {
+    // In the order of their places, as the player sees them. Those in brackets are drawn grey.
+    std::vector<std::string> prizes() {
         std::map<std::pair<double, double>, std::string> byPlace;
-        for (const Node* node : drive::shownNodes()) {
-            if (node->name() != "prize") continue;
-            const auto* label = dynamic_cast<const Label*>(node);
-            const std::string shown = label ? label->text() : dynamic_cast<const Sprite&>(*node).image().name;
-            byPlace[{-node->position().y, node->position().x}] = node->isGrey() ? "(" + shown + ")" : shown;
+        for (const Json& prize : seen("prize")) {
+            const std::string shown = prize.has("text") ? prize["text"].text() : prize["image"].text();
+            const auto rect = prize["rect"].map([](const Json& n) { return n.number(); });
+            const std::pair place{-std::round(rect[1] + rect[3] / 2), std::round(rect[0] + rect[2] / 2)};
+            byPlace[place] = prize["grey"].boolean() ? "(" + shown + ")" : shown;
         }
         std::vector<std::string> list;
         for (const auto& [place, shown] : byPlace) list.push_back(shown);

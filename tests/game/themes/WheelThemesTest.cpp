@@ -16,8 +16,9 @@ struct WheelTheme : PlayTest {
         return rules["wheel"].map([](const Json& sector) { return sector["prize"].int64(); });
     }
 
+    // As the player sees it.
     void expectDiskOn(int sector, int sectors) {
-        const double rotation = game->node("disk").rotation();
+        const double rotation = seen("disk").at(0)["rotation"].number();
         EXPECT_EQ(sectorUnderPointer(rotation, sectors), sector);
         EXPECT_NEAR(std::remainder(rotation, 360.0 / sectors), 0, 1e-6);
     }
@@ -62,7 +63,10 @@ struct WheelTheme : PlayTest {
 };
 
 struct Theme1007 : WheelTheme {
-    Theme1007() { startIn(1007); }
+    explicit Theme1007(std::optional<Seconds> frame = {}) {
+        options.frame = frame;
+        startIn(1007);
+    }
 
     void turnTheWheel() {
         tapWhenUp("slot_ui_spin_btn");
@@ -83,6 +87,26 @@ TEST_F(Theme1007, TheWheelRestsOnThePrizeThatIsPaid) {
         game->until("bonusWin");
         EXPECT_EQ(game->text("baseScore"), atlasText(prize));
         EXPECT_EQ(game->text("bonusWin"), atlasText(prize * std::stoi(game->text("bet"))));
+        settle();
+    }
+}
+
+// The wheel steps per frame, and so does the count-up of the win.
+struct Theme1007AtThirtyFrames : Theme1007 {
+    Theme1007AtThirtyFrames() : Theme1007(1.0s / 30) {}
+};
+
+TEST_F(Theme1007AtThirtyFrames, TheWheelStillRestsOnThePrizeThatIsPaid) {
+    const std::vector<Coins> prizes = paintedPrizes(1007);
+    for (const int sector : {2, 9}) {
+        SCOPED_TRACE(sector);
+        triggerBonus(fmt::format("sector-{}", sector));
+        tapWhenUp("1007_ui_btn_play");
+        turnTheWheel();
+        expectDiskOn(sector, 9);
+        EXPECT_EQ(game->text("openNumLabel"), atlasText(prizes.at(sector - 1)));
+        game->until("bonusWin");
+        EXPECT_EQ(game->text("bonusWin"), atlasText(prizes.at(sector - 1) * std::stoi(game->text("bet"))));
         settle();
     }
 }
@@ -167,6 +191,18 @@ TEST_F(Theme1010, TheEndScreenClosesItselfOnlyWhileAutoSpinsRemain) {
         EXPECT_EQ(drive::find("collect_btn") != nullptr, spins == 1);
         settle();
     }
+}
+
+TEST_F(Theme1010, TheSidePanelsLeaveForTheWholeWheel) {
+    game->until("RankSlider");
+    triggerBonus("bonus");
+    game->until("enter_btn");
+    EXPECT_FALSE(drive::find("RankSlider"));
+    startTheWheel();
+    game->until("collect_btn");
+    EXPECT_FALSE(drive::find("RankSlider"));
+    settle();
+    EXPECT_TRUE(drive::find("RankSlider"));
 }
 
 TEST_F(Theme1010, EachClownDancesAtHisOwnHeight) {

@@ -38,9 +38,13 @@ Pair measure(const Statement& source, std::string_view text, Pair box) {
     return {x.within(box.x), y.within(box.y)};
 }
 
+bool looksLikeSize(const Statement::Word& word) {
+    return !word.quoted && word.text.find_first_not_of("0123456789.,%+-") == std::string::npos;
+}
+
 std::string sizeText(const Statement& statement, std::string_view fallback) {
     for (const Statement::Word& word : statement.words) {
-        if (word.quoted || word.text.find_first_not_of("0123456789.,%+-") != std::string::npos) continue;
+        if (!looksLikeSize(word)) continue;
         word.read = true;
         return word.text;
     }

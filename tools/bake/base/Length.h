@@ -23,6 +23,8 @@ struct Length {
 /// Reads "A,B"; a single length stands for both.
 std::array<Length, 2> parseLengths(const Statement& source, std::string_view text);
 Pair measure(const Statement& source, std::string_view text, Pair box = {});
+/// Whether a word has the form of a size or a number: `200,60`, `100%-20`.
+bool looksLikeSize(const Statement::Word& word);
 /// The first bare word that looks like a size, else the key `size`, else `fallback`.
 std::string sizeText(const Statement& statement, std::string_view fallback);
 

@@ -41,8 +41,9 @@ std::vector<double> Statement::numbers(std::string_view key) const {
 }
 
 bool Statement::flag(std::string_view key, bool fallback) const {
+    // A word that was read already stands in a name's place, and a name is never a flag.
     for (const Word& word : words) {
-        if (!word.quoted && word.text == key) fallback = word.read = true;
+        if (!word.read && !word.quoted && word.text == key) fallback = word.read = true;
     }
     return has(key) ? isTrue(text(key)) : fallback;
 }

@@ -44,7 +44,8 @@ struct Statement {
     double number(std::string_view key, double fallback) const;
     /// The numbers of `key=1,2,3`; none without the key.
     std::vector<double> numbers(std::string_view key) const;
-    /// True for the bare word `key`, and for `key=1`.
+    /// True for the bare word `key`, and for `key=1`. Only a word that has not been read counts, so a
+    /// statement reads its names before its flags.
     bool flag(std::string_view key, bool fallback = false) const;
 
     double toNumber(std::string_view value) const;

@@ -138,13 +138,9 @@ private:
         if (!written.children.empty() && !call.filledSlot) filled.fail("this style takes no children");
     }
 
-    /// Words fill the parameters in order; a parameter's own name, as a bare word, switches it on.
+    /// Words fill the parameters in order; a parameter's own name, as a bare word, switches it on. The
+    /// parameters without a default are filled first, so that a name given there is never taken for a flag.
     void bindParameters(const Statement& style, const Statement& call, Scope& body) const {
-        for (const auto& parameter : style.options) {
-            if (parameter.value == "0" && !call.has(parameter.key) && call.flag(parameter.key)) {
-                body.variables[parameter.key] = "1";
-            }
-        }
         const auto given = [&](const std::string& name) {
             return call.has(name) ? call.text(name) : call.nextWord();
         };
@@ -153,6 +149,11 @@ private:
             const auto value = given(name);
             if (!value) call.fail(fmt::format("'{}' needs its '{}'", call.kind, name));
             body.variables[name] = *value;
+        }
+        for (const auto& parameter : style.options) {
+            if (parameter.value == "0" && !call.has(parameter.key) && call.flag(parameter.key)) {
+                body.variables[parameter.key] = "1";
+            }
         }
         for (const auto& parameter : style.options) {
             if (body.variables.contains(parameter.key)) continue;

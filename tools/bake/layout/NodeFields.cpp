@@ -21,11 +21,16 @@ std::string pairJson(Pair pair) {
     return json::list({formatNumber(pair.x), formatNumber(pair.y)});
 }
 
+bool isPictureName(std::string_view word) {
+    return word.ends_with(".png") || word.ends_with(".jpg");
+}
+
 class NodeReader {
 public:
     NodeReader(const Statement& node, const Planner& planner) : node_(node), planner_(planner) {}
 
     NodeFields read(Pair shift) {
+        const std::string name = readName();
         out_.add("type", json::text(node_.kind));
         for (const char* flag : {"additive", "clip", "vertical"}) {
             if (node_.flag(flag)) out_.add(flag, "true");
@@ -40,12 +45,22 @@ public:
             readBox();
         }
         readPlacement(shift);
-        const std::string name = node_.has("name") ? node_.text("name") : node_.nextWord().value_or("");
         node_.checkRead();
         return {name, hidden, out_};
     }
 
 private:
+    /// The first word, or the one after the file of a nested layout or animation, when it has the form of
+    /// a name. Read before the flags, so that a node called `hidden` is not hidden.
+    std::string readName() const {
+        if (node_.has("name")) return node_.text("name");
+        const size_t place = node_.kind == "layout" || node_.kind == "animation" ? 1 : 0;
+        if (place >= node_.words.size()) return "";
+        const Statement::Word& word = node_.words[place];
+        const bool isName = !word.quoted && !isPictureName(word.text) && !looksLikeSize(word);
+        return isName ? node_.word(place) : "";
+    }
+
     void readPlacement(Pair shift) {
         const auto [x, y] = parseLengths(node_, node_.text("at", "0"));
         if (node_.has("at") || shift.x != 0 || shift.y != 0) {
@@ -164,8 +179,7 @@ private:
     std::string imageName() const {
         for (size_t i = 0; i < node_.words.size(); ++i) {
             const std::string& word = node_.words[i].text;
-            if (!node_.words[i].read && (word.ends_with(".png") || word.ends_with(".jpg")))
-                return node_.word(i);
+            if (!node_.words[i].read && isPictureName(word)) return node_.word(i);
         }
         return node_.text("image");
     }

@@ -7,6 +7,11 @@ namespace {
 
 constexpr int countdownDepth = 99;
 
+std::vector<Handle<Sprite>>& dials() {
+    static std::vector<Handle<Sprite>> all;
+    return all;
+}
+
 TextStyle numberStyle() {
     TextStyle style;
     style.size = 60;
@@ -23,6 +28,20 @@ PopupCountdown::PopupCountdown(std::function<void()> action, double changey, dou
     Sprite& dial = addChild<Sprite>(-1, "countdown_dial.png");
     count(seconds, std::move(action));
     dial.setPosition(size().center());
+    std::erase_if(dials(), [](const Handle<Sprite>& each) { return !each; });
+    dials().emplace_back(dial);
+}
+
+// The dial is tall for the strap that rises to its pop-up; below the pop-up it covers a disc as wide as it.
+std::vector<Rect> PopupCountdown::shownBoxes() {
+    std::vector<Rect> boxes;
+    for (const Handle<Sprite>& dial : dials()) {
+        if (!dial || !dial->isShown()) continue;
+        const Rect box = dial->screenBox();
+        const double side = box.size.width;
+        boxes.push_back({box.center() - Vec2{side / 2, side / 2}, {side, side}});
+    }
+    return boxes;
 }
 
 Task PopupCountdown::count(int seconds, std::function<void()> action) {

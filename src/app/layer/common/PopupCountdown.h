@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "platform/ui/Label.h"
 
@@ -13,6 +14,9 @@ public:
     // It stands `changey` below and `changex` to the left of the screen's centre. The action runs once,
     // 1.5 s after the number has reached 0.
     PopupCountdown(std::function<void()> action, double changey, double changex = 0, int seconds = 5);
+
+    // Where the countdowns on show stand, for what must stay in sight beside them.
+    static std::vector<Rect> shownBoxes();
 
 private:
     Task count(int seconds, std::function<void()> action);

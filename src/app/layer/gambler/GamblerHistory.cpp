@@ -21,14 +21,15 @@ GamblerHistory::GamblerHistory() : Window("kog_history"), list_(listIn(layout().
 }
 
 void GamblerHistory::onHistory(const Json& param) {
-    const auto records = param["records"].map(GamblerHistoryRecord::parse);
+    auto records = param["records"].map(GamblerHistoryRecord::parse);
     if (records.empty()) return;
-    list_.clear();
-    for (const GamblerHistoryRecord& record : records) addRow(record);
+    records_ = std::move(records);
+    list_.setRows(records_.size(), [this](std::size_t index) { return makeRow(records_[index]); });
 }
 
-void GamblerHistory::addRow(const GamblerHistoryRecord& record) {
-    Layout& row = list_.addItem<ListRow>("kog_history_item", "itemlayer");
+std::unique_ptr<Node> GamblerHistory::makeRow(const GamblerHistoryRecord& record) const {
+    auto made = std::make_unique<ListRow>("kog_history_item", "itemlayer");
+    Layout& row = *made;
     row.label("time_label").setText(record.recordDate);
     for (int throne = 1; throne <= throneCount; ++throne) {
         const std::string n = std::to_string(throne);
@@ -38,6 +39,7 @@ void GamblerHistory::addRow(const GamblerHistoryRecord& record) {
         flash(row.node("kogborder" + n), Color::hex(0xff3e1e), Color::hex(0xaf2b00));
         flash(row.node("kogborder" + n + "_2"), Color::white(), Color::hex(0xffd500));
     }
+    return made;
 }
 
 GamblerHelpLayer::GamblerHelpLayer() : Window("window_kog_help") {

@@ -13,9 +13,10 @@ public:
 
 private:
     void onHistory(const Json& param);
-    void addRow(const GamblerHistoryRecord& record);
+    std::unique_ptr<Node> makeRow(const GamblerHistoryRecord& record) const;
 
     ScrollList& list_;
+    std::vector<GamblerHistoryRecord> records_;
 };
 
 class GamblerHelpLayer : public Window {

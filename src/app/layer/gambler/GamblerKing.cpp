@@ -14,8 +14,8 @@ using NumFormatTool::getResultNum;
 
 GamblerKing::GamblerKing(GamblerGate& lvscene) : Window("kog"), lvscene_(lvscene) {
     layout().onTap("close_btn", [this] { removeFromParent(); });
-    layout().onTap("history_btn", [this] { lvscene_.overlay().addChild<GamblerHistory>(99); });
-    layout().onTap("help_btn", [this] { lvscene_.overlay().addChild<GamblerHelpLayer>(100); });
+    layout().onTap("history_btn", [this] { coverClose(lvscene_.overlay().addChild<GamblerHistory>(99)); });
+    layout().onTap("help_btn", [this] { coverClose(lvscene_.overlay().addChild<GamblerHelpLayer>(100)); });
     layout().onTap("challenge_btn", [this] { duelKing(); });
 
     netManager().registerMsg<GamblerInfoReply>(GameConst::MSGID_RequestGambler, *this,
@@ -69,10 +69,20 @@ Task GamblerKing::updateTime(int timeleft) {
 }
 
 // Without a ticket the player is shown where to get some.
+// A window over the hall has a close button of its own, and the hall's beside it would read as a second
+// way out of that window.
+Task GamblerKing::coverClose(const Node& window) {
+    Node& close = layout().node("close_btn");
+    close.setVisible(false);
+    co_await gone(window);
+    close.setVisible(true);
+}
+
 void GamblerKing::duelKing() {
     if (!info_) return;
     if (info_->meTicketNum > 0) {
-        lvscene_.overlay().addChild<GamblerStartLayer>(11, lvscene_, info_->meTicketNum, info_->openMapId);
+        coverClose(lvscene_.overlay().addChild<GamblerStartLayer>(11, lvscene_, info_->meTicketNum,
+                                                                  info_->openMapId));
     } else {
         lvscene_.restartPopUps();
         removeFromParent();

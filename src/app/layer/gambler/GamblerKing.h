@@ -19,6 +19,7 @@ private:
     void showPlace(int meRank, int allNum);
     Task updateTime(int timeleft);
     void duelKing();
+    Task coverClose(const Node& window);
 
     GamblerGate& lvscene_;
     PrizePool pool_{layout(), lvscene_};

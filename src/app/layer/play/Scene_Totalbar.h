@@ -1,6 +1,8 @@
 // The win box at the bottom centre of the play scene.
 #pragma once
 
+#include <optional>
+
 #include "app/layer/play/GoldRain.h"
 #include "platform/ui/Layout.h"
 
@@ -22,6 +24,10 @@ public:
     void onBigWinEnd();
 
 private:
+    Task giveWayToCountdowns();
+    std::optional<Rect> countdownOverWin() const;
+    void stepAside(Label& label, const Rect& dial);
+
     Layout& layout_;
     Label& win_;
     Label& caption_;

@@ -79,12 +79,15 @@ void RankPages::open(Page page) {
 }
 
 void RankPages::showPrizes(const Json& reply) {
-    const auto prizes = reply["rankAward"].map(PlacePrize::parse);
-    const bool withPoints = !prizes.empty() && prizes.front().score > 0;
+    prizeTable_ = reply["rankAward"].map(PlacePrize::parse);
+    const bool withPoints = !prizeTable_.empty() && prizeTable_.front().score > 0;
     prizeList_.clear();
     prizeList_.setPitch(withPoints ? 80 : 60);
-    for (const PlacePrize& prize : prizes)
-        fillPrizeRow(prizeList_.addItem<ListRow>(rowFile, "prize_item"), prize, withPoints);
+    prizeList_.setRows(prizeTable_.size(), [this, withPoints](std::size_t index) {
+        auto row = std::make_unique<ListRow>(rowFile, "prize_item");
+        fillPrizeRow(*row, prizeTable_[index], withPoints);
+        return row;
+    });
 }
 
 void RankPages::showTopThree(const Json& reply) {
@@ -94,17 +97,23 @@ void RankPages::showTopThree(const Json& reply) {
         fillTopRow(topThreeList_.addItem<ListRow>(rowFile, "top3_item"), players[place - 1], place);
 }
 
+// Two covers a row, the last one alone on the left when their number is odd.
 void RankPages::showThemes(const Json& reply) {
-    themeList_.clear();
-    bool left = true;
-    for (const RunningTournament& tournament : reply["rankArr"].map(RunningTournament::parse)) {
-        if (left) themeList_.addItem<Node>();
-        auto& cover = themeList_.items().back()->addChild<ListRow>(0, rowFile, "switchgame_item");
-        cover.setPosition({left ? -70.0 : 70.0, 0});
-        cover.sprite("switch_cover").setImage(themeCover(tournament.mapId));
-        cover.onTap("entergame_btn", [this, id = tournament.mapId] { switchTo(id); });
-        left = !left;
+    themeIds_.clear();
+    for (const RunningTournament& tournament : reply["rankArr"].map(RunningTournament::parse))
+        themeIds_.push_back(tournament.mapId);
+    themeList_.setRows((themeIds_.size() + 1) / 2, [this](std::size_t index) { return makeThemeRow(index); });
+}
+
+std::unique_ptr<Node> RankPages::makeThemeRow(std::size_t index) {
+    auto row = std::make_unique<Node>();
+    for (std::size_t cover = 2 * index; cover < std::min(2 * index + 2, themeIds_.size()); ++cover) {
+        auto& shown = row->addChild<ListRow>(0, rowFile, "switchgame_item");
+        shown.setPosition({cover % 2 == 0 ? -70.0 : 70.0, 0});
+        shown.sprite("switch_cover").setImage(themeCover(themeIds_[cover]));
+        shown.onTap("entergame_btn", [this, id = themeIds_[cover]] { switchTo(id); });
     }
+    return row;
 }
 
 // The tip goes on the scene: the panel itself lies beneath the HUD, whose buttons it has to block.

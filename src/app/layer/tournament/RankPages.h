@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/layer/tournament/Lists.h"
+#include "app/layer/tournament/Replies.h"
 
 namespace glim {
 
@@ -18,6 +19,7 @@ private:
     void showPrizes(const Json& reply);
     void showTopThree(const Json& reply);
     void showThemes(const Json& reply);
+    std::unique_ptr<Node> makeThemeRow(std::size_t index);
     void switchTo(int themeId);
 
     Layout& panel_;
@@ -28,6 +30,8 @@ private:
     Query prizes_;
     Query topThree_;
     Query themes_;
+    std::vector<PlacePrize> prizeTable_;
+    std::vector<int> themeIds_;
 };
 
 }  // namespace glim

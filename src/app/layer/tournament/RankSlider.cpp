@@ -50,8 +50,11 @@ void RankSlider::fitBesideReels() {
 
 void RankSlider::initRankList(const Ranking& ranking) {
     if (ranking.rows.empty()) return;
-    list_.clear();
-    for (const RankEntry& entry : ranking.rows) addRow(entry, entry.rank == ranking.meRank);
+    shown_ = ranking;
+    list_.setRows(shown_.rows.size(), [this](std::size_t index) {
+        const RankEntry& entry = shown_.rows[index];
+        return makeRow(entry, entry.rank == shown_.meRank);
+    });
     if (ranking.meRank > rowsInView) list_.scrollTo(rowsInView * rowHeight);
 
     showOwnPlace(ranking);
@@ -60,8 +63,9 @@ void RankSlider::initRankList(const Ranking& ranking) {
     countdown_ = countDown(ranking.leftTime);
 }
 
-void RankSlider::addRow(const RankEntry& entry, bool own) {
-    ListRow& row = list_.addItem<ListRow>("rank_item", "itemlayer");
+std::unique_ptr<Node> RankSlider::makeRow(const RankEntry& entry, bool own) const {
+    auto made = std::make_unique<ListRow>("rank_item", "itemlayer");
+    ListRow& row = *made;
     Label& place = row.label("rank_label").setText(std::to_string(entry.rank));
     if (entry.rank >= 1 && entry.rank <= placesWithCup) {
         row.sprite("rank_cup").setImage(fmt::format("cup_{}_mini.png", entry.rank));
@@ -72,6 +76,7 @@ void RankSlider::addRow(const RankEntry& entry, bool own) {
     row.label("score_label").setText(rowScore(entry.betNum));
     showAvatar(row.node("headlayer"), entry.picture);
     if (own) row.node("bgsprite").setTint(Color::rgb(255, 62, 30)).setOpacity(255);
+    return made;
 }
 
 void RankSlider::showOwnPlace(const Ranking& ranking) {

@@ -17,11 +17,12 @@ public:
 
 private:
     void fitBesideReels();
-    void addRow(const RankEntry& entry, bool own);
+    std::unique_ptr<Node> makeRow(const RankEntry& entry, bool own) const;
     void showOwnPlace(const Ranking& ranking);
     Task countDown(int timeleft);
 
     ScrollList& list_;
+    Ranking shown_{};
     RankPages pages_;
     Task countdown_;
 };

@@ -5,6 +5,7 @@
 #include "app/publicdata/Constants.h"
 #include "app/publicdata/NetManager.h"
 #include "app/publicdata/NumFormatTool.h"
+#include "platform/core/Runtime.h"
 #include "platform/storage/Store.h"
 
 namespace glim {
@@ -14,16 +15,19 @@ constexpr std::string_view rowFile = "window_tournaments_item";
 
 class TournamentRow : public ListRow {
 public:
-    explicit TournamentRow(const RunningTournament& tournament)
-        : ListRow(rowFile, "tournament_item"), left_(tournament.leftTime), total_(tournament.totalTime) {
+    // `passed`: since the reply told its time, so that a row made late ticks with the others.
+    TournamentRow(const RunningTournament& tournament, Seconds passed)
+        : ListRow(rowFile, "tournament_item"),
+          left_(std::max(0, tournament.leftTime - static_cast<int>(passed.count()))),
+          total_(tournament.totalTime) {
         sprite("t_headimg").setImage(themeCover(tournament.mapId));
         label("t_numlabel").setText(NumFormatTool::inThousands(tournament.poolBet, 1));
         label("t_population_label").setText(std::to_string(tournament.rankNum));
         showPoints(tournament.rankScore);
         showTime();
-        every(1s, [this] {
-            if (left_ > 0) --left_;
-            showTime();
+        after(1s - (passed - std::chrono::floor<std::chrono::seconds>(passed)), [this] {
+            tick();
+            every(1s, [this] { tick(); });
         });
     }
 
@@ -35,6 +39,11 @@ private:
             node(name).setVisible(false);
         const Vec2 drop{0, 50 - node("gold_icon").position().y};
         for (const char* name : {"gold_icon", "t_numlabel"}) node(name).moveBy(drop);
+    }
+
+    void tick() {
+        if (left_ > 0) --left_;
+        showTime();
     }
 
     void showTime() {
@@ -80,24 +89,33 @@ void TournamentLayer::open(Tab tab) {
 
 void TournamentLayer::showTournaments(const Json& reply) {
     if (tab_ != Tab::tournaments) return;
-    list_.clear();
-    for (const RunningTournament& tournament : reply["rankArr"].map(RunningTournament::parse))
-        list_.addItem<TournamentRow>(tournament).onTap("join_btn", [this, id = tournament.mapId] {
-            join(id);
-        });
+    running_ = reply["rankArr"].map(RunningTournament::parse);
+    runningSince_ = scheduler().now();
+    list_.setRows(running_.size(), [this](std::size_t index) { return makeTournamentRow(index); });
+}
+
+std::unique_ptr<Node> TournamentLayer::makeTournamentRow(std::size_t index) {
+    const RunningTournament& tournament = running_[index];
+    auto row = std::make_unique<TournamentRow>(tournament, scheduler().now() - runningSince_);
+    row->onTap("join_btn", [this, id = tournament.mapId] { join(id); });
+    return row;
 }
 
 void TournamentLayer::showHistory(const Json& reply) {
     if (tab_ != Tab::history) return;
-    list_.clear();
-    for (const PlaceWon& place : reply["recordArr"].map(PlaceWon::parse)) {
-        ListRow& row = list_.addItem<ListRow>(rowFile, "history_item");
-        row.label("date_label").setText(place.date);
-        row.label("h_name_label").setText(themeName(place.mapId));
-        row.sprite("h_headimg").setImage(themeCover(place.mapId));
-        if (place.rank >= 1 && place.rank <= placesWithCup) row.sprite("h_cup").setImage(cupIcon(place.rank));
-    }
-    layout().node("no_history").setVisible(list_.items().empty());
+    won_ = reply["recordArr"].map(PlaceWon::parse);
+    list_.setRows(won_.size(), [this](std::size_t index) { return makeHistoryRow(index); });
+    layout().node("no_history").setVisible(won_.empty());
+}
+
+std::unique_ptr<Node> TournamentLayer::makeHistoryRow(std::size_t index) const {
+    const PlaceWon& place = won_[index];
+    auto row = std::make_unique<ListRow>(rowFile, "history_item");
+    row->label("date_label").setText(place.date);
+    row->label("h_name_label").setText(themeName(place.mapId));
+    row->sprite("h_headimg").setImage(themeCover(place.mapId));
+    if (place.rank >= 1 && place.rank <= placesWithCup) row->sprite("h_cup").setImage(cupIcon(place.rank));
+    return row;
 }
 
 void TournamentLayer::join(int themeId) {

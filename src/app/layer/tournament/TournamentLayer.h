@@ -3,6 +3,7 @@
 
 #include "app/layer/common/BaseLayer.h"
 #include "app/layer/tournament/Lists.h"
+#include "app/layer/tournament/Replies.h"
 
 namespace glim {
 
@@ -16,6 +17,8 @@ private:
     void open(Tab tab);
     void showTournaments(const Json& reply);
     void showHistory(const Json& reply);
+    std::unique_ptr<Node> makeTournamentRow(std::size_t index);
+    std::unique_ptr<Node> makeHistoryRow(std::size_t index) const;
     void join(int themeId);
 
     ThemeGate& lobby_;
@@ -23,6 +26,9 @@ private:
     Query tournaments_;
     Query history_;
     Tab tab_;
+    std::vector<RunningTournament> running_;
+    Seconds runningSince_{};  // when their times were told
+    std::vector<PlaceWon> won_;
 };
 
 }  // namespace glim

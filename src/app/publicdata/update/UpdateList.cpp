@@ -60,13 +60,12 @@ std::optional<UpdateList> UpdateList::parse(std::string_view text) {
 }
 
 UpdateList UpdateList::packaged() {
-    try {
-        const Json version = searchPath().readJson("version.json");
-        return {.ver = readVersion(version["version"]).value_or(0), .build = readVersion(version["build"])};
-    } catch (const JsonError& error) {
-        log::warn("version.json is unreadable: {}", error.what());
-        return {};
-    }
+    const Json version = searchPath().readJson("version.json", [](const Json& record) {
+        if (!record.isObject()) throw JsonError("it is not an object");
+        readVersion(record["version"]);
+        readVersion(record["build"]);
+    });
+    return {.ver = readVersion(version["version"]).value_or(0), .build = readVersion(version["build"])};
 }
 
 }  // namespace glim

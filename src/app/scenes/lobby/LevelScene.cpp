@@ -28,10 +28,6 @@ int takeRequest(std::string_view key) {
     return value;
 }
 
-void askForHall() {
-    netManager().requestEnterHall(gameData().getUserInfo().facebookPic);
-}
-
 }  // namespace
 
 LevelScene::LevelScene()
@@ -40,16 +36,21 @@ LevelScene::LevelScene()
              [this](Coins shown) {
                  if (bars_) bars_->label("totalcoin_label").setText(NumFormatTool::getResultNum(shown));
              }),
-      reconnect_(*this, [this] {
-          if (!hall_) askForHall();
-      }) {
+      reconnect_(*this,
+                 [this] {
+                     if (!hall_) hallReply_.ask();
+                 }),
+      hallReply_(
+          *this, GameConst::MSGID_INHALL,
+          [] { netManager().requestEnterHall(gameData().getUserInfo().facebookPic); },
+          [this](const Json& param) {
+              const HallReply reply = HallReply::parse(param);
+              if (!hall_) resetUserData(reply);
+          }) {
     loadinglayer_->setLoadingPercent(99);
-    netManager().registerMsg<HallReply>(GameConst::MSGID_INHALL, *this, [this](const HallReply& reply) {
-        if (!hall_) resetUserData(reply);
-    });
     hearThroneChanges(*this);
     hearChampions(*this);
-    askForHall();
+    hallReply_.ask();
     remember(JackpotDefaultBetKey, 0);
     remember(GamblerTicketNumKey, 0);
 }

@@ -12,6 +12,7 @@
 #include "app/layer/shop/Cashier.h"
 #include "app/layer/shop/Checkout.h"
 #include "app/layer/tournament/TournamentDesk.h"
+#include "app/scenes/AwaitedReply.h"
 #include "app/scenes/LoadingScene.h"
 #include "app/scenes/lobby/HallReply.h"
 #include "app/scenes/lobby/LobbyBars.h"
@@ -75,6 +76,7 @@ private:
     TournamentDesk tournaments_{*this, *this};
     JackpotDesk jackpots_{*this, *this};
     Reconnect reconnect_;
+    AwaitedReply hallReply_;
     TARGETSCENE_GO downloadFor_ = TARGETSCENE_GO::GAMESCENE;
     bool queueBuilt_ = false;
 };

@@ -4,17 +4,20 @@
 
 namespace glim {
 
-MainScene::MainScene() : PlayScene(PlayMode::coins) {
+MainScene::MainScene()
+    : PlayScene(PlayMode::coins),
+      enterReply_(
+          *this, GameConst::MSGID_INSLOT, [this] { netManager().requestEnterSlot(curTheme()); },
+          [this](const Json& param) {
+              const EnterReply reply = EnterReply::parse(param);
+              if (slotEntered()) return;
+              initUIData(reply);
+              comeToRest();
+          }) {
     hud().spinButton.tapped.listen(*this, [this] { spin(0); });
     hud().spinButton.autoSpinChosen.listen(*this, [this](int count) { spin(count); });
     hud().onTap("stop_autospin_btn", [this] { stopAutoSpin(); });
-
-    netManager().registerMsg<EnterReply>(GameConst::MSGID_INSLOT, *this, [this](const EnterReply& reply) {
-        if (slotEntered()) return;
-        initUIData(reply);
-        comeToRest();
-    });
-    netManager().requestEnterSlot(curTheme());
+    enterReply_.ask();
 }
 
 void MainScene::renewTotalCoin(Coins total) {
@@ -71,7 +74,7 @@ void MainScene::stopAutoSpin() {
 }
 
 void MainScene::onReLogin() {
-    if (!slotEntered()) return netManager().requestEnterSlot(curTheme());
+    if (!slotEntered()) return enterReply_.ask();
     if (sloter().playingFreeSpins()) return sloter().resendRequest();
     reset();
 }

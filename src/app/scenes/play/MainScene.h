@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/layer/common/Reconnect.h"
+#include "app/scenes/AwaitedReply.h"
 #include "app/scenes/play/PlayScene.h"
 #include "app/scenes/play/SidePanels.h"
 
@@ -27,6 +28,7 @@ private:
     void reset();
 
     SidePanels sidePanels_{*this, sloter()};
+    AwaitedReply enterReply_;
     Reconnect reconnect_{*this, [this] { onReLogin(); }};
 };
 
