@@ -95,6 +95,7 @@ Theme describe() {
                    .backdropOpacity = 200,
                    .digits = {"1006_number_2.png", {45, 48}},
                    .scorePlace = {1, 0.8 + 10 / center.y},
+                   .scorePlate = "1006_score_plate.png",
                    .scoreScale = 0.9,
                    .jumpScale = 1.2,
                    .landingScale = 1,
