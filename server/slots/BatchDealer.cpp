@@ -4,20 +4,9 @@
 
 namespace practice {
 
-namespace {
-
-Odds waysIn(const Json& table) {
-    if (!table.isNull()) return Odds(table);
-    Odds one;
-    one.add(1, 1);
-    return one;
-}
-
-}  // namespace
-
 BatchDealer::BatchDealer(int theme)
     : Dealer(theme),
-      ways_(waysIn(rules.file["freeSpinWays"])),
+      ways_(rules.file.has("freeSpinWays") ? Odds(rules.file["freeSpinWays"]) : Odds()),
       wayLengths_(rules.file.has("wayLengths") ? integers(rules.file["wayLengths"]) : std::vector<int>{}) {
     offer("lose", {.win = WinSize::nothing});
     offer("line", {.spin = [](const Spin& spin) { return spin.longestLine() < 5; }});

@@ -54,7 +54,8 @@ private:
 
     Spin grantSpin(const Wish& wish, Random& random) const;
     std::vector<Spin> dealBatch(const std::vector<Wish::Rig>& rigs, int way, Random& random) const;
-    int drawWay(Random& random) const { return ways_.draw(random); }
+    // Chance is left alone where there is but one way, so that such a theme deals as it always has.
+    int drawWay(Random& random) const { return wayLengths_.empty() ? 1 : ways_.draw(random); }
     int lengthOf(int way) const;
     int wayOf(std::size_t length) const;
     Reply batchReply(const std::vector<Spin>& spins, int betNum) const;
