@@ -7,7 +7,8 @@ namespace practice {
 BatchDealer::BatchDealer(int theme)
     : Dealer(theme),
       ways_(rules.file.has("freeSpinWays") ? Odds(rules.file["freeSpinWays"]) : Odds()),
-      wayLengths_(rules.file.has("wayLengths") ? integers(rules.file["wayLengths"]) : std::vector<int>{}) {
+      wayLengths_(rules.file.has("wayLengths") ? integers(rules.file["wayLengths"]) : std::vector<int>{}),
+      bonusCells_(rules.file.has("bonusCells") ? integers(rules.file["bonusCells"]) : std::vector<int>{}) {
     offer("lose", {.win = WinSize::nothing});
     offer("line", {.spin = [](const Spin& spin) { return spin.longestLine() < 5; }});
     offer("five-kind", {.spin = [](const Spin& spin) { return spin.longestLine() == 5; }});
@@ -35,8 +36,15 @@ Round BatchDealer::deal(Random& random) const {
     } while (winsBonus(spin) + winsFreeSpins(spin) + (rules.sizeOf(spin.win) >= WinSize::big) > 1);
 
     if (winsBonus(spin)) round.bonus = dealBonus(random);
-    if (winsFreeSpins(spin)) round.freeSpins = dealBatch({}, drawWay(random), random);
+    if (winsFreeSpins(spin)) round.freeSpins = dealBatch({}, wayFor(spin.board, random), random);
     return round;
+}
+
+int BatchDealer::cellWay(const Board& board) const {
+    const auto shown =
+        std::ranges::count_if(board.cells(), [&](Cell cell) { return board[cell].symbol == rules.bonus; });
+    const auto way = std::ranges::find(bonusCells_, static_cast<int>(shown));
+    return way == bonusCells_.end() ? 0 : static_cast<int>(way - bonusCells_.begin()) + 1;
 }
 
 std::vector<Spin> BatchDealer::dealBatch(const std::vector<Wish::Rig>& rigs, int way, Random& random) const {
@@ -59,11 +67,14 @@ Round BatchDealer::grant(const Wish& wish, Random& random) const {
                       });
     }
     if (wish.freeSpins) {
-        round.freeSpins =
-            drawUntil([&] { return dealBatch(wish.freeRigs, wish.way ? wish.way : drawWay(random), random); },
-                      [&](const std::vector<Spin>& spins) {
-                          return fits(totalWin(spins), wish.featureWin) && (!wish.batch || wish.batch(spins));
-                      });
+        round.freeSpins = drawUntil(
+            [&] {
+                const int way = wish.way ? wish.way : wayFor(round.spins.front().board, random);
+                return dealBatch(wish.freeRigs, way, random);
+            },
+            [&](const std::vector<Spin>& spins) {
+                return fits(totalWin(spins), wish.featureWin) && (!wish.batch || wish.batch(spins));
+            });
     }
     return round;
 }
@@ -73,6 +84,10 @@ Spin BatchDealer::grantSpin(const Wish& wish, Random& random) const {
         Spin spin{reels_.spin(random)};
         if (wish.bonus) reels_.complete(spin.board, rules.bonus, random);
         if (wish.freeSpins) reels_.complete(spin.board, freeSymbol_, random);
+        // Where the cells are counted, a bonus on every reel may be more than wins: the fewest that win stay,
+        // unless a rig decides.
+        if (wish.freeSpins && !bonusCells_.empty() && !wish.rig)
+            keepBonusCells(spin.board, bonusCells_.front(), random);
         if (wish.rig) wish.rig(spin, random);
         rules.pay(spin);
         return spin;
@@ -101,6 +116,15 @@ void BatchDealer::offerTallSymbols() {
     offer("tall-cut-bottom", {.spin = winsCut(false, true)});
 }
 
+void BatchDealer::keepBonusCells(Board& board, int cells, Random& random) const {
+    std::vector<Cell> bonus;
+    for (const Cell cell : board.cells())
+        if (board[cell].symbol == rules.bonus) bonus.push_back(cell);
+    random.shuffle(bonus);
+    const Symbol lowest = 100'001 + (theme - 1000) * 100;
+    for (std::size_t i = cells; i < bonus.size(); ++i) board[bonus[i]] = {random.between(lowest, lowest + 4)};
+}
+
 int BatchDealer::lengthOf(int way) const {
     return wayLengths_.empty() ? freeSpinCount_ : wayLengths_.at(way - 1);
 }
@@ -113,7 +137,7 @@ int BatchDealer::wayOf(std::size_t length) const {
 Replies BatchDealer::replies(const Round& round, int betNum) const {
     const Spin& spin = round.spins.front();
     Reply paid = spinReply(Ask::spin, spin, betNum);
-    if (reels_.completes(spin.board, rules.bonus))
+    if (winsBonus(spin) || (!rules.scatter && winsFreeSpins(spin)))
         paid.fields.set("bonusGameWay", rules.scatter ? 1 : wayOf(round.freeSpins.size()));
     if (rules.scatter) paid.fields.set("scatterNum", round.freeSpins.size());
     if (!spin.laidWilds.empty()) paid.fields.set("dhWildPos", describe(spin.laidWilds));

@@ -1,6 +1,7 @@
 // The usual theme: one paid spin, perhaps a bonus game, perhaps free spins that come in one reply.
 // With a scatter symbol, that wins the free spins and the bonus symbol a game; without, the bonus symbol wins
-// them, as many as the way that it has drawn gives.
+// them, as many as the way that it has drawn gives, or, where the rules count its cells, the way that so many
+// cells name.
 #pragma once
 
 #include "server/slots/Dealer.h"
@@ -44,12 +45,21 @@ protected:
     void offer(std::string name, Wish wish);
     /// A tall symbol that wins: whole, and cut by either edge.
     void offerTallSymbols();
+    /// Leaves so many of the bonus cells, chosen at random, and turns the others into low plain symbols.
+    void keepBonusCells(Board& board, int cells, Random& random) const;
 
 private:
     bool winsBonus(const Spin& spin) const {
         return rules.scatter && reels_.completes(spin.board, rules.bonus);
     }
-    bool winsFreeSpins(const Spin& spin) const { return reels_.completes(spin.board, freeSymbol_); }
+    bool winsFreeSpins(const Spin& spin) const {
+        return bonusCells_.empty() ? reels_.completes(spin.board, freeSymbol_) : cellWay(spin.board) > 0;
+    }
+    // 0 where the board shows a number of bonus cells that wins nothing.
+    int cellWay(const Board& board) const;
+    int wayFor(const Board& board, Random& random) const {
+        return bonusCells_.empty() ? drawWay(random) : cellWay(board);
+    }
     bool fits(int win, std::optional<WinSize> size) const { return !size || rules.sizeOf(win) == size; }
 
     Spin grantSpin(const Wish& wish, Random& random) const;
@@ -65,6 +75,8 @@ private:
     // Where a theme has several ways to win free spins, its `bonusGameWay` tells which, and so how many.
     const Odds ways_;
     const std::vector<int> wayLengths_;
+    // So many bonus cells anywhere win the way of the same place, from 1.
+    const std::vector<int> bonusCells_;
 };
 
 }  // namespace practice

@@ -76,6 +76,7 @@ Task SlotMachineLayer::openFreeSpins() {
     hud.disableAllButtons();
     musicPlay().playFreeSpinMusic();
     gscene().counters().stopUpdateResults();
+    onFreeSpinsBegin();
 }
 
 // It is played for the entries that it has.

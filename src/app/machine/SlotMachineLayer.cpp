@@ -188,8 +188,16 @@ void SlotMachineLayer::noteTriggers() {
 }
 
 int SlotMachineLayer::freeSpinsFor(const SpinReply& reply) {
-    const std::vector<int>& byWay = theme_.freeSpins.countByWay;
-    if (byWay.empty()) return theme_.freeSpins.count.value_or(reply.scatterNum);
+    const FreeSpinRules& rules = theme_.freeSpins;
+    if (!rules.countByCells.empty()) {
+        const CellId symbol = rules.trigger.celebration.symbol;
+        const int cells = static_cast<int>(reply.spins.front().board.cellsOf(symbol).size());
+        const int place = cells - rules.fewestCells;
+        if (place >= 0 && place < std::ssize(rules.countByCells)) lastWayCount_ = rules.countByCells[place];
+        return lastWayCount_;
+    }
+    const std::vector<int>& byWay = rules.countByWay;
+    if (byWay.empty()) return rules.count.value_or(reply.scatterNum);
     const int way = reply.bonusGameWay.value_or(0);
     if (way >= 1 && way <= std::ssize(byWay)) lastWayCount_ = byWay[way - 1];
     return lastWayCount_;

@@ -77,6 +77,8 @@ protected:
 
     virtual Task celebrateFreeSpins() { return celebrate(theme_.freeSpins.trigger.celebration); }
     virtual void fillFreeSpinStart(Layout&, int /*count*/) {}
+    // The start pop-up has been pressed; the free spins are about to be asked for.
+    virtual void onFreeSpinsBegin() {}
     // A free spin that was asked for alone is over. It adds its win to `freeTotalWin`.
     virtual Task showFreeSpin(int stillToCome);
     virtual Seconds pauseAfterFreeSpin() const { return pause(theme_.pauses.nextFreeSpin); }

@@ -88,6 +88,7 @@ struct WinEffect {
     // For a symbol of any span: a second "{}" stands for its height up to its highest part in the window, and
     // `clip` is that of one cell.
     bool byHeight = false;
+    Animation overlay;  // over it and never clipped, as `animation`
 };
 
 struct WinStyle {
@@ -194,6 +195,10 @@ struct FreeSpinRules {
     std::optional<int> count;            // without one, `scatterNum`
     // By `bonusGameWay`, from 1. Another way keeps the last count, at first `count`.
     std::vector<int> countByWay;
+    // By how many cells of the celebration's symbol the board shows, from `fewestCells`, in place of the way.
+    // Another number keeps the last count too.
+    std::vector<int> countByCells;
+    int fewestCells = 3;
     PanelIn panelIn = PanelIn::atPress;
     PanelOut panelOut = PanelOut::afterLastSpin;
     PopupStyle start;  // its amount is the number of spins

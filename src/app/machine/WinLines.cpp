@@ -130,6 +130,9 @@ void WinLines::showElementEffect(Cell cell) {
             });
         }
     }
+    if (effect->overlay)
+        effects_.add(
+            play(forSymbol(effect->overlay, id, cells), machine_, center, SlotZorder::wildLongDepth));
     if (effect->frame) effects_.add(play(style_.frame, machine_, center));
     if (effect->pulse) reels_.scaleAElement(cell, style_.pulseStep, style_.pulseStep, style_.pulseStep);
     if (effect->hideCell > 0s) {
