@@ -81,6 +81,7 @@ Theme describe() {
                    .big = {.loop = "1011_bigwin_anim_loop"},
                    .mega = {.loop = "1011_megawin_anim_loop"},
                    .clip = Size{800, 493},
+                   .backdropOpacity = 200,
                    .digits = {"1011_number_2.png", {26, 33}},
                    .scorePlace = {1, 1 - 115 / center.y},
                    .scoreScale = 1.6,
