@@ -268,11 +268,13 @@ Task SlotMachineLayer::showBigWin(BigWin::Origin origin, BigWinClass size, Earne
     BigWin win{origin, size, *result.bigWinScore, delay};
     if (theme_.bigWin.defersResult) win.deferred = result;
     lines_.removeBanner();
+    if (theme_.bigWin.hidesLines) lines_.hideAllLines();
     gscene().counters().piles().hide();
 
     BigWinLayer& show = untilNextSpin(addChild(makeBigWin(win), SlotZorder::bigWinDepth));
     show.start();
     co_await show.landed.next();
+    if (theme_.bigWin.hidesLines) lines_.showAllLines();
 
     musicPlay().stopBgwEft();
     gscene().counters().winbar().onBigWinEnd();

@@ -259,6 +259,7 @@ struct BigWinStyle {
     Seconds fadeOut{};  // once the score has landed; play goes on meanwhile
     LocksButtons locksButtons = LocksButtons::never;
     bool pilesBeforeFreeSpins = true;  // the coins fly to the counter even when free spins follow
+    bool hidesLines = false;           // until the score has landed, for a show that lies under them
     Vec2 titleOffset;                  // from the screen's centre
 };
 

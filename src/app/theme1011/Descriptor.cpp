@@ -85,7 +85,8 @@ Theme describe() {
                    .digits = {"1011_number_2.png", {26, 33}},
                    .scorePlace = {1, 1 - 115 / center.y},
                    .scoreScale = 1.6,
-                   .hold = 3s},
+                   .hold = 3s,
+                   .hidesLines = true},
     };
 }
 

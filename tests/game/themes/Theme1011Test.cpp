@@ -24,17 +24,20 @@ std::string boardWithBonus(int cells) {
     return "[" + columns + "]";
 }
 
-std::string paidSpin(std::string_view board, std::string_view fields) {
+constexpr const char* noWin = R"({"winTotal":0,"spinWins":[]})";
+
+std::string paidSpin(std::string_view board, std::string_view fields, int bigWin = 0,
+                     std::string_view result = noWin) {
     return fmt::format(R"({{"msgid":"spin","statusCode":0,"act":2,"param":{{"coin":99400,"exp":600,"level":1,
-        "needExp":10000,"levelAward":0,"bigWin":0,"board":{},{}"spinResult":{{"winTotal":0,"spinWins":[]}}}}}})",
-                       board, fields);
+        "needExp":10000,"levelAward":0,"bigWin":{},"board":{},{}"spinResult":{}}}}})",
+                       bigWin, board, fields, result);
 }
 
 std::string batch(int spins) {
     std::string boards, results;
     for (int i = 1; i <= spins; ++i) {
         boards += fmt::format("{}{}", i > 1 ? "," : "", boardWithBonus(0));
-        results += fmt::format("{}{}", i > 1 ? "," : "", R"({"winTotal":0,"spinWins":[]})");
+        results += fmt::format("{}{}", i > 1 ? "," : "", noWin);
     }
     return fmt::format(R"({{"msgid":"spin","statusCode":0,"act":3,"param":{{"coin":99400,"exp":600,"level":1,
         "needExp":10000,"bigWin":0,"totalWinBet":0,"boards":[{}],"spinResults":[{}]}}}})",
