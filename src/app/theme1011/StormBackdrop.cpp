@@ -56,7 +56,8 @@ void StormBackdrop::shakeScreen() {
     const auto upwards = [] { return dice().between(8, 16) - 8.0; };
     const Vec2 first{sideways(), upwards()};
     const Vec2 second{sideways(), upwards()};
-    Tween& shake = shaken_.tween().wait(shakeAfter);
+    Tween shake = shaken_.tween();
+    shake.wait(shakeAfter);
     for (int i = 0; i < shakes; ++i)
         shake.moveBy(first, step).moveBy(second, step).moveTo(home_, 0s).wait(step);
 }
