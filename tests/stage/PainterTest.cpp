@@ -70,5 +70,45 @@ TEST_F(Painting, TrianglesThatShareAnEdgeCoverEachPixelOnce) {
     EXPECT_THAT(frame, testing::Each(0x808080u));
 }
 
+// A line is drawn a piece at a time rather than as its triangles, and must look the same: bends, either way
+// round, a fade on both rims, and a bright core.
+TEST_F(Painting, ALineLooksAsItsTrianglesWouldPaintIt) {
+    const Vec2 points[] = {{2, 20}, {30, 20}, {50, 4}, {70, 30}, {98, 31}};
+    const auto normal = [&](std::size_t from) {
+        const Vec2 way = points[from + 1] - points[from];
+        return Vec2{-way.y, way.x} * (1 / way.length());
+    };
+    std::vector<Vec2> sides;  // 5 wide, and longer at a bend
+    for (std::size_t i = 0; i < std::size(points); ++i) {
+        const Vec2 sum = normal(i > 0 ? i - 1 : 0) + normal(std::min(i, std::size(points) - 2));
+        sides.push_back(sum * (10 / (sum.length() * sum.length())));
+    }
+    const ColorStop stops[] = {{-0.8, Color::hex(0x200000), 0},
+                               {-0.4, Color::hex(0xc04020), 255},
+                               {0, Color::hex(0xffd0a0), 255},
+                               {0.4, Color::hex(0xc04020), 200},
+                               {0.8, Color::hex(0x200000), 0}};
+    const auto paint = [&](auto draw) {
+        painter.begin({100, 40});
+        painter.fill({{}, {100, 40}}, {Color::hex(0x102030)});
+        draw();
+        painter.present();
+        return frame;
+    };
+    const std::vector<Pixel> byTriangles = paint([&] { painter.Painter::stroke(points, sides, stops); });
+    const std::vector<Pixel> byPieces = paint([&] { painter.stroke(points, sides, stops); });
+
+    int painted = 0;
+    for (std::size_t i = 0; i < frame.size(); ++i) {
+        painted += byPieces[i] != 0x102030;
+        for (const int shift : {0, 8, 16}) {
+            const int channel =
+                static_cast<int>(byPieces[i] >> shift & 0xff) - (byTriangles[i] >> shift & 0xff);
+            ASSERT_LE(std::abs(channel), 3) << "at " << i % 100 << ", " << i / 100;
+        }
+    }
+    EXPECT_GT(painted, 500);
+}
+
 }  // namespace
 }  // namespace glim::test

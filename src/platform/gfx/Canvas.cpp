@@ -103,27 +103,19 @@ void Canvas::stroke(std::span<const Vec2> points, double width, Color color, con
     if (points.size() < 2) return;
     // Across the line: a soft dark rim, the colour, and a bright core.
     const Color body = color * paint.tint;
-    const Ink rim{mix(body, Color::black(), 0.8), 0};
-    const std::pair<double, Ink> bands[] = {{-0.8, rim},
-                                            {-0.4, {body, alphaOf(paint)}},
-                                            {0, {mix(body, Color::white(), 0.6), alphaOf(paint)}},
-                                            {0.4, {body, alphaOf(paint)}},
-                                            {0.8, rim}};
-    const auto vertex = [&](std::size_t point, std::size_t band) {
-        const auto& [offset, ink] = bands[band];
-        return Vertex{paint.transform(points[point] + miter(points, point) * width * offset), ink.color,
-                      ink.alpha};
-    };
+    const std::uint8_t alpha = alphaOf(paint);
+    const ColorStop stops[] = {{-0.8, mix(body, Color::black(), 0.8), 0},
+                               {-0.4, body, alpha},
+                               {0, mix(body, Color::white(), 0.6), alpha},
+                               {0.4, body, alpha},
+                               {0.8, mix(body, Color::black(), 0.8), 0}};
 
-    std::vector<Vertex> triangles;
-    for (std::size_t point = 1; point < points.size(); ++point) {
-        for (std::size_t band = 1; band < std::size(bands); ++band) {
-            const Vertex from = vertex(point - 1, band - 1), to = vertex(point, band);
-            triangles.insert(triangles.end(),
-                             {from, vertex(point, band - 1), to, from, to, vertex(point - 1, band)});
-        }
+    std::vector<Vec2> centres, sides;
+    for (std::size_t point = 0; point < points.size(); ++point) {
+        centres.push_back(paint.transform(points[point]));
+        sides.push_back(paint.transform(points[point] + miter(points, point) * width) - centres.back());
     }
-    painter_.shade(triangles);
+    painter_.stroke(centres, sides, stops);
     ++drawCalls_;
 }
 
