@@ -101,6 +101,15 @@ void measureAgainstBareLoop(Report& report, Driver& driver) {
                timesBareLoop);
 }
 
+// Plays each of the theme's scenarios once, so that every screen that it has has been opened and its pictures
+// are in the cache before the sitting is measured: what is loaded on first sight is no growth.
+void openEveryScreen(Driver& driver) {
+    for (const std::string& scenario : driver.server().scenarios()) {
+        driver.force(scenario);
+        spin(driver);
+    }
+}
+
 void measureSitting(Report& report, Driver& driver) {
     constexpr Coins nearlyBroke = 20'000;
     constexpr int spinsPerLook = 20;
@@ -139,6 +148,7 @@ void measureTheme(Report& report, const Options& options, int themeId) {
     report.add("scene built and first drawn, ms",
                longestFrame(driver, [&] { drive::enter(driver, themeId); }), sceneBuildMs);
     measureMegaWin(report, driver);
+    openEveryScreen(driver);
     measureSitting(report, driver);
     addPeakMemory(report);  // before the bare loop adds its copies of the textures
     measureAgainstBareLoop(report, driver);
