@@ -147,7 +147,8 @@ void sampleRow(const Bitmap& bitmap, const Rect& region, Vec2 from, Vec2 step, s
     const int width = bitmap.width;
     // A picture squeezed into less than a pixel has steps too long for the fixed-point numbers.
     step = {std::clamp(step.x, -2048.0, 2048.0), std::clamp(step.y, -2048.0, 2048.0)};
-    if (step.y == 0) return sampleAlongRows(texels, width, region, from, step.x, row);
+    if (step.y == 0 && std::abs(step.x) <= 1)
+        return sampleAlongRows(texels, width, region, from, step.x, row);
     Axis across(from.x, step.x, region.size.width);
     Axis down(from.y, step.y, region.size.height);
 
