@@ -112,17 +112,11 @@ bool isSideBySide(const Axis::Between& x) {
     return isZero(std::bit_cast<Pixels>(x.before - (x.before[0] + Fixed{0, 1, 2, 3})));
 }
 
-Pixels gatherBefore(const Pixel* texels, const Axis::Between& x) {
-    if (!isSideBySide(x)) return gather(texels, x.before);
+// The texels before each of the samples (side 0), or after each (side 1).
+Pixels neighbours(const Pixel* texels, const Axis::Between& x, int side) {
+    if (!isSideBySide(x)) return gather(texels, side == 0 ? x.before : x.after);
     Pixels group;
-    std::memcpy(&group, texels + x.before[0], sizeof group);
-    return group;
-}
-
-Pixels gatherAfter(const Pixel* texels, const Axis::Between& x) {
-    if (!isSideBySide(x)) return gather(texels, x.after);
-    Pixels group;
-    std::memcpy(&group, texels + x.before[0] + 1, sizeof group);
+    std::memcpy(&group, texels + x.before[0] + side, sizeof group);
     return group;
 }
 
@@ -156,7 +150,7 @@ void sampleAlongRows(const Pixel* texels, int width, const Rect& region, Vec2 fr
     for (std::size_t i = 0; i < row.size(); i += pixelsAtOnce) {
         const Axis::Between x = across.next();
         const Pixels filtered =
-            mix(Channels::of(gatherBefore(shifted, x)), Channels::of(gatherAfter(shifted, x)), x.weight)
+            mix(Channels::of(neighbours(shifted, x, 0)), Channels::of(neighbours(shifted, x, 1)), x.weight)
                 .packed();
         std::memcpy(&row[i], &filtered, sizeof filtered);
     }
