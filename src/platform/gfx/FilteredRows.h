@@ -27,7 +27,7 @@ public:
         bool operator==(const Placement&) const = default;
     };
 
-    // The pixels of a placement, kept from the frame before, or empty. A placement that was drawn in the
+    // The pixels of a placement, kept from the frame before, or null. A placement that was drawn in the
     // frame before but not kept is kept from now on: `keep` is then to be given its rows.
     const std::vector<Pixel>* find(const std::shared_ptr<const Texture>& texture, const Placement& placement);
     void keep(std::span<const Pixel> row);
