@@ -246,6 +246,10 @@ TEST(PixelRows, TheFastLoopsPaintWhatThePlainOnesDo) {
                         std::vector<Pixel> onFast = ground, onPlain = ground;
                         blendRow(fast.data(), std::span(onFast).first(shown), ink);
                         plain::blendRow(plain.data(), std::span(onPlain).first(shown), ink);
+                        std::vector<Pixel> filled = ground, onPlainFill = ground;
+                        const std::vector<Pixel> color(length, fast[0]);
+                        fillRow(color[0], std::span(filled).first(shown), ink);
+                        plain::blendRow(color.data(), std::span(onPlainFill).first(shown), ink);
                         for (int i = 0; i < length; ++i) {
                             for (const int shift : {0, 8, 16, 24}) {
                                 const auto differ = [&](const std::vector<Pixel>& a,
@@ -258,6 +262,7 @@ TEST(PixelRows, TheFastLoopsPaintWhatThePlainOnesDo) {
                                     << " degrees, row " << y << ", " << i;
                                 if (shift < 24) {
                                     ASSERT_LE(differ(onFast, onPlain), 1) << "laid on, " << i;
+                                    ASSERT_LE(differ(filled, onPlainFill), 1) << "filled, " << i;
                                 }
                             }
                         }

@@ -109,24 +109,41 @@ struct Brush {
     bool changesNothing;
 };
 
+Brush brushOf(Ink ink) {
+    const Channels color = Channels::of(Pixels{} + Bitmap::pack(ink.color, ink.alpha));
+    return {{toWeight(color.blueRed), toWeight(color.greenAlpha)}, ink.additive, ink.changesNothing()};
+}
+
+// What a brush lays from a group of pixels, and how much of it.
+struct Stroke {
+    Channels inked;
+    Words alpha;
+
+    Stroke(Pixels over, const Brush& brush) {
+        const Channels plain = Channels::of(over);
+        inked = {plain.blueRed * brush.tint.blueRed >> 8, plain.greenAlpha * brush.tint.greenAlpha >> 8};
+        alpha = toWeight(weights(std::bit_cast<Pixels>(inked.greenAlpha) >> 16));
+    }
+
+    void layOn(Pixel* target, bool additive) const {
+        Pixels under;
+        std::memcpy(&under, target, sizeof under);
+        under = (additive ? add(Channels::of(under), inked, alpha) : mix(Channels::of(under), inked, alpha))
+                    .packed();
+        std::memcpy(target, &under, sizeof under);
+    }
+};
+
 template <bool fast>
 [[gnu::always_inline]] inline void blendGroup(const Pixel* source, Pixel* target, const Brush& brush) {
-    Pixels over, under;
+    Pixels over;
     std::memcpy(&over, source, sizeof over);
     if (allAre<fast, 0xff000000>(over, 0)) return;
     if (brush.changesNothing && allAre<fast, 0xff000000>(over, 0xff000000)) {
         std::memcpy(target, &over, sizeof over);
         return;
     }
-    std::memcpy(&under, target, sizeof under);
-
-    const Channels plain = Channels::of(over);
-    const Channels inked{plain.blueRed * brush.tint.blueRed >> 8,
-                         plain.greenAlpha * brush.tint.greenAlpha >> 8};
-    const Words alpha = toWeight(weights(std::bit_cast<Pixels>(inked.greenAlpha) >> 16));
-    under = (brush.additive ? add(Channels::of(under), inked, alpha) : mix(Channels::of(under), inked, alpha))
-                .packed();
-    std::memcpy(target, &under, sizeof under);
+    Stroke(over, brush).layOn(target, brush.additive);
 }
 
 // Near its own size a picture's samples lie between neighbouring texels, which are loaded side by side. Where
@@ -233,10 +250,7 @@ void sampleRowWith(const Bitmap& bitmap, const Rect& region, Vec2 from, Vec2 ste
 
 template <bool fast>
 void blendRowWith(const Pixel* source, std::span<Pixel> target, Ink ink) {
-    const Channels color = Channels::of(Pixels{} + Bitmap::pack(ink.color, ink.alpha));
-    const Brush brush{
-        {toWeight(color.blueRed), toWeight(color.greenAlpha)}, ink.additive, ink.changesNothing()};
-
+    const Brush brush = brushOf(ink);
     const std::size_t rest = target.size() % pixelsAtOnce, whole = target.size() - rest;
     for (std::size_t i = 0; i < whole; i += pixelsAtOnce) blendGroup<fast>(source + i, &target[i], brush);
 
@@ -254,6 +268,24 @@ void sampleRow(const Bitmap& bitmap, const Rect& region, Vec2 from, Vec2 step, s
 
 void blendRow(const Pixel* source, std::span<Pixel> target, Ink ink) {
     blendRowWith<true>(source, target, ink);
+}
+
+// Each group takes the same stroke, so it is made once.
+void fillRow(Pixel color, std::span<Pixel> target, Ink ink) {
+    const Brush brush = brushOf(ink);
+    if (color >> 24 == 0) return;
+    if (brush.changesNothing && color >> 24 == 0xff) {
+        std::ranges::fill(target, color);
+        return;
+    }
+    const Stroke stroke(Pixels{} + color, brush);
+    const std::size_t rest = target.size() % pixelsAtOnce, whole = target.size() - rest;
+    for (std::size_t i = 0; i < whole; i += pixelsAtOnce) stroke.layOn(&target[i], brush.additive);
+
+    Pixel under[pixelsAtOnce] = {};
+    std::copy_n(&target[whole], rest, under);
+    stroke.layOn(under, brush.additive);
+    std::copy_n(under, rest, &target[whole]);
 }
 
 void plain::sampleRow(const Bitmap& bitmap, const Rect& region, Vec2 from, Vec2 step, std::span<Pixel> row) {
