@@ -283,9 +283,9 @@ void fillRow(Pixel color, std::span<Pixel> target, Ink ink) {
     for (std::size_t i = 0; i < whole; i += pixelsAtOnce) stroke.layOn(&target[i], brush.additive);
 
     Pixel under[pixelsAtOnce] = {};
-    std::copy_n(&target[whole], rest, under);
+    std::copy_n(target.data() + whole, rest, under);
     stroke.layOn(under, brush.additive);
-    std::copy_n(under, rest, &target[whole]);
+    std::copy_n(under, rest, target.data() + whole);
 }
 
 void plain::sampleRow(const Bitmap& bitmap, const Rect& region, Vec2 from, Vec2 step, std::span<Pixel> row) {
