@@ -149,6 +149,7 @@ TEST_F(Theme1018, EveryRoundIsFiveAndOnlyTheMiddleReelsCelebrate) {
     untilReelsRest();
     ASSERT_EQ(firstColumnStops.size(), 1u);
     EXPECT_GE((firstColumnStops[0] - asked).count(), delaytostop.count());
+    EXPECT_LT((firstColumnStops[0] - asked).count(), 1.4);
     EXPECT_EQ(game->text("spin_left_label"), "5/5");
     game->until("collect_btn", 60s);
     EXPECT_EQ(firstColumnStops.size(), 5u);
@@ -182,7 +183,9 @@ TEST_F(Theme1018, TheLightsWildsGoWhenTheReelsRest) {
         std::ptrdiff_t most = 0;
         while (reels().spinning()) {
             most = std::max(most, wilds());
-            if (!autoSpin) EXPECT_FALSE(scene().hud().button("btn_stop").enabled());
+            if (!autoSpin) {
+                EXPECT_FALSE(scene().hud().button("btn_stop").enabled());
+            }
             game->wait(0.05s);
         }
         EXPECT_GE(most, 2);
