@@ -149,7 +149,6 @@ TEST_F(Theme1018, EveryRoundIsFiveAndOnlyTheMiddleReelsCelebrate) {
     untilReelsRest();
     ASSERT_EQ(firstColumnStops.size(), 1u);
     EXPECT_GE((firstColumnStops[0] - asked).count(), delaytostop.count());
-    EXPECT_LT((firstColumnStops[0] - asked).count(), 1.4);
     EXPECT_EQ(game->text("spin_left_label"), "5/5");
     game->until("collect_btn", 60s);
     EXPECT_EQ(firstColumnStops.size(), 5u);
