@@ -131,10 +131,13 @@ TEST_F(Theme1018, TheLastFreeSpinsColumnWildRepeatsUntilTheNextSpin) {
 }
 
 // Every round has five spins, whatever the way; only reels 2 to 4 celebrate; the first free spin stops the
-// least spin time after the batch is in, not earlier.
+// whole least spin time after a late batch is in, however long it took.
 TEST_F(Theme1018, EveryRoundIsFiveAndOnlyTheMiddleReelsCelebrate) {
-    answer("spin", {paidSpin(bonusBoard, R"("bonusGameWay":3,)"),
-                    batch({losingBoard, losingBoard, losingBoard, losingBoard, losingBoard})});
+    const std::string paid = paidSpin(bonusBoard, R"("bonusGameWay":3,)");
+    game->server().filterReplies([paid, next = 0](const std::string& id, const std::string& frame) mutable {
+        if (id != "spin") return std::vector{frame};
+        return next++ == 0 ? std::vector{paid} : std::vector<std::string>{};  // the batch comes by hand
+    });
     spin();
     game->until("the celebration", [] { return !playing("1018_191801_anim").empty(); });
     EXPECT_EQ(playing("1018_191801_anim").size(), 3u);
@@ -144,11 +147,13 @@ TEST_F(Theme1018, EveryRoundIsFiveAndOnlyTheMiddleReelsCelebrate) {
 
     firstColumnStops.clear();
     game->tap("start_btn");
-    game->until("the batch", [this] { return requests("spin").size() == 2; });
-    const Seconds asked = scheduler().now();
+    game->until("the batch's request", [this] { return requests("spin").size() == 2; });
+    game->wait(1s);
+    game->server().sendRaw(batch({losingBoard, losingBoard, losingBoard, losingBoard, losingBoard}) + "#");
+    const Seconds sent = scheduler().now();
     untilReelsRest();
     ASSERT_EQ(firstColumnStops.size(), 1u);
-    EXPECT_GE((firstColumnStops[0] - asked).count(), delaytostop.count());
+    EXPECT_GE((firstColumnStops[0] - sent).count(), delaytostop.count());
     EXPECT_EQ(game->text("spin_left_label"), "5/5");
     game->until("collect_btn", 60s);
     EXPECT_EQ(firstColumnStops.size(), 5u);
