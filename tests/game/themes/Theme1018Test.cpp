@@ -152,9 +152,15 @@ TEST_F(Theme1018, EveryRoundIsFiveAndOnlyTheMiddleReelsCelebrate) {
     game->server().sendRaw(batch({losingBoard, losingBoard, losingBoard, losingBoard, losingBoard}) + "#");
     const Seconds sent = scheduler().now();
     untilReelsRest();
-    ASSERT_EQ(firstColumnStops.size(), 1u);
-    EXPECT_GE((firstColumnStops[0] - sent).count(), delaytostop.count());
     EXPECT_EQ(game->text("spin_left_label"), "5/5");
+    // The second free spin stops the least spin time after its start: the first takes at least as long from
+    // the batch, as its board came late.
+    untilReelsTurn();
+    const Seconds started = scheduler().now();
+    untilReelsRest();
+    ASSERT_EQ(firstColumnStops.size(), 2u);
+    EXPECT_GE((firstColumnStops[1] - started).count(), delaytostop.count());
+    EXPECT_GE((firstColumnStops[0] - sent).count(), (firstColumnStops[1] - started).count());
     game->until("collect_btn", 60s);
     EXPECT_EQ(firstColumnStops.size(), 5u);
     game->tap("collect_btn");
