@@ -70,5 +70,76 @@ TEST_F(Painting, TrianglesThatShareAnEdgeCoverEachPixelOnce) {
     EXPECT_THAT(frame, testing::Each(0x808080u));
 }
 
+// A picture that is only scaled is filtered along its rows in a shorter way, which must agree with the
+// general one: here the same placements, turned by a hair, take that.
+TEST_F(Painting, AScaledPictureLooksAsIfTurnedByNothing) {
+    Random random(3);
+    Bitmap bitmap = Bitmap::blank(7, 5);
+    for (Pixel& pixel : bitmap.pixels) pixel = static_cast<Pixel>(random.between(0, 0xffffff)) | 0xff000000;
+    const auto texture = Texture::from(std::move(bitmap));
+    const struct {
+        Vec2 at, scale;
+    } placements[] = {{{3.3, 2.6}, {3.7, 2.2}},
+                      {{40.5, 1.25}, {-4.1, 3}},
+                      {{1.7, 30.1}, {0.6, -0.8}},
+                      {{-6.2, 4}, {9, 1.1}}};
+    for (const auto& [at, scale] : placements) {
+        const auto paint = [&](double degrees) {
+            painter.begin({48, 36});
+            painter.draw(texture, {{1, 1}, {5, 3}}, Transform::place(at, scale, degrees), {});
+            painter.present();
+            return frame;
+        };
+        const std::vector<Pixel> alongRows = paint(0), turned = paint(1e-9);
+        for (std::size_t i = 0; i < frame.size(); ++i) {
+            for (const int shift : {0, 8, 16}) {
+                const int channel =
+                    static_cast<int>(alongRows[i] >> shift & 0xff) - (turned[i] >> shift & 0xff);
+                ASSERT_LE(std::abs(channel), 2) << "at " << i % 48 << ", " << i / 48 << " of " << at.x;
+            }
+        }
+    }
+}
+
+// A line is drawn a piece at a time rather than as its triangles, and must look the same: bends, either way
+// round, a fade on both rims, and a bright core.
+TEST_F(Painting, ALineLooksAsItsTrianglesWouldPaintIt) {
+    const Vec2 points[] = {{2, 20}, {30, 20}, {50, 4}, {70, 30}, {98, 31}};
+    const auto normal = [&](std::size_t from) {
+        const Vec2 way = points[from + 1] - points[from];
+        return Vec2{-way.y, way.x} * (1 / way.length());
+    };
+    std::vector<Vec2> sides;  // 5 wide, and longer at a bend
+    for (std::size_t i = 0; i < std::size(points); ++i) {
+        const Vec2 sum = normal(i > 0 ? i - 1 : 0) + normal(std::min(i, std::size(points) - 2));
+        sides.push_back(sum * (10 / (sum.length() * sum.length())));
+    }
+    const ColorStop stops[] = {{-0.8, Color::hex(0x200000), 0},
+                               {-0.4, Color::hex(0xc04020), 255},
+                               {0, Color::hex(0xffd0a0), 255},
+                               {0.4, Color::hex(0xc04020), 200},
+                               {0.8, Color::hex(0x200000), 0}};
+    const auto paint = [&](auto draw) {
+        painter.begin({100, 40});
+        painter.fill({{}, {100, 40}}, {Color::hex(0x102030)});
+        draw();
+        painter.present();
+        return frame;
+    };
+    const std::vector<Pixel> byTriangles = paint([&] { painter.Painter::stroke(points, sides, stops); });
+    const std::vector<Pixel> byPieces = paint([&] { painter.stroke(points, sides, stops); });
+
+    int painted = 0;
+    for (std::size_t i = 0; i < frame.size(); ++i) {
+        painted += byPieces[i] != 0x102030;
+        for (const int shift : {0, 8, 16}) {
+            const int channel =
+                static_cast<int>(byPieces[i] >> shift & 0xff) - (byTriangles[i] >> shift & 0xff);
+            ASSERT_LE(std::abs(channel), 3) << "at " << i % 100 << ", " << i / 100;
+        }
+    }
+    EXPECT_GT(painted, 500);
+}
+
 }  // namespace
 }  // namespace glim::test

@@ -18,6 +18,8 @@ public:
     void draw(const std::shared_ptr<const Texture>& texture, const Rect& region, const Transform& place,
               Ink ink) override;
     void shade(std::span<const Vertex> triangles) override;
+    void stroke(std::span<const Vec2> points, std::span<const Vec2> sides,
+                std::span<const ColorStop> stops) override;
     void mask(std::span<const Vec2> polygon, const std::function<void()>& content) override;
 
 private:
