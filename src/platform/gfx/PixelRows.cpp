@@ -106,6 +106,20 @@ struct Brush {
     std::memcpy(target, &under, sizeof under);
 }
 
+// Near its own size a picture's samples lie between neighbouring texels, which are loaded side by side. Where
+// a sample lies on a texel its weight is nought, and its neighbour does not count.
+bool isSideBySide(const Axis::Between& x) {
+    return isZero(std::bit_cast<Pixels>(x.before - (x.before[0] + Fixed{0, 1, 2, 3})));
+}
+
+// The texels before each of the samples (side 0), or after each (side 1).
+Pixels neighbours(const Pixel* texels, const Axis::Between& x, int side) {
+    if (!isSideBySide(x)) return gather(texels, side == 0 ? x.before : x.after);
+    Pixels group;
+    std::memcpy(&group, texels + x.before[0] + side, sizeof group);
+    return group;
+}
+
 }  // namespace
 
 // When the row runs along the picture's rows, the two rows that it lies between are mixed once for each texel
@@ -136,7 +150,7 @@ void sampleAlongRows(const Pixel* texels, int width, const Rect& region, Vec2 fr
     for (std::size_t i = 0; i < row.size(); i += pixelsAtOnce) {
         const Axis::Between x = across.next();
         const Pixels filtered =
-            mix(Channels::of(gather(shifted, x.before)), Channels::of(gather(shifted, x.after)), x.weight)
+            mix(Channels::of(neighbours(shifted, x, 0)), Channels::of(neighbours(shifted, x, 1)), x.weight)
                 .packed();
         std::memcpy(&row[i], &filtered, sizeof filtered);
     }
@@ -162,6 +176,17 @@ void sampleRow(const Bitmap& bitmap, const Rect& region, Vec2 from, Vec2 step, s
         const Pixels filtered = mix(along(upper), along(lower), y.weight).packed();
         std::memcpy(&row[i], &filtered, sizeof filtered);
     }
+}
+
+void reverseRow(const Pixel* last, std::span<Pixel> row) {
+    const std::size_t rest = row.size() % pixelsAtOnce, whole = row.size() - rest;
+    for (std::size_t i = 0; i < whole; i += pixelsAtOnce) {
+        Pixels group;
+        std::memcpy(&group, last - i - (pixelsAtOnce - 1), sizeof group);
+        group = __builtin_shuffle(group, Pixels{3, 2, 1, 0});
+        std::memcpy(&row[i], &group, sizeof group);
+    }
+    for (std::size_t i = whole; i < row.size(); ++i) row[i] = *(last - i);
 }
 
 void blendRow(const Pixel* source, std::span<Pixel> target, Ink ink) {

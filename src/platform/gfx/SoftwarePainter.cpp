@@ -90,6 +90,7 @@ void SoftwarePainter::begin(Size pixels) {
     std::ranges::fill(frame_.pixels, 0);
     row_.resize(frame_.width + pixelsAtOnce);
     clip_ = {{}, pixels};
+    filteredRows_.nextFrame();
 }
 
 void SoftwarePainter::setClip(const Rect& box) {
@@ -107,24 +108,39 @@ void SoftwarePainter::draw(const std::shared_ptr<const Texture>& texture, const 
                            const Transform& place, Ink ink) {
     const Bitmap& bitmap = texture->bitmap();
     const Transform back = place.inverse();
-    const bool filtered = !isPixelForPixel(place), covers = bitmap.opaque && ink.changesNothing();
-
-    eachRow(cornersOf(region.size, place), [&](Vec2 first, std::span<Pixel> target) {
-        const Pixel* source = row_.data();
-        if (filtered) {
-            const std::size_t groups = (target.size() + pixelsAtOnce - 1) / pixelsAtOnce;
-            sampleRow(bitmap, region, back(first), back.xAxis, {row_.data(), groups * pixelsAtOnce});
-        } else if (const Pixel* const texel = &bitmap.at(region.origin + back(first)); back.xAxis.x < 0) {
-            std::reverse_copy(texel + 1 - target.size(), texel + 1, row_.data());
-        } else {
-            source = texel;
-        }
-
+    const bool covers = bitmap.opaque && ink.changesNothing();
+    const auto layOn = [&](const Pixel* source, std::span<Pixel> target) {
         if (covers) {
             std::copy_n(source, target.size(), target.data());
         } else {
             blendRow(source, target, ink);
         }
+    };
+
+    if (isPixelForPixel(place)) {
+        eachRow(cornersOf(region.size, place), [&](Vec2 first, std::span<Pixel> target) {
+            const Pixel* const texel = &bitmap.at(region.origin + back(first));
+            if (back.xAxis.x >= 0) return layOn(texel, target);
+            if (covers) return reverseRow(texel, target);
+            reverseRow(texel, {row_.data(), target.size()});
+            layOn(row_.data(), target);
+        });
+        return;
+    }
+
+    const std::vector<Pixel>* const kept = filteredRows_.find(texture, {texture.get(), region, place, clip_});
+    std::size_t taken = 0;
+    eachRow(cornersOf(region.size, place), [&](Vec2 first, std::span<Pixel> target) {
+        const Pixel* source = row_.data();
+        if (kept && taken + target.size() <= kept->size()) {
+            source = kept->data() + taken;
+        } else {
+            const std::size_t groups = (target.size() + pixelsAtOnce - 1) / pixelsAtOnce;
+            sampleRow(bitmap, region, back(first), back.xAxis, {row_.data(), groups * pixelsAtOnce});
+            filteredRows_.keep({row_.data(), target.size()});
+        }
+        taken += target.size();
+        layOn(source, target);
     });
 }
 

@@ -2,6 +2,7 @@
 // it, which is too slow for a big win; this does all three in one pass.
 #pragma once
 
+#include "platform/gfx/FilteredRows.h"
 #include "platform/gfx/PixelRows.h"
 
 namespace glim {
@@ -34,6 +35,7 @@ private:
     Bitmap aside_;  // for masks
     Rect clip_;
     std::vector<Pixel> row_;  // the pixels that are about to be laid on
+    FilteredRows filteredRows_;
 };
 
 }  // namespace glim
