@@ -231,7 +231,9 @@ Job SlotMachineLayer::arrangeStop() {
                                                     : pauses.paidStop;
     if (rule == Stop::never) return {};
     const Seconds missing = std::max<Seconds>(0s, spinStartedAt_ + delaytostop() - scheduler().now());
-    const Seconds delay = rule == Stop::afterBoard ? theme_.pauses.beforeStop : missing;
+    const Seconds delay = rule == Stop::afterBoard                ? theme_.pauses.beforeStop
+                          : rule == Stop::leastSpinTimeAfterBoard ? delaytostop()
+                                                                  : missing;
 
     Job stop;
     if (spinKind_ == SpinKind::free || hud.autoSpinning()) {

@@ -108,9 +108,10 @@ struct Pause {
 
 // When the stop button comes on, or the machine stops the reels itself.
 enum class Stop {
-    afterBoard,     // `beforeStop` after the board is in
-    leastSpinTime,  // once every column has turned a whole window, counted from the spin's start
-    never,          // the reels come to rest unaided
+    afterBoard,               // `beforeStop` after the board is in
+    leastSpinTime,            // once every column has turned a whole window, counted from the spin's start
+    leastSpinTimeAfterBoard,  // the same time again, counted from the board's arrival
+    never,                    // the reels come to rest unaided
 };
 
 struct Pauses {
