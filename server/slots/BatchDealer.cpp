@@ -43,7 +43,8 @@ Round BatchDealer::deal(Random& random) const {
     return round;
 }
 
-std::vector<Spin> BatchDealer::dealBatch(const std::vector<Wish::Rig>& rigs, int length, Random& random) const {
+std::vector<Spin> BatchDealer::dealBatch(const std::vector<Wish::Rig>& rigs, int length,
+                                         Random& random) const {
     std::vector<Spin> spins(length);
     for (std::size_t i = 0; i < spins.size(); ++i) {
         spins[i].board = freeReels_.spin(random);
@@ -64,14 +65,14 @@ Round BatchDealer::grant(const Wish& wish, Random& random) const {
                       });
     }
     if (wish.freeSpins) {
-        round.freeSpins =
-            drawUntil([&] {
-                          const int way = wish.way ? wish.way : drawWay(random);
-                          return dealBatch(wish.freeRigs, lengthOf(way), random);
-                      },
-                      [&](const std::vector<Spin>& spins) {
-                          return fits(totalWin(spins), wish.featureWin) && (!wish.batch || wish.batch(spins));
-                      });
+        round.freeSpins = drawUntil(
+            [&] {
+                const int way = wish.way ? wish.way : drawWay(random);
+                return dealBatch(wish.freeRigs, lengthOf(way), random);
+            },
+            [&](const std::vector<Spin>& spins) {
+                return fits(totalWin(spins), wish.featureWin) && (!wish.batch || wish.batch(spins));
+            });
     }
     return round;
 }

@@ -236,8 +236,8 @@ TEST(Dealers, WheelsStopOnTheSectorWhosePrizeTheyPay) {
 TEST(Dealers, TheMascotsWheelLeadsToCoinsFreeSpinsOrCards) {
     const std::tuple<std::string, int, int, int> cases[] = {
         {"sector-1", 0, 5, 0}, {"sector-2", 3000, 0, 0}, {"sector-3", 0, 10, 0}, {"sector-4", 4000, 0, 0},
-        {"sector-5", 0, 0, 5}, {"sector-6", 5000, 0, 0}, {"sector-7", 0, 0, 9}, {"sector-8", 2000, 0, 0},
-        {"free-5", 0, 5, 0},   {"free-10", 0, 10, 0},    {"cards-5", 0, 0, 5},  {"cards-9", 0, 0, 9}};
+        {"sector-5", 0, 0, 5}, {"sector-6", 5000, 0, 0}, {"sector-7", 0, 0, 9},  {"sector-8", 2000, 0, 0},
+        {"free-5", 0, 5, 0},   {"free-10", 0, 10, 0},    {"cards-5", 0, 0, 5},   {"cards-9", 0, 0, 9}};
     for (const auto& [name, coins, freeSpins, cards] : cases) {
         SCOPED_TRACE(name);
         const Replies replies = forced(1024, name);

@@ -13,7 +13,9 @@ public:
                              return bonus.picks.front().value == sector;
                          }});
         }
-        const auto coins = [this](const Bonus& bonus) { return freeSpins_[sector(bonus)] + cards_[sector(bonus)] == 0; };
+        const auto coins = [this](const Bonus& bonus) {
+            return freeSpins_[sector(bonus)] + cards_[sector(bonus)] == 0;
+        };
         offer("coins-big", {.bonus = true, .featureWin = WinSize::big, .game = coins});
         offer("cards-big", {.bonus = true, .featureWin = WinSize::big, .game = [this](const Bonus& bonus) {
                                 return cards_[sector(bonus)] > 0;
@@ -46,12 +48,10 @@ private:
                              {"winTotleBet", total}});
     }
 
-    const std::vector<int> freeSpins_ = rules.file["wheel"].map([](const Json& entry) {
-        return entry["freeSpins"].integer(0);
-    });
-    const std::vector<int> cards_ = rules.file["wheel"].map([](const Json& entry) {
-        return entry["cards"].integer(0);
-    });
+    const std::vector<int> freeSpins_ =
+        rules.file["wheel"].map([](const Json& entry) { return entry["freeSpins"].integer(0); });
+    const std::vector<int> cards_ =
+        rules.file["wheel"].map([](const Json& entry) { return entry["cards"].integer(0); });
     const Odds cardValues_{rules.file["cardValues"]};
 };
 
