@@ -47,7 +47,9 @@ Task PickBoard::reveal(int item, Coins prize) {
 
 Label& PickBoard::addPrize(int item, Coins prize) {
     Label& label = addChild<GlyphLabel>(3, atlasText(prize), style_.digits.image, style_.digits.cell);
-    label.setPosition(style_.places[item]).setName(fmt::format("prize_{}", item + 1));
+    label.setPosition(style_.places[item])
+        .setScale(style_.prizeScale)
+        .setName(fmt::format("prize_{}", item + 1));
     return label;
 }
 

@@ -16,6 +16,7 @@ struct PickBoardStyle {
     Size itemSize;
     Animation opening;  // over an item as it opens
     DigitAtlas digits;
+    double prizeScale = 1;
     std::vector<Coins> others;  // what the items that were not picked show, in their order
     Seconds beforeOthers = 0.5s;
     Seconds otherStep = 0.2s;  // times the item's number, from 1

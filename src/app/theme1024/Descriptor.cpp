@@ -4,6 +4,7 @@ namespace glim::theme1024 {
 
 Theme describe() {
     const Vec2 center = screenCenter();
+    const double height = screenSize().height;
     const auto pad = [&](double x, std::string image, double numberX) {
         return LinePad{.position = center + Vec2{x, 15},
                        .lines = 40,
@@ -51,9 +52,9 @@ Theme describe() {
                 {.image = "1024_bg_2.png",
                  .position = center + Vec2{250, -270},
                  .depth = SlotZorder::gunDepth},
-                // Above the board, where a tablet leaves room under the top bar.
+                // Over Lola, where a tablet leaves room under the top bar.
                 {.image = "1024_title.png",
-                 .position = center + Vec2{92.5, 318},
+                 .position = {center.x - 372, height - 150},
                  .depth = SlotZorder::gunDepth,
                  .tabletOnly = true},
             },
