@@ -98,6 +98,7 @@ Theme describe() {
                    .backdropOpacity = 200,
                    .digits = smallDigits,
                    .scorePlace = {1, 1 - 70 / center.y},
+                   .scorePlate = "1024_score_plate.png",
                    .scoreScale = 2,
                    .jumpScale = 3.5,
                    .landingScale = 0.8,
