@@ -1,6 +1,7 @@
 #include "app/theme1024/TurntableLayer.h"
 
 #include "app/layer/common/Wheel.h"
+#include "app/machine/PressOnce.h"
 #include "app/machine/ReelView.h"
 #include "app/publicdata/MusicPlay.h"
 #include "app/theme1024/Descriptor.h"
@@ -45,7 +46,12 @@ TurntableLayer::TurntableLayer()
 }
 
 Task TurntableLayer::play(const WheelPrize& prize) {
-    co_await waitForPress();
+    const PressOnce spin{.layout = "1024_spin",
+                         .control = "1024_ui_btn_spin",
+                         .still = "1024_turntable_ui_but_collect_up.png",
+                         .place = screenCenter() + spinPlace,
+                         .depth = 3};
+    co_await pressOnce(*this, spin);
     musicPlay().playWheelEft();
     co_await spinWheel(wheel_, motionTo(prize.segment));
 
@@ -55,16 +61,6 @@ Task TurntableLayer::play(const WheelPrize& prize) {
     co_await light.play("1024_turntable_effect_active_1");
     light.loop("1024_turntable_effect_active_2");
     co_await wait(1.5s);
-}
-
-// The button goes at the first press, and a still one stands in its place.
-Task TurntableLayer::waitForPress() {
-    auto& button = addChild<Layout>(3, "1024_spin");
-    button.setPosition(screenCenter() + spinPlace);
-    button.onTap("1024_ui_btn_spin", [&button] { button.removeFromParent(); });
-    co_await gone(button);
-    musicPlay().playBtnEft();
-    addChild<Sprite>(3, "1024_turntable_ui_but_collect_up.png", screenCenter() + spinPlace);
 }
 
 }  // namespace glim::theme1024

@@ -15,8 +15,6 @@ public:
     Task play(const WheelPrize& prize);
 
 private:
-    Task waitForPress();
-
     Sprite& wheel_;
     Armature& girl_;
     Label& winLabel_;

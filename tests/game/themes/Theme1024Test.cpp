@@ -221,5 +221,38 @@ TEST_F(Theme1024, AWheelWhoseReplyNeverComesClosesOnTheTimeOut) {
     expectAtRest();
 }
 
+// A re-login while the wheel turns takes the wheel away, and with it the frames that turn it.
+TEST_F(Theme1024, ARelogInWhileTheWheelTurnsEndsTheWheel) {
+    game->force("sector-2");
+    spin();
+    tapWhenUp("1024_btn");
+    tapWhenUp("1024_ui_btn_spin");
+    game->wait(1s);
+    ASSERT_TRUE(drive::find("wheel"));
+    game->server().dropConnections();
+    game->until("Network_Offline");
+    game->wait(0.5s);
+    game->tap("refresh");
+    game->untilGone("Cover_LoadingLayer");
+    game->until("the reset", [] { return drive::find("wheel") == nullptr && scene().idle(); });
+    spin();
+    settle();
+    expectAtRest();
+}
+
+// The spin that wins the wheel counts one auto spin, and the free spins that it gives count another.
+TEST_F(Theme1024, TheWheelToFreeSpinsUsesTwoAutoSpinsAndTheWheelToCoinsOne) {
+    const auto paid = [](const Json& request) { return request["act"] == 2; };
+    for (const auto& [scenario, paidSpins] : {std::pair{"free-5", 9}, {"sector-2", 10}}) {
+        SCOPED_TRACE(scenario);
+        const auto before = std::ranges::count_if(requests("spin"), paid);
+        game->force(scenario);
+        startAutoSpins(10);
+        settle();
+        EXPECT_EQ(std::ranges::count_if(requests("spin"), paid) - before, paidSpins);
+        expectAtRest();
+    }
+}
+
 }  // namespace
 }  // namespace glim::test
