@@ -5,7 +5,6 @@
 namespace glim::theme1024 {
 namespace {
 
-constexpr double tableScale = 0.8;  // so that the top row clears the top bar
 constexpr Vec2 tablePlace{0, -30};  // from the screen's centre
 
 PickBoardStyle cardTable() {
@@ -31,7 +30,8 @@ CardElementLayer::CardElementLayer()
       sumLabel_(addChild<GlyphLabel>(3, "0", smallDigits.image, smallDigits.cell)) {
     const auto [width, height] = screenSize();
     addChild<Sprite>(-1, "1024_bg_4.jpg", screenCenter()).setScale(2);
-    board_.setPosition(screenCenter() + tablePlace).setScale(tableScale);
+    // A wide screen is too low for the table at its full size.
+    board_.setPosition(screenCenter() + tablePlace).setScale(height < 700 ? 0.8 : 0.9);
 
     const Vec2 picksLeft{width - 120, height - 170};
     addChild<Sprite>(2, "1024_extract_item_14.png", picksLeft);

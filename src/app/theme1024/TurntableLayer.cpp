@@ -36,7 +36,7 @@ TurntableLayer::TurntableLayer()
     addChild<Sprite>(2, "1024_turntable_pointer.png", screenCenter() + hub + Vec2{0, 236});
     for (int k = 0; k < 4; ++k) {
         const std::string item = "1024_turntable_item_" + std::to_string(k + 1) + ".png";
-        addChild<Sprite>(1, item, screenCenter() + Vec2{440, 210 - 140.0 * k});
+        addChild<Sprite>(1, item, Vec2{screenSize().width - 140, screenCenter().y + 210 - 140.0 * k});
     }
     girl_.loop("1024_turntable_girl_active_1");
     glim::play({effects, "1024_turntable_effect_active_3"}, *this, screenCenter() + hub, 3);
