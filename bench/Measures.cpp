@@ -101,20 +101,35 @@ void measureAgainstBareLoop(Report& report, Driver& driver) {
                timesBareLoop);
 }
 
-void measureSitting(Report& report, Driver& driver) {
+// Spins on as a player would who keeps playing: out of coins, a mega win tops them up.
+void keepSpinning(Driver& driver, int spins) {
     constexpr Coins nearlyBroke = 20'000;
+    for (int i = 0; i < spins; ++i) {
+        if (driver.server().coins() < nearlyBroke) driver.force("mega");
+        spin(driver);
+    }
+}
+
+// A picture stays cached from its first sight until the next loading scene, so what a screen loads the first
+// time it opens is no growth. Each of the theme's scenarios is played once, and then a sitting as long as the
+// measured one, in which the screens that the hall opens by its own clock have their first turn too: a
+// tournament's end, a rival's jackpot, the invitation to rate, rivals' badges and other themes' covers.
+void openEveryScreen(Driver& driver) {
+    for (const std::string& scenario : driver.server().scenarios()) {
+        driver.force(scenario);
+        spin(driver);
+    }
+    keepSpinning(driver, sittingSpins);
+}
+
+void measureSitting(Report& report, Driver& driver) {
     constexpr int spinsPerLook = 20;
     Spent spent;
     double playedMs = 0;
     driver.takeTimings();
     measureGrowth(report, driver, fmt::format("{} spins", sittingSpins), sittingSpins / spinsPerLook,
                   [&](int) {
-                      spent = spent + drive::timed([&] {
-                                  for (int i = 0; i < spinsPerLook; ++i) {
-                                      if (driver.server().coins() < nearlyBroke) driver.force("mega");
-                                      spin(driver);
-                                  }
-                              });
+                      spent = spent + drive::timed([&] { keepSpinning(driver, spinsPerLook); });
                       playedMs += driver.takeTimings().update.size() * Driver::frameTime / 1.0ms;
                   });
     report.add("without drawing, times real time", {playedMs / spent.wall, playedMs / spent.cpu},
@@ -139,6 +154,7 @@ void measureTheme(Report& report, const Options& options, int themeId) {
     report.add("scene built and first drawn, ms",
                longestFrame(driver, [&] { drive::enter(driver, themeId); }), sceneBuildMs);
     measureMegaWin(report, driver);
+    openEveryScreen(driver);
     measureSitting(report, driver);
     addPeakMemory(report);  // before the bare loop adds its copies of the textures
     measureAgainstBareLoop(report, driver);

@@ -70,5 +70,141 @@ TEST_F(Painting, TrianglesThatShareAnEdgeCoverEachPixelOnce) {
     EXPECT_THAT(frame, testing::Each(0x808080u));
 }
 
+// A picture that is only scaled is filtered along its rows in a shorter way, which must agree with the
+// general one: here the same placements, turned by a hair, take that.
+TEST_F(Painting, AScaledPictureLooksAsIfTurnedByNothing) {
+    Random random(3);
+    Bitmap bitmap = Bitmap::blank(7, 5);
+    for (Pixel& pixel : bitmap.pixels) pixel = static_cast<Pixel>(random.between(0, 0xffffff)) | 0xff000000;
+    const auto texture = Texture::from(std::move(bitmap));
+    const struct {
+        Vec2 at, scale;
+    } placements[] = {{{3.3, 2.6}, {3.7, 2.2}}, {{40.5, 1.25}, {-4.1, 3}},  {{1.7, 30.1}, {0.6, -0.8}},
+                      {{-6.2, 4}, {9, 1.1}},    {{2.54, 3.1}, {1.07, 1.3}}, {{5.7, 0.2}, {1.0002, 1}}};
+    for (const auto& [at, scale] : placements) {
+        const auto paint = [&](double degrees) {
+            painter.begin({48, 36});
+            painter.draw(texture, {{1, 1}, {5, 3}}, Transform::place(at, scale, degrees), {});
+            painter.present();
+            return frame;
+        };
+        const std::vector<Pixel> alongRows = paint(0), turned = paint(1e-9);
+        for (std::size_t i = 0; i < frame.size(); ++i) {
+            for (const int shift : {0, 8, 16}) {
+                const int channel =
+                    static_cast<int>(alongRows[i] >> shift & 0xff) - (turned[i] >> shift & 0xff);
+                ASSERT_LE(std::abs(channel), 2) << "at " << i % 48 << ", " << i / 48 << " of " << at.x;
+            }
+        }
+    }
+}
+
+// A line is drawn a piece at a time rather than as its triangles, and must look the same: bends, either way
+// round, a fade on both rims, and a bright core.
+TEST_F(Painting, ALineLooksAsItsTrianglesWouldPaintIt) {
+    const Vec2 points[] = {{2, 20}, {30, 20}, {50, 4}, {70, 30}, {98, 31}};
+    const auto normal = [&](std::size_t from) {
+        const Vec2 way = points[from + 1] - points[from];
+        return Vec2{-way.y, way.x} * (1 / way.length());
+    };
+    std::vector<Vec2> sides;  // 5 wide, and longer at a bend
+    for (std::size_t i = 0; i < std::size(points); ++i) {
+        const Vec2 sum = normal(i > 0 ? i - 1 : 0) + normal(std::min(i, std::size(points) - 2));
+        sides.push_back(sum * (10 / (sum.length() * sum.length())));
+    }
+    const ColorStop stops[] = {{-0.8, Color::hex(0x200000), 0},
+                               {-0.4, Color::hex(0xc04020), 255},
+                               {0, Color::hex(0xffd0a0), 255},
+                               {0.4, Color::hex(0xc04020), 200},
+                               {0.8, Color::hex(0x200000), 0}};
+    const auto paint = [&](auto draw) {
+        painter.begin({100, 40});
+        painter.fill({{}, {100, 40}}, {Color::hex(0x102030)});
+        draw();
+        painter.present();
+        return frame;
+    };
+    const std::vector<Pixel> byTriangles = paint([&] { painter.Painter::stroke(points, sides, stops); });
+    const std::vector<Pixel> byPieces = paint([&] { painter.stroke(points, sides, stops); });
+
+    int painted = 0;
+    for (std::size_t i = 0; i < frame.size(); ++i) {
+        painted += byPieces[i] != 0x102030;
+        for (const int shift : {0, 8, 16}) {
+            const int channel =
+                static_cast<int>(byPieces[i] >> shift & 0xff) - (byTriangles[i] >> shift & 0xff);
+            ASSERT_LE(std::abs(channel), 3) << "at " << i % 100 << ", " << i / 100;
+        }
+    }
+    EXPECT_GT(painted, 500);
+}
+
+// Mirrored rows are reversed a group of pixels at a time, with the rest one by one.
+TEST_F(Painting, AMirroredPictureShowsItsColumnsInReverse) {
+    for (const bool opaque : {true, false}) {
+        Bitmap bitmap = Bitmap::blank(11, 2);
+        for (std::size_t i = 0; i < bitmap.pixels.size(); ++i)
+            bitmap.pixels[i] = static_cast<Pixel>(i * 0x050301) | (opaque ? 0xff000000 : 0x80000000);
+        const Bitmap original = bitmap;
+        painter.begin({11, 2});
+        painter.draw(Texture::from(std::move(bitmap)), {{}, {11, 2}}, {{-1, 0}, {0, 1}, {11, 0}}, {});
+        painter.present();
+        for (int y = 0; y < 2; ++y) {
+            for (int x = 0; x < 11; ++x) {
+                const Pixel expected = original.pixels[y * 11 + 10 - x] & 0xffffff;
+                EXPECT_EQ(frame[y * 11 + x], opaque ? expected : (expected >> 1 & 0x7f7f7f))
+                    << x << ", " << y << (opaque ? " opaque" : " translucent");
+            }
+        }
+    }
+}
+
+// A picture drawn where it was drawn in the frame before is filtered only once: frame after frame it must
+// look as it would have been filtered afresh, whatever its ink, clip and company.
+TEST_F(Painting, APictureThatStandsStillLooksAsIfFilteredAfresh) {
+    Random random(5);
+    Bitmap bitmap = Bitmap::blank(6, 6);
+    for (Pixel& pixel : bitmap.pixels)
+        pixel = static_cast<Pixel>(random.between(0, 0xffffff) | random.between(0, 255) << 24);
+    const auto texture = Texture::from(std::move(bitmap)), other = Texture::from({1, 1, {red}});
+    const Transform still = Transform::place({20, 15}, {3.1, 2.4}, 23), moved = Transform::place({21, 15}),
+                    across = Transform::place({2, 3}, {7, 5});
+    const Rect whole{{}, {40, 30}}, part{{5, 4}, {22, 13}};
+    const struct {
+        const char* what;
+        Rect clip;
+        Ink ink;
+        int times;
+        Transform otherPlace;
+    } frames[] = {
+        {"first", whole, {}, 1, across},
+        {"second", whole, {}, 1, across},
+        {"third", whole, {}, 2, across},
+        {"tinted", whole, {Color::hex(0x80ff40), 200}, 1, across},
+        {"added", whole, {.additive = true}, 1, across},
+        {"clipped", part, {}, 1, across},
+        {"clipped again", part, {}, 1, across},
+        {"unclipped", whole, {}, 1, moved},
+        {"in other company", whole, {}, 1, moved},
+    };
+    const auto paint = [&](SoftwarePainter& painter, const auto& frame) {
+        painter.begin({40, 30});
+        painter.fill({{}, {40, 30}}, {Color::hex(0x305070)});
+        painter.setClip(frame.clip);
+        painter.draw(other, {{}, {1, 1}}, frame.otherPlace, {});
+        for (int time = 0; time < frame.times; ++time)
+            painter.draw(texture, {{1, 0}, {5, 6}}, still, frame.ink);
+        painter.present();
+    };
+    for (const auto& each : frames) {
+        paint(painter, each);
+        std::vector<Pixel> afresh;
+        SoftwarePainter fresh([&](const Bitmap& shown) { afresh = shown.pixels; });
+        paint(fresh, each);
+        for (Pixel& pixel : afresh) pixel &= 0xffffff;
+        EXPECT_EQ(frame, afresh) << each.what;
+    }
+}
+
 }  // namespace
 }  // namespace glim::test

@@ -121,25 +121,17 @@ void Canvas::stroke(std::span<const Vec2> points, double width, Color color, con
     const Color body = color * paint.tint;
     const Color dark = mix(body, Color::black(), 0.72);
     const std::uint8_t alpha = alphaOf(paint);
-    const Ink outside{dark, 0}, edge{dark, alpha}, colour{body, alpha};
-    const std::pair<double, Ink> bands[] = {
-        {-1, outside},  {-0.72, edge}, {-0.46, colour}, {0, {mix(body, Color::white(), 0.55), alpha}},
-        {0.46, colour}, {0.72, edge},  {1, outside}};
-    const auto vertex = [&](std::size_t point, std::size_t band) {
-        const auto& [offset, ink] = bands[band];
-        return Vertex{paint.transform(points[point] + miter(points, point) * width * offset), ink.color,
-                      ink.alpha};
-    };
+    const ColorStop stops[] = {{-1, dark, 0},        {-0.72, dark, alpha},
+                               {-0.46, body, alpha}, {0, mix(body, Color::white(), 0.55), alpha},
+                               {0.46, body, alpha},  {0.72, dark, alpha},
+                               {1, dark, 0}};
 
-    std::vector<Vertex> triangles;
-    for (std::size_t point = 1; point < points.size(); ++point) {
-        for (std::size_t band = 1; band < std::size(bands); ++band) {
-            const Vertex from = vertex(point - 1, band - 1), to = vertex(point, band);
-            triangles.insert(triangles.end(),
-                             {from, vertex(point, band - 1), to, from, to, vertex(point - 1, band)});
-        }
+    std::vector<Vec2> centres, sides;
+    for (std::size_t point = 0; point < points.size(); ++point) {
+        centres.push_back(paint.transform(points[point]));
+        sides.push_back(paint.transform(points[point] + miter(points, point) * width) - centres.back());
     }
-    painter_.shade(triangles);
+    painter_.stroke(centres, sides, stops);
     ++drawCalls_;
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <span>
+#include <vector>
 
 #include "platform/gfx/Texture.h"
 #include "platform/gfx/Transform.h"
@@ -25,6 +26,18 @@ struct Vertex {
     std::uint8_t alpha = 255;
 };
 
+// The colour at a distance across a line from its middle, measured in its widths: negative on one side.
+struct ColorStop {
+    double across;
+    Color color;
+    std::uint8_t alpha = 255;
+};
+
+// The triangles that make up a line that `Painter::stroke` draws: two for each stretch between stops, along
+// each piece of the line.
+std::vector<Vertex> stripOf(std::span<const Vec2> points, std::span<const Vec2> sides,
+                            std::span<const ColorStop> stops);
+
 class Painter {
 public:
     virtual ~Painter() = default;
@@ -42,6 +55,13 @@ public:
 
     // Every three vertices are a triangle, whose colours run into each other.
     virtual void shade(std::span<const Vertex> triangles) = 0;
+    // A line through `points` whose colour runs across it through `stops`, which are in order. For each
+    // point, `sides` gives the way across the line there, one width long; at a bend it is longer, to keep the
+    // width.
+    virtual void stroke(std::span<const Vec2> points, std::span<const Vec2> sides,
+                        std::span<const ColorStop> stops) {
+        shade(stripOf(points, sides, stops));
+    }
     // Cuts what `content` draws at a convex polygon. Masks do not nest.
     virtual void mask(std::span<const Vec2> polygon, const std::function<void()>& content) = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstring>
+#include <vector>
 
 namespace glim {
 namespace {
@@ -105,14 +106,65 @@ struct Brush {
     std::memcpy(target, &under, sizeof under);
 }
 
+// Near its own size a picture's samples lie between neighbouring texels, which are loaded side by side. Where
+// a sample lies on a texel its weight is nought, and its neighbour does not count.
+bool isSideBySide(const Axis::Between& x) {
+    return isZero(std::bit_cast<Pixels>(x.before - (x.before[0] + Fixed{0, 1, 2, 3})));
+}
+
+// The texels before each of the samples (side 0), or after each (side 1).
+Pixels neighbours(const Pixel* texels, const Axis::Between& x, int side) {
+    if (!isSideBySide(x)) return gather(texels, side == 0 ? x.before : x.after);
+    Pixels group;
+    std::memcpy(&group, texels + x.before[0] + side, sizeof group);
+    return group;
+}
+
 }  // namespace
+
+// When the row runs along the picture's rows, the two rows that it lies between are mixed once for each texel
+// that it crosses, rather than once for each pixel: a picture that is scaled up costs little more than a
+// copy.
+void sampleAlongRows(const Pixel* texels, int width, const Rect& region, Vec2 from, double step,
+                     std::span<Pixel> row) {
+    thread_local std::vector<Pixel> between;
+    const Axis::Between y = Axis(from.y, 0, region.size.height).next();
+    const Pixel *upper = texels + y.before[0] * width, *lower = texels + y.after[0] * width;
+
+    const double start = from.x - 0.5, end = start + step * static_cast<double>(row.size() - 1);
+    const int last = static_cast<int>(region.size.width) - 1;
+    const int left = std::clamp(static_cast<int>(std::floor(std::min(start, end))) - 1, 0, last);
+    const int right = std::clamp(static_cast<int>(std::ceil(std::max(start, end))) + 1, 0, last);
+    between.resize(right - left + 1 + pixelsAtOnce);
+    for (int x = left; x <= right; x += pixelsAtOnce) {
+        Pixels over{}, under{};
+        const int count = std::min(pixelsAtOnce, right + 1 - x);
+        std::memcpy(&over, upper + x, count * sizeof(Pixel));
+        std::memcpy(&under, lower + x, count * sizeof(Pixel));
+        const Pixels mixed = mix(Channels::of(over), Channels::of(under), y.weight).packed();
+        std::memcpy(&between[x - left], &mixed, sizeof mixed);
+    }
+
+    Axis across(from.x, step, region.size.width);
+    const Pixel* const shifted = between.data() - left;
+    for (std::size_t i = 0; i < row.size(); i += pixelsAtOnce) {
+        const Axis::Between x = across.next();
+        const Pixels filtered =
+            mix(Channels::of(neighbours(shifted, x, 0)), Channels::of(neighbours(shifted, x, 1)), x.weight)
+                .packed();
+        std::memcpy(&row[i], &filtered, sizeof filtered);
+    }
+}
 
 void sampleRow(const Bitmap& bitmap, const Rect& region, Vec2 from, Vec2 step, std::span<Pixel> row) {
     const Pixel* const texels = &bitmap.at(region.origin);
     const int width = bitmap.width;
     // A picture squeezed into less than a pixel has steps too long for the fixed-point numbers.
-    Axis across(from.x, std::clamp(step.x, -2048.0, 2048.0), region.size.width);
-    Axis down(from.y, std::clamp(step.y, -2048.0, 2048.0), region.size.height);
+    step = {std::clamp(step.x, -2048.0, 2048.0), std::clamp(step.y, -2048.0, 2048.0)};
+    if (step.y == 0 && std::abs(step.x) <= 1)
+        return sampleAlongRows(texels, width, region, from, step.x, row);
+    Axis across(from.x, step.x, region.size.width);
+    Axis down(from.y, step.y, region.size.height);
 
     for (std::size_t i = 0; i < row.size(); i += pixelsAtOnce) {
         const Axis::Between x = across.next(), y = down.next();
@@ -124,6 +176,17 @@ void sampleRow(const Bitmap& bitmap, const Rect& region, Vec2 from, Vec2 step, s
         const Pixels filtered = mix(along(upper), along(lower), y.weight).packed();
         std::memcpy(&row[i], &filtered, sizeof filtered);
     }
+}
+
+void reverseRow(const Pixel* last, std::span<Pixel> row) {
+    const std::size_t rest = row.size() % pixelsAtOnce, whole = row.size() - rest;
+    for (std::size_t i = 0; i < whole; i += pixelsAtOnce) {
+        Pixels group;
+        std::memcpy(&group, last - i - (pixelsAtOnce - 1), sizeof group);
+        group = __builtin_shuffle(group, Pixels{3, 2, 1, 0});
+        std::memcpy(&row[i], &group, sizeof group);
+    }
+    for (std::size_t i = whole; i < row.size(); ++i) row[i] = *(last - i);
 }
 
 void blendRow(const Pixel* source, std::span<Pixel> target, Ink ink) {

@@ -12,6 +12,9 @@ constexpr int pixelsAtOnce = 4;
 // the region's corner, and nothing outside the region shows. The row's length is a multiple of pixelsAtOnce.
 void sampleRow(const Bitmap& bitmap, const Rect& region, Vec2 from, Vec2 step, std::span<Pixel> row);
 
+// Fills `row` with the pixels that end at `last`, the last first: a mirrored row of a picture.
+void reverseRow(const Pixel* last, std::span<Pixel> row);
+
 // Lays as many pixels of `source` on `target` as it has. The alpha that is left there means nothing.
 void blendRow(const Pixel* source, std::span<Pixel> target, Ink ink);
 

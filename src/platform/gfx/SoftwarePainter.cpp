@@ -44,6 +44,30 @@ bool isPixelForPixel(const Transform& place) {
            place.origin == Vec2{std::floor(place.origin.x), std::floor(place.origin.y)};
 }
 
+// How far `point` lies to the left of the line along `way`, times its length.
+double across(Vec2 way, Vec2 point) {
+    return way.x * point.y - way.y * point.x;
+}
+
+constexpr int shadesAcross = 255;
+
+// The colours across a line, evenly from its first stop to its last.
+std::array<Pixel, shadesAcross + 1> shadesOf(std::span<const ColorStop> stops) {
+    std::array<Pixel, shadesAcross + 1> shades;
+    for (std::size_t i = 0, next = 1; i < shades.size(); ++i) {
+        const double at = mix(stops.front().across, stops.back().across, 1.0 * i / shadesAcross);
+        while (next + 1 < stops.size() && stops[next].across < at) ++next;
+        const ColorStop &from = stops[next - 1], &to = stops[next];
+        const double share = to.across > from.across
+                                 ? std::clamp((at - from.across) / (to.across - from.across), 0.0, 1.0)
+                                 : 1;
+        shades[i] = Bitmap::pack(
+            mix(from.color, to.color, share),
+            static_cast<std::uint32_t>(std::lround(mix(1.0 * from.alpha, 1.0 * to.alpha, share))));
+    }
+    return shades;
+}
+
 }  // namespace
 
 template <class Visit>
@@ -66,6 +90,7 @@ void SoftwarePainter::begin(Size pixels) {
     std::ranges::fill(frame_.pixels, 0);
     row_.resize(frame_.width + pixelsAtOnce);
     clip_ = {{}, pixels};
+    filteredRows_.nextFrame();
 }
 
 void SoftwarePainter::setClip(const Rect& box) {
@@ -83,24 +108,39 @@ void SoftwarePainter::draw(const std::shared_ptr<const Texture>& texture, const 
                            const Transform& place, Ink ink) {
     const Bitmap& bitmap = texture->bitmap();
     const Transform back = place.inverse();
-    const bool filtered = !isPixelForPixel(place), covers = bitmap.opaque && ink.changesNothing();
-
-    eachRow(cornersOf(region.size, place), [&](Vec2 first, std::span<Pixel> target) {
-        const Pixel* source = row_.data();
-        if (filtered) {
-            const std::size_t groups = (target.size() + pixelsAtOnce - 1) / pixelsAtOnce;
-            sampleRow(bitmap, region, back(first), back.xAxis, {row_.data(), groups * pixelsAtOnce});
-        } else if (const Pixel* const texel = &bitmap.at(region.origin + back(first)); back.xAxis.x < 0) {
-            std::reverse_copy(texel + 1 - target.size(), texel + 1, row_.data());
-        } else {
-            source = texel;
-        }
-
+    const bool covers = bitmap.opaque && ink.changesNothing();
+    const auto layOn = [&](const Pixel* source, std::span<Pixel> target) {
         if (covers) {
             std::copy_n(source, target.size(), target.data());
         } else {
             blendRow(source, target, ink);
         }
+    };
+
+    if (isPixelForPixel(place)) {
+        eachRow(cornersOf(region.size, place), [&](Vec2 first, std::span<Pixel> target) {
+            const Pixel* const texel = &bitmap.at(region.origin + back(first));
+            if (back.xAxis.x >= 0) return layOn(texel, target);
+            if (covers) return reverseRow(texel, target);
+            reverseRow(texel, {row_.data(), target.size()});
+            layOn(row_.data(), target);
+        });
+        return;
+    }
+
+    const std::vector<Pixel>* const kept = filteredRows_.find(texture, {texture.get(), region, place, clip_});
+    std::size_t taken = 0;
+    eachRow(cornersOf(region.size, place), [&](Vec2 first, std::span<Pixel> target) {
+        const Pixel* source = row_.data();
+        if (kept && taken + target.size() <= kept->size()) {
+            source = kept->data() + taken;
+        } else {
+            const std::size_t groups = (target.size() + pixelsAtOnce - 1) / pixelsAtOnce;
+            sampleRow(bitmap, region, back(first), back.xAxis, {row_.data(), groups * pixelsAtOnce});
+            filteredRows_.keep({row_.data(), target.size()});
+        }
+        taken += target.size();
+        layOn(source, target);
     });
 }
 
@@ -127,6 +167,30 @@ void SoftwarePainter::shadeTriangle(const Vertex& a, const Vertex& b, const Vert
         }
         blendRow(row_.data(), target, {});
     });
+}
+
+// Each piece of the line is one polygon, in which a pixel's colour is looked up by how far across the line it
+// lies. Pieces meet at the bends on a shared edge.
+void SoftwarePainter::stroke(std::span<const Vec2> points, std::span<const Vec2> sides,
+                             std::span<const ColorStop> stops) {
+    if (stops.size() < 2 || stops.back().across <= stops.front().across) return;
+    const auto shades = shadesOf(stops);
+    const double low = stops.front().across, high = stops.back().across;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const Vec2 from = points[i - 1], way = points[i] - from;
+        const double width = across(way, sides[i - 1]);
+        if (std::abs(width) < 1e-6) continue;
+        const double scale = shadesAcross / ((high - low) * width),
+                     offset = low * shadesAcross / (high - low);
+        const std::array piece{from + sides[i - 1] * low, points[i] + sides[i] * low,
+                               points[i] + sides[i] * high, from + sides[i - 1] * high};
+        eachRow(piece, [&](Vec2 first, std::span<Pixel> target) {
+            double shade = across(way, first - from) * scale - offset + 0.5;
+            for (std::size_t x = 0; x < target.size(); ++x, shade -= way.y * scale)
+                row_[x] = shades[std::clamp(static_cast<int>(shade), 0, shadesAcross)];
+            blendRow(row_.data(), target, {});
+        });
+    }
 }
 
 // The polygon's pixels are taken aside, drawn on there, and put back.

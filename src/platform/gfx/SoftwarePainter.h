@@ -2,6 +2,7 @@
 // it, which is too slow for a big win; this does all three in one pass.
 #pragma once
 
+#include "platform/gfx/FilteredRows.h"
 #include "platform/gfx/PixelRows.h"
 
 namespace glim {
@@ -18,6 +19,8 @@ public:
     void draw(const std::shared_ptr<const Texture>& texture, const Rect& region, const Transform& place,
               Ink ink) override;
     void shade(std::span<const Vertex> triangles) override;
+    void stroke(std::span<const Vec2> points, std::span<const Vec2> sides,
+                std::span<const ColorStop> stops) override;
     void mask(std::span<const Vec2> polygon, const std::function<void()>& content) override;
 
 private:
@@ -32,6 +35,7 @@ private:
     Bitmap aside_;  // for masks
     Rect clip_;
     std::vector<Pixel> row_;  // the pixels that are about to be laid on
+    FilteredRows filteredRows_;
 };
 
 }  // namespace glim

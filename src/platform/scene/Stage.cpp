@@ -1,5 +1,7 @@
 #include "platform/scene/Stage.h"
 
+#include <malloc.h>
+
 #include <utility>
 
 #include "platform/core/Runtime.h"
@@ -56,6 +58,9 @@ void Stage::draw() {
 void Stage::releaseUnused() {
     images_.releaseUnused();
     fonts_.releaseUnused();
+    // Pictures are decoded on other threads, in memory that the allocator keeps for them once they are freed:
+    // without this what the process holds ratchets up to the largest set of pictures ever loaded at once.
+    malloc_trim(0);
 }
 
 void Stage::bury(std::unique_ptr<Node> node) {

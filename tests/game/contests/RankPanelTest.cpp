@@ -54,6 +54,18 @@ TEST_F(RankPanelTest, ShowsThePlayersPageAndPlace) {
     }
 }
 
+// A place of five digits must be drawn about as tall as one of a single digit, not squeezed into the tag.
+TEST_F(RankPanelTest, AFiveDigitPlaceStaysReadable) {
+    pushRanking({{"nextRanks", *Json::parse(R"([{"rank":7,"betNum":9}, {"rank":15000,"betNum":8}])")},
+                 {"meRank", 1}});
+    const auto height = [](std::string_view place) {
+        for (const Label* label : all<Label>("rank_label"))
+            if (label->text() == place) return label->screenBox().size.height;
+        throw std::runtime_error(fmt::format("no place {}", place));
+    };
+    EXPECT_GE(height("15000"), 0.85 * height("7"));
+}
+
 TEST_F(RankPanelTest, APushOfThousandsOfRowsBuildsOnlyThoseNearTheWindow) {
     constexpr int places = 15'000, me = 7'502;
     std::string rows;
