@@ -206,5 +206,72 @@ TEST_F(Painting, APictureThatStandsStillLooksAsIfFilteredAfresh) {
     }
 }
 
+// The row loops take shortcuts (texels read in pairs, whole groups of pixels tested at once) that must
+// paint what the plain loops do: at every scale and turn, at the picture's last column and row, on rows
+// that start and end anywhere, and under any ink.
+TEST(PixelRows, TheFastLoopsPaintWhatThePlainOnesDo) {
+    Random random(7);
+    int kind = 0, made = 0;
+    const auto anyPixel = [&] {
+        // Clear, opaque, translucent or a black shadow, four at a time.
+        if (made++ % 4 == 0) kind = random.between(0, 3);
+        const Pixel alpha = kind == 0 ? 0 : kind == 1 ? 255 : static_cast<Pixel>(random.between(1, 254));
+        return alpha << 24 | static_cast<Pixel>(kind == 3 ? 0 : random.between(0, 0xffffff));
+    };
+    const struct {
+        int width, height;
+        Rect region;  // each reaches the picture's last column and row, where a pair could run past it
+    } pictures[] = {
+        {7, 5, {{2, 1}, {5, 4}}}, {2, 2, {{}, {2, 2}}}, {1, 3, {{}, {1, 3}}}, {33, 9, {{0, 3}, {33, 6}}}};
+    const double scales[] = {0.3, 0.64, 1.003, 1.56, 3.2};
+    const double angles[] = {0, 7, 90, 180, 233.5};
+    const Ink inks[] = {{}, {Color::white(), 200}, {Color::hex(0x80ff40), 128}, {.additive = true}};
+
+    for (const auto& [width, height, region] : pictures) {
+        Bitmap bitmap = Bitmap::blank(width, height);
+        for (Pixel& pixel : bitmap.pixels) pixel = anyPixel();
+        for (const double scale : scales) {
+            for (const double degrees : angles) {
+                const Transform back = Transform::place({20, 20}, {scale, -scale * 1.1}, degrees).inverse();
+                for (int y = 0; y < 40; y += 3) {
+                    const int left = random.between(0, 20), length = 4 * random.between(1, 10);
+                    const Vec2 from = back(Vec2{left + 0.5, y + 0.5});
+                    std::vector<Pixel> fast(length), plain(length);
+                    sampleRow(bitmap, region, from, back.xAxis, fast);
+                    plain::sampleRow(bitmap, region, from, back.xAxis, plain);
+                    std::vector<Pixel> ground(length);
+                    for (Pixel& pixel : ground) pixel = anyPixel();
+                    const int shown = length - random.between(0, 3);  // a row that ends inside a group
+                    for (const Ink& ink : inks) {
+                        std::vector<Pixel> onFast = ground, onPlain = ground;
+                        blendRow(fast.data(), std::span(onFast).first(shown), ink);
+                        plain::blendRow(plain.data(), std::span(onPlain).first(shown), ink);
+                        std::vector<Pixel> filled = ground, onPlainFill = ground;
+                        const std::vector<Pixel> color(length, fast[0]);
+                        fillRow(color[0], std::span(filled).first(shown), ink);
+                        plain::blendRow(color.data(), std::span(onPlainFill).first(shown), ink);
+                        for (int i = 0; i < length; ++i) {
+                            for (const int shift : {0, 8, 16, 24}) {
+                                const auto differ = [&](const std::vector<Pixel>& a,
+                                                        const std::vector<Pixel>& b) {
+                                    return std::abs(static_cast<int>(a[i] >> shift & 0xff) -
+                                                    static_cast<int>(b[i] >> shift & 0xff));
+                                };
+                                ASSERT_LE(differ(fast, plain), 1)
+                                    << width << "x" << height << " at " << scale << ", " << degrees
+                                    << " degrees, row " << y << ", " << i;
+                                if (shift < 24) {
+                                    ASSERT_LE(differ(onFast, onPlain), 1) << "laid on, " << i;
+                                    ASSERT_LE(differ(filled, onPlainFill), 1) << "filled, " << i;
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace glim::test

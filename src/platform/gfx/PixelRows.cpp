@@ -4,6 +4,10 @@
 #include <cstring>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace glim {
 namespace {
 
@@ -75,9 +79,27 @@ Pixels gather(const Pixel* texels, Fixed index) {
     return Pixels{texels[index[0]], texels[index[1]], texels[index[2]], texels[index[3]]};
 }
 
-bool isZero(Pixels pixels) {
-    const auto halves = std::bit_cast<std::array<std::uint64_t, 2>>(pixels);
+static_assert(sizeof(Pixels) == 16, "a group is one vector register");
+
+// Whether the bytes of each pixel that `mask` picks hold `pattern`. The portable form goes through memory,
+// which on a row that is mostly clear costs more than the blend it saves.
+template <bool fast, Pixel mask>
+bool allAre(Pixels pixels, Pixel pattern) {
+#ifdef __SSE2__
+    if constexpr (fast) {
+        constexpr int bytes = (mask & 1) * 0x1111 | (mask >> 8 & 1) * 0x2222 | (mask >> 16 & 1) * 0x4444 |
+                              (mask >> 24 & 1) * 0x8888;
+        const __m128i same =
+            _mm_cmpeq_epi8(std::bit_cast<__m128i>(pixels), _mm_set1_epi32(static_cast<int>(pattern)));
+        return (_mm_movemask_epi8(same) & bytes) == bytes;
+    }
+#endif
+    const auto halves = std::bit_cast<std::array<std::uint64_t, 2>>((pixels ^ pattern) & mask);
     return (halves[0] | halves[1]) == 0;
+}
+
+bool isZero(Pixels pixels) {
+    return allAre<true, 0xffffffff>(pixels, 0);
 }
 
 // An ink, ready to be used on a group of pixels.
@@ -87,23 +109,41 @@ struct Brush {
     bool changesNothing;
 };
 
+Brush brushOf(Ink ink) {
+    const Channels color = Channels::of(Pixels{} + Bitmap::pack(ink.color, ink.alpha));
+    return {{toWeight(color.blueRed), toWeight(color.greenAlpha)}, ink.additive, ink.changesNothing()};
+}
+
+// What a brush lays from a group of pixels, and how much of it.
+struct Stroke {
+    Channels inked;
+    Words alpha;
+
+    Stroke(Pixels over, const Brush& brush) {
+        const Channels plain = Channels::of(over);
+        inked = {plain.blueRed * brush.tint.blueRed >> 8, plain.greenAlpha * brush.tint.greenAlpha >> 8};
+        alpha = toWeight(weights(std::bit_cast<Pixels>(inked.greenAlpha) >> 16));
+    }
+
+    void layOn(Pixel* target, bool additive) const {
+        Pixels under;
+        std::memcpy(&under, target, sizeof under);
+        under = (additive ? add(Channels::of(under), inked, alpha) : mix(Channels::of(under), inked, alpha))
+                    .packed();
+        std::memcpy(target, &under, sizeof under);
+    }
+};
+
+template <bool fast>
 [[gnu::always_inline]] inline void blendGroup(const Pixel* source, Pixel* target, const Brush& brush) {
-    Pixels over, under;
+    Pixels over;
     std::memcpy(&over, source, sizeof over);
-    if (isZero(over >> 24)) return;
-    if (brush.changesNothing && isZero(~over >> 24)) {
+    if (allAre<fast, 0xff000000>(over, 0)) return;
+    if (brush.changesNothing && allAre<fast, 0xff000000>(over, 0xff000000)) {
         std::memcpy(target, &over, sizeof over);
         return;
     }
-    std::memcpy(&under, target, sizeof under);
-
-    const Channels plain = Channels::of(over);
-    const Channels inked{plain.blueRed * brush.tint.blueRed >> 8,
-                         plain.greenAlpha * brush.tint.greenAlpha >> 8};
-    const Words alpha = toWeight(weights(std::bit_cast<Pixels>(inked.greenAlpha) >> 16));
-    under = (brush.additive ? add(Channels::of(under), inked, alpha) : mix(Channels::of(under), inked, alpha))
-                .packed();
-    std::memcpy(target, &under, sizeof under);
+    Stroke(over, brush).layOn(target, brush.additive);
 }
 
 // Near its own size a picture's samples lie between neighbouring texels, which are loaded side by side. Where
@@ -156,7 +196,31 @@ void sampleAlongRows(const Pixel* texels, int width, const Rect& region, Vec2 fr
     }
 }
 
-void sampleRow(const Bitmap& bitmap, const Rect& region, Vec2 from, Vec2 step, std::span<Pixel> row) {
+namespace {
+
+// The texels before and after each sample, read a pair at a time. A sample on the last column, whose weight
+// is nought, is read instead as the whole weight of the pair that ends there: the same colour, and nothing
+// read past the row.
+struct Pairs {
+    Pixels before, after;
+    Words weight;
+
+    Pairs(const Pixel* texels, Fixed line, const Axis::Between& x, Fixed lastColumn) {
+        const Fixed atEnd = x.before == lastColumn;
+        const Fixed index = line + x.before + atEnd;
+        std::array<std::uint64_t, pixelsAtOnce> pairs;
+        for (int i = 0; i < pixelsAtOnce; ++i) std::memcpy(&pairs[i], texels + index[i], sizeof pairs[i]);
+        const auto low = std::bit_cast<Pixels>(std::array{pairs[0], pairs[1]});
+        const auto high = std::bit_cast<Pixels>(std::array{pairs[2], pairs[3]});
+        before = __builtin_shuffle(low, high, Pixels{0, 2, 4, 6});
+        after = __builtin_shuffle(low, high, Pixels{1, 3, 5, 7});
+        const Words end = std::bit_cast<Words>(atEnd);
+        weight = (x.weight & ~end) | ((Words{} + 256) & end);
+    }
+};
+
+template <bool fast>
+void sampleRowWith(const Bitmap& bitmap, const Rect& region, Vec2 from, Vec2 step, std::span<Pixel> row) {
     const Pixel* const texels = &bitmap.at(region.origin);
     const int width = bitmap.width;
     // A picture squeezed into less than a pixel has steps too long for the fixed-point numbers.
@@ -165,17 +229,71 @@ void sampleRow(const Bitmap& bitmap, const Rect& region, Vec2 from, Vec2 step, s
         return sampleAlongRows(texels, width, region, from, step.x, row);
     Axis across(from.x, step.x, region.size.width);
     Axis down(from.y, step.y, region.size.height);
+    const bool inPairs = fast && region.size.width >= 2;
+    const Fixed lastColumn = Fixed{} + (static_cast<int>(region.size.width) - 1);
 
     for (std::size_t i = 0; i < row.size(); i += pixelsAtOnce) {
         const Axis::Between x = across.next(), y = down.next();
         const Fixed upper = y.before * width, lower = upper + ((y.after > y.before) & width);
         const auto along = [&](Fixed line) {
+            if (inPairs) {
+                const Pairs pairs(texels, line, x, lastColumn);
+                return mix(Channels::of(pairs.before), Channels::of(pairs.after), pairs.weight);
+            }
             return mix(Channels::of(gather(texels, line + x.before)),
                        Channels::of(gather(texels, line + x.after)), x.weight);
         };
         const Pixels filtered = mix(along(upper), along(lower), y.weight).packed();
         std::memcpy(&row[i], &filtered, sizeof filtered);
     }
+}
+
+template <bool fast>
+void blendRowWith(const Pixel* source, std::span<Pixel> target, Ink ink) {
+    const Brush brush = brushOf(ink);
+    const std::size_t rest = target.size() % pixelsAtOnce, whole = target.size() - rest;
+    for (std::size_t i = 0; i < whole; i += pixelsAtOnce) blendGroup<fast>(source + i, &target[i], brush);
+
+    Pixel over[pixelsAtOnce] = {}, under[pixelsAtOnce] = {};
+    for (std::size_t i = 0; i < rest; ++i) over[i] = source[whole + i], under[i] = target[whole + i];
+    blendGroup<fast>(over, under, brush);
+    for (std::size_t i = 0; i < rest; ++i) target[whole + i] = under[i];
+}
+
+}  // namespace
+
+void sampleRow(const Bitmap& bitmap, const Rect& region, Vec2 from, Vec2 step, std::span<Pixel> row) {
+    sampleRowWith<true>(bitmap, region, from, step, row);
+}
+
+void blendRow(const Pixel* source, std::span<Pixel> target, Ink ink) {
+    blendRowWith<true>(source, target, ink);
+}
+
+// Each group takes the same stroke, so it is made once.
+void fillRow(Pixel color, std::span<Pixel> target, Ink ink) {
+    const Brush brush = brushOf(ink);
+    if (color >> 24 == 0) return;
+    if (brush.changesNothing && color >> 24 == 0xff) {
+        std::ranges::fill(target, color);
+        return;
+    }
+    const Stroke stroke(Pixels{} + color, brush);
+    const std::size_t rest = target.size() % pixelsAtOnce, whole = target.size() - rest;
+    for (std::size_t i = 0; i < whole; i += pixelsAtOnce) stroke.layOn(&target[i], brush.additive);
+
+    Pixel under[pixelsAtOnce] = {};
+    std::copy_n(target.data() + whole, rest, under);
+    stroke.layOn(under, brush.additive);
+    std::copy_n(under, rest, target.data() + whole);
+}
+
+void plain::sampleRow(const Bitmap& bitmap, const Rect& region, Vec2 from, Vec2 step, std::span<Pixel> row) {
+    sampleRowWith<false>(bitmap, region, from, step, row);
+}
+
+void plain::blendRow(const Pixel* source, std::span<Pixel> target, Ink ink) {
+    blendRowWith<false>(source, target, ink);
 }
 
 void reverseRow(const Pixel* last, std::span<Pixel> row) {
@@ -187,20 +305,6 @@ void reverseRow(const Pixel* last, std::span<Pixel> row) {
         std::memcpy(&row[i], &group, sizeof group);
     }
     for (std::size_t i = whole; i < row.size(); ++i) row[i] = *(last - i);
-}
-
-void blendRow(const Pixel* source, std::span<Pixel> target, Ink ink) {
-    const Channels color = Channels::of(Pixels{} + Bitmap::pack(ink.color, ink.alpha));
-    const Brush brush{
-        {toWeight(color.blueRed), toWeight(color.greenAlpha)}, ink.additive, ink.changesNothing()};
-
-    const std::size_t rest = target.size() % pixelsAtOnce, whole = target.size() - rest;
-    for (std::size_t i = 0; i < whole; i += pixelsAtOnce) blendGroup(source + i, &target[i], brush);
-
-    Pixel over[pixelsAtOnce] = {}, under[pixelsAtOnce] = {};
-    for (std::size_t i = 0; i < rest; ++i) over[i] = source[whole + i], under[i] = target[whole + i];
-    blendGroup(over, under, brush);
-    for (std::size_t i = 0; i < rest; ++i) target[whole + i] = under[i];
 }
 
 }  // namespace glim

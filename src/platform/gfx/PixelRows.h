@@ -18,4 +18,13 @@ void reverseRow(const Pixel* last, std::span<Pixel> row);
 // Lays as many pixels of `source` on `target` as it has. The alpha that is left there means nothing.
 void blendRow(const Pixel* source, std::span<Pixel> target, Ink ink);
 
+// Lays `color` on each pixel of `target`, as blendRow would lay a row of it.
+void fillRow(Pixel color, std::span<Pixel> target, Ink ink);
+
+// The same two loops without their shortcuts: what the faster ones must match, pixel for pixel.
+namespace plain {
+void sampleRow(const Bitmap& bitmap, const Rect& region, Vec2 from, Vec2 step, std::span<Pixel> row);
+void blendRow(const Pixel* source, std::span<Pixel> target, Ink ink);
+}  // namespace plain
+
 }  // namespace glim

@@ -99,9 +99,9 @@ void SoftwarePainter::setClip(const Rect& box) {
 }
 
 void SoftwarePainter::fill(const Rect& box, Ink ink) {
-    std::ranges::fill(row_, Bitmap::pack(std::exchange(ink.color, Color::white()), 255));
+    const Pixel color = Bitmap::pack(std::exchange(ink.color, Color::white()), 255);
     eachRow(cornersOf(box.size, {.origin = box.origin}),
-            [&](Vec2, std::span<Pixel> target) { blendRow(row_.data(), target, ink); });
+            [&](Vec2, std::span<Pixel> target) { fillRow(color, target, ink); });
 }
 
 void SoftwarePainter::draw(const std::shared_ptr<const Texture>& texture, const Rect& region,
