@@ -19,7 +19,7 @@ BatchDealer::BatchDealer(int theme)
     offer("free", {.freeSpins = true});
     offer("free-big", {.freeSpins = true, .featureWin = WinSize::big});
     offer("free-with-big", {.freeSpins = true, .win = WinSize::big});
-    if (!rules.scatter) return;
+    if (!rules.scatter && !bonusGame_) return;
     offer("bonus", {.bonus = true});
     offer("bonus-big", {.bonus = true, .featureWin = WinSize::big});
     offer("bonus-and-free", {.bonus = true, .freeSpins = true});
@@ -36,7 +36,11 @@ Round BatchDealer::deal(Random& random) const {
     } while (winsBonus(spin) + winsFreeSpins(spin) + (rules.sizeOf(spin.win) >= WinSize::big) > 1);
 
     if (winsBonus(spin)) round.bonus = dealBonus(random);
-    if (winsFreeSpins(spin)) round.freeSpins = dealBatch({}, wayFor(spin.board, random), random);
+    if (winsFreeSpins(spin)) round.freeSpins = dealBatch({}, lengthOf(wayFor(spin.board, random)), random);
+    if (round.bonus && freeSpinsOf(*round.bonus) > 0) {
+        round.freeSpins = dealBatch({}, freeSpinsOf(*round.bonus), random);
+        round.freeSpinsFromBonus = true;
+    }
     return round;
 }
 
@@ -47,8 +51,9 @@ int BatchDealer::cellWay(const Board& board) const {
     return way == bonusCells_.end() ? 0 : static_cast<int>(way - bonusCells_.begin()) + 1;
 }
 
-std::vector<Spin> BatchDealer::dealBatch(const std::vector<Wish::Rig>& rigs, int way, Random& random) const {
-    std::vector<Spin> spins(lengthOf(way));
+std::vector<Spin> BatchDealer::dealBatch(const std::vector<Wish::Rig>& rigs, int length,
+                                         Random& random) const {
+    std::vector<Spin> spins(length);
     for (std::size_t i = 0; i < spins.size(); ++i) {
         spins[i].board = freeReels_.spin(random);
         i < rigs.size() ? rigs[i](spins[i], random) : addFreeEvents(spins[i], random);
@@ -58,6 +63,7 @@ std::vector<Spin> BatchDealer::dealBatch(const std::vector<Wish::Rig>& rigs, int
 }
 
 Round BatchDealer::grant(const Wish& wish, Random& random) const {
+    if (bonusGame_ && (wish.bonus || wish.freeSpins)) return grantThroughGame(wish, random);
     Round round{{grantSpin(wish, random)}};
     if (wish.bonus) {
         round.bonus =
@@ -70,11 +76,35 @@ Round BatchDealer::grant(const Wish& wish, Random& random) const {
         round.freeSpins = drawUntil(
             [&] {
                 const int way = wish.way ? wish.way : wayFor(round.spins.front().board, random);
-                return dealBatch(wish.freeRigs, way, random);
+                return dealBatch(wish.freeRigs, lengthOf(way), random);
             },
             [&](const std::vector<Spin>& spins) {
                 return fits(totalWin(spins), wish.featureWin) && (!wish.batch || wish.batch(spins));
             });
+    }
+    return round;
+}
+
+// Free spins are asked of the game, and a game that wins them is followed by their batch; a feature's win is
+// that of the batch where there is one.
+Round BatchDealer::grantThroughGame(const Wish& wish, Random& random) const {
+    Wish paid = wish;
+    paid.bonus = true;
+    paid.freeSpins = false;
+    Round round{{grantSpin(paid, random)}};
+    const auto wanted = [&](const Bonus& bonus) {
+        const bool free = freeSpinsOf(bonus) > 0;
+        return (free || !wish.freeSpins) && (free || fits(bonus.win, wish.featureWin)) &&
+               (!wish.game || wish.game(bonus));
+    };
+    round.bonus = drawUntil([&] { return dealBonus(random); }, wanted);
+    if (const int length = freeSpinsOf(*round.bonus)) {
+        round.freeSpins =
+            drawUntil([&] { return dealBatch(wish.freeRigs, length, random); },
+                      [&](const std::vector<Spin>& spins) {
+                          return fits(totalWin(spins), wish.featureWin) && (!wish.batch || wish.batch(spins));
+                      });
+        round.freeSpinsFromBonus = true;
     }
     return round;
 }
@@ -138,7 +168,7 @@ Replies BatchDealer::replies(const Round& round, int betNum) const {
     const Spin& spin = round.spins.front();
     Reply paid = spinReply(Ask::spin, spin, betNum);
     if (winsBonus(spin) || (!rules.scatter && winsFreeSpins(spin)))
-        paid.fields.set("bonusGameWay", rules.scatter ? 1 : wayOf(round.freeSpins.size()));
+        paid.fields.set("bonusGameWay", rules.scatter || bonusGame_ ? 1 : wayOf(round.freeSpins.size()));
     if (rules.scatter) paid.fields.set("scatterNum", round.freeSpins.size());
     if (!spin.laidWilds.empty()) paid.fields.set("dhWildPos", describe(spin.laidWilds));
     annotate(spin, paid);

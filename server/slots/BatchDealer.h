@@ -1,7 +1,8 @@
 // The usual theme: one paid spin, perhaps a bonus game, perhaps free spins that come in one reply.
 // With a scatter symbol, that wins the free spins and the bonus symbol a game; without, the bonus symbol wins
 // them, as many as the way that it has drawn gives, or, where the rules count its cells, the way that so many
-// cells name.
+// cells name. Where the rules say `bonusGame`, the bonus symbol wins a game even without a scatter, and free
+// spins come only as one of the game's prizes.
 #pragma once
 
 #include "server/slots/Dealer.h"
@@ -29,7 +30,7 @@ class BatchDealer : public Dealer {
 public:
     Round deal(Random& random) const override;
     Replies replies(const Round& round, int betNum) const override;
-    int freeSpinAct() const override { return rules.scatter ? 4 : 3; }
+    int freeSpinAct() const override { return rules.scatter || bonusGame_ ? 4 : 3; }
 
 protected:
     /// Offers the usual scenarios.
@@ -40,6 +41,8 @@ protected:
     virtual void addFreeEvents(Spin&, Random&) const {}
     /// Adds the theme's own fields to the reply to a paid spin.
     virtual void annotate(const Spin&, Reply&) const {}
+    /// The free spins that a bonus game has won.
+    virtual int freeSpinsOf(const Bonus&) const { return 0; }
 
     Round grant(const Wish& wish, Random& random) const;
     void offer(std::string name, Wish wish);
@@ -50,10 +53,11 @@ protected:
 
 private:
     bool winsBonus(const Spin& spin) const {
-        return rules.scatter && reels_.completes(spin.board, rules.bonus);
+        return (rules.scatter || bonusGame_) && reels_.completes(spin.board, rules.bonus);
     }
     bool winsFreeSpins(const Spin& spin) const {
-        return bonusCells_.empty() ? reels_.completes(spin.board, freeSymbol_) : cellWay(spin.board) > 0;
+        if (!bonusCells_.empty()) return cellWay(spin.board) > 0;
+        return freeSymbol_ && reels_.completes(spin.board, freeSymbol_);
     }
     // 0 where the board shows a number of bonus cells that wins nothing.
     int cellWay(const Board& board) const;
@@ -63,14 +67,16 @@ private:
     bool fits(int win, std::optional<WinSize> size) const { return !size || rules.sizeOf(win) == size; }
 
     Spin grantSpin(const Wish& wish, Random& random) const;
-    std::vector<Spin> dealBatch(const std::vector<Wish::Rig>& rigs, int way, Random& random) const;
+    std::vector<Spin> dealBatch(const std::vector<Wish::Rig>& rigs, int length, Random& random) const;
+    Round grantThroughGame(const Wish& wish, Random& random) const;
     // Chance is left alone where there is but one way, so that such a theme deals as it always has.
     int drawWay(Random& random) const { return wayLengths_.empty() ? 1 : ways_.draw(random); }
     int lengthOf(int way) const;
     int wayOf(std::size_t length) const;
     Reply batchReply(const std::vector<Spin>& spins, int betNum) const;
 
-    const Symbol freeSymbol_ = rules.scatter ? rules.scatter : rules.bonus;
+    const bool bonusGame_ = rules.file["bonusGame"].boolean(false);
+    const Symbol freeSymbol_ = rules.scatter ? rules.scatter : bonusGame_ ? 0 : rules.bonus;
     const int freeSpinCount_ = rules.file["freeSpins"].integer();
     // Where a theme has several ways to win free spins, its `bonusGameWay` tells which, and so how many.
     const Odds ways_;

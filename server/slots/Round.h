@@ -44,6 +44,7 @@ struct Round {
     std::vector<Spin> spins;  // the paid spin, then its re-spins
     std::optional<Bonus> bonus;
     std::vector<Spin> freeSpins;
+    bool freeSpinsFromBonus = false;  // they are one of its prizes, not a show of their own
 };
 
 int totalWin(const std::vector<Spin>& spins);

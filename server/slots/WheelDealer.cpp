@@ -4,7 +4,7 @@ namespace practice {
 
 WheelDealer::WheelDealer(int theme) : BatchDealer(theme) {
     for (const Json& entry : rules.file["wheel"].items()) {
-        prizes_.push_back(entry["prize"].integer());
+        prizes_.push_back(entry["prize"].integer(0));
         const int sector = static_cast<int>(prizes_.size());
         sectors_.add(sector, entry["weight"].integer());
         offer("sector-" + std::to_string(sector),

@@ -119,7 +119,8 @@ TEST_P(EachDealer, ReturnsMostOfItsBetsWithFeaturesAndWinsOfEverySize) {
         features += round.bonus || !round.freeSpins.empty();
         ++sizes[static_cast<int>(dealer.rules.sizeOf(win))];
         const bool big = dealer.rules.sizeOf(round.spins[0].win) >= WinSize::big;
-        pairs += big + round.bonus.has_value() + !round.freeSpins.empty() > 1 && round.spins.size() == 1;
+        const bool freeSpins = !round.freeSpins.empty() && !round.freeSpinsFromBonus;
+        pairs += big + round.bonus.has_value() + freeSpins > 1 && round.spins.size() == 1;
     }
     const auto [nothing, small, big, mega] = sizes;
     const double percent = 100 * won / rounds / dealer.rules.baseBet;
@@ -229,6 +230,36 @@ TEST(Dealers, WheelsStopOnTheSectorWhosePrizeTheyPay) {
         EXPECT_EQ(std::ranges::find(awards, result["winAward"]) - awards.begin() + 1, sector);
         EXPECT_EQ(result["winTotal"], result["winAward"]["betNum"].integer() * betNum);
     }
+}
+
+// Each segment pays coins, names free spins that the next reply holds, or names the cards and their values.
+TEST(Dealers, TheMascotsWheelLeadsToCoinsFreeSpinsOrCards) {
+    const std::tuple<std::string, int, int, int> cases[] = {
+        {"sector-1", 0, 5, 0}, {"sector-2", 3000, 0, 0}, {"sector-3", 0, 10, 0}, {"sector-4", 4000, 0, 0},
+        {"sector-5", 0, 0, 5}, {"sector-6", 5000, 0, 0}, {"sector-7", 0, 0, 9},  {"sector-8", 2000, 0, 0},
+        {"free-5", 0, 5, 0},   {"free-10", 0, 10, 0},    {"cards-5", 0, 0, 5},   {"cards-9", 0, 0, 9}};
+    for (const auto& [name, coins, freeSpins, cards] : cases) {
+        SCOPED_TRACE(name);
+        const Replies replies = forced(1024, name);
+        EXPECT_EQ(replies[0].fields["bonusGameWay"], 1);
+        ASSERT_EQ(replies[1].ask, Ask::bonusGame);
+        const Json result = replies[1].fields["result"];
+        EXPECT_EQ(result["freeSpinNum"], freeSpins);
+        EXPECT_EQ(result["flipCardNum"], cards);
+        ASSERT_EQ(result["flipWinAwards"].size(), cards);
+        Coins picked = 0;
+        for (const Json& award : result["flipWinAwards"].items()) picked += award["num"].integer();
+        EXPECT_EQ(result["winTotleBet"], (coins + picked) * betNum);
+        EXPECT_EQ(replies[1].win, (coins + picked) * betNum);
+        ASSERT_EQ(replies.size(), freeSpins ? 3u : 2u);
+        if (freeSpins) EXPECT_EQ(replies[2].fields["boards"].size(), freeSpins);
+    }
+    for (const std::string name : {"coins-big", "cards-big"}) {
+        const Json result = forced(1024, name)[1].fields["result"];
+        EXPECT_EQ(forced(1024, name)[1].fields["bigWin"], 1) << name;
+        EXPECT_EQ(result["flipCardNum"] != 0, name == "cards-big");
+    }
+    EXPECT_EQ(dealerOf(1024).freeSpinAct(), 4);
 }
 
 TEST(Dealers, ThePyramidsRoundsAddUpAndEndOnlyAtAnExitOrTheTop) {

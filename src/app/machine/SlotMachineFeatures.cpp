@@ -160,6 +160,7 @@ Task SlotMachineLayer::closeFreeSpins() {
 // One at a time a reply can be lost on the way, and only the server's own figure still holds its win.
 Coins SlotMachineLayer::balanceAfterFreeSpins() const {
     if (theme_.freeSpins.source == FreeSpinRules::Source::oneAtATime) return reply_.coin;
+    if (freeSpinsFrom_) return *freeSpinsFrom_ + freeTotalWin;
     return gscene().counters().balance() + freeTotalWin;
 }
 
@@ -183,6 +184,7 @@ Task SlotMachineLayer::presentBonus() {
     const Task reply = askEarly ? earlyReply : requestBonus();
     co_await reply;
     co_await playBonusGame();
+    if (freeSpinsTriggered()) co_return;  // they are its prize
 
     const bool big = bonusPrize_.bigWin != BigWinClass::none;
     if (big) {
@@ -193,6 +195,9 @@ Task SlotMachineLayer::presentBonus() {
         co_await wait(afterBigWin);
     }
     FeaturePopup& end = openPopup(rules.end, bonusPrize_.totalWin);
+    if (!rules.end.baseLabel.empty()) showAmount(end.layout().label(rules.end.baseLabel), bonusPrize_.base);
+    if (!rules.end.betLabel.empty())
+        end.layout().label(rules.end.betLabel).setText(std::to_string(gscene().hud().bets.curBetNum()));
     fillBonusEnd(end.layout());
     co_await gone(end);
 }
@@ -205,12 +210,19 @@ Task SlotMachineLayer::requestBonus() {
         const Coins coin = parseAmount(param["coin"]);
         const BigWinClass bigWin =
             theme_.bonus.showsBigWin ? parseBigWin(param["bigWin"]) : BigWinClass::none;
-        bonusPrize_ = {readBonus(param["result"]), coin, bigWin};
+        bonusPrize_.base = 0;
+        const Coins total = readBonus(param["result"]);
+        bonusPrize_ = {total, coin, bigWin, bonusPrize_.base};
         serverCoins_ = coin;
         gscene().counters().followServer(coin);
         gameData().recordMissedBonus(theme_.id, bonusPrize_.totalWin);
     };
     co_await bonusLink_.ask(send, read);
+}
+
+void SlotMachineLayer::winFreeSpins(int count, Coins balance) {
+    freeSpinsWon_ = count;
+    freeSpinsFrom_ = balance;
 }
 
 void SlotMachineLayer::collectMiniGameCoins() {

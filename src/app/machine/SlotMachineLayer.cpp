@@ -18,6 +18,7 @@ bool triggers(const SpinReply& reply, const Trigger& trigger) {
         case Trigger::By::never: return false;
         case Trigger::By::bonusGameWayPresent: return reply.bonusGameWay.has_value();
         case Trigger::By::bonusGameWayAbove0: return reply.bonusGameWay > 0;
+        case Trigger::By::bonusGameWayIs1: return reply.bonusGameWay == 1;
         case Trigger::By::scatterNum: return reply.scatterNum > 0;
     }
     return false;
@@ -97,6 +98,7 @@ void SlotMachineLayer::endRound() {
     levelUpDue_.reset();
     bonusWon_ = inFreeSpins_ = lastFreeSpinShown_ = false;
     freeSpinsWon_ = 0;
+    freeSpinsFrom_.reset();
     onRoundEnd();
 }
 

@@ -21,6 +21,7 @@ struct BonusPrize {
     Coins totalWin = 0;
     Coins coin = 0;  // the balance after it
     BigWinClass bigWin = BigWinClass::none;
+    Coins base = 0;  // before the bet multiplier
 };
 
 class SlotMachineLayer : public Layer {
@@ -52,6 +53,9 @@ public:
     bool freeSpinsLeft() const { return inFreeSpins_ && !lastFreeSpinShown_; }
     // The balance that the server last named in this round.
     std::optional<Coins> serverCoins() const { return serverCoins_; }
+    // A bonus game has won free spins, this many, to be counted from this balance. They follow the game, and
+    // the game ends without its end pop-up.
+    void winFreeSpins(int count, Coins balance);
 
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
@@ -95,6 +99,8 @@ protected:
     virtual Task playBonusGame() { return {}; }
     // For what the end pop-up shows besides the total.
     virtual void fillBonusEnd(Layout&) {}
+    // The prize before the bet multiplier, for an end pop-up that shows it.
+    void setBonusBase(Coins base) { bonusPrize_.base = base; }
 
     // The round is over, or abandoned: a theme takes down what it put up for it.
     virtual void onRoundEnd() {}
@@ -186,6 +192,7 @@ private:
     bool inFreeSpins_ = false;
     bool lastFreeSpinShown_ = false;
     std::optional<Coins> serverCoins_;
+    std::optional<Coins> freeSpinsFrom_;  // the balance that a bonus game's free spins add to
     Seconds pauseAfterRound_{};
     bool swiped_ = false;
 };

@@ -154,6 +154,9 @@ struct PopupStyle {
     std::string shownWithReply;  // a node; with one, the pop-up stays until the reply that it waits for is in
     bool silent = false;
     bool plainDigits = false;  // without thousands separators
+    // A bonus game's end pop-up may also show the prize before the bet multiplier, and the multiplier.
+    std::string baseLabel;
+    std::string betLabel;
 };
 
 // Where a feature uses up an auto spin.
@@ -170,7 +173,7 @@ struct AutoSpinUse {
 enum class TriggerBigWin { dropped, shownFirst, cancelsFeature };
 
 struct Trigger {
-    enum class By { never, bonusGameWayPresent, bonusGameWayAbove0, scatterNum };
+    enum class By { never, bonusGameWayPresent, bonusGameWayAbove0, bonusGameWayIs1, scatterNum };
 
     By by = By::never;
     TriggerBigWin bigWin = TriggerBigWin::dropped;

@@ -2,6 +2,7 @@
 
 #include "app/layer/common/Wheel.h"
 #include "app/machine/FeaturePopup.h"
+#include "app/machine/PressOnce.h"
 #include "app/machine/ReelView.h"
 #include "app/machine/SpinReply.h"
 #include "app/publicdata/MusicPlay.h"
@@ -67,20 +68,15 @@ void BonusGameLayer::addCandles() {
 }
 
 Task BonusGameLayer::play(WheelAward award) {
-    co_await waitForPress();
+    const PressOnce spin{.layout = "slot_btn_ui_1007",
+                         .control = "slot_ui_spin_btn",
+                         .still = "1007_game_play_button_up.png",
+                         .place = screenCenter() + buttonPlace};
+    co_await pressOnce(*this, spin);
     musicPlay().playWheelEft();
     co_await spinWheel(disk_, motionTo(award.index));
     showAmount(*openNumLabel_, award.betNum);
     co_await wait(2.5s);
-}
-
-Task BonusGameLayer::waitForPress() {
-    auto& button = addChild<Layout>(1, "slot_btn_ui_1007");
-    button.setPosition(screenCenter() + buttonPlace);
-    button.onTap("slot_ui_spin_btn", [&button] { button.removeFromParent(); });
-    co_await gone(button);
-    musicPlay().playBtnEft();
-    addChild<Sprite>(1, "1007_game_play_button_up.png", screenCenter() + buttonPlace);
 }
 
 }  // namespace glim::theme1007

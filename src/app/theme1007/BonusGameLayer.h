@@ -25,7 +25,6 @@ public:
 private:
     void addHousehold();
     void addCandles();
-    Task waitForPress();
 
     Sprite& disk_;
     Handle<Label> openNumLabel_;

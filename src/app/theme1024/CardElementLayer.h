@@ -1,0 +1,24 @@
+// Twelve face-down cards on Lola's table. Whichever card is turned, the k-th turn shows the k-th value that
+// the server dealt; a counter adds them up.
+#pragma once
+
+#include "app/layer/common/BaseLayer.h"
+#include "app/machine/PickBoard.h"
+
+namespace glim::theme1024 {
+
+class CardElementLayer : public BaseLayer {
+public:
+    CardElementLayer();
+
+    // Ends a while after the last card has turned. Gives the sum, before the bet multiplier.
+    Task play(std::vector<Coins> values, int picks);
+    Coins sum() const { return board_.sum(); }
+
+private:
+    PickBoard& board_;
+    Label& touchNumLabel_;
+    Label& sumLabel_;
+};
+
+}  // namespace glim::theme1024

@@ -1,0 +1,111 @@
+#include "app/theme1024/Descriptor.h"
+
+namespace glim::theme1024 {
+
+Theme describe() {
+    const Vec2 center = screenCenter();
+    const double height = screenSize().height;
+    const auto pad = [&](double x, std::string image, double numberX) {
+        return LinePad{.position = center + Vec2{x, 15},
+                       .lines = 40,
+                       .image = std::move(image),
+                       .numberOffset = {numberX, 15},
+                       .textScale = 0.8};
+    };
+    const PopupStyle wait{.countdownDrop = {}, .depth = SlotZorder::bigWinDepth};
+    auto popup = [&wait](std::string layout, std::vector<std::string> buttons, std::string amount) {
+        PopupStyle style = wait;
+        style.layout = std::move(layout);
+        style.buttons = std::move(buttons);
+        style.amountLabel = std::move(amount);
+        return style;
+    };
+
+    PopupStyle freeStart = popup("1024_StartFreespin", {"1024_ui_btn_play"}, "freeSpinLable");
+    freeStart.plainDigits = true;
+    PopupStyle freeEnd =
+        popup("1024_FinalFreeSpin", {"1024_ui_btn_collect", "1024_ui_btn_close"}, "totalWin");
+    freeEnd.depth = 100;
+    freeEnd.silent = true;
+    PopupStyle bonusStart = popup("1024_StartBonus", {"1024_btn"}, "");
+    bonusStart.shownWithReply = "1024_btn";
+    PopupStyle bonusEnd = popup("1024_FinalBonus", {"1024_ui_btn_collect", "1024_ui_btn_close"}, "totalWin");
+    bonusEnd.depth = 16;
+    bonusEnd.baseLabel = "baseWin";
+    bonusEnd.betLabel = "bet";
+
+    return {
+        .id = CurTheme,
+        .sheet = "theme1024.plist",
+        .grid = {.colnum = 5,
+                 .rownum = 4,
+                 .origin = center - Vec2{220, 175},
+                 .cell = {125, 110},
+                 .clip = {630, 435}},
+        .symbols = {.Color_Max = Color_Max, .slotType = SlotType::withTallPlain},
+        .scenery =
+            {
+                {.image = "1024_bg_1.jpg", .position = center, .depth = SlotZorder::bg},
+                {.image = "1024_frame.png",
+                 .position = center + Vec2{92.5, 45},
+                 .depth = SlotZorder::fgframe},
+                {.image = "1024_bg_2.png",
+                 .position = center + Vec2{250, -270},
+                 .depth = SlotZorder::gunDepth},
+                // Over Lola, where a tablet leaves room under the top bar.
+                {.image = "1024_title.png",
+                 .position = {center.x - 372, height - 150},
+                 .depth = SlotZorder::gunDepth,
+                 .tabletOnly = true},
+            },
+        .pads = {pad(-250, "1024_bg_line_number_1.png", 2), pad(450, "1024_bg_line_number_2.png", -7)},
+        .anticipation = {.bonus = CheckType::columns2To4,
+                         .glow = {"1024_column_effect_anim", "1024_column_effect_loop"}},
+        .wins = {.cyclePeriod = 2.4s,
+                 .frame = {"1024_single_effect_anim", "1024_single_effect_loop"},
+                 .effects =
+                     {
+                         {.first = 102401, .last = 102405, .frame = true, .pulse = true},
+                         {.first = 102406,
+                          .last = 102409,
+                          .animation = {"1024_card_anim", "1024_card_{}_anim"},
+                          .frame = true},
+                         {.first = WildId, .animation = {"112401_anim", "112401_anim_active"}},
+                     }},
+        .pauses = {.paidStop = Stop::leastSpinTime,
+                   .freeStop = Stop::leastSpinTime,
+                   .nextAutoSpin = {1.5s, 0.2s},
+                   .nextFreeSpin = {1.5s}},
+        .freeSpins = {.trigger = {.autoSpins = {.atEnd = true, .atBigWinEnd = true, .restsAtZero = true}},
+                      .act = 4,
+                      .count = 5,
+                      .start = freeStart,
+                      .end = freeEnd},
+        .bonus = {.trigger = {.by = Trigger::By::bonusGameWayIs1,
+                              .bigWin = TriggerBigWin::shownFirst,
+                              .autoSpins = {.atTrigger = true, .restsAtZero = true},
+                              .celebration = {.symbol = BonusId,
+                                              .animation = {"162401_anim", "162401_anim_active"},
+                                              .soundAfter = {0, 1, 2},
+                                              .duck = 2s}},
+                  .request = BonusRules::Request::withStartPopup,
+                  .linesAfter = BonusRules::LinesAfter::inTheirTurns,
+                  .start = bonusStart,
+                  .end = bonusEnd},
+        .bigWin = {.animation = "1024_bigwin_anim",
+                   .big = {.loop = "1024_bigwin_anim_1"},
+                   .mega = {.loop = "1024_megawin_anim_1"},
+                   .backdropOpacity = 200,
+                   .digits = smallDigits,
+                   .scorePlace = {1, 1 - 70 / center.y},
+                   .scorePlate = "1024_score_plate.png",
+                   .scoreScale = 2,
+                   .jumpScale = 3.5,
+                   .landingScale = 0.8,
+                   .countTime = 2s,
+                   .hold = 2s,
+                   .titleOffset = {0, 10}},
+    };
+}
+
+}  // namespace glim::theme1024

@@ -1,0 +1,66 @@
+#include "app/theme1024/TurntableLayer.h"
+
+#include "app/layer/common/Wheel.h"
+#include "app/machine/PressOnce.h"
+#include "app/machine/ReelView.h"
+#include "app/publicdata/MusicPlay.h"
+#include "app/theme1024/Descriptor.h"
+
+namespace glim::theme1024 {
+namespace {
+
+constexpr Vec2 hub{-170, 30};  // from the screen's centre
+constexpr Vec2 winFrame{-170, -250};
+constexpr Vec2 spinPlace{90, -250};
+constexpr const char* effects = "1024_turntable_effect_anim";
+
+// It brakes over the last turns and a bit, down to a crawl, and is then laid on the segment's middle.
+WheelMotion motionTo(int segment) {
+    const double target = wheelRestAngle(segment, WheelPrize::segments);
+    return {.targetangle = target,
+            .brakeangle = target - 1125,
+            .deceleration = 0.1,
+            .speedFloor = 0.2,
+            .stopFrom = 0,
+            .overshoot = 0};
+}
+
+}  // namespace
+
+TurntableLayer::TurntableLayer()
+    : wheel_(addChild<Sprite>(1, "124_turntable_wheel_1.png", screenCenter() + hub)),
+      girl_(addChild<Armature>(4, "1024_turntable_girl_anim", screenCenter() + Vec2{190, -20})),
+      winLabel_(addChild<GlyphLabel>(3, "0", smallDigits.image, smallDigits.cell)) {
+    wheel_.setName("wheel");
+    addChild<Sprite>(-1, "1024_bg_3.jpg", screenCenter()).setScale(2);
+    addChild<Sprite>(2, "1024_turntable_pointer.png", screenCenter() + hub + Vec2{0, 236});
+    for (int k = 0; k < 4; ++k) {
+        const std::string item = "1024_turntable_item_" + std::to_string(k + 1) + ".png";
+        addChild<Sprite>(1, item, Vec2{screenSize().width - 140, screenCenter().y + 210 - 140.0 * k});
+    }
+    girl_.loop("1024_turntable_girl_active_1");
+    glim::play({effects, "1024_turntable_effect_active_3"}, *this, screenCenter() + hub, 3);
+    addChild<Sprite>(2, "1024_extract_win.png", screenCenter() + winFrame);
+    winLabel_.setName("winLabel").setPosition(screenCenter() + winFrame);
+    musicPlay().playBonusMusic();
+}
+
+Task TurntableLayer::play(const WheelPrize& prize) {
+    const PressOnce spin{.layout = "1024_spin",
+                         .control = "1024_ui_btn_spin",
+                         .still = "1024_turntable_ui_but_collect_up.png",
+                         .place = screenCenter() + spinPlace,
+                         .depth = 3};
+    co_await pressOnce(*this, spin);
+    musicPlay().playWheelEft();
+    co_await spinWheel(wheel_, motionTo(prize.segment));
+
+    girl_.loop("1024_turntable_girl_active_2");
+    Armature& light = glim::play({effects, "1024_turntable_effect_active_1"}, *this, screenCenter() + hub, 3);
+    if (prize.kind == WheelPrize::Kind::coins) winLabel_.setText(std::to_string(prize.total));
+    co_await light.play("1024_turntable_effect_active_1");
+    light.loop("1024_turntable_effect_active_2");
+    co_await wait(1.5s);
+}
+
+}  // namespace glim::theme1024

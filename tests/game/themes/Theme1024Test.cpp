@@ -1,0 +1,258 @@
+// Lola's wheel against literal replies: to free spins, to cards, a list of cards that runs out, and a reply
+// that never comes.
+#include "app/machine/FeaturePopup.h"
+#include "platform/core/Runtime.h"
+#include "tests/support/PlayTest.h"
+
+namespace glim::test {
+namespace {
+
+constexpr Coins balance = 99'400;
+
+const std::string bonusBoard =
+    R"([["102401","102402","102403","102404"],["162401","102406","102407","102408"],
+    ["102401","162401","102403","102404"],["102405","102406","162401","102408"],
+    ["102401","102402","102403","102404"]])";
+
+std::string paidSpin() {
+    return fmt::format(R"({{"msgid":"spin","statusCode":0,"act":2,"param":{{"coin":{},"exp":600,"level":1,
+        "needExp":10000,"levelAward":0,"bigWin":0,"bonusGameWay":1,"board":{},
+        "spinResult":{{"winTotal":0,"spinWins":[]}}}}}})",
+                       balance, bonusBoard);
+}
+
+std::string wheelReply(Coins coin, std::string_view result) {
+    return fmt::format(R"({{"msgid":"bonusGame","statusCode":0,"act":3,"param":{{"coin":{},"bigWin":0,
+        "result":{{{}}}}}}})",
+                       coin, result);
+}
+
+// Every free spin pays 100 on the top line.
+std::string batch(int spins) {
+    std::string boards, results;
+    for (int i = 0; i < spins; ++i) {
+        boards += fmt::format("{}{}", i ? "," : "", R"([["102401","102402","102403","102404"],
+            ["102401","102406","102407","102408"],["102401","102402","102403","102404"],
+            ["102405","102406","102407","102408"],["102401","102402","102403","102404"]])");
+        results += fmt::format(
+            "{}{}", i ? "," : "",
+            R"({"winTotal":100,"spinWins":[{"winLineWay":"1_1,2_1,3_1,4_1,5_1","winLineNum":3}]})");
+    }
+    return fmt::format(R"({{"msgid":"spin","statusCode":0,"act":4,"param":{{"coin":{},"exp":600,"level":1,
+        "needExp":10000,"bigWin":0,"totalWinBet":{},"boards":[{}],"spinResults":[{}]}}}})",
+                       balance, 100 * spins, boards, results);
+}
+
+struct Theme1024 : PlayTest {
+    Theme1024() { startIn(1024); }
+
+    int bet() const { return scene().hud().bets.curBetNum(); }
+
+    // The requests of each id are answered by its frames, in turn; an id with none is never answered.
+    void answerAll(std::map<std::string, std::vector<std::string>> frames) {
+        game->server().filterReplies([frames, next = std::map<std::string, std::size_t>()](
+                                         const std::string& id, const std::string& frame) mutable {
+            const auto found = frames.find(id);
+            if (found == frames.end()) return std::vector{frame};
+            std::size_t& k = next[id];
+            if (k == found->second.size()) return std::vector<std::string>();
+            return std::vector{found->second[k++]};
+        });
+    }
+
+    void tapWhenUp(std::string_view button) {
+        game->until(button);
+        game->wait(0.5s);
+        game->tap(button);
+    }
+
+    // Ends with the wheel at rest and its prize on show.
+    void turnTheWheel() {
+        tapWhenUp("1024_btn");
+        tapWhenUp("1024_ui_btn_spin");
+        game->until("the wheel's rest", [] {
+            const std::vector<const Armature*> girl = playing("1024_turntable_girl_anim");
+            return !girl.empty() && girl[0]->playing() == "1024_turntable_girl_active_2";
+        });
+    }
+
+    double wheelAngle() { return game->node("wheel").rotation(); }
+};
+
+TEST_F(Theme1024, TheWheelToTenFreeSpinsPlaysTheBatchAndCreditsItFromTheWheelsBalance) {
+    answerAll({{"spin", {paidSpin(), batch(10)}}, {"bonusGame", {wheelReply(balance, R"("freeSpinNum":10,
+        "flipCardNum":0,"winTotleBet":0)")}}});
+    spin();
+    game->until("1024_btn", 20s);
+    ASSERT_EQ(requests("bonusGame").size(), 1u);
+    EXPECT_EQ(requests("bonusGame")[0]["param"]["betNum"], bet());
+
+    turnTheWheel();
+    EXPECT_EQ(wheelAngle(), 3510);
+    game->until("1024_ui_btn_play", 10s);
+    EXPECT_EQ(game->text("freeSpinLable"), "10");
+    EXPECT_EQ(requests("spin").size(), 1u);
+    game->wait(0.5s);
+    game->tap("1024_ui_btn_play");
+    game->until("the batch's request", [this] { return requests("spin").size() == 2; });
+    EXPECT_EQ(requests("spin")[1]["act"], 4);
+
+    game->until("1024_ui_btn_collect", 120s);
+    EXPECT_EQ(game->text("totalWin"), "1:000");
+    game->wait(0.5s);
+    game->tap("1024_ui_btn_collect");
+    settle();
+    EXPECT_TRUE(scene().idle());
+    EXPECT_EQ(scene().counters().shownCoins(), balance + 1'000);
+    EXPECT_EQ(requests("spin").size(), 2u);
+}
+
+// Whichever card is turned, the k-th turn shows the k-th value; the pop-up shows the sum, the bet and both.
+TEST_F(Theme1024, TheWheelToFiveCardsShowsTheValuesInTurnAndPaysTheirSumAtTheBet) {
+    const Coins after = balance + 2'100 * bet();
+    answerAll({{"spin", {paidSpin()}},
+               {"bonusGame",
+                {wheelReply(after, fmt::format(R"("freeSpinNum":0,"flipCardNum":5,"winTotleBet":{},
+        "flipWinAwards":[{{"num":300}},{{"num":500}},{{"num":1000}},{{"num":200}},{{"num":100}}])",
+                                               2'100 * bet()))}}});
+    spin();
+    turnTheWheel();
+    EXPECT_EQ(wheelAngle(), 3420);
+    game->until("pick_1", 10s);
+    EXPECT_EQ(game->text("touchNumLabel"), "5");
+
+    const std::pair<int, const char*> picks[] = {
+        {7, "300"}, {2, "500"}, {12, "1:000"}, {1, "200"}, {5, "100"}};
+    for (const auto& [card, shown] : picks) {
+        game->tap(fmt::format("pick_{}", card));
+        game->wait(0.3s);
+        EXPECT_EQ(game->text(fmt::format("prize_{}", card)), shown);
+    }
+    EXPECT_EQ(game->text("sumLabel"), "2100");
+    EXPECT_EQ(game->text("touchNumLabel"), "0");
+    game->until("the rest", [] { return drive::find("prize_11") != nullptr; });
+    EXPECT_EQ(game->text("prize_3"), "200");     // the first card not picked
+    EXPECT_EQ(game->text("prize_11"), "1:400");  // the seventh
+
+    game->until("1024_ui_btn_collect", 10s);
+    EXPECT_EQ(game->text("baseWin"), "2:100");
+    EXPECT_EQ(game->text("bet"), std::to_string(bet()));
+    EXPECT_EQ(game->text("totalWin"), atlasText(2'100 * bet()));
+    EXPECT_EQ(scene().counters().shownCoins(), balance);
+    game->wait(0.5s);
+    game->tap("1024_ui_btn_close");
+    settle();
+    EXPECT_TRUE(scene().idle());
+    EXPECT_EQ(scene().counters().shownCoins(), after);
+}
+
+// Two values for five picks: the picking ends at the second, the first seven cards left open grey on the
+// usual values, and the last three open grey and empty.
+TEST_F(Theme1024, AListOfCardsThatRunsOutEndsThePicking) {
+    const Coins after = balance + 1'000 * bet();
+    answerAll({{"spin", {paidSpin()}},
+               {"bonusGame",
+                {wheelReply(after, fmt::format(R"("freeSpinNum":0,"flipCardNum":5,"winTotleBet":{},
+        "flipWinAwards":[{{"num":400}},{{"num":600}}])",
+                                               1'000 * bet()))}}});
+    spin();
+    turnTheWheel();
+    game->until("pick_1", 10s);
+    game->tap("pick_1");
+    game->wait(0.3s);
+    game->tap("pick_2");
+    game->wait(0.3s);
+    EXPECT_EQ(game->text("touchNumLabel"), "0");
+    game->tap("pick_3");
+    game->wait(0.1s);
+    EXPECT_FALSE(drive::find("prize_3"));
+
+    game->until("1024_ui_btn_collect", 10s);
+    EXPECT_EQ(game->text("baseWin"), "1:000");
+    game->wait(0.5s);
+    game->tap("1024_ui_btn_collect");
+    settle();
+    EXPECT_EQ(scene().counters().shownCoins(), after);
+}
+
+TEST_F(Theme1024, TheGreyCardsTakeTheUsualValuesInOrderAndThoseBeyondOpenEmpty) {
+    answerAll({{"spin", {paidSpin()}},
+               {"bonusGame",
+                {wheelReply(balance + 400 * bet(), fmt::format(R"("freeSpinNum":0,"flipCardNum":5,
+        "winTotleBet":{},"flipWinAwards":[{{"num":400}}])",
+                                                               400 * bet()))}}});
+    spin();
+    turnTheWheel();
+    game->until("pick_1", 10s);
+    game->tap("pick_6");
+    game->until(
+        "the last card", [] { return playing("1024_extract_effect_1").size() >= 12; }, 10s);
+    const char* shown[] = {"200", "100", "3:200", "1:000", "2:000", "1:800", "1:400"};
+    for (int card = 1, j = 0; card <= 12; ++card) {
+        if (card == 6) continue;
+        SCOPED_TRACE(card);
+        const Node* prize = drive::find(fmt::format("prize_{}", card));
+        if (j < 7) {
+            ASSERT_TRUE(prize);
+            EXPECT_EQ(game->text(fmt::format("prize_{}", card)), shown[j++]);
+        } else {
+            EXPECT_FALSE(prize);
+        }
+    }
+    settle();
+}
+
+// Without a reply the start screen shows no play button; the time-out closes it and unlocks play.
+TEST_F(Theme1024, AWheelWhoseReplyNeverComesClosesOnTheTimeOut) {
+    answerAll({{"spin", {paidSpin()}}, {"bonusGame", {}}});
+    spin();
+    game->until(
+        "the start screen", [] { return drive::find<FeaturePopup>() != nullptr; }, 20s);
+    game->wait(2s);
+    EXPECT_FALSE(drive::find("1024_btn"));
+    EXPECT_FALSE(scene().idle());
+
+    game->wait(16s);
+    EXPECT_FALSE(drive::find<FeaturePopup>());
+    EXPECT_TRUE(scene().idle());
+    game->server().filterReplies({});
+    spin();
+    settle();
+    expectAtRest();
+}
+
+// A re-login while the wheel turns takes the wheel away, and with it the frames that turn it.
+TEST_F(Theme1024, ARelogInWhileTheWheelTurnsEndsTheWheel) {
+    game->force("sector-2");
+    spin();
+    tapWhenUp("1024_btn");
+    tapWhenUp("1024_ui_btn_spin");
+    game->wait(1s);
+    ASSERT_TRUE(drive::find("wheel"));
+    game->server().dropConnections();
+    game->until("Network_Offline");
+    game->wait(0.5s);
+    game->tap("refresh");
+    game->untilGone("Cover_LoadingLayer");
+    game->until("the reset", [] { return drive::find("wheel") == nullptr && scene().idle(); });
+    spin();
+    settle();
+    expectAtRest();
+}
+
+// The spin that wins the wheel counts one auto spin, and the free spins that it gives count another.
+TEST_F(Theme1024, TheWheelToFreeSpinsUsesTwoAutoSpinsAndTheWheelToCoinsOne) {
+    const auto paid = [](const Json& request) { return request["act"] == 2; };
+    for (const auto& [scenario, paidSpins] : {std::pair{"free-5", 9}, {"sector-2", 10}}) {
+        SCOPED_TRACE(scenario);
+        const auto before = std::ranges::count_if(requests("spin"), paid);
+        game->force(scenario);
+        startAutoSpins(10);
+        settle();
+        EXPECT_EQ(std::ranges::count_if(requests("spin"), paid) - before, paidSpins);
+        expectAtRest();
+    }
+}
+
+}  // namespace
+}  // namespace glim::test
