@@ -45,7 +45,10 @@ public:
     void stopNormalSpin() { reels_.stopNormalSpin(); }
 
     // From the trigger to the collection.
-    bool bonuGameTriggered() const { return bonusWon_; }
+    bool bonuGameTriggered() const {
+        return bonusWon_ ||
+               (theme_.freeSpins.quietsNoticesUntilBatch && freeSpinsTriggered() && !inFreeSpins_);
+    }
     bool freeSpinsTriggered() const { return freeSpinsWon_ > 0; }
     // They are under way, and go on after a re-login.
     bool playingFreeSpins() const { return inFreeSpins_; }

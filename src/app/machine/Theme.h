@@ -203,6 +203,9 @@ struct FreeSpinRules {
     // Another number keeps the last count too.
     std::vector<int> countByCells;
     int fewestCells = 3;
+    // Other players' jackpot notices wait from the trigger until the batch is in, as they do for a bonus
+    // game.
+    bool quietsNoticesUntilBatch = false;
     PanelIn panelIn = PanelIn::atPress;
     PanelOut panelOut = PanelOut::afterLastSpin;
     PopupStyle start;  // its amount is the number of spins

@@ -72,6 +72,7 @@ Theme describe() {
              .act = 3,
              .count = 10,
              .countByCells = {10, 15, 25},
+             .quietsNoticesUntilBatch = true,
              .start = {.layout = "theme1011_fsstart", .buttons = {"start_btn"}, .amountLabel = "numlabel"},
              .end = {.layout = "theme1011_fsend",
                      .buttons = {"collect_btn", "close_btn"},

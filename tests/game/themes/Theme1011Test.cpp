@@ -56,6 +56,8 @@ struct Theme1011 : PlayTest {
             if (dynamic_cast<const SlotMachineLayer*>(node)) return *node;
         throw std::logic_error("no machine");
     }
+    // Until the batch is in, the round counts as a bonus game: other players' jackpot notices wait.
+    static bool triggered() { return dynamic_cast<const SlotMachineLayer&>(machine()).bonuGameTriggered(); }
     static bool storming() {
         return std::ranges::any_of(playing("1011_bg"), [](const Armature* armature) {
             return armature->playing() == "1011_bg_frame_freespins";
@@ -72,8 +74,11 @@ TEST_F(Theme1011, TheBonusCellsOnTheBoardCountTheFreeSpins) {
         spin();
         untilStartPopup();
         EXPECT_EQ(game->text("numlabel"), shown);
+        EXPECT_TRUE(triggered());
         game->tap("start_btn");
         game->until("the round", [] { return drive::find("spin_left_label") != nullptr; });
+        game->wait(0.5s);  // the batch is in
+        EXPECT_FALSE(triggered());
         EXPECT_EQ(game->text("spin_left_label"), fmt::format("{}/{}", shown, shown));
         settle();
     }
