@@ -87,9 +87,20 @@ void WildWhirl::flyIn(Node& window, Sprite& symbol, Vec2 place) {
                                          dice().real(0, grid.rownum * grid.cell.height)};
     const Seconds flight{(place - from).length() / flyInSpeed};
 
+    // The flyer shows the symbol as it lands: the result may already be on show, and clearing its effects
+    // stops the reels' own tweens.
+    const Handle<Sprite> landing(symbol);
     Node& flyer = window.addChild<Sprite>(0, symbol.image().name, from).setScale(0).setRotation(10);
-    flyer.tween().moveTo(place, flight).with().scaleTo(1, flight).with().rotateTo(0, flight).remove();
-    symbol.tween().wait(flight).show();
+    flyer.tween()
+        .moveTo(place, flight)
+        .with()
+        .scaleTo(1, flight)
+        .with()
+        .rotateTo(0, flight)
+        .call([landing] {
+            if (landing) landing->setVisible(true);
+        })
+        .remove();
 }
 
 }  // namespace glim
