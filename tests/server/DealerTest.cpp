@@ -262,8 +262,8 @@ TEST(Dealers, TheMascotsWheelLeadsToCoinsFreeSpinsOrCards) {
     EXPECT_EQ(dealerOf(1024).freeSpinAct(), 4);
 }
 
-// The coin names the picks, the other two coins the faces it did not show, and the tiles left closed get values
-// of their own; the prize is the sum of the picks at the bet.
+// The coin names the picks, the other two coins the faces it did not show, and the tiles left closed get
+// values of their own; the prize is the sum of the picks at the bet.
 TEST(Dealers, TheGeniesCoinNamesThePicksAndTheTilesAddUpToThePrize) {
     for (const int picks : {5, 7, 9}) {
         SCOPED_TRACE(picks);

@@ -1,5 +1,5 @@
-// Theme 1013: the scatter symbols win free spins, and the bonus symbols the token game: a coin tells how many of
-// twelve curtained tiles may be opened, and the tiles' values add up to the prize.
+// Theme 1013: the scatter symbols win free spins, and the bonus symbols the token game: a coin tells how many
+// of twelve curtained tiles may be opened, and the tiles' values add up to the prize.
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -21,21 +21,22 @@ class GeniesBazaar : public BatchDealer {
 public:
     GeniesBazaar() : BatchDealer(1013) {
         for (const int picks : {5, 7, 9}) {
-            offer(fmt::format("token-{}", picks), {.bonus = true, .featureWin = {}, .game = [picks](const Bonus& bonus) {
-                      return bonus.picks.front().value == picks;
-                  }});
+            offer(fmt::format("token-{}", picks),
+                  {.bonus = true, .featureWin = {}, .game = [picks](const Bonus& bonus) {
+                       return bonus.picks.front().value == picks;
+                   }});
         }
         offer("scatter-line", {.spin = [this](const Spin& spin) {
-                                   const std::vector<Cell> cells = rules.winningCells(spin);
-                                   return std::ranges::any_of(
-                                       cells, [&](Cell cell) { return spin.board[cell].symbol == rules.scatter; });
-                               }});
+                  const std::vector<Cell> cells = rules.winningCells(spin);
+                  return std::ranges::any_of(
+                      cells, [&](Cell cell) { return spin.board[cell].symbol == rules.scatter; });
+              }});
         offerTallSymbols();
     }
 
 private:
-    // The coin comes first, with the two faces that it did not show. Each tile that is opened follows, and the
-    // last one holds, as its others, what the tiles left closed would have shown.
+    // The coin comes first, with the two faces that it did not show. Each tile that is opened follows, and
+    // the last one holds, as its others, what the tiles left closed would have shown.
     Bonus dealBonus(Random& random) const override {
         Bonus bonus;
         const int picks = coins_.draw(random);
@@ -48,13 +49,15 @@ private:
             bonus.picks.push_back({value});
             bonus.win += value;
         }
-        for (int tile = picks; tile < tiles; ++tile) bonus.picks.back().others.push_back(tileValues_.draw(random));
+        for (int tile = picks; tile < tiles; ++tile)
+            bonus.picks.back().others.push_back(tileValues_.draw(random));
         return bonus;
     }
 
     Json describeBonus(const Bonus& bonus, Coins total) const override {
         std::vector<int> opened;
-        for (std::size_t pick = 1; pick < bonus.picks.size(); ++pick) opened.push_back(bonus.picks[pick].value);
+        for (std::size_t pick = 1; pick < bonus.picks.size(); ++pick)
+            opened.push_back(bonus.picks[pick].value);
         return Json::object({{"winSt1", Json::object({{"awardNum", bonus.picks.front().value}})},
                              {"awardSt1", awards(bonus.picks.front().others)},
                              {"winSt2", awards(opened)},

@@ -20,8 +20,7 @@ std::vector<Rect> areasOf(const PickBoardStyle& style) {
 }  // namespace
 
 PickBoard::PickBoard(PickBoardStyle style)
-    : style_(std::move(style)),
-      pick_(addChild<ScriptedPick>(2, areasOf(style_), style_.release)) {
+    : style_(std::move(style)), pick_(addChild<ScriptedPick>(2, areasOf(style_), style_.release)) {
     for (const Vec2 place : style_.places) {
         if (style_.closed) {
             backs_.push_back(&glim::play(style_.closed, *this, place, 1));
@@ -59,7 +58,8 @@ Task PickBoard::reveal(int item, Coins prize, bool last) {
 }
 
 Label& PickBoard::addPrize(int item, Coins prize) {
-    Label& label = addChild<GlyphLabel>(3, atlasText(prize), style_.digits.image, style_.digits.cell);
+    const std::string text = style_.plainPrizes ? std::to_string(prize) : atlasText(prize);
+    Label& label = addChild<GlyphLabel>(3, text, style_.digits.image, style_.digits.cell);
     label.setPosition(style_.places[item] + style_.prizeOffset)
         .setScale(style_.prizeScale)
         .setName(fmt::format("prize_{}", item + 1));

@@ -16,11 +16,12 @@ struct PickBoardStyle {
     std::vector<Vec2> places;        // by item, from the board's origin
     Size itemSize;
     ScriptedPick::Release release = ScriptedPick::Release::inside;
-    Animation opening;  // over an item as it opens
+    Animation opening;     // over an item as it opens
     int openingDepth = 1;  // above 3, it lies over the prize that it uncovers
     DigitAtlas digits;
     double prizeScale = 1;
     Vec2 prizeOffset;           // from the item's place
+    bool plainPrizes = false;   // without thousands separators
     std::vector<Coins> others;  // what the items that were not picked show, in their order
     bool othersRepeat = false;  // from the first again, when there are more items than others
     std::string othersSound;    // of the theme, as they begin to open

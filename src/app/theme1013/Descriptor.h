@@ -1,5 +1,5 @@
-// Genie's Bazaar: five reels of four under a night bazaar's lanterns, where the scatter lamps win free spins and
-// the genie's bonus opens the token game: a coin to turn, then curtained stalls to open.
+// Genie's Bazaar: five reels of four under a night bazaar's lanterns, where the scatter lamps win free spins
+// and the genie's bonus opens the token game: a coin to turn, then curtained stalls to open.
 #pragma once
 
 #include "app/machine/Theme.h"

@@ -24,6 +24,7 @@ PickBoardStyle stallsFrom(Vec2 first, std::vector<Coins> others) {
                          .digits = smallDigits,
                          .prizeScale = 0.5,
                          .prizeOffset = {0, -35},
+                         .plainPrizes = true,
                          .others = std::move(others),
                          .othersRepeat = true,
                          .othersSound = "bonus_fp",
