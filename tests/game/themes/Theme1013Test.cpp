@@ -46,7 +46,7 @@ struct Theme1013 : PlayTest {
     const Node* stall(int tag) { return drive::find(fmt::format("prize_{}", tag)); }
 };
 
-// The third coin turns to 7; the others show 5 on the lower tag and 9. Whichever stall is opened, the k-th
+// The third coin turns to 7, the others to 5 on the lower tag and 9. Whichever stall is opened, the k-th
 // opens on the k-th value; the five left closed take the three others in turn; the balance moves only at the
 // collection.
 TEST_F(Theme1013, TheCoinAndTheStallsShowTheDealInTurnAndPayOnlyAtTheCollection) {
@@ -59,7 +59,12 @@ TEST_F(Theme1013, TheCoinAndTheStallsShowTheDealInTurnAndPayOnlyAtTheCollection)
     ASSERT_EQ(requests("bonusGame").size(), 1u);
     EXPECT_EQ(requests("bonusGame")[0]["param"]["betNum"], bet());
     game->wait(0.5s);
-    game->tap("pick_3");
+    // A touch that begins on one coin and ends on another picks the one where it ends.
+    const Vec2 first = game->node("pick_1").screenBox().center();
+    const Vec2 third = game->node("pick_3").screenBox().center();
+    game->press(first);
+    game->move(third);
+    game->release(third);
     game->until(
         "the other coins", [] { return drive::find("coin_face_2") != nullptr; }, 5s);
     EXPECT_EQ(dynamic_cast<const Sprite&>(game->node("coin_face_1")).image().name,
