@@ -13,6 +13,7 @@
 #include "app/theme1007/Machine.h"
 #include "app/theme1010/Machine.h"
 #include "app/theme1011/Machine.h"
+#include "app/theme1013/Machine.h"
 #include "app/theme1016/Machine.h"
 #include "app/theme1018/Machine.h"
 #include "app/theme1022/Machine.h"
@@ -33,6 +34,7 @@ void addPackagedModules(Modules& modules) {
     modules.add<theme1004::Machine>("theme1004.SlotMachineLayer");
     modules.add<theme1006::Machine>("theme1006.SlotMachineLayer");
     modules.add<theme1011::Machine>("theme1011.SlotMachineLayer");
+    modules.add<theme1013::Machine>("theme1013.SlotMachineLayer");
     modules.add<theme1007::Machine>("theme1007.SlotMachineLayer");
     modules.add<theme1010::Machine>("theme1010.SlotMachineLayer");
     modules.add<theme1016::Machine>("theme1016.SlotMachineLayer");

@@ -262,6 +262,51 @@ TEST(Dealers, TheMascotsWheelLeadsToCoinsFreeSpinsOrCards) {
     EXPECT_EQ(dealerOf(1024).freeSpinAct(), 4);
 }
 
+// The coin names the picks, the other two coins the faces it did not show, and the tiles left closed get
+// values of their own; the prize is the sum of the picks at the bet.
+TEST(Dealers, TheGeniesCoinNamesThePicksAndTheTilesAddUpToThePrize) {
+    for (const int picks : {5, 7, 9}) {
+        SCOPED_TRACE(picks);
+        const Replies replies = forced(1013, fmt::format("token-{}", picks));
+        EXPECT_EQ(replies[0].fields["bonusGameWay"], 1);
+        EXPECT_EQ(replies[0].fields["scatterNum"], 0);
+        const Json result = replies[1].fields["result"];
+        EXPECT_EQ(result["winSt1"]["awardNum"], picks);
+        std::vector<int> faces{picks};
+        for (const Json& face : result["awardSt1"].items()) faces.push_back(face["awardNum"].integer());
+        std::ranges::sort(faces);
+        EXPECT_EQ(faces, (std::vector{5, 7, 9}));
+        ASSERT_EQ(result["winSt2"].size(), picks);
+        EXPECT_EQ(result["awardSt2"].size(), 12 - picks);
+        Coins sum = 0;
+        for (const Json& tile : result["winSt2"].items()) sum += tile["awardNum"].integer();
+        EXPECT_EQ(result["winTotalBet"], sum * betNum);
+        EXPECT_EQ(replies[1].win, sum * betNum);
+    }
+    EXPECT_EQ(forced(1013, "bonus-big")[1].fields["bigWin"], 1);
+    EXPECT_EQ(forced(1013, "free")[0].fields["scatterNum"], 12);
+    EXPECT_EQ(dealerOf(1013).freeSpinAct(), 4);
+}
+
+// A wild between two scatters makes a line of three, which pays as the paytable says.
+TEST(Dealers, AScatterPaysOnALineWithAWildBetweenTwoOfThem) {
+    const Dealer& dealer = dealerOf(1013);
+    Spin lined;
+    for (int column = 1; column <= 5; ++column)
+        for (int row = 1; row <= 4; ++row) lined.board[{column, row}] = {101300 + column};
+    const Cell scatterFirst = dealer.rules.cellOn(0, 1), wild = dealer.rules.cellOn(0, 2),
+               scatterThird = dealer.rules.cellOn(0, 3);
+    lined.board[scatterFirst] = {191301};
+    lined.board[wild] = {111301};
+    lined.board[scatterThird] = {191301};
+    dealer.rules.pay(lined);
+    ASSERT_EQ(lined.lines.size(), 1u);
+    EXPECT_EQ(lined.lines.front().line, 0);
+    EXPECT_EQ(lined.lines.front().length, 3);
+    EXPECT_EQ(lined.win, 20 * dealer.rules.baseBet / dealer.rules.lineCount());
+    EXPECT_EQ(forced(1013, "scatter-line")[0].fields["scatterNum"], 0);
+}
+
 TEST(Dealers, ThePyramidsRoundsAddUpAndEndOnlyAtAnExitOrTheTop) {
     for (const std::string name : {"bonus-five-rounds", "bonus-exit", "bonus-win-all"}) {
         const Reply reply = forced(1003, name)[1];

@@ -3,6 +3,8 @@
 
 #include <fmt/format.h>
 
+#include <map>
+
 #include "app/layer/common/Modules.h"
 #include "app/scenes/play/MainScene.h"
 #include "platform/storage/Store.h"
@@ -83,6 +85,18 @@ protected:
     }
 
     // From now on the requests of that id are answered by these frames, in turn.
+    // The requests of each id are answered by its frames, in turn; an id with none is never answered.
+    void answerAll(std::map<std::string, std::vector<std::string>> frames) {
+        game->server().filterReplies([frames, next = std::map<std::string, std::size_t>()](
+                                         const std::string& id, const std::string& frame) mutable {
+            const auto found = frames.find(id);
+            if (found == frames.end()) return std::vector{frame};
+            std::size_t& k = next[id];
+            if (k == found->second.size()) return std::vector<std::string>();
+            return std::vector{found->second[k++]};
+        });
+    }
+
     void answer(std::string msgid, std::vector<std::string> frames) {
         game->server().filterReplies(
             [=, next = std::size_t{0}](const std::string& id, const std::string& frame) mutable {

@@ -177,9 +177,11 @@ Task SlotMachineLayer::presentBonus() {
     const BonusRules& rules = theme_.bonus;
     const bool askEarly = rules.request == BonusRules::Request::withStartPopup;
     const Task earlyReply = askEarly ? requestBonus() : Task();
-    FeaturePopup& start = openPopup(rules.start, 0);
-    if (!rules.start.shownWithReply.empty()) start.holdFor(earlyReply, rules.start.shownWithReply);
-    co_await gone(start);
+    if (!rules.start.layout.empty()) {
+        FeaturePopup& start = openPopup(rules.start, 0);
+        if (!rules.start.shownWithReply.empty()) start.holdFor(earlyReply, rules.start.shownWithReply);
+        co_await gone(start);
+    }
     gscene().showSidePanels(false);
     const Task reply = askEarly ? earlyReply : requestBonus();
     co_await reply;

@@ -43,6 +43,7 @@ struct LinePad {
     std::optional<Vec2> captionOffset;  // the caption shows only with one
     double textScale = 1;
     int depth = 1;
+    std::optional<Color> tint;  // of the plate and the number
 };
 
 struct Symbols {
@@ -222,7 +223,7 @@ struct BonusRules {
     bool silencesLines = false;             // the spin that wins it draws its lines without their sound
     bool showsBigWin = true;
     LinesAfter linesAfter = LinesAfter::shownAtOnce;
-    PopupStyle start;
+    PopupStyle start;  // without a layout, the game opens straight after the celebration
     PopupStyle end;
 };
 
