@@ -11,10 +11,7 @@ public:
         const auto stars = [this](Spin& spin, Random& random) { lightStars(spin, starCounts_, random); };
         offer("stars", {.rig = stars});
         offer("wheel-big", {.bonus = true, .featureWin = WinSize::big});
-        // On this machine a big win cancels the wheel of the same spin, so none is owed.
-        add({"bonus-with-big", [this](Random& random) {
-                 return Round{grant({.bonus = true, .win = WinSize::big}, random).spins};
-             }});
+        offerBonusWithBig();
         offer("near-miss",
               {.win = {}, .rig = [this](Spin& spin, Random& random) { twoBonuses(spin, random); }});
     }
