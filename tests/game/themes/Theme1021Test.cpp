@@ -17,24 +17,6 @@ std::string paidSpin(std::string_view fields, std::string_view board = bonusBoar
 struct Theme1021 : PlayTest {
     Theme1021() { startIn(1021); }
 
-    // Each id is answered by its frames, in turn, and then not at all.
-    void answerAll(std::map<std::string, std::vector<std::string>> frames) {
-        game->server().filterReplies([frames, next = std::map<std::string, std::size_t>()](
-                                         const std::string& id, const std::string& frame) mutable {
-            const auto found = frames.find(id);
-            if (found == frames.end()) return std::vector{frame};
-            std::size_t& k = next[id];
-            if (k == found->second.size()) return std::vector<std::string>();
-            return std::vector{found->second[k++]};
-        });
-    }
-
-    void tapWhenUp(std::string_view button) {
-        game->until(button, 30s);
-        game->wait(0.5s);
-        game->tap(button);
-    }
-
     double wheelAngle() { return game->node("disk").rotation(); }
 };
 
