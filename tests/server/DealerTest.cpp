@@ -205,6 +205,31 @@ TEST(Dealers, EventsNameCellsThatHoldWildsOnTheBoard) {
                   wilds);
 }
 
+// Stars bring their experience; two bonuses keep the last reel in suspense and open nothing; a big win owes
+// no wheel, and a wheel may be a big win of its own.
+TEST(Dealers, TheGladesStarsNearMissesAndBigWins) {
+    const Reply stars = forced(1021, "stars")[0];
+    ASSERT_GE(stars.fields["expDhWildPos"].size(), 1);
+    EXPECT_EQ(stars.fields["addExp"], 100 * stars.fields["expDhWildPos"].size());
+    EXPECT_EQ(stars.exp, stars.fields["addExp"].int64());
+
+    for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+        const Replies nearMiss = forced(1021, "near-miss", seed);
+        ASSERT_EQ(nearMiss.size(), 1u);
+        const Json board = nearMiss[0].fields["board"];
+        for (const int column : {2, 3})
+            EXPECT_GE(countOn(Json::array({board[column - 1]}), "162101"), 1) << seed;
+        EXPECT_EQ(countOn(Json::array({board[3]}), "162101"), 0) << seed;
+        EXPECT_TRUE(nearMiss[0].fields["bonusGameWay"].isNull()) << seed;
+    }
+
+    const Replies withBig = forced(1021, "bonus-with-big");
+    ASSERT_EQ(withBig.size(), 1u);
+    EXPECT_EQ(withBig[0].fields["bigWin"], 1);
+    EXPECT_FALSE(withBig[0].fields["bonusGameWay"].isNull());
+    EXPECT_EQ(forced(1021, "wheel-big").back().fields["bigWin"], 1);
+}
+
 TEST(Dealers, TallSymbolsCountTheirPartsFromTheBottom) {
     const auto showsInRow = [](int theme, const std::string& scenario, int row, const std::string& entry) {
         return std::ranges::any_of(forced(theme, scenario)[0].fields["board"].items(),
@@ -216,13 +241,15 @@ TEST(Dealers, TallSymbolsCountTheirPartsFromTheBottom) {
 }
 
 TEST(Dealers, WheelsStopOnTheSectorWhosePrizeTheyPay) {
-    for (int sector = 1; sector <= 9; ++sector) {
-        const Reply reply = forced(1007, fmt::format("sector-{}", sector))[1];
-        const Json prize = dealerOf(1007).rules.file["wheel"][sector - 1]["prize"];
-        EXPECT_EQ(reply.fields["result"]["winBonusAward"],
-                  Json::object({{"betNum", prize}, {"index", sector}}));
-        EXPECT_EQ(reply.fields["result"]["winTotleBet"], prize.integer() * betNum);
-        EXPECT_EQ(reply.win, prize.integer() * betNum);
+    for (const int theme : {1007, 1021}) {
+        for (int sector = 1; sector <= 9; ++sector) {
+            const Reply reply = forced(theme, fmt::format("sector-{}", sector))[1];
+            const Json prize = dealerOf(theme).rules.file["wheel"][sector - 1]["prize"];
+            EXPECT_EQ(reply.fields["result"]["winBonusAward"],
+                      Json::object({{"betNum", prize}, {"index", sector}}));
+            EXPECT_EQ(reply.fields["result"]["winTotleBet"], prize.integer() * betNum);
+            EXPECT_EQ(reply.win, prize.integer() * betNum);
+        }
     }
     for (int sector = 1; sector <= 10; ++sector) {
         const Json result = forced(1010, fmt::format("sector-{}", sector))[1].fields["result"][0];

@@ -84,7 +84,6 @@ protected:
         return found;
     }
 
-    // From now on the requests of that id are answered by these frames, in turn.
     // The requests of each id are answered by its frames, in turn; an id with none is never answered.
     void answerAll(std::map<std::string, std::vector<std::string>> frames) {
         game->server().filterReplies([frames, next = std::map<std::string, std::size_t>()](
@@ -97,6 +96,14 @@ protected:
         });
     }
 
+    // Waits for the button, at most `most`, and taps it once it has come to rest.
+    void tapWhenUp(std::string_view button, Seconds most = 60s) {
+        game->until(button, most);
+        game->wait(0.5s);
+        game->tap(button);
+    }
+
+    // From now on the requests of that id are answered by these frames, in turn.
     void answer(std::string msgid, std::vector<std::string> frames) {
         game->server().filterReplies(
             [=, next = std::size_t{0}](const std::string& id, const std::string& frame) mutable {

@@ -145,7 +145,7 @@ Task SlotMachineLayer::closeFreeSpins() {
         pauseAfterRound_ = pause(theme_.pauses.nextAutoSpin);
         co_return;
     }
-    co_await wait(big ? afterBigWin : theme_.pauses.beforeFreeSpinEnd);
+    co_await wait(big ? afterBigWin : pause(theme_.pauses.beforeFreeSpinEnd));
     co_await gone(openPopup(rules.end, freeTotalWin));
 
     hud.endAutoSpinAtZero();

@@ -102,9 +102,15 @@ struct WinStyle {
     bool loneLineBlinks = false;
 };
 
+// After a spin that drew lines, and after one that drew none.
 struct Pause {
+    template <class Rep, class Period>
+    constexpr Pause(std::chrono::duration<Rep, Period> both) : Pause(both, both) {}
+    constexpr Pause(Seconds withLines, Seconds withoutLines)
+        : withLines(withLines), withoutLines(withoutLines) {}
+
     Seconds withLines;
-    Seconds withoutLines = withLines;
+    Seconds withoutLines;
 };
 
 // When the stop button comes on, or the machine stops the reels itself.
@@ -124,7 +130,7 @@ struct Pauses {
     Pause nextAutoSpin{1.5s, 0.1s};
     Pause nextFreeSpin{1.5s};
     Pause beforeFreeSpinBigWin{1.5s, 0s};
-    Seconds beforeFreeSpinEnd = 1.5s;
+    Pause beforeFreeSpinEnd{1.5s};
     Seconds afterBonus = 2s;
     Seconds afterBigWin{};  // before the next auto spin
     Seconds afterFreeSpins{};

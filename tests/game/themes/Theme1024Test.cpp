@@ -48,12 +48,6 @@ struct Theme1024 : PlayTest {
 
     int bet() const { return scene().hud().bets.curBetNum(); }
 
-    void tapWhenUp(std::string_view button) {
-        game->until(button);
-        game->wait(0.5s);
-        game->tap(button);
-    }
-
     // Ends with the wheel at rest and its prize on show.
     void turnTheWheel() {
         tapWhenUp("1024_btn");
