@@ -72,6 +72,9 @@ struct AnticipationStyle {
     Animation glow;  // from the column's centre
     bool hintsInAutoSpin = true;
     bool cutsSound = true;  // when the glow goes
+    // With one, the first hint sounds on the column after the first that holds the bonus symbol, if it holds one
+    // too and lies no further right than this; without, where the first two watched columns both hold it.
+    std::optional<int> firstPairUpTo;
     InFreeSpins inFreeSpins = InFreeSpins::never;
 };
 
@@ -119,6 +122,9 @@ struct Pauses {
     Stop freeStop = paidStop;
     std::optional<Stop> firstFreeStop;  // the one whose board comes with the reply; without one, `freeStop`
     Seconds beforeStop = 1.4s;
+    // With one, the stop button of a paid spin in manual play comes on after so many of the reels' column
+    // delays instead; an auto spin still stops after `beforeStop`.
+    std::optional<int> stopButtonInColumnDelays;
     Seconds afterReels = 0.5s;
     Pause nextAutoSpin{1.5s, 0.1s};
     Pause nextFreeSpin{1.5s};
@@ -135,6 +141,7 @@ struct Celebration {
     Animation animation;       // from the symbol's centre
     Animation frame;           // round each symbol, until the next spin
     std::vector<int> columns;  // those that it looks in; without any, all
+    bool onePerColumn = false;  // the highest symbol of each column dances alone
     int loops = 3;
     std::string sound = "scatter";  // empty for none
     std::vector<int> soundAfter;    // so many loops; without any, as each loop begins
