@@ -13,8 +13,8 @@ struct LineWin {
     int length;  // the leading cells that count
 };
 
-/// A pick of three cakes after a paid spin: its win multiplied, or one plain symbol counted as wild. The spin's
-/// `win` and `lines` are then those of the award, and these what the board pays by itself.
+/// A pick of three cakes after a paid spin: its win multiplied, or one plain symbol counted as wild. The
+/// spin's `win` and `lines` are then those of the award, and these what the board pays by itself.
 struct Cake {
     enum class Type { times2 = 1, times5 = 2, wild = 3 };
 

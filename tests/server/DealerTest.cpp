@@ -229,8 +229,11 @@ TEST(Dealers, EventsNameCellsThatHoldWildsOnTheBoard) {
 
 // Each cake names its award beside the board's own win, which the reply's result keeps; the award is graded.
 TEST(Dealers, TheCakesPayTheirAwardBesideTheBoardsOwnWin) {
-    const std::tuple<std::string, int, int> cases[] = {
-        {"cake-2x", 1, 0}, {"cake-5x", 2, 0}, {"cake-wild", 3, 0}, {"cake-big", 2, 1}, {"cake-level-up", 1, 0}};
+    const std::tuple<std::string, int, int> cases[] = {{"cake-2x", 1, 0},
+                                                       {"cake-5x", 2, 0},
+                                                       {"cake-wild", 3, 0},
+                                                       {"cake-big", 2, 1},
+                                                       {"cake-level-up", 1, 0}};
     for (const auto& [name, type, bigWin] : cases) {
         SCOPED_TRACE(name);
         const Replies replies = forced(1005, name);

@@ -1,6 +1,6 @@
-// Theme 1005: six reels of sweets, a bonus symbol that wins 10, 15, 20 or 50 free spins, and three cakes after
-// some paid spins, of which the player picks one: the win doubled, the win five times over, or every cell of one
-// plain symbol counted as a wild.
+// Theme 1005: six reels of sweets, a bonus symbol that wins 10, 15, 20 or 50 free spins, and three cakes
+// after some paid spins, of which the player picks one: the win doubled, the win five times over, or every
+// cell of one plain symbol counted as a wild.
 #include <fmt/format.h>
 
 #include "server/slots/BatchDealer.h"
@@ -13,7 +13,8 @@ using CakeType = Cake::Type;
 class SugarParade : public BatchDealer {
 public:
     SugarParade() : BatchDealer(1005) {
-        for (const auto& [way, name] : {std::pair{1, "free-10"}, {2, "free-15"}, {3, "free-20"}, {4, "free-50"}})
+        for (const auto& [way, name] :
+             {std::pair{1, "free-10"}, {2, "free-15"}, {3, "free-20"}, {4, "free-50"}})
             offer(name, {.freeSpins = true, .way = way});
         offer("six-kind", {.spin = [](const Spin& spin) { return spin.longestLine() == 6; }});
         offerTallSymbols();
@@ -56,7 +57,8 @@ public:
 private:
     void offerCake(std::string name, CakeType type, WinSize size, LevelUp levelUp = LevelUp::no) {
         // A wild may make a win of a spin that had none; a multiplier needs one.
-        const std::optional<WinSize> plain = type == CakeType::wild ? std::nullopt : std::optional(WinSize::small);
+        const std::optional<WinSize> plain =
+            type == CakeType::wild ? std::nullopt : std::optional(WinSize::small);
         const auto deal = [this, type, size, plain](Random& random) {
             return drawUntil(
                 [&] {

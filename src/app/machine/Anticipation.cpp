@@ -50,6 +50,8 @@ void Anticipation::onBonusThree(int col) {
     if (!glow_) {
         glow_ = play(style_.glow, machine_, {});
         musicPlay().playBonusThreeEft();
+    } else if (style_.soundAgainAt == col) {
+        musicPlay().playBonusThreeEft();
     }
     glow_->setPosition(grid_.columnCenter(col) + style_.glow.offset);
 }

@@ -72,9 +72,10 @@ struct AnticipationStyle {
     Animation glow;  // from the column's centre
     bool hintsInAutoSpin = true;
     bool cutsSound = true;  // when the glow goes
-    // With one, the first hint sounds on the column after the first that holds the bonus symbol, if it holds one
-    // too and lies no further right than this; without, where the first two watched columns both hold it.
+    // With one, the first hint sounds on the column after the first that holds the bonus symbol, if it holds
+    // one too and lies no further right than this; without, where the first two watched columns both hold it.
     std::optional<int> firstPairUpTo;
+    std::optional<int> soundAgainAt;  // the suspense starts over as the glow reaches that column
     InFreeSpins inFreeSpins = InFreeSpins::never;
 };
 
@@ -138,9 +139,9 @@ struct Pauses {
 // The symbols that won a feature dance.
 struct Celebration {
     CellId symbol = 0;
-    Animation animation;       // from the symbol's centre
-    Animation frame;           // round each symbol, until the next spin
-    std::vector<int> columns;  // those that it looks in; without any, all
+    Animation animation;        // from the symbol's centre
+    Animation frame;            // round each symbol, until the next spin
+    std::vector<int> columns;   // those that it looks in; without any, all
     bool onePerColumn = false;  // the highest symbol of each column dances alone
     int loops = 3;
     std::string sound = "scatter";  // empty for none

@@ -7,39 +7,38 @@ namespace glim::theme1005 {
 namespace {
 
 constexpr const char* cakeFile = "1005_something_anim";
-constexpr double fallFrom = 800;          // above the screen
-constexpr Seconds fall = 0.5s;            // each cake's
-constexpr Seconds fallStep = 0.5s;        // from one cake to the next
-constexpr Seconds pickable = 3s;          // after the screen opens
+constexpr double fallFrom = 800;    // above the screen
+constexpr Seconds fall = 0.5s;      // each cake's
+constexpr Seconds fallStep = 0.5s;  // from one cake to the next
+constexpr Seconds pickable = 3s;    // after the screen opens
 constexpr Seconds decorFade = 1.8s;
-constexpr Seconds prizeShown = 0.8s;      // after the pick
-constexpr Seconds typeShown = 0.9s;       // after the pick
-constexpr Seconds otherStep = 0.8s;       // between the two other cakes
-constexpr double prizeDrop = 50;          // below the cake's rest
-constexpr double symbolRise = 40;         // above it
-constexpr double squeezedWild = 0.7;      // of its width, for the picked cake only
-const Vec2 boxCorner{90, 106};            // from the rest point
-constexpr Size boxSize{179, 212};         // the boxes do not overlap
-constexpr int shadowDepth = 20;           // above the scene's bars
+constexpr Seconds prizeShown = 0.8s;  // after the pick
+constexpr Seconds typeShown = 0.9s;   // after the pick
+constexpr Seconds otherStep = 0.8s;   // between the two other cakes
+constexpr double prizeDrop = 50;      // below the cake's rest
+constexpr double symbolRise = 40;     // above it
+constexpr double squeezedWild = 0.7;  // of its width, for the picked cake only
+const Vec2 boxCorner{90, 106};        // from the rest point
+constexpr Size boxSize{179, 212};     // the boxes do not overlap
+constexpr int shadowDepth = 20;       // above the scene's bars
 
-std::string movement(CakeType type) {
-    switch (type) {
-        case CakeType::times2: return "1005_something_anim_cake";
-        case CakeType::times5: return "1005_something_anim_cake_5x";
-        case CakeType::wild: return "1005_something_anim_cake_wild";
-    }
-    return {};
+// By type: the cake's opening, and the prize's picture.
+struct Prize {
+    const char* movement;
+    const char* image;
+};
+constexpr Prize prizes[] = {{"1005_something_anim_cake", "1005_ui_2x.png"},
+                            {"1005_something_anim_cake_5x", "1005_ui_5x.png"},
+                            {"1005_something_anim_cake_wild", "1005_ui_wild.png"}};
+
+const Prize& prizeOf(CakeType type) {
+    return prizes[static_cast<int>(type) - 1];
 }
 
 }  // namespace
 
 std::string prizeImage(CakeType type) {
-    switch (type) {
-        case CakeType::times2: return "1005_ui_2x.png";
-        case CakeType::times5: return "1005_ui_5x.png";
-        case CakeType::wild: return "1005_ui_wild.png";
-    }
-    return {};
+    return prizeOf(type).image;
 }
 
 Vec2 CakeScreen::checkPosCake(int cake) {
@@ -59,10 +58,12 @@ CakeScreen::CakeScreen(MachineHost& host, CakeType type, CellId changeEle)
         side.tween().fadeIn(decorFade);
     }
     const std::pair<const char*, Vec2> shadows[] = {{"1005_ui_shadow_up.png", {center.x, height}},
-                                                   {"1005_ui_shadow_down.png", {center.x, 0}}};
+                                                    {"1005_ui_shadow_down.png", {center.x, 0}}};
     for (const auto& [image, edge] : shadows) {
         Sprite& shadow = bgImageArray_.add(host_.overlay().addChild<Sprite>(shadowDepth, image, edge));
-        shadow.setAnchor({0.5, edge.y > 0 ? 1.0 : 0.0}).setScale({std::max(1.0, width / 1136), 1}).setOpacity(0);
+        shadow.setAnchor({0.5, edge.y > 0 ? 1.0 : 0.0})
+            .setScale({std::max(1.0, width / 1136), 1})
+            .setOpacity(0);
         shadow.tween().fadeIn(decorFade);
     }
 }
@@ -146,7 +147,7 @@ Armature& CakeScreen::playAnimation(int cake, CakeType type) {
     if (landed_[cake]) landed_[cake]->setVisible(false);
     Armature& opened = cakeArray_.add(addChild<Armature>(3, cakeFile, checkPosCake(cake)));
     opened.setName(fmt::format("cake_{}", cake + 1));
-    opened.play(movement(type));
+    opened.play(prizeOf(type).movement);
     return opened;
 }
 

@@ -62,8 +62,8 @@ Task Machine::serveCake(Cake cake) {
     co_await wait(beforeCakes);
     counters.finish();  // its coins stop raining over the cakes
 
-    CakeScreen& screen = untilRoundEnd(
-        addChild<CakeScreen>(SlotZorder::bigWinDepth, gscene(), cake.type, cake.changeEle.id));
+    CakeScreen& screen =
+        untilRoundEnd(addChild<CakeScreen>(SlotZorder::bigWinDepth, gscene(), cake.type, cake.changeEle.id));
     co_await screen.play();
     const Vec2 picked = screen.pickedAt();
     screen.removeFromParent();
@@ -98,8 +98,7 @@ Task Machine::layWildLabels(const CellString& symbol) {
     co_await wait(labelsLeave);
     for (const Cell cell : outcome().board.cells()) {
         if (outcome().board[cell] != symbol) continue;
-        Node& label =
-            untilNextSpin(addChild<Sprite>(SlotZorder::bigWinDepth - 1, "1005_label.png", center));
+        Node& label = untilNextSpin(addChild<Sprite>(SlotZorder::bigWinDepth - 1, "1005_label.png", center));
         label.setName("moveWild");
         label.tween().moveTo(grid().center(cell), labelFlight);
     }

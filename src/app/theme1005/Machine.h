@@ -1,4 +1,5 @@
-// What is the pastry shop's own: the cakes that some paid spins bring, and the free spins' count as a picture.
+// What is the pastry shop's own: the cakes that some paid spins bring, and the free spins' count as a
+// picture.
 #pragma once
 
 #include "app/machine/SlotMachineLayer.h"
@@ -15,8 +16,8 @@ private:
     struct Cake {
         CakeType type;
         Coins award = 0;
-        CellString changeEle;         // for a wild cake
-        std::vector<WinLine> lines;   // for a wild cake; the others keep the board's own
+        CellString changeEle;        // for a wild cake
+        std::vector<WinLine> lines;  // for a wild cake; the others keep the board's own
     };
 
     void readReply(SpinReply& reply) override;

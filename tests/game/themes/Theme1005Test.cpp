@@ -39,7 +39,9 @@ std::string batch(int spins, std::string_view fields = "") {
 struct Theme1005 : PlayTest {
     Theme1005() { startIn(1005); }
 
-    static const Sprite* sprite(std::string_view name) { return dynamic_cast<const Sprite*>(drive::find(name)); }
+    static const Sprite* sprite(std::string_view name) {
+        return dynamic_cast<const Sprite*>(drive::find(name));
+    }
     static bool greyed(const Node& node) {
         for (const Node* n = &node; n; n = n->parent())
             if (n->isGrey()) return true;
@@ -60,7 +62,8 @@ struct Theme1005 : PlayTest {
     // Until the cakes take a pick.
     void untilCakes() {
         game->until("pick_1", 30s);
-        game->until("the cakes' rest", [] { return dynamic_cast<Button&>(*drive::find("pick_1")).enabled(); });
+        game->until("the cakes' rest",
+                    [] { return dynamic_cast<Button&>(*drive::find("pick_1")).enabled(); });
     }
 };
 
@@ -80,8 +83,9 @@ TEST_F(Theme1005, AFiveTimesCakeShowsThePlainWinFirstAndThenTheAward) {
     game->tap("pick_2");
     game->tap(Vec2{568 - 190, 310});  // a second pick, on the left cake, changes nothing
     game->wait(3s);
-    const std::tuple<const char*, const char*, bool> opened[] = {
-        {"prize_1", "1005_ui_2x.png", true}, {"prize_2", "1005_ui_5x.png", false}, {"prize_3", "1005_ui_wild.png", true}};
+    const std::tuple<const char*, const char*, bool> opened[] = {{"prize_1", "1005_ui_2x.png", true},
+                                                                 {"prize_2", "1005_ui_5x.png", false},
+                                                                 {"prize_3", "1005_ui_wild.png", true}};
     for (const auto& [name, image, grey] : opened) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(sprite(name));
@@ -98,7 +102,8 @@ TEST_F(Theme1005, AFiveTimesCakeShowsThePlainWinFirstAndThenTheAward) {
     EXPECT_EQ(before, 100'000);
 }
 
-// Whichever cake is picked opens on the server's prize; the other two take the others, the lower one leftmost.
+// Whichever cake is picked opens on the server's prize; the other two take the others, the lower one
+// leftmost.
 TEST_F(Theme1005, TheOtherCakesOpenInGreyOnTheOtherPrizes) {
     const std::tuple<int, const char*, std::array<const char*, 3>> cases[] = {
         {1, "pick_1", {"1005_ui_2x.png", "1005_ui_5x.png", "1005_ui_wild.png"}},
@@ -108,8 +113,9 @@ TEST_F(Theme1005, TheOtherCakesOpenInGreyOnTheOtherPrizes) {
     for (const auto& [type, picked, images] : cases) {
         SCOPED_TRACE(fmt::format("{} {}", type, picked));
         const std::string cake =
-            type == 3 ? R"("addBoard":{"addType":3,"changeEle":"100505","spinResult":{"winTotal":300,"spinWins":[]}},)"
-                      : fmt::format(R"("addBoard":{{"addType":{},"winTotal":300}},)", type);
+            type == 3
+                ? R"("addBoard":{"addType":3,"changeEle":"100505","spinResult":{"winTotal":300,"spinWins":[]}},)"
+                : fmt::format(R"("addBoard":{{"addType":{},"winTotal":300}},)", type);
         answer("spin", {paidSpin(board, cake, 100'000, 100, topLine)});
         spin();
         untilCakes();
@@ -125,16 +131,16 @@ TEST_F(Theme1005, TheOtherCakesOpenInGreyOnTheOtherPrizes) {
     }
 }
 
-// The plain win is 0: the first pass counts nothing. A label lands on each of the sweet's four cells, a cell of
-// the tall cake never matches, and the lines are the award's.
+// The plain win is 0: the first pass counts nothing. A label lands on each of the sweet's four cells, a cell
+// of the tall cake never matches, and the lines are the award's.
 TEST_F(Theme1005, AWildCakeLaysALabelOnEachCellOfItsSweetAndShowsTheAwardsLines) {
     const std::string shown =
         R"([["100505","100502","100503","100504"],["100509_4","100509_3","100509_2","100509_1"],
         ["100501","100505","100507","100508"],["100503","100504","100505","100506"],
         ["100507","100508","100503","100505"],["100505","100506","100507","100508"]])";
     const std::string wilds =
-        R"("addBoard":{"addType":3,"changeEle":"100505","spinResult":{"winTotal":800,"spinWins":[)" + topLine +
-        "," + R"({"winLineWay":"1_2,2_2,3_2,4_2,5_2,6_2","winLineNum":4})" + "]}},";
+        R"("addBoard":{"addType":3,"changeEle":"100505","spinResult":{"winTotal":800,"spinWins":[)" +
+        topLine + "," + R"({"winLineWay":"1_2,2_2,3_2,4_2,5_2,6_2","winLineNum":4})" + "]}},";
     answer("spin", {paidSpin(shown, wilds, 100'000, 0)});
     spin();
     untilCakes();
@@ -160,9 +166,11 @@ TEST_F(Theme1005, AWildCakeLaysALabelOnEachCellOfItsSweetAndShowsTheAwardsLines)
     settle();
 }
 
-// A new level waits for the award: the cakes' balance leaves out its award too, and its window opens after them.
+// A new level waits for the award: the cakes' balance leaves out its award too, and its window opens after
+// them.
 TEST_F(Theme1005, ALevelReachedWithACakeWaitsUntilTheAwardIsShown) {
-    answer("spin", {paidSpin(board, R"("addBoard":{"addType":1,"winTotal":200},)", 105'000, 100, topLine, 2, 5000)});
+    answer("spin",
+           {paidSpin(board, R"("addBoard":{"addType":1,"winTotal":200},)", 105'000, 100, topLine, 2, 5000)});
     spin();
     untilCakes();
     EXPECT_EQ(shownCoins(), 105'000 - 5000 - 200 + 100);
@@ -195,7 +203,8 @@ TEST_F(Theme1005, ABatchThatCarriesCakesChangesNothing) {
 TEST_F(Theme1005, EachWayHasItsCountAndItsPictureAndAnUnknownOneKeepsTheLast) {
     for (const auto& [way, count] : {std::pair{4, 50}, {2, 15}, {7, 15}, {3, 20}, {1, 10}}) {
         SCOPED_TRACE(way);
-        answer("spin", {paidSpin(bonusBoard, fmt::format(R"("bonusGameWay":{},)", way), 99'250), batch(count)});
+        answer("spin",
+               {paidSpin(bonusBoard, fmt::format(R"("bonusGameWay":{},)", way), 99'250), batch(count)});
         spin();
         game->until("1005_ui_btn_play", 30s);
         EXPECT_EQ(sprite("freeSpinCount")->image().name, fmt::format("1005_freespin_{}.png", count));
@@ -207,18 +216,21 @@ TEST_F(Theme1005, EachWayHasItsCountAndItsPictureAndAnUnknownOneKeepsTheLast) {
     }
 }
 
-// Two bonus cakes in one column: only the upper one dances.
-TEST_F(Theme1005, TheCelebrationTakesOneBonusCakeAColumn) {
+// The first hint sounds where the first two columns with a bonus cake meet, though neither is the first
+// column. Two bonus cakes in one column: only the upper one dances.
+TEST_F(Theme1005, TheBonusCakesHintOnceAndDanceOneAColumn) {
     const std::string twoInOne =
         R"([["100501","100502","100503","100504"],["160501_2","160501_1","160501_2","160501_1"],
         ["100501","160501_2","160501_1","100508"],["100503","100504","160501_2","160501_1"],
         ["160501_2","160501_1","100503","100504"],["100505","100506","100507","100508"]])";
     answer("spin", {paidSpin(twoInOne, R"("bonusGameWay":1,)", 99'250), batch(10)});
     spin();
-    game->until("the celebration", [] { return !playing("1005_160501_anim").empty(); }, 20s);
+    game->until(
+        "the celebration", [] { return !playing("1005_160501_anim").empty(); }, 20s);
     EXPECT_EQ(playing("1005_160501_anim").size(), 4u);
     const Vec2 upper = playing("1005_160501_anim")[0]->position();
     EXPECT_GT(upper.y, 75 + 2 * 130);
+    EXPECT_EQ(audio().timesPlayed("1005_jias1.mp3"), 1);
     settle();
 }
 
