@@ -9,6 +9,7 @@
 #include "app/theme1002/Machine.h"
 #include "app/theme1003/Machine.h"
 #include "app/theme1004/Machine.h"
+#include "app/theme1005/Machine.h"
 #include "app/theme1006/Machine.h"
 #include "app/theme1007/Machine.h"
 #include "app/theme1010/Machine.h"
@@ -33,6 +34,7 @@ void addPackagedModules(Modules& modules) {
     modules.add<theme1002::Machine>("theme1002.SlotMachineLayerGambler");
     modules.add<theme1003::Machine>("theme1003.SlotMachineLayer");
     modules.add<theme1004::Machine>("theme1004.SlotMachineLayer");
+    modules.add<theme1005::Machine>("theme1005.SlotMachineLayer");
     modules.add<theme1006::Machine>("theme1006.SlotMachineLayer");
     modules.add<theme1011::Machine>("theme1011.SlotMachineLayer");
     modules.add<theme1013::Machine>("theme1013.SlotMachineLayer");

@@ -80,6 +80,27 @@ void expectWholeTallSymbols(const Json& rules, const Json& board) {
     }
 }
 
+/// A pick of three cakes pays its award: the board's win doubled or five times over, or the board paid with
+/// every cell of one plain symbol counted as a wild.
+Coins cakeAward(const Json& rules, const Json& fields) {
+    const Json& cake = fields["addBoard"];
+    const Coins plain = fields["spinResult"]["winTotal"].int64();
+    switch (cake["addType"].integer()) {
+        case 1: EXPECT_EQ(cake["winTotal"].int64(), 2 * plain); return cake["winTotal"].int64();
+        case 2: EXPECT_EQ(cake["winTotal"].int64(), 5 * plain); return cake["winTotal"].int64();
+        default: break;
+    }
+    EXPECT_EQ(cake["addType"], 3);
+    const Json wild(std::to_string(rules["wild"].integer()));
+    Json asWild = Json::array();
+    for (const Json& column : fields["board"].items())
+        asWild.push(column.map([&](const Json& entry) { return entry == cake["changeEle"] ? wild : entry; }));
+    const Coins award = cake["spinResult"]["winTotal"].int64();
+    EXPECT_EQ(award, payByHand(rules, asWild)) << cake.dump();
+    EXPECT_GT(award, plain);
+    return award;
+}
+
 void expectHonest(const Json& rules, const Reply& reply) {
     if (reply.ask == Ask::bonusGame) return;
     const Json& fields = reply.fields;
@@ -94,6 +115,7 @@ void expectHonest(const Json& rules, const Reply& reply) {
         EXPECT_EQ(results[i]["spinWins"].size() > 0, due > 0);
         shown += win;
     }
+    if (fields.has("addBoard")) shown = cakeAward(rules, fields);
     EXPECT_EQ(reply.win, shown);
     EXPECT_EQ(fields["totalWinBet"].int64(reply.win), reply.win);
 }
@@ -228,6 +250,32 @@ TEST(Dealers, TheGladesStarsNearMissesAndBigWins) {
     EXPECT_EQ(withBig[0].fields["bigWin"], 1);
     EXPECT_FALSE(withBig[0].fields["bonusGameWay"].isNull());
     EXPECT_EQ(forced(1021, "wheel-big").back().fields["bigWin"], 1);
+}
+
+// Each cake names its award beside the board's own win, which the reply's result keeps; the award is graded.
+TEST(Dealers, TheCakesPayTheirAwardBesideTheBoardsOwnWin) {
+    const std::tuple<std::string, int, int> cases[] = {{"cake-2x", 1, 0},
+                                                       {"cake-5x", 2, 0},
+                                                       {"cake-wild", 3, 0},
+                                                       {"cake-big", 2, 1},
+                                                       {"cake-level-up", 1, 0}};
+    for (const auto& [name, type, bigWin] : cases) {
+        SCOPED_TRACE(name);
+        const Replies replies = forced(1005, name);
+        ASSERT_EQ(replies.size(), 1u);
+        const Json& fields = replies[0].fields;
+        EXPECT_EQ(fields["addBoard"]["addType"], type);
+        EXPECT_EQ(fields["bigWin"], bigWin);
+        EXPECT_EQ(replies[0].win, cakeAward(dealerOf(1005).rules.file, fields));
+        if (type == 3) {
+            EXPECT_GT(countOn(fields["board"], fields["addBoard"]["changeEle"].text()), 0);
+            EXPECT_EQ(fields["addBoard"]["changeEle"].text().size(), 6u);
+        }
+    }
+    for (const std::string name : {"free", "free-big", "free-50"})
+        EXPECT_FALSE(forced(1005, name)[0].fields.has("addBoard")) << name;
+    EXPECT_EQ(forced(1005, "free-50")[0].fields["bonusGameWay"], 4);
+    EXPECT_EQ(forced(1005, "free-50")[1].fields["boards"].size(), 50);
 }
 
 TEST(Dealers, TallSymbolsCountTheirPartsFromTheBottom) {

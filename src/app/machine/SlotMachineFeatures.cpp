@@ -25,6 +25,10 @@ Task SlotMachineLayer::celebrate(Celebration style) {
     std::vector<Cell> cells = onePerSymbol(reels_, outcome_.board.cellsOf(style.symbol));
     if (!style.columns.empty())
         std::erase_if(cells, [&](Cell cell) { return std::ranges::count(style.columns, cell.col) == 0; });
+    if (style.onePerColumn) {
+        const auto [end, last] = std::ranges::unique(cells, {}, &Cell::col);  // each column's from the top
+        cells.erase(end, last);
+    }
     if (cells.empty()) co_return;
     if (style.hidesLines) {
         lines_.hideAllLines();

@@ -73,6 +73,10 @@ struct AnticipationStyle {
     Animation glow;  // from the column's centre
     bool hintsInAutoSpin = true;
     bool cutsSound = true;  // when the glow goes
+    // With one, the first hint sounds on the column after the first that holds the bonus symbol, if it holds
+    // one too and lies no further right than this; without, where the first two watched columns both hold it.
+    std::optional<int> firstPairUpTo;
+    std::optional<int> soundAgainAt;  // the suspense starts over as the glow reaches that column
     InFreeSpins inFreeSpins = InFreeSpins::never;
 };
 
@@ -126,6 +130,9 @@ struct Pauses {
     Stop freeStop = paidStop;
     std::optional<Stop> firstFreeStop;  // the one whose board comes with the reply; without one, `freeStop`
     Seconds beforeStop = 1.4s;
+    // With one, the stop button of a paid spin in manual play comes on after so many of the reels' column
+    // delays instead; an auto spin still stops after `beforeStop`.
+    std::optional<int> stopButtonInColumnDelays;
     Seconds afterReels = 0.5s;
     Pause nextAutoSpin{1.5s, 0.1s};
     Pause nextFreeSpin{1.5s};
@@ -139,9 +146,10 @@ struct Pauses {
 // The symbols that won a feature dance.
 struct Celebration {
     CellId symbol = 0;
-    Animation animation;       // from the symbol's centre
-    Animation frame;           // round each symbol, until the next spin
-    std::vector<int> columns;  // those that it looks in; without any, all
+    Animation animation;        // from the symbol's centre
+    Animation frame;            // round each symbol, until the next spin
+    std::vector<int> columns;   // those that it looks in; without any, all
+    bool onePerColumn = false;  // the highest symbol of each column dances alone
     int loops = 3;
     std::string sound = "scatter";  // empty for none
     std::vector<int> soundAfter;    // so many loops; without any, as each loop begins
