@@ -151,10 +151,13 @@ void BonusGameLayer::playBetNumAction(std::string text, Vec2 place) {
     label.tween().scaleTo(0.5, labelGrowth);
 }
 
-// The light of the last row to be played closes the game as it comes on.
+// The last row's light closes the game as it comes on, and so does that of a row after which the list runs
+// out, unless an end stone closes it.
 void BonusGameLayer::palyLightEffe(int stage) {
     Armature& light = *lightAni_[stage - 1];
-    if (stage == std::ssize(rows_.winAwards))
+    const bool runsOut =
+        stage == std::ssize(rows_.winAwards) && rows_.winAwards[stage - 1].awardType != WIN_END;
+    if (stage == stageCount || runsOut)
         light.started.listen(light, [this](const std::string&) { onClose(); });
     light.play(fmt::format("1008_extract_text_1_{}", stage));
 }
