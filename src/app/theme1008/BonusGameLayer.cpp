@@ -61,6 +61,7 @@ std::string captionOf(const StoneAward& award) {
 
 BonusGameLayer::BonusGameLayer() {
     addChild<Sprite>(-1, "1008_extract_bg.jpg", Vec2{}).setAnchor({0, 0});
+    addChild<Sprite>(0, "1008_extract_pillar.png", Vec2{screenCenter().x + 430, 334});
     for (int stage = 1; stage <= stageCount; ++stage) {
         for (int col = 1; col <= stageCount; ++col) {
             Sprite& stone = addChild<Sprite>(1, stage == 1 ? activeStone : waitingStone, stonePlace(stage, col));
