@@ -27,9 +27,8 @@ public:
         offerGame("bonus-five-stages", [this](const Bonus& bonus) {
             return bonus.picks.size() == rows_.size() && picked(bonus.picks.back(), 4).type != winEnd;
         });
-        offerGame("bonus-win-all", [this](const Bonus& bonus) {
-            return picked(bonus.picks[0], 0).type == winAll;
-        });
+        offerGame("bonus-win-all",
+                  [this](const Bonus& bonus) { return picked(bonus.picks[0], 0).type == winAll; });
         offerGame("bonus-end-1", [](const Bonus& bonus) { return bonus.picks.size() == 1; });
         offerGame("bonus-end-5", [this](const Bonus& bonus) {
             return bonus.picks.size() == rows_.size() && picked(bonus.picks.back(), 4).type == winEnd;
@@ -68,7 +67,9 @@ private:
         return result.set("winAwards", awards);
     }
 
-    const Stone& picked(const Pick& pick, std::size_t row) const { return rows_[row][pick.others[pick.value]]; }
+    const Stone& picked(const Pick& pick, std::size_t row) const {
+        return rows_[row][pick.others[pick.value]];
+    }
 
     int winOf(const Pick& pick, std::size_t row) const {
         const Stone& stone = picked(pick, row);

@@ -54,7 +54,9 @@ std::string_view pictureOf(const StoneAward& award, bool won) {
 }
 
 std::string captionOf(const StoneAward& award) {
-    return award.awardType == WIN_ALL ? "WIN All" : award.awardType == WIN_END ? "End" : std::to_string(award.betNum);
+    return award.awardType == WIN_ALL   ? "WIN All"
+           : award.awardType == WIN_END ? "End"
+                                        : std::to_string(award.betNum);
 }
 
 }  // namespace
@@ -64,7 +66,8 @@ BonusGameLayer::BonusGameLayer() {
     addChild<Sprite>(0, "1008_extract_pillar.png", Vec2{screenCenter().x + 430, 334});
     for (int stage = 1; stage <= stageCount; ++stage) {
         for (int col = 1; col <= stageCount; ++col) {
-            Sprite& stone = addChild<Sprite>(1, stage == 1 ? activeStone : waitingStone, stonePlace(stage, col));
+            Sprite& stone =
+                addChild<Sprite>(1, stage == 1 ? activeStone : waitingStone, stonePlace(stage, col));
             stone.setName(fmt::format("stone_{}_{}", stage, col));
             spriteArr_[stage - 1][col - 1] = &stone;
         }
@@ -130,8 +133,8 @@ Task BonusGameLayer::clickedWinAward(int stage, int col) {
     co_await burst.play(breaking.movement);
     burst.removeFromParent();
     if (award.awardType == WIN_ALL) {
-        Armature& all = glim::play({"1008_extract_item_2", "1008_extract_item_2_active_1"}, *this,
-                                   stone.position(), 2);
+        Armature& all =
+            glim::play({"1008_extract_item_2", "1008_extract_item_2_active_1"}, *this, stone.position(), 2);
         co_await all.play("1008_extract_item_2_active_1");
         co_await all.play("1008_extract_item_2_active_2");
         all.removeFromParent();

@@ -1,5 +1,5 @@
-// The bonus game: five slanted rows of five stones, the first at the bottom. The player breaks one stone a row,
-// which opens on the award that the server chose for that row, and the rest of the row then opens on the
+// The bonus game: five slanted rows of five stones, the first at the bottom. The player breaks one stone a
+// row, which opens on the award that the server chose for that row, and the rest of the row then opens on the
 // others. An end stone stops the game.
 #pragma once
 

@@ -51,21 +51,23 @@ Theme describe() {
         .anticipation = {.bonus = CheckType::columns2To4,
                          .scatter = CheckType::columns135,
                          .glow = {"1008_column_effect", "1008_column_effect_loop"}},
-        .wins = {.frame = {"1008_single_effect", "1008_single_effect_loop"},
-                 .effects =
-                     {
-                         {.first = 100801, .last = 100805, .frame = true, .pulse = true},
-                         // Its three movements follow one another for as long as its line is on show.
-                         {.first = 100806, .last = Color_Max, .animation = {dinosaur, "1008_{}_anim_active1"}},
-                         {.first = WildId, .animation = {"1008_110801_anim", "1008_110801_anim_loop_2"}},
-                     },
-                 .loneLineBlinks = true},
+        .wins =
+            {.frame = {"1008_single_effect", "1008_single_effect_loop"},
+             .effects =
+                 {
+                     {.first = 100801, .last = 100805, .frame = true, .pulse = true},
+                     // Its three movements follow one another for as long as its line is on show.
+                     {.first = 100806, .last = Color_Max, .animation = {dinosaur, "1008_{}_anim_active1"}},
+                     {.first = WildId, .animation = {"1008_110801_anim", "1008_110801_anim_loop_2"}},
+                 },
+             .loneLineBlinks = true},
         .pauses = {.nextAutoSpin = {1.5s, 0.5s}, .nextFreeSpin = {1.5s, 0.5s}, .beforeFreeSpinEnd = 0s},
         .freeSpins = {.trigger = {.by = Trigger::By::scatterNum,
                                   .bigWin = TriggerBigWin::shownFirst,
                                   .autoSpins = {.atEnd = true, .restsAtZero = true},
                                   .celebration = {.symbol = ScatterId,
-                                                  .animation = {"190801_effect_anim", "190801_effect_anim_active"},
+                                                  .animation = {"190801_effect_anim",
+                                                                "190801_effect_anim_active"},
                                                   .soundAfter = {0, 1, 2},
                                                   .hidesLines = false}},
                       .panelIn = FreeSpinRules::PanelIn::atTrigger,

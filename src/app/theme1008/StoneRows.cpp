@@ -14,7 +14,8 @@ StoneAward parseAward(const Json& award) {
 }  // namespace
 
 StoneRows StoneRows::parse(const Json& result) {
-    StoneRows rows{.winTotleBet = result["winTotleBet"].int64(), .winAwards = result["winAwards"].map(parseAward)};
+    StoneRows rows{.winTotleBet = result["winTotleBet"].int64(),
+                   .winAwards = result["winAwards"].map(parseAward)};
     for (int stage = 1; stage <= stageCount; ++stage) {
         const std::string key = fmt::format("stage{}s", stage);
         if (result.has(key)) rows.stages[stage - 1] = result[key].map(parseAward);

@@ -84,10 +84,13 @@ struct Theme1008 : PlayTest {
 
     // Breaks the first stone of each row, until the end screen is up.
     void playStones() {
-        game->until("the end screen", [this] {
-            if (drive::find("pick_1")) game->tap("pick_1");
-            return drive::find("1008_ui_btn_collect") != nullptr;
-        }, 60s);
+        game->until(
+            "the end screen",
+            [this] {
+                if (drive::find("pick_1")) game->tap("pick_1");
+                return drive::find("1008_ui_btn_collect") != nullptr;
+            },
+            60s);
     }
 };
 
@@ -132,10 +135,10 @@ TEST_F(Theme1008, FiveStagesOpenEachRowOnItsAwardsOnceAndTheEndScreenShowsTheRep
     EXPECT_EQ(scene().counters().shownCoins(), balance);
 }
 
-// The row opens, the next takes the active picture but cannot be picked, and the end follows 1 s and 2 s later.
+// The row opens, the next takes the active picture but cannot be picked, and the end follows 1 s and 2 s
+// later.
 TEST_F(Theme1008, AnEndStoneAtTheFirstStageEndsTheGameWithTheRepliesFigures) {
-    answer("bonusGame",
-           {bonusReply({.stages = {fiveStages.stages[0]}, .picks = {award(3, 500, 5)}}, 0)});
+    answer("bonusGame", {bonusReply({.stages = {fiveStages.stages[0]}, .picks = {award(3, 500, 5)}}, 0)});
     enterStones();
     game->tap("pick_1");
     EXPECT_EQ(row(1)[0], "End");
@@ -162,9 +165,9 @@ TEST_F(Theme1008, TheStartScreenWaitsForALateReplyBeforeItOpensTheGame) {
     EXPECT_FALSE(drive::find("1008_ui_btn_paly_btn"));
     EXPECT_FALSE(drive::find("stone_1_1"));
 
-    game->server().sendRaw(bonusReply({.stages = {fiveStages.stages[0]}, .picks = {award(1, 600, 2)}},
-                                      600 * Coins{bet()}) +
-                           "#");
+    game->server().sendRaw(
+        bonusReply({.stages = {fiveStages.stages[0]}, .picks = {award(1, 600, 2)}}, 600 * Coins{bet()}) +
+        "#");
     game->until("stone_1_1", 1s);
     game->tap("pick_4");
     game->until("1008_ui_btn_collect", 5s);
