@@ -293,8 +293,12 @@ TEST(Dealers, TheStonesOfEachRowHoldThePickAndEndOnlyAtAnEndOrTheTop) {
         ASSERT_EQ(replies[1].ask, Ask::bonusGame);
         const Json result = replies[1].fields["result"];
         const std::vector<Json> picks = result["winAwards"].items();
-        if (stages) EXPECT_EQ(picks.size(), stages);
-        if (name == "bonus-win-all") EXPECT_EQ(picks.at(0)["awardType"], 2);
+        if (stages) {
+            EXPECT_EQ(picks.size(), stages);
+        }
+        if (name == "bonus-win-all") {
+            EXPECT_EQ(picks.at(0)["awardType"], 2);
+        }
         int score = 0;
         for (std::size_t k = 1; k <= picks.size(); ++k) {
             const Json row = result[fmt::format("stage{}s", k)];
@@ -304,9 +308,15 @@ TEST(Dealers, TheStonesOfEachRowHoldThePickAndEndOnlyAtAnEndOrTheTop) {
             EXPECT_EQ(stone["awardType"], pick["awardType"]);
             EXPECT_EQ(stone["betNum"], pick["betNum"]);
             const int type = pick["awardType"].integer();
-            if (type == 3) EXPECT_EQ(k, picks.size());
-            if (k == picks.size() && k < 5) EXPECT_EQ(type, 3);
-            if (k == 5 && stages == 5) EXPECT_EQ(type == 3, lastType == 3);
+            if (type == 3) {
+                EXPECT_EQ(k, picks.size());
+            }
+            if (k == picks.size() && k < 5) {
+                EXPECT_EQ(type, 3);
+            }
+            if (k == 5 && stages == 5) {
+                EXPECT_EQ(type == 3, lastType == 3);
+            }
             int rowSum = 0;
             for (const Json& stone : row.items()) rowSum += stone["betNum"].integer();
             score += type == 1 ? pick["betNum"].integer() : type == 2 ? rowSum : 0;
