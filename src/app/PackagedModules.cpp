@@ -12,6 +12,7 @@
 #include "app/theme1005/Machine.h"
 #include "app/theme1006/Machine.h"
 #include "app/theme1007/Machine.h"
+#include "app/theme1008/Machine.h"
 #include "app/theme1010/Machine.h"
 #include "app/theme1011/Machine.h"
 #include "app/theme1013/Machine.h"
@@ -39,6 +40,7 @@ void addPackagedModules(Modules& modules) {
     modules.add<theme1011::Machine>("theme1011.SlotMachineLayer");
     modules.add<theme1013::Machine>("theme1013.SlotMachineLayer");
     modules.add<theme1007::Machine>("theme1007.SlotMachineLayer");
+    modules.add<theme1008::Machine>("theme1008.SlotMachineLayer");
     modules.add<theme1010::Machine>("theme1010.SlotMachineLayer");
     modules.add<theme1016::Machine>("theme1016.SlotMachineLayer");
     modules.add<theme1016::Machine>("theme1016.SlotMachineLayerGambler");

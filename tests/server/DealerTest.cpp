@@ -403,6 +403,57 @@ TEST(Dealers, ThePyramidsRoundsAddUpAndEndOnlyAtAnExitOrTheTop) {
     }
 }
 
+// Each row lists five stones; the pick is one of them, a win-all adds up all five, its own and an end's too.
+TEST(Dealers, TheStonesOfEachRowHoldThePickAndEndOnlyAtAnEndOrTheTop) {
+    const std::tuple<std::string, std::size_t, int> cases[] = {
+        {"bonus-five-stages", 5, 0}, {"bonus-end-1", 1, 3}, {"bonus-end-5", 5, 3}, {"bonus-win-all", 0, 0}};
+    for (const auto& [name, stages, lastType] : cases) {
+        SCOPED_TRACE(name);
+        const Replies replies = forced(1008, name);
+        ASSERT_EQ(replies[1].ask, Ask::bonusGame);
+        const Json result = replies[1].fields["result"];
+        const std::vector<Json> picks = result["winAwards"].items();
+        if (stages) {
+            EXPECT_EQ(picks.size(), stages);
+        }
+        if (name == "bonus-win-all") {
+            EXPECT_EQ(picks.at(0)["awardType"], 2);
+        }
+        int score = 0;
+        for (std::size_t k = 1; k <= picks.size(); ++k) {
+            const Json row = result[fmt::format("stage{}s", k)];
+            ASSERT_EQ(row.size(), 5u);
+            const Json& pick = picks[k - 1];
+            const Json& stone = row[pick["index"].integer() - 1];
+            EXPECT_EQ(stone["awardType"], pick["awardType"]);
+            EXPECT_EQ(stone["betNum"], pick["betNum"]);
+            const int type = pick["awardType"].integer();
+            if (type == 3) {
+                EXPECT_EQ(k, picks.size());
+            }
+            if (k == picks.size() && k < 5) {
+                EXPECT_EQ(type, 3);
+            }
+            if (k == 5 && stages == 5) {
+                EXPECT_EQ(type == 3, lastType == 3);
+            }
+            int rowSum = 0;
+            for (const Json& stone : row.items()) rowSum += stone["betNum"].integer();
+            score += type == 1 ? pick["betNum"].integer() : type == 2 ? rowSum : 0;
+        }
+        for (std::size_t k = picks.size() + 1; k <= 5; ++k)
+            EXPECT_EQ(result[fmt::format("stage{}s", k)].size(), 5u);
+        EXPECT_EQ(result["winTotleBet"], score * betNum);
+        EXPECT_EQ(replies[1].win, score * betNum);
+        EXPECT_FALSE(replies[0].fields["scatterNum"].integer(0) > 0);
+    }
+    const Replies both = forced(1008, "bonus-and-free");
+    ASSERT_EQ(both.size(), 3u);
+    EXPECT_EQ(both[0].fields["bonusGameWay"], 1);
+    EXPECT_EQ(both[2].fields["boards"].size(), both[0].fields["scatterNum"].integer());
+    EXPECT_FALSE(both[2].fields.has("bonusGameWay"));
+}
+
 // Stage 1 ends at a black pearl or the third pink one, and only the third pink one opens the big shells.
 TEST(Dealers, TheShellsEndAtABlackOrAThirdPinkPearlAndASapphireDoubles) {
     for (const std::string name :

@@ -29,6 +29,10 @@ ScriptedPick::ScriptedPick(const std::vector<Rect>& areas, Release release) {
         area.setControlName("pick");
         area.setEnabled(false);
         area.control.listen(*this, [this, item, release, &area](ControlEvent event) {
+            if (release == Release::notAwaited) {
+                if (event == ControlEvent::touchDown) pick(item);
+                return;
+            }
             const bool strayed = event == ControlEvent::touchUpOutside;
             if (strayed && release == Release::whereItEnds) {
                 pickWhereItEnded(area.end);

@@ -12,9 +12,9 @@ namespace glim {
 
 class ScriptedPick : public Node {
 public:
-    // Where a touch that began on an item must end to pick it; or, with `whereItEnds`, the item that it ends
-    // on is picked, whichever it began on.
-    enum class Release { anywhere, inside, whereItEnds };
+    // Where a touch that began on an item must end to pick it; with `whereItEnds`, the item that it ends on is
+    // picked, whichever it began on; with `notAwaited`, the touch picks as it begins.
+    enum class Release { anywhere, inside, whereItEnds, notAwaited };
     // Shows an entry at an item. Both count from 0, the items in the order of their areas.
     using Reveal = std::function<Task(int item, int entry)>;
 

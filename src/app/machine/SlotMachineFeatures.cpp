@@ -190,7 +190,7 @@ Task SlotMachineLayer::presentBonus() {
     const Task reply = askEarly ? earlyReply : requestBonus();
     co_await reply;
     co_await playBonusGame();
-    if (freeSpinsTriggered()) co_return;  // they are its prize
+    if (freeSpinsFrom_) co_return;  // the free spins that it has won are its prize
 
     const bool big = bonusPrize_.bigWin != BigWinClass::none;
     if (big) {
