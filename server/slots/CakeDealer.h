@@ -1,5 +1,5 @@
-// A theme whose paid spins may end on a pick of three: the win doubled, the win five times over, or every cell
-// of one plain symbol counted as wild. The rules' `cake` says how often, and which type by weight.
+// A theme whose paid spins may end on a pick of three: the win doubled, the win five times over, or every
+// cell of one plain symbol counted as wild. The rules' `cake` says how often, and which type by weight.
 #pragma once
 
 #include "server/slots/BatchDealer.h"

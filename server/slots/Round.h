@@ -38,7 +38,8 @@ struct Spin {
     int power = 0;       // the lit segments of the meter
     int freeSpinsToCome = 0;
     std::optional<Cake> cake;
-    // The board as the reels stop on it, where an event then turns some of its symbols into what `board` pays by.
+    // The board as the reels stop on it, where an event then turns some of its symbols into what `board` pays
+    // by.
     std::optional<Board> shown;
 };
 

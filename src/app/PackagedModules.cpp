@@ -17,6 +17,7 @@
 #include "app/theme1011/Machine.h"
 #include "app/theme1013/Machine.h"
 #include "app/theme1016/Machine.h"
+#include "app/theme1017/Machine.h"
 #include "app/theme1018/Machine.h"
 #include "app/theme1021/Machine.h"
 #include "app/theme1022/Machine.h"
@@ -44,6 +45,7 @@ void addPackagedModules(Modules& modules) {
     modules.add<theme1010::Machine>("theme1010.SlotMachineLayer");
     modules.add<theme1016::Machine>("theme1016.SlotMachineLayer");
     modules.add<theme1016::Machine>("theme1016.SlotMachineLayerGambler");
+    modules.add<theme1017::Machine>("theme1017.SlotMachineLayer");
     modules.add<theme1018::Machine>("theme1018.SlotMachineLayer");
     modules.add<theme1021::Machine>("theme1021.SlotMachineLayer");
     modules.add<theme1022::Machine>("theme1022.SlotMachineLayer");

@@ -270,9 +270,9 @@ TEST(Dealers, TheGladesStarsNearMissesAndBigWins) {
 // award is graded, and no feature's spin brings one.
 TEST(Dealers, ThePicksOfThreePayTheirAwardBesideTheBoardsOwnWin) {
     const std::tuple<int, std::string, int, int> cases[] = {
-        {1005, "cake-2x", 1, 0},       {1005, "cake-5x", 2, 0},     {1005, "cake-wild", 3, 0},
-        {1005, "cake-big", 2, 1},      {1005, "cake-level-up", 1, 0}, {1017, "pick-double", 1, 0},
-        {1017, "pick-five", 2, 0},     {1017, "pick-wild", 3, 0},   {1017, "pick-big", 2, 1},
+        {1005, "cake-2x", 1, 0},      {1005, "cake-5x", 2, 0},       {1005, "cake-wild", 3, 0},
+        {1005, "cake-big", 2, 1},     {1005, "cake-level-up", 1, 0}, {1017, "pick-double", 1, 0},
+        {1017, "pick-five", 2, 0},    {1017, "pick-wild", 3, 0},     {1017, "pick-big", 2, 1},
         {1017, "pick-level-up", 1, 0}};
     for (const auto& [theme, name, type, bigWin] : cases) {
         SCOPED_TRACE(name);
@@ -288,8 +288,12 @@ TEST(Dealers, ThePicksOfThreePayTheirAwardBesideTheBoardsOwnWin) {
             EXPECT_EQ(fields["addBoard"]["changeEle"].text().size(), 6u);
         }
     }
-    for (const auto& [theme, name] : {std::pair{1005, "free"}, {1005, "free-big"}, {1005, "free-50"},
-                                      {1017, "free"}, {1017, "wild-making"}, {1017, "free-25"}})
+    for (const auto& [theme, name] : {std::pair{1005, "free"},
+                                      {1005, "free-big"},
+                                      {1005, "free-50"},
+                                      {1017, "free"},
+                                      {1017, "wild-making"},
+                                      {1017, "free-25"}})
         EXPECT_FALSE(forced(theme, name)[0].fields.has("addBoard")) << name;
     EXPECT_EQ(forced(1005, "free-50")[0].fields["bonusGameWay"], 4);
     EXPECT_EQ(forced(1005, "free-50")[1].fields["boards"].size(), 50);
@@ -311,7 +315,8 @@ TEST(Dealers, TheLanternsWayNamesTheLengthOfTheFreeSpins) {
 TEST(Dealers, TheDragonsBreathMarksTheFreeSpinsThatItTurnsWild) {
     const Json batch = forced(1017, "wild-making")[1].fields;
     ASSERT_EQ(batch["spinResults"].size(), 5);
-    for (int spin = 0; spin < 5; ++spin) EXPECT_EQ(batch["spinResults"][spin]["changeBoard"], spin % 2) << spin;
+    for (int spin = 0; spin < 5; ++spin)
+        EXPECT_EQ(batch["spinResults"][spin]["changeBoard"], spin % 2) << spin;
     const Json rules = dealerOf(1017).rules.file;
     int highs = 0;
     for (const int spin : {1, 3})

@@ -1,6 +1,6 @@
-// Theme 1017: a lantern on each of reels 2 to 4 wins 5, 10, 15 or 25 free spins, in some of which the dragon's
-// breath turns every high symbol wild; and after some paid spins the player opens one of three red envelopes:
-// the win doubled, the win five times over, or one plain symbol counted as wild.
+// Theme 1017: a lantern on each of reels 2 to 4 wins 5, 10, 15 or 25 free spins, in some of which the
+// dragon's breath turns every high symbol wild; and after some paid spins the player opens one of three red
+// envelopes: the win doubled, the win five times over, or one plain symbol counted as wild.
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -19,7 +19,8 @@ public:
             offer(fmt::format("free-{}", count), {.freeSpins = true, .way = way});
         const auto breath = [this](Spin& spin, Random&) { breatheFire(spin); };
         const auto calm = [](Spin&, Random&) {};
-        offer("wild-making", {.freeSpins = true, .featureWin = {}, .freeRigs = {calm, breath, calm, breath, calm}});
+        offer("wild-making",
+              {.freeSpins = true, .featureWin = {}, .freeRigs = {calm, breath, calm, breath, calm}});
         offer("six-kind", {.spin = [](const Spin& spin) { return spin.longestLine() == 6; }});
         offerCake("pick-double", CakeType::times2, WinSize::small);
         offerCake("pick-five", CakeType::times5, WinSize::small);

@@ -214,6 +214,8 @@ struct FreeSpinRules {
     std::optional<int> count;            // without one, `scatterNum`
     // By `bonusGameWay`, from 1. Another way keeps the last count, at first `count`.
     std::vector<int> countByWay;
+    // A paid spin's `scatterNum` above 0 wins them too, that many, whatever the way says.
+    bool scatterNumAlsoWins = false;
     // By how many cells of the celebration's symbol the board shows, from `fewestCells`, in place of the way.
     // Another number keeps the last count too.
     std::vector<int> countByCells;
