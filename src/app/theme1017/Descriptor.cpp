@@ -5,9 +5,19 @@
 namespace glim::theme1017 {
 namespace {
 
-// The line counts stand on strips in the margins, a little above the middle.
-LinePad pad(double x, std::string image) {
-    return {.position = {x, screenCenter().y},
+constexpr double wideCell = 175;
+constexpr double narrowCell = 165;  // so that six columns fit a tablet's width
+
+// The line counts stand on strips in the margins, a little above the middle; a tablet has no margins, and
+// they sit above the frame's corners.
+LinePad pad(double x, std::string image, bool narrow) {
+    const Vec2 center = screenCenter();
+    if (narrow)
+        return {.position = {center.x + x * 430, center.y + 288},
+                .lines = 50,
+                .image = "1017_line_plate_narrow.png",
+                .depth = 9};
+    return {.position = {center.x + x * (center.x - 20), center.y},
             .lines = 50,
             .image = std::move(image),
             .numberOffset = {0, 45},
@@ -25,20 +35,24 @@ WinEffect high(CellId id, std::string movement) {
 
 Theme describe() {
     const Vec2 center = screenCenter();
-    const double right = 2 * center.x;
+    const bool narrow = screenSize().width < 6 * wideCell + 50;
+    const double cell = narrow ? narrowCell : wideCell;
 
     return {
         .id = CurTheme,
         .sheet = "theme1017.plist",
         .grid = {.colnum = 6,
                  .rownum = 4,
-                 .origin = {center.x - 525, center.y - 200},
-                 .cell = {175, 115},
-                 .clip = {1050, 445}},
+                 .origin = {center.x - 3 * cell, center.y - 200},
+                 .cell = {cell, 115},
+                 .clip = {6 * cell, 445}},
         .symbols = {.Color_Max = Color_Max},
         .scenery = {{.image = "1017_bg.jpg", .position = center, .depth = SlotZorder::bg},
-                    {.image = "1017_bg_2.png", .position = center, .depth = 9}},
-        .pads = {pad(20, "1017_bg_line_number_left.png"), pad(right - 20, "1017_bg_line_number_right.png")},
+                    {.image = narrow ? "1017_bg_2_narrow.png" : "1017_bg_2.png",
+                     .position = center,
+                     .depth = 9}},
+        .pads = {pad(-1, "1017_bg_line_number_left.png", narrow),
+                 pad(1, "1017_bg_line_number_right.png", narrow)},
         .anticipation = {.bonus = CheckType::allColumns,
                          .glow = {"1017_column_effect", "1017_column_effect_loop", {0, -10}},
                          .firstPairUpTo = 4,

@@ -85,9 +85,10 @@ Task SmallGameLayer::showLeftAward(int picked) {
     for (const Task& task : opening) co_await task;
 }
 
+// Its light goes out: only the picked one shines.
 Task SmallGameLayer::openLeft(int card, PickType type) {
     co_await spriteArr_[card]->play(turning);
-    spriteArr_[card]->stop();
+    spriteArr_[card]->setVisible(false);
     Sprite& left = addChild<Sprite>(awardDepth, awardImage(type), cardPlace(card));
     greyOut(left).setName(fmt::format("left_{}", card + 1));
 }
