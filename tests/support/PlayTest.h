@@ -13,6 +13,14 @@
 
 namespace glim::test {
 
+// A paid spin's reply, with the theme's own fields before its result.
+inline std::string paidSpinReply(std::string_view board, std::string_view fields, Coins coin, Coins win,
+                                 std::string_view lines, int level, Coins levelAward) {
+    return fmt::format(R"({{"msgid":"spin","statusCode":0,"act":2,"param":{{"coin":{},"exp":600,"level":{},
+        "needExp":10000,"levelAward":{},"bigWin":0,"board":{},{}"spinResult":{{"winTotal":{},"spinWins":[{}]}}}}}})",
+                       coin, level, levelAward, board, fields, win, lines);
+}
+
 class PlayTest : public GameTest {
 protected:
     // A new player, idle in that theme without the lobby or a download, whose unforced spins all lose.
@@ -61,6 +69,29 @@ protected:
         game->wait(1.6s);
         game->release(button);
         game->tap(fmt::format("auto_{}", count));
+    }
+
+    // The win box's amount, and the coin counter's.
+    Coins shownWin() const {
+        std::string digits = game->text("win_label");
+        std::erase_if(digits, [](char c) { return !std::isdigit(static_cast<unsigned char>(c)); });
+        return std::stoll(digits);
+    }
+    static Coins shownCoins() { return scene().counters().shownCoins(); }
+    static const Sprite* sprite(std::string_view name) {
+        return dynamic_cast<const Sprite*>(drive::find(name));
+    }
+    // Drawn grey, by itself or by what holds it.
+    static bool greyed(const Node& node) {
+        for (const Node* n = &node; n; n = n->parent())
+            if (n->isGrey()) return true;
+        return false;
+    }
+    // Until a pick of three takes a pick.
+    void untilPickable() {
+        game->until("pick_1", 30s);
+        game->until("the items' rest",
+                    [] { return dynamic_cast<Button&>(*drive::find("pick_1")).enabled(); });
     }
 
     // Play is unlocked, and the player sees the coins that the server holds.

@@ -23,9 +23,7 @@ const std::string hotBoard =
 
 std::string paidSpin(std::string_view shown, std::string_view fields, Coins coin = 100'000, Coins win = 0,
                      std::string_view lines = "", int level = 1, Coins levelAward = 0) {
-    return fmt::format(R"({{"msgid":"spin","statusCode":0,"act":2,"param":{{"coin":{},"exp":600,"level":{},
-        "needExp":10000,"levelAward":{},"bigWin":0,"board":{},{}"spinResult":{{"winTotal":{},"spinWins":[{}]}}}}}})",
-                       coin, level, levelAward, shown, fields, win, lines);
+    return paidSpinReply(shown, fields, coin, win, lines, level, levelAward);
 }
 
 // The free spins in turn; those that `breathe` carry the dragon's breath.
@@ -45,30 +43,10 @@ std::string batch(int spins, std::vector<int> breathe = {}, std::string_view fie
 struct Theme1017 : PlayTest {
     Theme1017() { startIn(1017); }
 
-    static const Sprite* sprite(std::string_view name) {
-        return dynamic_cast<const Sprite*>(drive::find(name));
-    }
-    static bool greyed(const Node& node) {
-        for (const Node* n = &node; n; n = n->parent())
-            if (n->isGrey()) return true;
-        return false;
-    }
-    Coins shownWin() const {
-        std::string digits = game->text("win_label");
-        std::erase_if(digits, [](char c) { return !std::isdigit(static_cast<unsigned char>(c)); });
-        return std::stoll(digits);
-    }
-    Coins shownCoins() const { return scene().counters().shownCoins(); }
     static int countOf(std::string_view name) {
         int count = 0;
         for (const Node* node : drive::shownNodes()) count += node->name() == name;
         return count;
-    }
-    // Until the envelopes take a pick.
-    void untilEnvelopes() {
-        game->until("pick_1", 30s);
-        game->until("the envelopes' rest",
-                    [] { return dynamic_cast<Button&>(*drive::find("pick_1")).enabled(); });
     }
     void untilFreeSpinsStart() {
         game->until("1017_ui_btn_play", 30s);
@@ -81,7 +59,7 @@ struct Theme1017 : PlayTest {
 TEST_F(Theme1017, AFiveTimesEnvelopeShowsThePlainWinFirstAndThenTheAward) {
     answer("spin", {paidSpin(board, R"("addBoard":{"addType":2,"winTotal":100},)", 100'900, 20, topLine)});
     spin();
-    untilEnvelopes();
+    untilPickable();
     EXPECT_EQ(shownWin(), 20);
     EXPECT_EQ(shownCoins(), 100'900 - 100 + 20);
     EXPECT_FALSE(drive::find("pile_1"));
@@ -128,7 +106,7 @@ TEST_F(Theme1017, EveryEnvelopeOpensOnTheServersTypeAndAnEarlyTouchPicksNothing)
         game->tap(Vec2{568 - 280, 320});
         game->wait(0.5s);
         EXPECT_FALSE(drive::find("award"));
-        untilEnvelopes();
+        untilPickable();
         game->tap(picked);
         game->until("award", 5s);
         EXPECT_EQ(sprite("award")->image().name, fmt::format("1017_ui_side_sence_{}.png", 12 + type));
@@ -144,7 +122,7 @@ TEST_F(Theme1017, AWildEnvelopeMarksEveryCellOfItsSymbolAndShowsTheAwardsLines) 
         std::string(topLine) + "," + R"({"winLineWay":"1_2,2_2,3_2,4_2,5_2,6_2","winLineNum":4})" + "]}},";
     answer("spin", {paidSpin(board, wilds, 100'000, 0)});
     spin();
-    untilEnvelopes();
+    untilPickable();
     EXPECT_EQ(shownWin(), 0);
     game->tap("pick_2");
     game->until("wild_marker", 10s);
@@ -176,7 +154,7 @@ TEST_F(Theme1017, ALevelReachedWithAnEnvelopeWaitsUntilTheAwardIsShown) {
     answer("spin",
            {paidSpin(board, R"("addBoard":{"addType":1,"winTotal":40},)", 105'000, 20, topLine, 2, 5000)});
     spin();
-    untilEnvelopes();
+    untilPickable();
     EXPECT_EQ(shownCoins(), 105'000 - 5000 - 40 + 20);
     game->wait(10s);
     EXPECT_FALSE(drive::find("LevelUpLayer"));
