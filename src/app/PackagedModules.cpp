@@ -11,6 +11,7 @@
 #include "app/theme1004/Machine.h"
 #include "app/theme1006/Machine.h"
 #include "app/theme1007/Machine.h"
+#include "app/theme1009/Machine.h"
 #include "app/theme1010/Machine.h"
 #include "app/theme1011/Machine.h"
 #include "app/theme1016/Machine.h"
@@ -34,6 +35,7 @@ void addPackagedModules(Modules& modules) {
     modules.add<theme1006::Machine>("theme1006.SlotMachineLayer");
     modules.add<theme1011::Machine>("theme1011.SlotMachineLayer");
     modules.add<theme1007::Machine>("theme1007.SlotMachineLayer");
+    modules.add<theme1009::Machine>("theme1009.SlotMachineLayer");
     modules.add<theme1010::Machine>("theme1010.SlotMachineLayer");
     modules.add<theme1016::Machine>("theme1016.SlotMachineLayer");
     modules.add<theme1016::Machine>("theme1016.SlotMachineLayerGambler");
