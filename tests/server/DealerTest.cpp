@@ -327,6 +327,48 @@ TEST(Dealers, TheShellsEndAtABlackOrAThirdPinkPearlAndASapphireDoubles) {
     EXPECT_GT(countOn(Json::array({nearMiss["board"][0]}), "160401"), 0);
 }
 
+// Tiles are turned until the first lion, and the fourteen hold what the picks and the rest show.
+TEST(Dealers, TheTilesEndAtTheFirstLionAndAddUpToTheWin) {
+    for (const std::string name : {"bonus", "bonus-big", "bonus-mega", "tiles-first-pick", "bonus-half-visible"}) {
+        const Replies replies = forced(1009, name);
+        const Json result = replies[1].fields["result"];
+        const std::vector<Json> picks = result["winAwards"].items();
+        Coins win = 0;
+        for (std::size_t pick = 0; pick < picks.size(); ++pick) {
+            EXPECT_EQ(picks[pick]["type"] == 2, pick + 1 == picks.size()) << name;
+            EXPECT_EQ(picks[pick]["winBetNum"], picks[pick]["betNum"].int64() * betNum) << name;
+            win += picks[pick]["winBetNum"].int64();
+        }
+        EXPECT_EQ(picks.size() + result["awards"].size(), 14) << name;
+        EXPECT_EQ(result["winTotleBet"], win) << name;
+        EXPECT_EQ(replies[1].win, win) << name;
+        EXPECT_EQ(replies[1].fields["bigWin"], name == "bonus-big" ? 1 : name == "bonus-mega" ? 2 : 0) << name;
+    }
+    EXPECT_EQ(forced(1009, "tiles-first-pick")[1].fields["result"]["winAwards"].size(), 1);
+
+    const Json camera = forced(1009, "random-wild")[0].fields;
+    EXPECT_EQ(camera["dhWildPos"].size(), 3);
+    for (const Json& cell : camera["dhWildPos"].items()) EXPECT_EQ(shownAt(camera["board"], cell), "110901");
+
+    // Both feature symbols are two cells tall, and may show only one half.
+    const auto cut = [](const Json& board, const std::string& id) {
+        return std::ranges::any_of(board.items(), [&](const Json& column) {
+            return column[0] == Json(id + "_1") || column[3] == Json(id + "_2");
+        });
+    };
+    EXPECT_TRUE(cut(forced(1009, "bonus-half-visible")[0].fields["board"], "160901"));
+    EXPECT_TRUE(cut(forced(1009, "free-half-visible")[0].fields["board"], "190901"));
+
+    const Json withBig = forced(1009, "bonus-with-big")[0].fields;
+    EXPECT_EQ(withBig["bigWin"], 1);
+    EXPECT_TRUE(withBig.has("bonusGameWay"));
+    const Json nearMiss = forced(1009, "near-miss")[0].fields;
+    EXPECT_FALSE(nearMiss.has("bonusGameWay"));
+    EXPECT_EQ(countOn(Json::array({nearMiss["board"][3]}), "160901_1") +
+                  countOn(Json::array({nearMiss["board"][3]}), "160901_2"),
+              0);
+}
+
 TEST(Dealers, EveryArrowHasAHitAndEveryOtherTargetAValue) {
     for (const std::string name : {"bonus", "bonus-extra-arrows"}) {
         const Json result = forced(1022, name)[1].fields["result"];

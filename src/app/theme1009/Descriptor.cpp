@@ -49,6 +49,11 @@ Theme describe() {
                  .depth = SlotZorder::effectDepth + 1,
                  .anchor = {1, 0},
                  .mirrored = true},
+                // Between the frame and the top bar, where a tablet leaves room.
+                {.image = "1009_title.png",
+                 .position = {center.x, screenSize().height - 118},
+                 .depth = SlotZorder::effectDepth + 1,
+                 .tabletOnly = true},
             },
         .pads = {plaque(-432, "1009_spark_lion_left.png"), plaque(432, "1009_spark_lion_right.png")},
         .anticipation = {.bonus = CheckType::columns2To4,
