@@ -97,7 +97,8 @@ void Reels::placeBeside(Board& board, int column, Symbol symbol, short height, R
         }
         if (!tops.empty()) {
             const int top = random.pick(tops);
-            for (short part = height; part > 0; --part) board[{column, top + height - part}] = {symbol, part, height};
+            for (short part = height; part > 0; --part)
+                board[{column, top + height - part}] = {symbol, part, height};
             return;
         }
         do {

@@ -500,7 +500,8 @@ TEST(Dealers, TheShellsEndAtABlackOrAThirdPinkPearlAndASapphireDoubles) {
 
 // Tiles are turned until the first lion, and the fourteen hold what the picks and the rest show.
 TEST(Dealers, TheTilesEndAtTheFirstLionAndAddUpToTheWin) {
-    for (const std::string name : {"bonus", "bonus-big", "bonus-mega", "tiles-first-pick", "bonus-half-visible"}) {
+    for (const std::string name :
+         {"bonus", "bonus-big", "bonus-mega", "tiles-first-pick", "bonus-half-visible"}) {
         const Replies replies = forced(1009, name);
         const Json result = replies[1].fields["result"];
         const std::vector<Json> picks = result["winAwards"].items();
@@ -513,7 +514,10 @@ TEST(Dealers, TheTilesEndAtTheFirstLionAndAddUpToTheWin) {
         EXPECT_EQ(picks.size() + result["awards"].size(), 14) << name;
         EXPECT_EQ(result["winTotleBet"], win) << name;
         EXPECT_EQ(replies[1].win, win) << name;
-        EXPECT_EQ(replies[1].fields["bigWin"], name == "bonus-big" ? 1 : name == "bonus-mega" ? 2 : 0) << name;
+        EXPECT_EQ(replies[1].fields["bigWin"], name == "bonus-big"    ? 1
+                                               : name == "bonus-mega" ? 2
+                                                                      : 0)
+            << name;
     }
     EXPECT_EQ(forced(1009, "tiles-first-pick")[1].fields["result"]["winAwards"].size(), 1);
 

@@ -37,7 +37,8 @@ public:
 
 private:
     void addEvents(Spin& spin, Random& random) const override {
-        if (random.oneIn(cameraOneIn_)) spin.laidWilds = layWilds(spin.board, cameraWilds_.draw(random), random);
+        if (random.oneIn(cameraOneIn_))
+            spin.laidWilds = layWilds(spin.board, cameraWilds_.draw(random), random);
     }
 
     std::function<bool(const Spin&)> cutsA(Symbol symbol) const {

@@ -11,8 +11,8 @@ constexpr const char* cameraFile = "1009_canema_anim";
 constexpr const char* snapping = "1009_canema_anim_hit";
 constexpr int backdropDepth = SlotZorder::randWildDepth + 1;
 constexpr Seconds beforeCamera = 1s;
-constexpr Seconds glide = 0.2s;       // from one cell to the next
-constexpr Seconds aiming = 1s;        // over a cell, before the shot
+constexpr Seconds glide = 0.2s;        // from one cell to the next
+constexpr Seconds aiming = 1s;         // over a cell, before the shot
 constexpr Seconds afterLastShot = 1s;  // until the reels are let go
 constexpr Seconds beforeBonusPopup = 0.5s;
 

@@ -44,12 +44,14 @@ int picksOf(const std::vector<TileAward>& awards) {
 
 TileAward TileAward::parse(const Json& json) {
     const int type = json["type"].integer();
-    if (type != ELEPHANT_TYPE_1009 && type != LION_TYPE_1009) throw JsonError("a tile hides something unknown");
+    if (type != ELEPHANT_TYPE_1009 && type != LION_TYPE_1009)
+        throw JsonError("a tile hides something unknown");
     return {type, parseAmount(json["betNum"]), json.has("winBetNum") ? parseAmount(json["winBetNum"]) : 0};
 }
 
 TileOutcome TileOutcome::parse(const Json& result) {
-    return {parseAwards(result["winAwards"]), parseAwards(result["awards"]), parseAmount(result["winTotleBet"])};
+    return {parseAwards(result["winAwards"]), parseAwards(result["awards"]),
+            parseAmount(result["winTotleBet"])};
 }
 
 BonusGameLayer::BonusGameLayer(TileOutcome outcome) : outcome_(std::move(outcome)) {

@@ -37,19 +37,15 @@ struct Theme1009 : PlayTest {
     std::size_t shown(std::string_view name) { return seen(name).size(); }
     std::size_t closedTiles() {
         const std::vector<Json> nodes = drive::execute(*game, "tree")["nodes"].items();
-        return std::ranges::count(nodes, Json("1009_game_element.png"), [](const Json& n) { return n["image"]; });
+        return std::ranges::count(nodes, Json("1009_game_element.png"),
+                                  [](const Json& n) { return n["image"]; });
     }
-    Vec2 cell(int col, int row) { return {screenCenter().x - 400 + (col - 0.5) * 164, 75 + (4.5 - row) * 120}; }
+    Vec2 cell(int col, int row) {
+        return {screenCenter().x - 400 + (col - 0.5) * 164, 75 + (4.5 - row) * 120};
+    }
 
     void enterTiles(const std::string& result) {
-        answer("bonusGame",
-               {fmt::format(R"({{"msgid":"bonusGame","statusCode":0,"act":3,"param":{{"coin":250000,
-            "bigWin":0,"result":{}}}}})",
-                            result)});
-        game->force("bonus");
-        spin();
-        game->until("1009_ui_btn_play", 30s);
-        game->tap("1009_ui_btn_play");
+        enterBonus(result, "1009_ui_btn_play");
         game->until("pickCount");
     }
 };
@@ -91,32 +87,35 @@ TEST_F(Theme1009, TheCameraLaysTheListedWildsWhileTheReelsAreHeld) {
     EXPECT_EQ(shown("random_wild"), 2u);
     game->wait(0.2s);
     EXPECT_EQ(shown("random_wild"), 0u);
-    for (const Cell at : {Cell{2, 1}, Cell{4, 3}}) EXPECT_EQ(reels().symbolAt(at)->image().name, "110901.png");
+    for (const Cell at : {Cell{2, 1}, Cell{4, 3}})
+        EXPECT_EQ(reels().symbolAt(at)->image().name, "110901.png");
     settle();
 
     // An empty list brings no camera, and the stop button comes on as usual.
     answer("spin", {paidSpin(R"("dhWildPos":[],)")});
     spin();
-    game->until("the stop button", [this] { return stopEnabled(); }, 3s);
+    game->until(
+        "the stop button", [this] { return stopEnabled(); }, 3s);
     EXPECT_TRUE(playing(camera).empty());
     settle();
 }
 
-// Whichever tile is turned shows the next pick; the lion ends the hunt, and a moment later the tiles left turn
-// on what the list still holds, as many as it holds.
+// Whichever tile is turned shows the next pick; the lion ends the hunt, and a moment later the tiles left
+// turn on what the list still holds, as many as it holds.
 TEST_F(Theme1009, EachTurnShowsTheNextPickAndTheLionRevealsTheRest) {
     const int betNum = 3;
-    enterTiles(fmt::format(R"({{"winTotleBet":{},"winAwards":{},"awards":[{{"type":1,"betNum":300}},
+    enterTiles(fmt::format(
+        R"({{"winTotleBet":{},"winAwards":{},"awards":[{{"type":1,"betNum":300}},
         {{"type":2,"betNum":500}}]}})",
-                           2400 * betNum,
-                           tiles({tile(1, 1500, 1500 * betNum), tile(1, 400, 400 * betNum),
-                                  tile(2, 500, 500 * betNum)})));
+        2400 * betNum,
+        tiles({tile(1, 1500, 1500 * betNum), tile(1, 400, 400 * betNum), tile(2, 500, 500 * betNum)})));
     std::vector<std::pair<std::string, std::string>> labels;
     for (const char* pick : {"pick_9", "pick_1", "pick_14"}) {
         game->tap(pick);
         labels.emplace_back(game->text("pickCount"), game->text("tileWin"));
     }
-    EXPECT_THAT(labels, ElementsAre(std::pair{"1X", "4:500"}, std::pair{"2X", "5:700"}, std::pair{"3X", "7:200"}));
+    EXPECT_THAT(labels,
+                ElementsAre(std::pair{"1X", "4:500"}, std::pair{"2X", "5:700"}, std::pair{"3X", "7:200"}));
     std::vector<std::string> values;
     for (const Json& label : seen("tile_value")) values.push_back(label["text"].text());
     EXPECT_THAT(values, ElementsAre("1500", "400"));
@@ -142,8 +141,8 @@ TEST_F(Theme1009, EachTurnShowsTheNextPickAndTheLionRevealsTheRest) {
 
 // A lion on the first turn ends the hunt at once, and a list that runs out without one ends it too.
 TEST_F(Theme1009, TheHuntEndsAtTheLionOrWhereTheListRunsOut) {
-    for (const auto& [picks, counter] :
-         {std::pair{tiles({tile(2, 300, 300)}), "1X"}, std::pair{tiles({tile(1, 100, 100), tile(1, 200, 200)}), "2X"}}) {
+    for (const auto& [picks, counter] : {std::pair{tiles({tile(2, 300, 300)}), "1X"},
+                                         std::pair{tiles({tile(1, 100, 100), tile(1, 200, 200)}), "2X"}}) {
         enterTiles(fmt::format(R"({{"winTotleBet":300,"winAwards":{},"awards":[]}})", picks));
         game->tap("pick_2");
         game->tap("pick_3");
