@@ -155,5 +155,16 @@ TEST_F(Theme1009, TheHuntEndsAtTheLionOrWhereTheListRunsOut) {
     }
 }
 
+// A spin that brings a big win with the bonus shows the big win alone: no celebration and no game follow.
+TEST_F(Theme1009, ABigWinDropsTheBonusWonWithIt) {
+    game->force("bonus-with-big");
+    spin();
+    game->until("bigwinNum", 30s);
+    settle();
+    EXPECT_TRUE(requests("bonusGame").empty());
+    EXPECT_TRUE(playing("1009_160901_anim").empty());
+    expectAtRest();
+}
+
 }  // namespace
 }  // namespace glim::test
