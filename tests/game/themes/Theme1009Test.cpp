@@ -2,6 +2,7 @@
 #include "app/machine/FeaturePopup.h"
 #include "platform/core/Runtime.h"
 #include "tests/support/PlayTest.h"
+#include "tests/support/SpinReplies.h"
 
 namespace glim::test {
 namespace {
@@ -16,10 +17,8 @@ const std::string wildBoard =
     ["100901","100902","100903","100904"],["100905","100906","110901","100908"],
     ["100901","100902","100903","100904"]])";
 
-std::string paidSpin(std::string_view fields) {
-    return fmt::format(R"({{"msgid":"spin","statusCode":0,"act":2,"param":{{"coin":99400,"exp":600,"level":1,
-        "needExp":10000,"levelAward":0,"bigWin":0,"board":{},{}"spinResult":{{"winTotal":0,"spinWins":[]}}}}}})",
-                       wildBoard, fields);
+std::string paidSpin(std::string fields) {
+    return SpinReply{.board = wildBoard, .fields = std::move(fields)}.text();
 }
 
 std::string tile(int type, Coins betNum, Coins winBetNum) {
