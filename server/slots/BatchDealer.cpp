@@ -171,7 +171,7 @@ Replies BatchDealer::replies(const Round& round, int betNum) const {
         paid.fields.set("bonusGameWay", rules.scatter || bonusGame_ ? 1 : wayOf(round.freeSpins.size()));
     if (rules.scatter) paid.fields.set("scatterNum", round.freeSpins.size());
     if (!spin.laidWilds.empty()) paid.fields.set("dhWildPos", describe(spin.laidWilds));
-    annotate(spin, paid);
+    annotate(spin, paid, betNum);
 
     Replies replies{paid};
     if (round.bonus) replies.push_back(bonusReply(*round.bonus, betNum));

@@ -13,6 +13,21 @@ struct LineWin {
     int length;  // the leading cells that count
 };
 
+/// A pick of one of three that the dealer may add to a paid spin: its win three or five times over, or every
+/// cell of one symbol turned wild.
+struct Boost {
+    enum Type { triple = 1, quintuple = 2, wild = 3 };
+
+    int type = triple;
+    Symbol changed = 0;  // the symbol that turns wild
+    // The spin as the reels stop, before the pick.
+    Board board;
+    std::vector<LineWin> lines;
+    int win = 0;
+
+    int factor() const { return type == triple ? 3 : type == quintuple ? 5 : 1; }
+};
+
 struct Spin {
     int longestLine() const;
 
@@ -25,6 +40,7 @@ struct Spin {
     bool locks = false;  // a re-spin follows
     int power = 0;       // the lit segments of the meter
     int freeSpinsToCome = 0;
+    std::optional<Boost> boost;  // the board, lines and win are those after it
 };
 
 /// One choice in a bonus game: what it brought, and what the choices not taken held.

@@ -63,6 +63,7 @@ void Rules::pay(Spin& spin) const {
         spin.lines.push_back({index, asBest > asSymbol ? leadingWilds : length});
         spin.win += std::max(asSymbol, asBest) * factor;
     }
+    if (spin.boost) spin.win *= spin.boost->factor();
 }
 
 WinSize Rules::sizeOf(int win) const {

@@ -80,6 +80,33 @@ void expectWholeTallSymbols(const Json& rules, const Json& board) {
     }
 }
 
+/// A basket's outcome pays the spin's win three or five times, or what the board pays once its symbol is
+/// wild.
+Coins expectHonestBasket(const Json& rules, const Json& fields) {
+    const Json addBoard = fields["addBoard"];
+    const Coins plain = fields["spinResult"]["winTotal"].int64(), total = addBoard["winTotal"].int64();
+    switch (addBoard["addType"].integer()) {
+        case 1: EXPECT_EQ(total, 3 * plain); break;
+        case 2: EXPECT_EQ(total, 5 * plain); break;
+        case 3: {
+            Json board = Json::array();
+            const std::string changed = addBoard["changeEle"].text(),
+                              wild = std::to_string(rules["wild"].integer());
+            for (const Json& column : fields["board"].items()) {
+                Json turned = Json::array();
+                for (const Json& entry : column.items())
+                    turned.push(entry.text() == changed ? wild : entry.text());
+                board.push(turned);
+            }
+            EXPECT_EQ(total, payByHand(rules, board)) << board.dump();
+            EXPECT_EQ(addBoard["spinResult"]["spinWins"].size() > 0, total > 0);
+            break;
+        }
+        default: ADD_FAILURE() << addBoard.dump();
+    }
+    return total;
+}
+
 void expectHonest(const Json& rules, const Reply& reply) {
     if (reply.ask == Ask::bonusGame) return;
     const Json& fields = reply.fields;
@@ -94,6 +121,7 @@ void expectHonest(const Json& rules, const Reply& reply) {
         EXPECT_EQ(results[i]["spinWins"].size() > 0, due > 0);
         shown += win;
     }
+    if (fields.has("addBoard")) shown = expectHonestBasket(rules, fields);
     EXPECT_EQ(reply.win, shown);
     EXPECT_EQ(fields["totalWinBet"].int64(reply.win), reply.win);
 }

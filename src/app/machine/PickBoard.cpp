@@ -4,6 +4,7 @@
 
 #include "app/machine/FeaturePopup.h"
 #include "app/machine/ReelView.h"
+#include "app/publicdata/MusicPlay.h"
 #include "platform/core/Runtime.h"
 
 namespace glim {
@@ -19,56 +20,73 @@ std::vector<Rect> areasOf(const PickBoardStyle& style) {
 }  // namespace
 
 PickBoard::PickBoard(PickBoardStyle style)
-    : style_(std::move(style)),
-      pick_(addChild<ScriptedPick>(2, areasOf(style_), ScriptedPick::Release::inside)) {
-    for (const Vec2 place : style_.places) backs_.push_back(&addChild<Sprite>(0, style_.back, place));
+    : style_(std::move(style)), pick_(addChild<ScriptedPick>(2, areasOf(style_), style_.release)) {
+    for (const Vec2 place : style_.places) {
+        backs_.push_back(&addChild<Sprite>(0, style_.back, place));
+        backs_.back()->setScale(style_.itemScale);
+    }
 }
 
-Task PickBoard::play(std::vector<Coins> prizes, int picks) {
+Task PickBoard::play(std::vector<Coins> prizes, int picks, Counting counting) {
     int left = picks;
     const int entries = std::min<int>(picks, std::ssize(prizes));
-    co_await pick_.play(entries, [&](int item, int entry) {
+    const ScriptedPick::Reveal each = [&](int item, int entry) {
         sum_ += prizes[entry];
         counted.raise(sum_, std::max(--left, 0));
-        return reveal(item, prizes[entry]);
-    });
+        return reveal(item, prizes[entry], counting ? counting(sum_, left) : Task());
+    };
+    co_await pick_.play(entries, each);
     // A list that runs out ends the picking.
     if (left > 0) counted.raise(sum_, left = 0);
+    if (style_.othersAfterOpening)
+        co_await waitUntil([this] { return !lastOpening_ || lastOpening_->movement().empty(); });
     co_await wait(style_.beforeOthers);
     co_await openOthers();
     co_await wait(style_.afterOthers);
 }
 
-Task PickBoard::reveal(int item, Coins prize) {
-    open(item);
-    addPrize(item, prize);
-    return {};
+Task PickBoard::reveal(int item, Coins prize, Task counting) {
+    open(item, prize);
+    addPrize(item, prize).setTint(style_.prizeTint);
+    co_await counting;
 }
 
 Label& PickBoard::addPrize(int item, Coins prize) {
-    Label& label = addChild<GlyphLabel>(3, atlasText(prize), style_.digits.image, style_.digits.cell);
-    label.setPosition(style_.places[item])
+    const std::string text = style_.plainDigits ? std::to_string(prize) : atlasText(prize);
+    Label& label = addChild<GlyphLabel>(3, text, style_.digits.image, style_.digits.cell);
+    label.setPosition(style_.places[item] + style_.prizeOffset)
         .setScale(style_.prizeScale)
         .setName(fmt::format("prize_{}", item + 1));
     return label;
 }
 
-Node& PickBoard::open(int item) {
+Node& PickBoard::open(int item, std::optional<Coins> prize) {
     const Vec2 place = style_.places[item];
     backs_[item]->setVisible(false);
-    if (style_.opening) glim::play(style_.opening, *this, place, 1);
-    return addChild<Sprite>(0, style_.faces[item], place);
+    if (style_.opening) lastOpening_ = glim::play(style_.opening, *this, place, 1);
+    const std::string& face = style_.faceOf && prize ? style_.faceOf(*prize) : style_.faces.at(item);
+    return addChild<Sprite>(0, face, place).setScale(style_.itemScale);
+}
+
+std::optional<Coins> PickBoard::otherPrize(std::size_t j) const {
+    const std::vector<Coins>& others = style_.others;
+    if (j < others.size()) return others[j];
+    if (style_.othersRepeat && !others.empty()) return others[j % others.size()];
+    return {};
 }
 
 // They open in their turns as their own numbers say, so the places of picked items leave gaps.
 Task PickBoard::openOthers() {
     const std::vector<int> rest = pick_.rest();
+    if (!style_.othersSound.empty()) musicPlay().playThemeSound(style_.othersSound, 1s);
     const Seconds start = scheduler().now();
     for (std::size_t j = 0; j < rest.size(); ++j) {
         const int item = rest[j];
+        const std::optional<Coins> prize = otherPrize(j);
+        if (!prize && style_.missingStayCovered) continue;
         co_await waitUntil([&] { return scheduler().now() - start >= style_.otherStep * (item + 1); });
-        greyOut(open(item));
-        if (j < style_.others.size()) addPrize(item, style_.others[j]).setTint(Color::rgb(144, 144, 144));
+        greyOut(open(item, prize));
+        if (prize) addPrize(item, *prize).setTint(style_.otherTint);
     }
 }
 

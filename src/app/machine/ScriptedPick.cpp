@@ -6,7 +6,7 @@
 
 namespace glim {
 
-ScriptedPick::ScriptedPick(const std::vector<Rect>& areas, Release release) {
+ScriptedPick::ScriptedPick(const std::vector<Rect>& areas, Release release) : boxes_(areas) {
     for (int item = 0; item < std::ssize(areas); ++item) {
         Button& area = addChild<Button>(0, "", areas[item].center());
         area.setSize(areas[item].size).setName(fmt::format("pick_{}", item + 1));
@@ -26,6 +26,12 @@ Task ScriptedPick::play(int entries, Reveal reveal) {
         for (const int item : rest_) areas_[item]->setEnabled(true);
         co_await picked_.next();
         co_await reveal(lastPick_, entry);
+    }
+}
+
+void ScriptedPick::releaseAt(Vec2 point) {
+    for (const int item : rest_) {
+        if (areas_[item]->enabled() && boxes_[item].contains(point)) return pick(item);
     }
 }
 

@@ -24,10 +24,13 @@ public:
     Task play(int entries, Reveal reveal);
     // The items that have not been picked, in order.
     const std::vector<int>& rest() const { return rest_; }
+    // A touch that began off the items and ends on one, while it may be picked, picks it.
+    void releaseAt(Vec2 point);
 
 private:
     void pick(int item);
 
+    std::vector<Rect> boxes_;
     std::vector<Button*> areas_;
     std::vector<int> rest_;
     int lastPick_ = 0;

@@ -177,11 +177,15 @@ Task SlotMachineLayer::presentBonus() {
     const BonusRules& rules = theme_.bonus;
     const bool askEarly = rules.request == BonusRules::Request::withStartPopup;
     const Task earlyReply = askEarly ? requestBonus() : Task();
-    FeaturePopup& start = openPopup(rules.start, 0);
-    if (!rules.start.shownWithReply.empty()) start.holdFor(earlyReply, rules.start.shownWithReply);
-    co_await gone(start);
+    // Without a layout of its own, the game's first screen stands in for the start pop-up.
+    if (!rules.start.layout.empty()) {
+        FeaturePopup& start = openPopup(rules.start, 0);
+        if (!rules.start.shownWithReply.empty()) start.holdFor(earlyReply, rules.start.shownWithReply);
+        co_await gone(start);
+    }
     gscene().showSidePanels(false);
     const Task reply = askEarly ? earlyReply : requestBonus();
+    onBonusRequested();
     co_await reply;
     co_await playBonusGame();
     if (freeSpinsTriggered()) co_return;  // they are its prize

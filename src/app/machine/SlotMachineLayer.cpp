@@ -290,6 +290,11 @@ Task SlotMachineLayer::levelUpIfDue() {
     return {};
 }
 
+void SlotMachineLayer::showInterimWin(Coins win) {
+    const Coins award = levelUpDue_ ? levelUpDue_->award : 0;
+    gscene().counters().showResultEarned({.win = win, .total = reply_.coin - award - (outcome_.win - win)});
+}
+
 Armature& SlotMachineLayer::playEffeft(const Animation& animation, Vec2 point, int depth) {
     return untilNextSpin(play(animation, *this, point, depth));
 }
