@@ -290,6 +290,41 @@ TEST(Dealers, TheMascotsWheelLeadsToCoinsFreeSpinsOrCards) {
     EXPECT_EQ(dealerOf(1024).freeSpinAct(), 4);
 }
 
+// A basket's outcome comes with the spin that it follows; the coin's number is how many prizes the bonus
+// deals, and the baskets left unopened have one each.
+TEST(Dealers, TheGrovesBasketsAndCoinsDealWhatTheirScenariosName) {
+    for (const auto& [name, type] : {std::pair{"pick-3x", 1}, {"pick-5x", 2}, {"pick-wild", 3}}) {
+        const Replies replies = forced(1020, name);
+        ASSERT_EQ(replies.size(), 1u) << name;
+        const Json addBoard = replies[0].fields["addBoard"];
+        EXPECT_EQ(addBoard["addType"], type) << name;
+        EXPECT_EQ(replies[0].win, addBoard["winTotal"].int64()) << name;
+        if (type < 3) EXPECT_GT(replies[0].fields["spinResult"]["winTotal"].int64(), 0) << name;
+        if (type == 3) EXPECT_GT(countOn(replies[0].fields["board"], addBoard["changeEle"].text()), 0);
+    }
+    for (const int picks : {5, 7, 9}) {
+        const Replies replies = forced(1020, fmt::format("bonus-{}", picks));
+        ASSERT_EQ(replies[1].ask, Ask::bonusGame);
+        const Json result = replies[1].fields["result"];
+        EXPECT_EQ(result["winSt1"]["awardNum"], picks);
+        ASSERT_EQ(result["winSt2"].size(), picks);
+        EXPECT_EQ(result["awardSt2"].size(), 12 - picks);
+        Coins sum = 0;
+        for (const Json& prize : result["winSt2"].items()) sum += prize["awardNum"].integer();
+        EXPECT_EQ(result["winTotalBet"], sum * betNum);
+        EXPECT_EQ(replies[1].win, sum * betNum);
+    }
+    const Json board = forced(1020, "bonus-half-visible")[0].fields["board"];
+    int halves = 0;
+    for (const Json& column : board.items()) {
+        halves += column[0] == Json("162001_1") || column[3] == Json("162001_2");
+    }
+    EXPECT_GT(halves, 0) << board.dump();
+    EXPECT_THAT(forced(1020, "six-kind")[0].fields["spinResult"].dump(),
+                testing::HasSubstr(R"("winLineNum":6)"));
+    EXPECT_EQ(forced(1020, "bonus-big")[1].fields["bigWin"], 1);
+}
+
 TEST(Dealers, ThePyramidsRoundsAddUpAndEndOnlyAtAnExitOrTheTop) {
     for (const std::string name : {"bonus-five-rounds", "bonus-exit", "bonus-win-all"}) {
         const Reply reply = forced(1003, name)[1];

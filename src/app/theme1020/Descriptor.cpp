@@ -47,7 +47,8 @@ Theme describe() {
                  .tabletOnly = true},
             },
         // Beside the reels, also where a tablet's screen leaves them little room.
-        .pads = {pad(padX, "1020_bg_line_number_left.png"), pad(width - padX, "1020_bg_line_number_right.png")},
+        .pads = {pad(padX, "1020_bg_line_number_left.png"),
+                 pad(width - padX, "1020_bg_line_number_right.png")},
         .anticipation = {.bonus = CheckType::columns246,
                          .scatter = CheckType::columns135,
                          .glow = {"1020_column_effect", "1020_column_effect_loop", {0, 3}}},

@@ -18,13 +18,13 @@ constexpr Seconds countTime = 1.6s;
 constexpr FrameRate countRate{.whole = true, .above60 = 59, .least = 1};
 
 // A digit label in place of one of the layout's, in its parent and at its place.
-Label& replaceByDigits(Layout& layout, std::string_view name, const DigitAtlas& digits) {
+Label& replaceByDigits(Layout& layout, std::string_view name, const DigitAtlas& digits, std::string newName) {
     Label& old = layout.label(name);
     Node& parent = old.parent() ? *old.parent() : layout;
     const Vec2 place = old.position();
     old.removeFromParent();
     Label& label = parent.addChild<GlyphLabel>(1, "0", digits.image, digits.cell);
-    label.setPosition(place).setName(std::string(name));
+    label.setPosition(place).setName(std::move(newName));
     return label;
 }
 
@@ -65,8 +65,8 @@ std::string prizePicture(Coins prize) {
 
 TokenGame::TokenGame(std::vector<Coins> others)
     : layout_(addChild<Layout>(0, "theme1020_minigame")),
-      winlabel_(replaceByDigits(layout_, "win_label", smallDigits)),
-      timelabel_(replaceByDigits(layout_, "timerlabel", bigDigits)),
+      winlabel_(replaceByDigits(layout_, "win_label", smallDigits, "winlabel")),
+      timelabel_(replaceByDigits(layout_, "timerlabel", bigDigits, "timelabel")),
       board_(layout_.node("wood_layer")
                  .addChild<PickBoard>(1, woodpile(layout_.node("wood_layer"), std::move(others)))),
       score_(*this, [this](Coins shown) { winlabel_.setText(atlasText(shown)); }) {
