@@ -42,7 +42,7 @@ Theme describe() {
                 {.image = "1020_bg_2.png", .position = {center.x, center.y - 2 * 122}, .depth = 1},
                 // Over the clearing, where a tablet leaves room above the reels.
                 {.image = "1020_title.png",
-                 .position = {center.x, height - 96},
+                 .position = {center.x, height - 84},
                  .depth = 1,
                  .tabletOnly = true},
             },
@@ -93,6 +93,7 @@ Theme describe() {
                    .mega = {.loop = "1020_megawin_anim_active"},
                    .digits = smallDigits,
                    .scorePlace = {1, 1 - 60 / center.y},
+                   .scorePlate = "1020_score_plate.png",
                    .scoreScale = 1.6,
                    .jumpScale = 2,
                    .landingScale = 1.4,
