@@ -2,6 +2,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <CLI/CLI.hpp>
+#include <algorithm>
 #include <thread>
 
 #include "bench/Measures.h"
@@ -31,15 +33,23 @@ bool printTable(std::string_view title, const Options& options, const std::funct
     return status == 0;
 }
 
+// Only these themes, and not the whole game, when any are named.
+std::vector<int> chosenThemes;
+
 int run(Options options) {
     if (options.server) throw UsageError("the benchmark plays on the practice server");
     options.unlockAll = true;
     options.dataDir /= fmt::format("bench-{}", getpid());
 
     const std::vector<int> themes = drive::registeredThemes();
-    bool allMet =
-        printTable("The whole game", options, [&](Report& report) { measureTour(report, options, themes); });
-    for (const int id : themes) {
+    for (const int id : chosenThemes) {
+        if (std::ranges::find(themes, id) == themes.end())
+            throw UsageError(fmt::format("theme {} does not play", id));
+    }
+    bool allMet = !chosenThemes.empty() || printTable("The whole game", options, [&](Report& report) {
+        measureTour(report, options, themes);
+    });
+    for (const int id : chosenThemes.empty() ? themes : chosenThemes) {
         allMet &= printTable(fmt::format("Theme {}", id), options,
                              [&](Report& report) { measureTheme(report, options, id); });
     }
@@ -57,5 +67,10 @@ int run(Options options) {
 
 int main(int argc, char** argv) {
     return glim::runProgram(argc, argv, "glimmerhall-bench", "Measures Glimmerhall's speed and memory",
-                            glim::bench::run);
+                            glim::bench::run, [](CLI::App& command) {
+                                command
+                                    .add_option("--theme", glim::bench::chosenThemes,
+                                                "Measure only this theme (may be repeated)")
+                                    ->type_name("ID");
+                            });
 }

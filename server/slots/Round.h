@@ -36,6 +36,7 @@ struct Spin {
     int win = 0;
 
     std::vector<Cell> laidWilds;  // those of the board's wilds that an event brought
+    bool wildEvent = false;       // the event is announced, also where it brought none
     std::vector<Cell> stars;
     bool locks = false;  // a re-spin follows
     int power = 0;       // the lit segments of the meter

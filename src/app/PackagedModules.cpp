@@ -8,6 +8,7 @@
 #include "app/theme1001/Machine.h"
 #include "app/theme1002/Machine.h"
 #include "app/theme1003/Machine.h"
+#include "app/theme1004/Machine.h"
 #include "app/theme1006/Machine.h"
 #include "app/theme1007/Machine.h"
 #include "app/theme1010/Machine.h"
@@ -30,6 +31,7 @@ void addPackagedModules(Modules& modules) {
     modules.add<theme1002::Machine>("theme1002.SlotMachineLayer");
     modules.add<theme1002::Machine>("theme1002.SlotMachineLayerGambler");
     modules.add<theme1003::Machine>("theme1003.SlotMachineLayer");
+    modules.add<theme1004::Machine>("theme1004.SlotMachineLayer");
     modules.add<theme1006::Machine>("theme1006.SlotMachineLayer");
     modules.add<theme1011::Machine>("theme1011.SlotMachineLayer");
     modules.add<theme1007::Machine>("theme1007.SlotMachineLayer");

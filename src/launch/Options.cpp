@@ -69,11 +69,13 @@ void declare(CLI::App& command, Options& options) {
 }  // namespace
 
 int runProgram(int argc, char** argv, const std::string& name, const std::string& description,
-               const std::function<int(const Options&)>& program) {
+               const std::function<int(const Options&)>& program,
+               const std::function<void(CLI::App&)>& declareOwn) {
     CLI::App command(description, name);
     try {
         Options options{.dataDir = defaultDataDir(name)};
         declare(command, options);
+        if (declareOwn) declareOwn(command);
         command.parse(argc, argv);
         return program(options);
     } catch (const CLI::Success& help) {

@@ -13,6 +13,10 @@
 #include "platform/core/Json.h"
 #include "platform/core/Units.h"
 
+namespace CLI {
+class App;
+}
+
 namespace glim {
 
 struct Options {
@@ -40,7 +44,9 @@ struct UsageError : std::runtime_error {
 
 // A whole main(): reads the command line and runs the program. What it throws becomes one line of text and
 // the exit status, 2 for a UsageError.
+// `declareOwn` adds options of the program's own.
 int runProgram(int argc, char** argv, const std::string& name, const std::string& description,
-               const std::function<int(const Options&)>& program);
+               const std::function<int(const Options&)>& program,
+               const std::function<void(CLI::App&)>& declareOwn = {});
 
 }  // namespace glim

@@ -346,6 +346,50 @@ TEST(Dealers, ThePyramidsRoundsAddUpAndEndOnlyAtAnExitOrTheTop) {
     }
 }
 
+// Stage 1 ends at a black pearl or the third pink one, and only the third pink one opens the big shells.
+TEST(Dealers, TheShellsEndAtABlackOrAThirdPinkPearlAndASapphireDoubles) {
+    for (const std::string name :
+         {"shells-black", "shells-stage-2", "shells-sapphire", "bonus-big", "bonus-mega"}) {
+        const Reply reply = forced(1004, name)[1];
+        const Json result = reply.fields["result"];
+        Coins win = 0;
+        int pinks = 0;
+        const std::vector<Json> picks = result["winStage1s"].items();
+        for (std::size_t pick = 0; pick < picks.size(); ++pick) {
+            const int type = picks[pick]["type"].integer();
+            win = type == 4 ? 2 * win : win + picks[pick]["bet"].int64();
+            pinks += type == 2;
+            EXPECT_EQ(type == 3 || pinks == 3, pick + 1 == picks.size()) << name;
+        }
+        EXPECT_EQ(picks.size() + result["saStage1s"].size(), 15) << name;
+        EXPECT_EQ(result["winStage2s"].size(), pinks == 3 ? 1 : 0) << name;
+        EXPECT_EQ(result["saStage2s"].size(), pinks == 3 ? 2 : 0) << name;
+        if (pinks == 3) {
+            const Json big = result["winStage2s"][0];
+            win = big["type"] == 4 ? 2 * win : win + big["bet"].int64();
+        }
+        EXPECT_EQ(result["totalWin"], win) << name;
+        EXPECT_EQ(reply.win, win) << name;
+        EXPECT_EQ(reply.fields["bigWin"], name == "bonus-big" ? 1 : name == "bonus-mega" ? 2 : 0) << name;
+    }
+    EXPECT_EQ(forced(1004, "shells-stage-2")[1].fields["result"]["winStage2s"].size(), 1);
+    EXPECT_EQ(forced(1004, "shells-black")[1].fields["result"]["winStage2s"].size(), 0);
+
+    const Json whirl = forced(1004, "whirl")[0].fields;
+    EXPECT_EQ(whirl["spinResult"]["isRestEle"], 1);
+    EXPECT_EQ(whirl["dhWildPos"].size(), 3);
+    for (const Json& cell : whirl["dhWildPos"].items()) EXPECT_EQ(shownAt(whirl["board"], cell), "110401");
+    const Json none = forced(1004, "whirl-no-cells")[0].fields;
+    EXPECT_EQ(none["spinResult"]["isRestEle"], 1);
+    EXPECT_FALSE(none.has("dhWildPos"));
+
+    // The last reel of the bonus stays empty.
+    const Json nearMiss = forced(1004, "near-miss")[0].fields;
+    EXPECT_FALSE(nearMiss.has("bonusGameWay"));
+    EXPECT_EQ(countOn(Json::array({nearMiss["board"][4]}), "160401"), 0);
+    EXPECT_GT(countOn(Json::array({nearMiss["board"][0]}), "160401"), 0);
+}
+
 TEST(Dealers, EveryArrowHasAHitAndEveryOtherTargetAValue) {
     for (const std::string name : {"bonus", "bonus-extra-arrows"}) {
         const Json result = forced(1022, name)[1].fields["result"];

@@ -206,6 +206,45 @@ TEST_F(Painting, APictureThatStandsStillLooksAsIfFilteredAfresh) {
     }
 }
 
+// A large polygon's rows are shared among threads, and kept rows are filled by them: the frames must come
+// out as one thread paints them.
+TEST(SharedRows, ThreadsPaintWhatOneDoes) {
+    Random random(9);
+    Bitmap bitmap = Bitmap::blank(40, 30);
+    for (Pixel& pixel : bitmap.pixels)
+        pixel = static_cast<Pixel>(random.between(0, 0xffffff) | random.between(0, 255) << 24);
+    const auto texture = Texture::from(std::move(bitmap));
+    const std::array line{Vec2{10, 20}, Vec2{150, 180}, Vec2{290, 30}};
+    const std::array sides{Vec2{0, 9}, Vec2{6, 6}, Vec2{0, 9}};
+    const std::array stops{ColorStop{-1, Color::hex(0x2040ff), 0}, ColorStop{0, Color::hex(0xffffff)},
+                           ColorStop{1, Color::hex(0xff4020), 0}};
+    const auto paint = [&](SoftwarePainter& painter, int frame) {
+        painter.begin({300, 200});
+        painter.fill({{}, {300, 200}}, {Color::hex(0x305070)});
+        painter.draw(texture, {{}, {40, 30}}, Transform::place({150, 100}, {6, 5}, 17), {});  // kept
+        painter.draw(texture, {{}, {40, 30}}, Transform::place({140 + frame, 90}, {5, 4}, 40 - frame),
+                     {Color::hex(0x80ff40), 200});
+        painter.stroke(line, sides, stops);
+        painter.shade(std::array{Vertex{{0, 0}, Color::hex(0xff0000), 128},
+                                 Vertex{{300, 10}, Color::hex(0x00ff00)},
+                                 Vertex{{20, 200}, Color::hex(0x0000ff), 60}});
+        painter.mask(std::array{Vec2{30, 30}, Vec2{270, 40}, Vec2{250, 170}, Vec2{40, 160}}, [&] {
+            painter.draw(texture, {{}, {40, 30}}, Transform::place({150, 100}, {7, 7}, 0),
+                         {.additive = true});
+        });
+        painter.present();
+    };
+    RowWorkers none(0), three(3);
+    std::vector<Pixel> alone, shared;
+    SoftwarePainter one([&](const Bitmap& shown) { alone = shown.pixels; }, none);
+    SoftwarePainter many([&](const Bitmap& shown) { shared = shown.pixels; }, three);
+    for (int frame = 0; frame < 3; ++frame) {
+        paint(one, frame);
+        paint(many, frame);
+        ASSERT_EQ(alone, shared) << "frame " << frame;
+    }
+}
+
 // The row loops take shortcuts (texels read in pairs, whole groups of pixels tested at once) that must
 // paint what the plain loops do: at every scale and turn, at the picture's last column and row, on rows
 // that start and end anywhere, and under any ink.

@@ -1,9 +1,9 @@
 #include "app/theme1016/Machine.h"
 
 #include "app/machine/WildRun.h"
+#include "app/machine/WildWhirl.h"
 #include "app/publicdata/MusicPlay.h"
 #include "app/theme1016/Descriptor.h"
-#include "app/theme1016/Reshuffle.h"
 #include "app/theme1016/Stars.h"
 #include "platform/core/Runtime.h"
 
@@ -13,6 +13,7 @@ namespace {
 constexpr int expPerStar = 100;
 constexpr int starDepth = 10;
 constexpr Seconds dartInterval = 1s;
+const WhirlStyle reshuffleStyle{.wild = wildFigure, .wildId = WildId, .sound = "wild_d", .afterFill = 0.5s};
 
 }  // namespace
 
@@ -87,7 +88,8 @@ Task Machine::onReelsAtRest() {
 
 Task Machine::reshuffle() {
     for (const Cell cell : outcome().dhWildPos) outcome().board[cell] = {WildId};
-    return untilNextSpin(addChild<Reshuffle>(SlotZorder::effectDepth, reels(), outcome().dhWildPos))
+    return untilNextSpin(
+               addChild<WildWhirl>(SlotZorder::effectDepth, reels(), reshuffleStyle, outcome().dhWildPos))
         .executeSpecialEvent();
 }
 

@@ -11,32 +11,25 @@ std::size_t FilteredRows::Hash::operator()(const Placement& placement) const {
     return hash;
 }
 
-const std::vector<Pixel>* FilteredRows::find(const std::shared_ptr<const Texture>& texture,
-                                             const Placement& placement) {
-    filling_ = nullptr;
+FilteredRows::Kept FilteredRows::find(const std::shared_ptr<const Texture>& texture,
+                                      const Placement& placement) {
     const auto [at, isNew] = entries_.try_emplace(placement);
     Entry& entry = at->second;
     if (isNew) {
         entry.texture = texture;
-        return nullptr;
+        return {};
     }
     if (entry.complete) {
         entry.used = true;
-        return &entry.pixels;
+        return {&entry.pixels, true};
     }
     // Drawn once already in this frame, which is no sign that it stands still.
-    if (entry.used) return nullptr;
+    if (entry.used) return {};
     entry.used = true;
-    filling_ = &entry;
-    return nullptr;
-}
-
-void FilteredRows::keep(std::span<const Pixel> row) {
-    if (filling_) filling_->pixels.insert(filling_->pixels.end(), row.begin(), row.end());
+    return {&entry.pixels, false};
 }
 
 void FilteredRows::nextFrame() {
-    filling_ = nullptr;
     std::erase_if(entries_, [](const auto& item) { return !item.second.used; });
     for (auto& [placement, entry] : entries_) {
         entry.complete = !entry.pixels.empty();

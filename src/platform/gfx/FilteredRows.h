@@ -27,10 +27,14 @@ public:
         bool operator==(const Placement&) const = default;
     };
 
-    // The pixels of a placement, kept from the frame before, or null. A placement that was drawn in the
-    // frame before but not kept is kept from now on: `keep` is then to be given its rows.
-    const std::vector<Pixel>* find(const std::shared_ptr<const Texture>& texture, const Placement& placement);
-    void keep(std::span<const Pixel> row);
+    // A placement's pixels: all of them when kept from the frame before. A placement that was drawn in the
+    // frame before but not kept is kept from now on: then `pixels` is to be sized and filled, its rows one
+    // after the other.
+    struct Kept {
+        std::vector<Pixel>* pixels = nullptr;
+        bool complete = false;
+    };
+    Kept find(const std::shared_ptr<const Texture>& texture, const Placement& placement);
 
     // Forgets what the frame before used and this one did not.
     void nextFrame();
@@ -47,7 +51,6 @@ private:
     };
 
     std::unordered_map<Placement, Entry, Hash> entries_;
-    Entry* filling_ = nullptr;
 };
 
 }  // namespace glim

@@ -176,13 +176,24 @@ void sampleAlongRows(const Pixel* texels, int width, const Rect& region, Vec2 fr
     const int left = std::clamp(static_cast<int>(std::floor(std::min(start, end))) - 1, 0, last);
     const int right = std::clamp(static_cast<int>(std::ceil(std::max(start, end))) + 1, 0, last);
     between.resize(right - left + 1 + pixelsAtOnce);
-    for (int x = left; x <= right; x += pixelsAtOnce) {
-        Pixels over{}, under{};
-        const int count = std::min(pixelsAtOnce, right + 1 - x);
-        std::memcpy(&over, upper + x, count * sizeof(Pixel));
-        std::memcpy(&under, lower + x, count * sizeof(Pixel));
+    const auto mixRows = [&](int x, Pixels over, Pixels under) {
         const Pixels mixed = mix(Channels::of(over), Channels::of(under), y.weight).packed();
         std::memcpy(&between[x - left], &mixed, sizeof mixed);
+    };
+    // Whole groups are loaded at once: a copy of a length only known at run time goes through memory, and
+    // reading it back there stalls.
+    int x = left;
+    for (; x + pixelsAtOnce <= right + 1; x += pixelsAtOnce) {
+        Pixels over, under;
+        std::memcpy(&over, upper + x, sizeof over);
+        std::memcpy(&under, lower + x, sizeof under);
+        mixRows(x, over, under);
+    }
+    if (x <= right) {
+        Pixels over{}, under{};
+        std::memcpy(&over, upper + x, (right + 1 - x) * sizeof(Pixel));
+        std::memcpy(&under, lower + x, (right + 1 - x) * sizeof(Pixel));
+        mixRows(x, over, under);
     }
 
     Axis across(from.x, step, region.size.width);

@@ -70,17 +70,42 @@ std::array<Pixel, shadesAcross + 1> shadesOf(std::span<const ColorStop> stops) {
 
 }  // namespace
 
-template <class Visit>
-void SoftwarePainter::eachRow(std::span<const Vec2> polygon, Visit visit) {
+template <class Visit, class Prepare>
+void SoftwarePainter::eachRow(std::span<const Vec2> polygon, Visit visit, Prepare prepare) {
     Extent height;
     for (const Vec2 corner : polygon) height.include(corner.y);
     const auto [top, bottom] = height.pixels(clip_.origin.y, clip_.origin.y + clip_.size.height);
+    spans_.clear();
+    std::size_t pixels = 0;
     for (int y = top; y < bottom; ++y) {
         const auto [left, right] = crossSection(polygon, y + 0.5001).pixels(clip_.left(), clip_.right());
-        if (left < right)
-            visit(Vec2{left + 0.5, y + 0.5},
-                  std::span(&frame_.pixels[y * frame_.width + left], right - left));
+        if (left < right) {
+            spans_.push_back({y, left, right, pixels});
+            pixels += right - left;
+        }
     }
+
+    prepare(pixels);
+
+    // A large polygon's rows are shared out in parts of about the same number of pixels.
+    constexpr std::size_t pixelsInAPart = 12'000;
+    const int parts = static_cast<int>(std::min<std::size_t>(workers_.size(), pixels / pixelsInAPart + 1));
+    while (scratch_.size() < static_cast<std::size_t>(parts))
+        scratch_.emplace_back(frame_.width + pixelsAtOnce);
+    const auto visitPart = [&](int part) {
+        const std::size_t from = pixels * part / parts, to = pixels * (part + 1) / parts;
+        auto span = std::ranges::lower_bound(spans_, from, {}, [](const Span& each) { return each.offset; });
+        const std::span<Pixel> scratch = scratch_[part];
+        for (; span != spans_.end() && span->offset < to; ++span) {
+            visit(Row{.first = {span->left + 0.5, span->y + 0.5},
+                      .target = {&frame_.pixels[span->y * frame_.width + span->left],
+                                 static_cast<std::size_t>(span->right - span->left)},
+                      .offset = span->offset,
+                      .scratch = scratch});
+        }
+    };
+    if (parts == 1) return visitPart(0);
+    workers_.run(parts, visitPart);
 }
 
 void SoftwarePainter::begin(Size pixels) {
@@ -88,7 +113,7 @@ void SoftwarePainter::begin(Size pixels) {
     frame_.height = static_cast<int>(pixels.height);
     frame_.pixels.resize(frame_.width * frame_.height);
     std::ranges::fill(frame_.pixels, 0);
-    row_.resize(frame_.width + pixelsAtOnce);
+    for (auto& scratch : scratch_) scratch.resize(frame_.width + pixelsAtOnce);
     clip_ = {{}, pixels};
     filteredRows_.nextFrame();
 }
@@ -101,7 +126,7 @@ void SoftwarePainter::setClip(const Rect& box) {
 void SoftwarePainter::fill(const Rect& box, Ink ink) {
     const Pixel color = Bitmap::pack(std::exchange(ink.color, Color::white()), 255);
     eachRow(cornersOf(box.size, {.origin = box.origin}),
-            [&](Vec2, std::span<Pixel> target) { fillRow(color, target, ink); });
+            [&](const Row& row) { fillRow(color, row.target, ink); });
 }
 
 void SoftwarePainter::draw(const std::shared_ptr<const Texture>& texture, const Rect& region,
@@ -118,30 +143,34 @@ void SoftwarePainter::draw(const std::shared_ptr<const Texture>& texture, const 
     };
 
     if (isPixelForPixel(place)) {
-        eachRow(cornersOf(region.size, place), [&](Vec2 first, std::span<Pixel> target) {
-            const Pixel* const texel = &bitmap.at(region.origin + back(first));
-            if (back.xAxis.x >= 0) return layOn(texel, target);
-            if (covers) return reverseRow(texel, target);
-            reverseRow(texel, {row_.data(), target.size()});
-            layOn(row_.data(), target);
+        eachRow(cornersOf(region.size, place), [&](const Row& row) {
+            const Pixel* const texel = &bitmap.at(region.origin + back(row.first));
+            if (back.xAxis.x >= 0) return layOn(texel, row.target);
+            if (covers) return reverseRow(texel, row.target);
+            reverseRow(texel, row.scratch.first(row.target.size()));
+            layOn(row.scratch.data(), row.target);
         });
         return;
     }
 
-    const std::vector<Pixel>* const kept = filteredRows_.find(texture, {texture.get(), region, place, clip_});
-    std::size_t taken = 0;
-    eachRow(cornersOf(region.size, place), [&](Vec2 first, std::span<Pixel> target) {
-        const Pixel* source = row_.data();
-        if (kept && taken + target.size() <= kept->size()) {
-            source = kept->data() + taken;
-        } else {
-            const std::size_t groups = (target.size() + pixelsAtOnce - 1) / pixelsAtOnce;
-            sampleRow(bitmap, region, back(first), back.xAxis, {row_.data(), groups * pixelsAtOnce});
-            filteredRows_.keep({row_.data(), target.size()});
-        }
-        taken += target.size();
-        layOn(source, target);
-    });
+    const FilteredRows::Kept kept = filteredRows_.find(texture, {texture.get(), region, place, clip_});
+    const auto prepare = [&](std::size_t pixels) {
+        if (kept.pixels && !kept.complete) kept.pixels->resize(pixels);
+    };
+    eachRow(
+        cornersOf(region.size, place),
+        [&](const Row& row) {
+            const std::size_t length = row.target.size();
+            if (kept.complete && row.offset + length <= kept.pixels->size())
+                return layOn(kept.pixels->data() + row.offset, row.target);
+
+            const std::size_t groups = (length + pixelsAtOnce - 1) / pixelsAtOnce;
+            sampleRow(bitmap, region, back(row.first), back.xAxis, row.scratch.first(groups * pixelsAtOnce));
+            if (kept.pixels && !kept.complete && row.offset + length <= kept.pixels->size())
+                std::copy_n(row.scratch.data(), length, kept.pixels->data() + row.offset);
+            layOn(row.scratch.data(), row.target);
+        },
+        prepare);
 }
 
 void SoftwarePainter::shade(std::span<const Vertex> triangles) {
@@ -154,18 +183,18 @@ void SoftwarePainter::shadeTriangle(const Vertex& a, const Vertex& b, const Vert
     if (std::abs(place.determinant()) < 1e-6) return;
     const Transform toShares = place.inverse();  // how much of b, and of c, a point has
 
-    eachRow(std::array{a.at, b.at, c.at}, [&](Vec2 first, std::span<Pixel> target) {
-        Vec2 share = toShares(first);
+    eachRow(std::array{a.at, b.at, c.at}, [&](const Row& row) {
+        Vec2 share = toShares(row.first);
         const auto between = [&](int ofA, int ofB, int ofC) {
             return std::clamp(static_cast<int>(ofA + (ofB - ofA) * share.x + (ofC - ofA) * share.y), 0, 255);
         };
-        for (std::size_t i = 0; i < target.size(); ++i, share = share + toShares.xAxis) {
+        for (std::size_t i = 0; i < row.target.size(); ++i, share = share + toShares.xAxis) {
             const Color color =
                 Color::rgb(between(a.color.r, b.color.r, c.color.r), between(a.color.g, b.color.g, c.color.g),
                            between(a.color.b, b.color.b, c.color.b));
-            row_[i] = Bitmap::pack(color, between(a.alpha, b.alpha, c.alpha));
+            row.scratch[i] = Bitmap::pack(color, between(a.alpha, b.alpha, c.alpha));
         }
-        blendRow(row_.data(), target, {});
+        blendRow(row.scratch.data(), row.target, {});
     });
 }
 
@@ -184,11 +213,11 @@ void SoftwarePainter::stroke(std::span<const Vec2> points, std::span<const Vec2>
                      offset = low * shadesAcross / (high - low);
         const std::array piece{from + sides[i - 1] * low, points[i] + sides[i] * low,
                                points[i] + sides[i] * high, from + sides[i - 1] * high};
-        eachRow(piece, [&](Vec2 first, std::span<Pixel> target) {
-            double shade = across(way, first - from) * scale - offset + 0.5;
-            for (std::size_t x = 0; x < target.size(); ++x, shade -= way.y * scale)
-                row_[x] = shades[std::clamp(static_cast<int>(shade), 0, shadesAcross)];
-            blendRow(row_.data(), target, {});
+        eachRow(piece, [&](const Row& row) {
+            double shade = across(way, row.first - from) * scale - offset + 0.5;
+            for (std::size_t x = 0; x < row.target.size(); ++x, shade -= way.y * scale)
+                row.scratch[x] = shades[std::clamp(static_cast<int>(shade), 0, shadesAcross)];
+            blendRow(row.scratch.data(), row.target, {});
         });
     }
 }
@@ -197,8 +226,8 @@ void SoftwarePainter::stroke(std::span<const Vec2> points, std::span<const Vec2>
 void SoftwarePainter::mask(std::span<const Vec2> polygon, const std::function<void()>& content) {
     const auto changeOver = [&] {
         std::swap(aside_, frame_);
-        eachRow(polygon, [&](Vec2 first, std::span<Pixel> target) {
-            std::copy_n(&aside_.at(first), target.size(), target.data());
+        eachRow(polygon, [&](const Row& row) {
+            std::copy_n(&aside_.at(row.first), row.target.size(), row.target.data());
         });
     };
     if (aside_.width != frame_.width || aside_.height != frame_.height) aside_ = frame_;

@@ -4,13 +4,16 @@
 
 #include "platform/gfx/FilteredRows.h"
 #include "platform/gfx/PixelRows.h"
+#include "platform/gfx/RowWorkers.h"
 
 namespace glim {
 
 class SoftwarePainter : public Painter {
 public:
     // `show` is handed each finished frame.
-    explicit SoftwarePainter(std::function<void(const Bitmap&)> show) : show_(std::move(show)) {}
+    explicit SoftwarePainter(std::function<void(const Bitmap&)> show,
+                             RowWorkers& workers = RowWorkers::shared())
+        : show_(std::move(show)), workers_(workers) {}
 
     void begin(Size pixels) override;
     void present() override { show_(frame_); }
@@ -24,17 +27,32 @@ public:
     void mask(std::span<const Vec2> polygon, const std::function<void()>& content) override;
 
 private:
-    // Calls `visit(middle of the first pixel, pixels)` for each row of the frame that a convex polygon
-    // covers inside the clip. Polygons that share an edge share no pixel and leave no gap.
-    template <class Visit>
-    void eachRow(std::span<const Vec2> polygon, Visit visit);
+    // A row of the frame that a polygon covers.
+    struct Row {
+        Vec2 first;                // the middle of its first pixel
+        std::span<Pixel> target;   // its pixels
+        std::size_t offset;        // how many pixels the polygon's rows above it have
+        std::span<Pixel> scratch;  // room for the pixels that are about to be laid on
+    };
+    struct Span {
+        int y, left, right;
+        std::size_t offset;
+    };
+
+    // Calls `visit(row)` for each row of the frame that a convex polygon covers inside the clip; a large
+    // polygon's rows at once on several threads. Polygons that share an edge share no pixel and leave no gap.
+    template <class Visit, class Prepare = void (*)(std::size_t)>
+    void eachRow(
+        std::span<const Vec2> polygon, Visit visit, Prepare prepare = [](std::size_t) {});
     void shadeTriangle(const Vertex& a, const Vertex& b, const Vertex& c);
 
     std::function<void(const Bitmap&)> show_;
     Bitmap frame_;
     Bitmap aside_;  // for masks
     Rect clip_;
-    std::vector<Pixel> row_;  // the pixels that are about to be laid on
+    RowWorkers& workers_;
+    std::vector<Span> spans_;
+    std::vector<std::vector<Pixel>> scratch_;  // a row of room for each part of a polygon
     FilteredRows filteredRows_;
 };
 

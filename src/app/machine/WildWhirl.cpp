@@ -1,13 +1,14 @@
-#include "app/theme1016/Reshuffle.h"
+#include "app/machine/WildWhirl.h"
+
+#include <fmt/format.h>
 
 #include <numbers>
 #include <set>
 
 #include "app/publicdata/MusicPlay.h"
-#include "app/theme1016/Descriptor.h"
 #include "platform/core/Runtime.h"
 
-namespace glim::theme1016 {
+namespace glim {
 namespace {
 
 constexpr Seconds flydura = 2s;  // one turn of the circle
@@ -17,7 +18,7 @@ constexpr double flyInSpeed = 1500;
 
 }  // namespace
 
-Task Reshuffle::executeSpecialEvent() {
+Task WildWhirl::executeSpecialEvent() {
     for (int row = 1; row <= reels_.grid().rownum; ++row) {
         for (int col = 1; col <= reels_.grid().colnum; ++col) reels_.setAElementVisible({col, row}, false);
         co_await wait(0.1s);
@@ -29,7 +30,7 @@ Task Reshuffle::executeSpecialEvent() {
 }
 
 // Ends when the last wild leaves the circle.
-Task Reshuffle::toGenWilds() {
+Task WildWhirl::toGenWilds() {
     for (const Cell cell : randWild_) {
         co_await wait(0.3s);
         genWild(reels_.grid().center(cell));
@@ -37,13 +38,13 @@ Task Reshuffle::toGenWilds() {
     if (!randWild_.empty()) co_await wait(flydura);
 }
 
-void Reshuffle::genWild(Vec2 pos) {
-    musicPlay().playThemeSound("wild_d");
+void WildWhirl::genWild(Vec2 pos) {
+    if (!style_.sound.empty()) musicPlay().playThemeSound(style_.sound);
     const Vec2 centerpos = reels_.grid().columnCenter(3);
     const double radius = radiusInCells * reels_.grid().cell.width;
     const double start = std::atan2(pos.y - centerpos.y, pos.x - centerpos.x);
 
-    Node& wild = randWildArray_.add(play(wildFigure, *this, centerpos)).setScale(0);
+    Node& wild = randWildArray_.add(play(style_.wild, *this, centerpos)).setScale(0);
     const auto orbit = [=, &wild](double share) {
         const double angle = start + 2 * std::numbers::pi * share;
         wild.setPosition(centerpos + Vec2{std::cos(angle), std::sin(angle)} * radius);
@@ -58,10 +59,10 @@ void Reshuffle::genWild(Vec2 pos) {
         .scaleTo(1, toCell);
 }
 
-Task Reshuffle::fillBoard() {
+Task WildWhirl::fillBoard() {
     randWildArray_.dismissAll();
     for (const Cell cell : randWild_) {
-        reels_.setAElementSpriteFrame(cell, "111601.png");
+        reels_.setAElementSpriteFrame(cell, fmt::format("{}.png", style_.wildId));
         reels_.setAElementVisible(cell, true);
     }
 
@@ -72,22 +73,34 @@ Task Reshuffle::fillBoard() {
             const Cell cell{col, row};
             if (std::ranges::count(randWild_, cell) > 0) continue;
             Sprite* const symbol = reels_.symbolAt(cell);
-            if (symbol && sent.insert(symbol).second) flyIn(window, *symbol, symbolCenter(reels_, cell));
+            if (symbol && sent.insert(symbol).second)
+                flyIn(window, *symbol, symbolCenter(reels_, cell) + Vec2{0, style_.landingLift});
             co_await wait(0.1s);
         }
     }
-    co_await wait(0.5s);
+    co_await wait(style_.afterFill);
 }
 
-void Reshuffle::flyIn(Node& window, Sprite& symbol, Vec2 place) {
+void WildWhirl::flyIn(Node& window, Sprite& symbol, Vec2 place) {
     const ReelGrid& grid = reels_.grid();
     const Vec2 from = grid.origin + Vec2{dice().real(0, grid.colnum * grid.cell.width),
                                          dice().real(0, grid.rownum * grid.cell.height)};
     const Seconds flight{(place - from).length() / flyInSpeed};
 
+    // The flyer shows the symbol as it lands: the result may already be on show, and clearing its effects
+    // stops the reels' own tweens.
+    const Handle<Sprite> landing(symbol);
     Node& flyer = window.addChild<Sprite>(0, symbol.image().name, from).setScale(0).setRotation(10);
-    flyer.tween().moveTo(place, flight).with().scaleTo(1, flight).with().rotateTo(0, flight).remove();
-    symbol.tween().wait(flight).show();
+    flyer.tween()
+        .moveTo(place, flight)
+        .with()
+        .scaleTo(1, flight)
+        .with()
+        .rotateTo(0, flight)
+        .call([landing] {
+            if (landing) landing->setVisible(true);
+        })
+        .remove();
 }
 
-}  // namespace glim::theme1016
+}  // namespace glim

@@ -1,0 +1,91 @@
+#include "app/theme1004/Descriptor.h"
+
+namespace glim::theme1004 {
+
+Theme describe() {
+    const Vec2 center = screenCenter();
+    const auto plaque = [&](double x, std::string image) {
+        return LinePad{.position = center + Vec2{x, -5},
+                       .lines = 40,
+                       .image = std::move(image),
+                       .numberOffset = {0, 5},
+                       .depth = SlotZorder::resultLineDepth};
+    };
+    const Animation card{"1004_card_anim", "1004_{}_anim_active", {}};
+
+    return {
+        .id = CurTheme,
+        .sheet = "theme1004.plist",
+        .grid = {.colnum = 5,
+                 .rownum = 4,
+                 .origin = center - Vec2{465, 210},
+                 .cell = {185, 118},
+                 .clip = {925, 472}},
+        .symbols = {.Color_Max = 100409},
+        .scenery = {{.image = "1004_bg.jpg", .position = center + Vec2{0, 20}, .depth = SlotZorder::bg}},
+        .pads = {plaque(-485, "1004_frame_linebg_left.png"), plaque(485, "1004_frame_linebg_right.png")},
+        .anticipation = {.bonus = CheckType::columns135,
+                         .scatter = CheckType::columns2To4,
+                         .glow = {"1004_column_effect", "1004_column_effect_loop", {5, 0}}},
+        .wins = {.cyclePeriod = 2.5s,
+                 .effectDelay = 0.5s,
+                 .frame = {"1004_single_effect", "1003_single_effect_loop"},
+                 .effects =
+                     {
+                         {.first = firstLowId, .last = 100406, .animation = card, .frame = true},
+                         {.first = 100407,
+                          .last = 100409,
+                          .animation = card,
+                          .clip = Rect{{-83, -50}, {167, 112}},
+                          .frame = true,
+                          .overlay = {"1004_card_anim", "1004_common_anim_frame", {}}},
+                         {.first = WildId, .animation = wildFigure, .hideCell = 2s},
+                     },
+                 .loneLineBlinks = true},
+        .pauses = {.nextFreeSpin = {1.5s, 0.1s}, .beforeFreeSpinEnd = 0s},
+        .freeSpins = {.trigger = {.by = Trigger::By::scatterNum,
+                                  .autoSpins = {.atBigWinEnd = true},
+                                  .celebration = {.symbol = ScatterId,
+                                                  .animation = {"1004_190401_anim",
+                                                                "1004_190401_anim_active"},
+                                                  .duck = 2s}},
+                      .panelIn = FreeSpinRules::PanelIn::atTrigger,
+                      .start = {.layout = "1004_StartFreeSpin",
+                                .buttons = {"1005_ui_btn_play"},
+                                .amountLabel = "freeSpinCount"},
+                      .end = {.layout = "1004_FinalFreeSpin",
+                              .buttons = {"1005_ui_btn_close", "1005_ui_btn_collect"},
+                              .amountLabel = "bonusWin"}},
+        .bonus = {.trigger = {.by = Trigger::By::bonusGameWayPresent,
+                              .bigWin = TriggerBigWin::shownFirst,
+                              .autoSpins = {.atTrigger = true, .restsAtZero = true},
+                              .celebration = {.symbol = BonusId,
+                                              .animation = {"1004_160401_anim", "1004_160401_anim_active"},
+                                              .duck = 2s}},
+                  .request = BonusRules::Request::withStartPopup,
+                  .linesAfter = BonusRules::LinesAfter::inTheirTurns,
+                  .start = {.layout = "1004_StartBonus",
+                            .buttons = {"1004_ui_btn_play"},
+                            .depth = SlotZorder::freeSpinDepth,
+                            .shownWithReply = "1004_ui_btn_play"},
+                  .end = {.layout = "1004_FinalBonus",
+                          .buttons = {"1004_ui_btn_close", "1004_ui_btn_collect"},
+                          .amountLabel = "totalWin",
+                          .countdownDrop = 290,
+                          .depth = 99,
+                          .baseLabel = "baseWin",
+                          .betLabel = "bet"}},
+        .bigWin = {.animation = "1004_bigwin_anim",
+                   .big = {.loop = "1004_bigwin_anim_loop"},
+                   .mega = {.loop = "1004_megawin_anim_loop"},
+                   .backdropOpacity = 200,
+                   .digits = prizeDigits,
+                   .scorePlace = {1, 1 - 140 / center.y},
+                   .scoreScale = 1.5,
+                   .jumpScale = 3.5,
+                   .hold = 2s,
+                   .titleOffset = {0, 10}},
+    };
+}
+
+}  // namespace glim::theme1004

@@ -1,0 +1,43 @@
+// A few threads that share the rows of a large drawing with the thread that draws. Each row lands on pixels
+// of its own, so the frame comes out the same however its rows are shared.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace glim {
+
+class RowWorkers {
+public:
+    // With no threads, the caller does all the work.
+    explicit RowWorkers(int threads);
+    // The set that the software painter uses: a few, and none on a machine of one or two cores.
+    static RowWorkers& shared();
+
+    // How many take part in a run: the threads and the caller.
+    int size() const { return static_cast<int>(threads_.size()) + 1; }
+
+    // Calls `work(part)` once for each part from 0 to `parts` - 1 and returns when all are done; the caller
+    // takes its share. One run at a time.
+    void run(int parts, const std::function<void(int)>& work);
+
+private:
+    void serve(std::stop_token stop);
+    void takeParts(const std::function<void(int)>& work, int parts);
+
+    std::mutex mutex_;
+    std::condition_variable_any started_;
+    // Under the mutex: the open run, which threads may join until the caller has done its share.
+    const std::function<void(int)>* work_ = nullptr;
+    int parts_ = 0;
+    bool open_ = false;
+    std::atomic<unsigned> runs_{0};
+    std::atomic<int> next_{0}, done_{0}, inside_{0};
+    std::vector<std::jthread> threads_;
+};
+
+}  // namespace glim

@@ -1,0 +1,173 @@
+// The whirl of wilds and the two stages of the shell game, against literal replies.
+#include "tests/support/PlayTest.h"
+
+namespace glim::test {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr const char* wildFigure = "1004_110401_anim";
+
+std::string shell(int type, Coins bet) {
+    return fmt::format(R"({{"type":{},"bet":{}}})", type, bet);
+}
+
+std::string shells(const std::vector<std::string>& list) {
+    return fmt::format("[{}]", fmt::join(list, ","));
+}
+
+struct Theme1004 : PlayTest {
+    Theme1004() { startIn(1004); }
+
+    // A losing spin whose board holds wilds at (2,1) and (4,3).
+    void spinTo(std::string_view wilds) {
+        answer("spin",
+               {fmt::format(R"({{"msgid":"spin","statusCode":0,"act":2,"param":{{"coin":99400,"bigWin":0,
+            "level":1,"exp":600,"needExp":10000,"levelAward":0,"dhWildPos":{},
+            "spinResult":{{"winTotal":0,"spinWins":[],"isRestEle":1}},
+            "board":[["100406","100407","100408","100409"],["110401","100402","100403","100404"],
+                     ["100406","100407","100408","100409"],["100401","100402","110401","100404"],
+                     ["100406","100407","100408","100409"]]}}}})",
+                            wilds)});
+        spin();
+    }
+
+    std::string picture(Cell cell) { return reels().symbolAt(cell)->image().name; }
+
+    void enterShells(const std::string& result) {
+        answer("bonusGame",
+               {fmt::format(R"({{"msgid":"bonusGame","statusCode":0,"act":3,"param":{{"coin":250000,
+            "bigWin":0,"result":{}}}}})",
+                            result)});
+        game->force("bonus");
+        spin();
+        game->until("1004_ui_btn_play");
+        game->tap("1004_ui_btn_play");
+        game->until("stage1WinBetLabel");
+    }
+
+    // In the order of their places on the screen, from the top left; those in brackets are grey.
+    std::vector<std::string> values() {
+        std::map<std::pair<double, double>, std::string> byPlace;
+        for (const Json& label : seen("shell_value")) {
+            const auto rect = label["rect"].map([](const Json& n) { return n.number(); });
+            const std::pair place{-std::round(rect[1]), std::round(rect[0])};
+            const std::string shown = label["text"].text();
+            byPlace[place] = label["grey"].boolean() ? "(" + shown + ")" : shown;
+        }
+        std::vector<std::string> list;
+        for (const auto& [place, shown] : byPlace) list.push_back(shown);
+        return list;
+    }
+};
+
+TEST_F(Theme1004, TheReelsStopOnDecoysAndTheWildsWhirlIntoTheirCells) {
+    spinTo(R"([{"posCol":2,"posRow":1},{"posCol":4,"posRow":3}])");
+    game->wait(1.5s);
+    EXPECT_FALSE(game->node("btn_stop").isShown() && dynamic_cast<Button&>(game->node("btn_stop")).enabled());
+    untilReelsRest();
+    for (const Cell cell : {Cell{2, 1}, Cell{4, 3}})
+        EXPECT_THAT(picture(cell), testing::MatchesRegex("10040[1-5].png"));
+
+    // Both wilds are on the circle round the middle of the cells, and the board is empty.
+    game->wait(2s);
+    const Vec2 middle = screenCenter() + Vec2{-2.5, 26};
+    ASSERT_EQ(playing(wildFigure).size(), 2u);
+    for (const Armature* wild : playing(wildFigure))
+        EXPECT_NEAR((wild->position() - middle).length(), 240.5, 0.5);
+    for (const Cell cell : Board(5, 4).cells()) EXPECT_FALSE(reels().symbolAt(cell)->visible());
+
+    // Two wilds: the last turn ends at 3.1 s, and eighteen symbols fly back from 3.6 s, 0.1 s apart.
+    game->wait(3.2s);
+    EXPECT_FALSE(scene().idle());
+    game->wait(0.4s);
+    EXPECT_TRUE(scene().idle());
+    EXPECT_TRUE(playing(wildFigure).empty());
+    // The last ones are still on their way.
+    game->wait(0.7s);
+    for (const Cell cell : Board(5, 4).cells())
+        EXPECT_TRUE(reels().symbolAt(cell)->visible()) << cell.col << "," << cell.row;
+    for (const Cell cell : {Cell{2, 1}, Cell{4, 3}}) EXPECT_EQ(picture(cell), "110401.png");
+
+    // The next spin brings no whirl of its own.
+    game->server().filterReplies({});
+    spin();
+    untilReelsRest();
+    game->wait(0.6s);
+    EXPECT_TRUE(scene().idle());
+}
+
+TEST_F(Theme1004, AWhirlWithoutCellsEmptiesTheBoardAndRefillsIt) {
+    spinTo("[]");
+    game->until("the stop button",
+                [this] { return dynamic_cast<Button&>(game->node("btn_stop")).enabled(); });
+    untilReelsRest();
+    game->wait(0.5s);
+    for (const Cell cell : Board(5, 4).cells()) EXPECT_FALSE(reels().symbolAt(cell)->visible());
+    game->wait(2.6s);
+    EXPECT_TRUE(scene().idle());
+    EXPECT_EQ(picture({2, 1}), "110401.png");
+}
+
+// Pink pearls of 500, 700 and 300 lead to the big shells, where a sapphire doubles the win.
+TEST_F(Theme1004, ThreePinkPearlsOpenTheGiantShellsAndASapphireDoubles) {
+    std::vector<std::string> rest(10, shell(1, 40));
+    rest.push_back(shell(4, 90));
+    enterShells(
+        fmt::format(R"({{"totalWin":3000,"winStage1s":{},"saStage1s":{},"winStage2s":{},"saStage2s":{}}})",
+                    shells({shell(2, 500), shell(2, 700), shell(1, 0), shell(2, 300), shell(1, 999)}),
+                    shells(rest), shells({shell(4, 0)}), shells({shell(1, 1500), shell(4, 0)})));
+    EXPECT_EQ(requests("bonusGame").at(0)["mapId"], 1004);
+
+    std::vector<std::string> shown;
+    for (const char* pick : {"pick_1", "pick_7", "pick_15", "pick_3"}) {
+        game->tap(pick);
+        shown.push_back(game->text("stage1WinBetLabel"));
+    }
+    EXPECT_THAT(shown, ElementsAre("500", "1200", "1200", "1500"));
+    // Taps before the reveal take nothing.
+    game->tap("pick_5");
+    game->wait(2.9s);
+    EXPECT_EQ(values().size(), 4u);
+    game->wait(1s);
+    EXPECT_THAT(values(), ElementsAre("500", "(40)", "300", "(40)", "(40)", "(40)", "700", "(40)", "(40)",
+                                      "(40)", "(40)", "(40)", "(40)", "(90)", "0"));
+
+    game->until("the big shells", [] { return !drive::find("pick_4"); });
+    EXPECT_TRUE(values().empty());
+    game->tap("pick_2");
+    EXPECT_EQ(game->text("stage1WinBetLabel"), "3000");
+    game->wait(1.5s);
+    EXPECT_THAT(values(), ElementsAre("(1500)", ":2", "(:2)"));
+    EXPECT_EQ(game->text("stage1WinBetLabel"), "3000");
+
+    game->until("totalWin");
+    const int betNum = requests("bonusGame").at(0)["param"]["betNum"].integer();
+    EXPECT_EQ(game->text("totalWin"), "3:000");
+    EXPECT_EQ(game->text("bet"), std::to_string(betNum));
+    EXPECT_EQ(game->text("baseWin"), betNum == 3 ? "1:000" : std::to_string(3000 / betNum));
+    settle();
+    EXPECT_EQ(scene().counters().shownCoins(), 250'000);
+}
+
+// A black pearl ends the game at once; a list that runs out with neither ends it too, and so does a reveal
+// with nothing to show.
+TEST_F(Theme1004, ABlackPearlOrAListThatRunsOutEndsTheGame) {
+    for (const auto& [picks, left] :
+         {std::pair{shells({shell(1, 100), shell(3, 50)}), shells({shell(2, 200)})},
+          std::pair{shells({shell(1, 100), shell(2, 50)}), shells({})}}) {
+        enterShells(
+            fmt::format(R"({{"totalWin":150,"winStage1s":{},"saStage1s":{},"winStage2s":[],"saStage2s":[]}})",
+                        picks, left));
+        game->tap("pick_1");
+        game->tap("pick_2");
+        EXPECT_EQ(game->text("stage1WinBetLabel"), "150");
+        game->until("totalWin", 8s);
+        EXPECT_EQ(game->text("totalWin"), "150");
+        settle();
+        EXPECT_TRUE(scene().idle());
+    }
+}
+
+}  // namespace
+}  // namespace glim::test
