@@ -299,8 +299,11 @@ TEST(Dealers, TheGrovesBasketsAndCoinsDealWhatTheirScenariosName) {
         const Json addBoard = replies[0].fields["addBoard"];
         EXPECT_EQ(addBoard["addType"], type) << name;
         EXPECT_EQ(replies[0].win, addBoard["winTotal"].int64()) << name;
-        if (type < 3) EXPECT_GT(replies[0].fields["spinResult"]["winTotal"].int64(), 0) << name;
-        if (type == 3) EXPECT_GT(countOn(replies[0].fields["board"], addBoard["changeEle"].text()), 0);
+        if (type < 3) {
+            EXPECT_GT(replies[0].fields["spinResult"]["winTotal"].int64(), 0) << name;
+        } else {
+            EXPECT_GT(countOn(replies[0].fields["board"], addBoard["changeEle"].text()), 0);
+        }
     }
     for (const int picks : {5, 7, 9}) {
         const Replies replies = forced(1020, fmt::format("bonus-{}", picks));

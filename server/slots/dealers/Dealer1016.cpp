@@ -33,7 +33,7 @@ private:
         throwDarts(spin, dartWilds_.draw(random), random);
     }
 
-    void annotate(const Spin& spin, Reply& reply, int /*betNum*/) const override {
+    void annotate(const Spin& spin, Reply& reply) const override {
         if (!spin.laidWilds.empty())
             reply.fields.set("spinResult", reply.fields["spinResult"].set("isRestEle", 1));
         if (spin.stars.empty()) return;

@@ -173,7 +173,9 @@ TEST_F(Theme1020, TheCoinAndTheBasketsShowTheDealtPrizesInPickOrder) {
         if (k + 1 < prizes.size()) game->tap(fmt::format("pick_{}", order[k + 1]));
         game->wait(1.6s);
         EXPECT_EQ(game->text(fmt::format("prize_{}", order[k])), std::to_string(prizes[k]));
-        if (k + 1 < prizes.size()) EXPECT_FALSE(drive::find(fmt::format("prize_{}", order[k + 1])));
+        if (k + 1 < prizes.size()) {
+            EXPECT_FALSE(drive::find(fmt::format("prize_{}", order[k + 1])));
+        }
     }
     EXPECT_EQ(game->text("timelabel"), "0");
     EXPECT_EQ(game->text("winlabel"), "11:200");
