@@ -13,19 +13,16 @@ struct LineWin {
     int length;  // the leading cells that count
 };
 
-/// A pick of one of three that the dealer may add to a paid spin: its win three or five times over, or every
-/// cell of one symbol turned wild.
-struct Boost {
-    enum Type { triple = 1, quintuple = 2, wild = 3 };
+/// A pick of one of three after a paid spin (cakes, baskets): its win multiplied by the lower or the higher
+/// of the theme's two multiples, or one plain symbol counted as wild. The spin's `win` and `lines` are then
+/// those of the award, and these what the board pays by itself.
+struct Cake {
+    enum class Type { lowerMultiple = 1, higherMultiple = 2, wild = 3 };
 
-    int type = triple;
-    Symbol changed = 0;  // the symbol that turns wild
-    // The spin as the reels stop, before the pick.
-    Board board;
-    std::vector<LineWin> lines;
-    int win = 0;
-
-    int factor() const { return type == triple ? 3 : type == quintuple ? 5 : 1; }
+    Type type;
+    Symbol wild = 0;
+    std::vector<LineWin> plainLines;
+    int plainWin = 0;
 };
 
 struct Spin {
@@ -41,7 +38,7 @@ struct Spin {
     bool locks = false;  // a re-spin follows
     int power = 0;       // the lit segments of the meter
     int freeSpinsToCome = 0;
-    std::optional<Boost> boost;  // the board, lines and win are those after it
+    std::optional<Cake> cake;
 };
 
 /// One choice in a bonus game: what it brought, and what the choices not taken held.

@@ -16,7 +16,7 @@ std::vector<Rect> areasOf(const OneOfThreeStyle& style) {
 
 OneOfThree::OneOfThree(OneOfThreeStyle style)
     : style_(std::move(style)),
-      pick_(addChild<ScriptedPick>(2, areasOf(style_), ScriptedPick::Release::inside)) {
+      pick_(addChild<ScriptedPick>(2, areasOf(style_), ScriptedPick::Release::whereItEnds)) {
     for (const Vec2 place : style_.places) {
         Armature& item = glim::play(style_.item, *this, place, 0);
         if (style_.grow > 0s) item.setScale(0).tween().scaleTo(1, style_.grow);

@@ -40,7 +40,8 @@ public:
     // Once an item has been picked.
     bool picked() const { return picked_ >= 0; }
     Vec2 pickedPlace() const { return style_.places.at(picked_); }
-    void releaseAt(Vec2 point) { pick_.releaseAt(point); }
+    // A touch that began off the items.
+    void releaseAt(Vec2 point) { pick_.pickWhereItEnded(point); }
 
 private:
     Task openPicked(int item, int outcome);

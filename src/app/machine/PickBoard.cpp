@@ -22,20 +22,23 @@ std::vector<Rect> areasOf(const PickBoardStyle& style) {
 PickBoard::PickBoard(PickBoardStyle style)
     : style_(std::move(style)), pick_(addChild<ScriptedPick>(2, areasOf(style_), style_.release)) {
     for (const Vec2 place : style_.places) {
-        backs_.push_back(&addChild<Sprite>(0, style_.back, place));
+        if (style_.closed) {
+            backs_.push_back(&glim::play(style_.closed, *this, place, 1));
+        } else {
+            backs_.push_back(&addChild<Sprite>(0, style_.back, place));
+        }
         backs_.back()->setScale(style_.itemScale);
     }
 }
 
-Task PickBoard::play(std::vector<Coins> prizes, int picks, Counting counting) {
+Task PickBoard::play(std::vector<Coins> prizes, int picks) {
     int left = picks;
     const int entries = std::min<int>(picks, std::ssize(prizes));
-    const ScriptedPick::Reveal each = [&](int item, int entry) {
+    co_await pick_.play(entries, [&](int item, int entry) {
         sum_ += prizes[entry];
         counted.raise(sum_, std::max(--left, 0));
-        return reveal(item, prizes[entry], counting ? counting(sum_, left) : Task());
-    };
-    co_await pick_.play(entries, each);
+        return reveal(item, prizes[entry], entry + 1 == entries);
+    });
     // A list that runs out ends the picking.
     if (left > 0) counted.raise(sum_, left = 0);
     if (style_.othersAfterOpening)
@@ -45,14 +48,20 @@ Task PickBoard::play(std::vector<Coins> prizes, int picks, Counting counting) {
     co_await wait(style_.afterOthers);
 }
 
-Task PickBoard::reveal(int item, Coins prize, Task counting) {
+Task PickBoard::reveal(int item, Coins prize, bool last) {
     open(item, prize);
     addPrize(item, prize).setTint(style_.prizeTint);
-    co_await counting;
+    if (!count_) co_return;
+    Task count = count_(sum_ - prize, sum_);
+    if (last) {
+        lastCount_ = std::move(count);
+    } else {
+        co_await count;
+    }
 }
 
 Label& PickBoard::addPrize(int item, Coins prize) {
-    const std::string text = style_.plainDigits ? std::to_string(prize) : atlasText(prize);
+    const std::string text = style_.plainPrizes ? std::to_string(prize) : atlasText(prize);
     Label& label = addChild<GlyphLabel>(3, text, style_.digits.image, style_.digits.cell);
     label.setPosition(style_.places[item] + style_.prizeOffset)
         .setScale(style_.prizeScale)
@@ -62,10 +71,16 @@ Label& PickBoard::addPrize(int item, Coins prize) {
 
 Node& PickBoard::open(int item, std::optional<Coins> prize) {
     const Vec2 place = style_.places[item];
-    backs_[item]->setVisible(false);
-    if (style_.opening) lastOpening_ = glim::play(style_.opening, *this, place, 1);
-    const std::string& face = style_.faceOf && prize ? style_.faceOf(*prize) : style_.faces.at(item);
-    return addChild<Sprite>(0, face, place).setScale(style_.itemScale);
+    if (style_.closed) {
+        backs_[item]->removeFromParent();
+    } else {
+        backs_[item]->setVisible(false);
+    }
+    if (style_.opening) lastOpening_ = glim::play(style_.opening, *this, place, style_.openingDepth);
+    const std::string face = style_.faceOf && prize ? style_.faceOf(*prize) : style_.faces.at(item);
+    Node& shown = addChild<Sprite>(0, face, place);
+    shown.setScale(style_.itemScale);
+    return shown;
 }
 
 std::optional<Coins> PickBoard::otherPrize(std::size_t j) const {
@@ -78,8 +93,8 @@ std::optional<Coins> PickBoard::otherPrize(std::size_t j) const {
 // They open in their turns as their own numbers say, so the places of picked items leave gaps.
 Task PickBoard::openOthers() {
     const std::vector<int> rest = pick_.rest();
-    if (!style_.othersSound.empty()) musicPlay().playThemeSound(style_.othersSound, 1s);
     const Seconds start = scheduler().now();
+    if (!rest.empty() && !style_.othersSound.empty()) musicPlay().playThemeSound(style_.othersSound);
     for (std::size_t j = 0; j < rest.size(); ++j) {
         const int item = rest[j];
         const std::optional<Coins> prize = otherPrize(j);

@@ -11,7 +11,8 @@
 namespace glim {
 
 struct PickBoardStyle {
-    std::string back;                // every item's
+    std::string back;                // every item's; none for an item that `closed` covers
+    Animation closed;                // loops over each item until it opens
     std::vector<std::string> faces;  // by item
     // The picture that a prize opens on, in place of the item's face.
     std::function<std::string(Coins)> faceOf;
@@ -19,19 +20,20 @@ struct PickBoardStyle {
     Size itemSize;
     ScriptedPick::Release release = ScriptedPick::Release::inside;
     Animation opening;     // over an item as it opens
+    int openingDepth = 1;  // above 3, it lies over the prize that it uncovers
     double itemScale = 1;  // its back and its face
     DigitAtlas digits;
     double prizeScale = 1;
-    Vec2 prizeOffset;  // from the item's place
-    Color prizeTint;   // of a prize that was picked
-    Color otherTint = Color::rgb(144, 144, 144);
-    bool plainDigits = false;
+    Vec2 prizeOffset;                 // from the item's place
+    bool plainPrizes = false;         // without thousands separators
+    Color prizeTint;                  // of a prize that was picked
     std::vector<Coins> others;        // what the items that were not picked show, in their order
-    bool othersRepeat = false;        // a list shorter than the items left starts again from its first entry
-    bool missingStayCovered = false;  // those beyond the list; else they open grey and empty
+    bool othersRepeat = false;        // from the first again, when there are more items than others
+    bool missingStayCovered = false;  // those beyond `others`; else they open grey and empty
+    Color otherTint = Color::rgb(144, 144, 144);
+    std::string othersSound;  // of the theme, as they begin to open
     Seconds beforeOthers = 0.5s;
     bool othersAfterOpening = false;  // the wait begins once the last pick's opening has ended
-    std::string othersSound;          // the theme's, as they begin to open
     Seconds otherStep = 0.2s;         // times the item's number, from 1
     Seconds afterOthers = 1s;
 };
@@ -40,28 +42,30 @@ class PickBoard : public Node {
 public:
     explicit PickBoard(PickBoardStyle style);
 
-    // Given the sum so far and the picks left, after each pick; the next pick waits for it.
-    using Counting = std::function<Task(Coins, int)>;
-
     // Ends a while after the last item has opened.
-    Task play(std::vector<Coins> prizes, int picks, Counting counting = {});
+    Task play(std::vector<Coins> prizes, int picks);
     Coins sum() const { return sum_; }
+    // What each pick sets going, from the sum before it to the sum after it. The next pick waits for it; the
+    // picking ends without waiting for the last one's.
+    void countWith(std::function<Task(Coins from, Coins to)> count) { count_ = std::move(count); }
 
     // After each pick: the sum so far, and the picks left.
     Event<Coins, int> counted;
 
 private:
-    Task reveal(int item, Coins prize, Task counting);
+    Task reveal(int item, Coins prize, bool last);
     Node& open(int item, std::optional<Coins> prize);
     std::optional<Coins> otherPrize(std::size_t j) const;
     Label& addPrize(int item, Coins prize);
     Task openOthers();
 
     const PickBoardStyle style_;
-    std::vector<Sprite*> backs_;
+    std::vector<Node*> backs_;
     ScriptedPick& pick_;
     Handle<Armature> lastOpening_;
     Coins sum_ = 0;
+    std::function<Task(Coins, Coins)> count_;
+    Task lastCount_;
 };
 
 }  // namespace glim

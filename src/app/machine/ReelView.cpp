@@ -27,6 +27,10 @@ void addPad(Node& machine, const LinePad& style) {
     pad.setLineFontVisible(style.captionOffset.has_value());
     pad.moveLineFontBy(style.captionOffset.value_or(Vec2()));
     pad.setFontNumScale(style.textScale);
+    if (style.tint) {
+        pad.setPadColor(*style.tint);
+        pad.setNumColor(*style.tint);
+    }
 }
 
 // With a damaged file the reels still turn, from a board of one symbol.

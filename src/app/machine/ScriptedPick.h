@@ -12,8 +12,9 @@ namespace glim {
 
 class ScriptedPick : public Node {
 public:
-    // Where a touch that began on an item must end to pick it.
-    enum class Release { anywhere, inside };
+    // Where a touch that began on an item must end to pick it; with `whereItEnds`, the item that it ends on
+    // is picked, whichever it began on; with `notAwaited`, the touch picks as it begins.
+    enum class Release { anywhere, inside, whereItEnds, notAwaited };
     // Shows an entry at an item. Both count from 0, the items in the order of their areas.
     using Reveal = std::function<Task(int item, int entry)>;
 
@@ -24,13 +25,12 @@ public:
     Task play(int entries, Reveal reveal);
     // The items that have not been picked, in order.
     const std::vector<int>& rest() const { return rest_; }
-    // A touch that began off the items and ends on one, while it may be picked, picks it.
-    void releaseAt(Vec2 point);
+    // Picks the item, if any may be picked, that a touch has ended on, wherever it began; on the screen.
+    void pickWhereItEnded(Vec2 end);
 
 private:
     void pick(int item);
 
-    std::vector<Rect> boxes_;
     std::vector<Button*> areas_;
     std::vector<int> rest_;
     int lastPick_ = 0;

@@ -67,8 +67,7 @@ Task SlotMachineLayer::playRound() {
     co_await askAndTurn(SpinKind::paid, paidSpinAct);
     co_await spinAgain();
 
-    // A level's award is counted in by its own window.
-    Earned result{.win = outcome_.win, .total = reply_.coin - (levelUpDue_ ? levelUpDue_->award : 0)};
+    Earned result{.win = outcome_.win, .total = reply_.coin - levelAwardDue()};
     if (bigWinDue_ != BigWinClass::none) {
         result.bigWinScore = result.win;
         if (theme_.bonus.trigger.bigWin == TriggerBigWin::cancelsFeature) bonusWon_ = false;
@@ -241,7 +240,9 @@ Job SlotMachineLayer::arrangeStop() {
     if (spinKind_ == SpinKind::free || hud.autoSpinning()) {
         stop = after(delay, [this] { reels_.stopNormalSpin(); });
     } else if (forCoins() && outcome_.dhWildPos.empty()) {
-        stop = after(delay, [&hud] { hud.enableStopButton(); });
+        const std::optional<int> delays = pauses.stopButtonInColumnDelays;
+        const Seconds wait = delays ? *delays * reels_.moveParameters().col_delay : delay;
+        stop = after(wait, [&hud] { hud.enableStopButton(); });
     }
     return stop;
 }
@@ -291,8 +292,8 @@ Task SlotMachineLayer::levelUpIfDue() {
 }
 
 void SlotMachineLayer::showInterimWin(Coins win) {
-    const Coins award = levelUpDue_ ? levelUpDue_->award : 0;
-    gscene().counters().showResultEarned({.win = win, .total = reply_.coin - award - (outcome_.win - win)});
+    gscene().counters().showResultEarned(
+        {.win = win, .total = reply_.coin - levelAwardDue() - (outcome_.win - win)});
 }
 
 Armature& SlotMachineLayer::playEffeft(const Animation& animation, Vec2 point, int depth) {

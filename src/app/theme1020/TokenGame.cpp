@@ -37,15 +37,15 @@ PickBoardStyle woodpile(Node& pile, std::vector<Coins> others) {
                          .itemScale = config().Device_Is_Ipad ? 1.0 : 0.9,
                          .digits = smallDigits,
                          .prizeOffset = {0, -35},
+                         .plainPrizes = true,
                          .prizeTint = gold,
-                         .otherTint = Color::white(),
-                         .plainDigits = true,
                          .others = std::move(others),
                          .othersRepeat = true,
                          .missingStayCovered = true,
+                         .otherTint = Color::white(),
+                         .othersSound = "bonus_fp",
                          .beforeOthers = 1s,
                          .othersAfterOpening = true,
-                         .othersSound = "bonus_fp",
                          .otherStep = 0s,
                          .afterOthers = 3s};
     for (int tag = 1; tag <= baskets; ++tag) {
@@ -72,19 +72,19 @@ TokenGame::TokenGame(std::vector<Coins> others)
       score_(*this, [this](Coins shown) { winlabel_.setText(atlasText(shown)); }) {
     winlabel_.setAnchor({0, 0.5}).setTint(gold).setScale(1.6);
     timelabel_.setScale(0.7);
+    board_.counted.listen(*this, [this](Coins, int left) { timelabel_.setText(std::to_string(left)); });
+    board_.countWith([this](Coins, Coins to) { return countTo(to); });
     musicPlay().playBonusMusic();
 }
 
 Task TokenGame::play(std::vector<Coins> prizes) {
     timelabel_.setText(std::to_string(prizes.size()));
     const int picks = static_cast<int>(prizes.size());
-    const PickBoard::Counting counting = [this](Coins sum, int left) { return countTo(sum, left); };
-    co_await board_.play(std::move(prizes), picks, counting);
+    co_await board_.play(std::move(prizes), picks);
 }
 
-Task TokenGame::countTo(Coins sum, int left) {
+Task TokenGame::countTo(Coins sum) {
     musicPlay().playThemeSound("bonus_fp", 1s);
-    timelabel_.setText(std::to_string(left));
     co_await score_.countTo(sum, countTime, countRate);
 }
 

@@ -20,7 +20,7 @@ public:
     Coins score() const { return board_.sum(); }
 
 private:
-    Task countTo(Coins sum, int left);
+    Task countTo(Coins sum);
 
     Layout& layout_;
     Label& winlabel_;
