@@ -237,7 +237,7 @@ Replies BatchDealer::replies(const Round& round, int betNum) const {
         paid.fields.set("bonusGameWay", rules.scatter || bonusGame_ ? 1 : wayOf(round.freeSpins.size()));
     if (rules.scatter) paid.fields.set("scatterNum", round.freeSpins.size());
     if (!spin.laidWilds.empty()) paid.fields.set("dhWildPos", describe(spin.laidWilds));
-    annotate(spin, paid, betNum);
+    annotate(spin, paid);
     describeCake(spin, paid, betNum);
 
     Replies replies{paid};

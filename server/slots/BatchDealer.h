@@ -41,8 +41,6 @@ protected:
     virtual void addFreeEvents(Spin&, Random&) const {}
     /// Adds the theme's own fields to the reply to a paid spin.
     virtual void annotate(const Spin&, Reply&) const {}
-    /// The same, for fields that are counted at the player's bet.
-    virtual void annotate(const Spin& spin, Reply& reply, int /*betNum*/) const { annotate(spin, reply); }
     /// The free spins that a bonus game has won.
     virtual int freeSpinsOf(const Bonus&) const { return 0; }
 
