@@ -17,6 +17,7 @@ private:
     void columnStopped(int col);
     void onBonusThree(int col);
     bool completesPair(int col, CheckType type, SymbolKind kind) const;
+    std::optional<int> scatterColumnAhead(int col) const;
 
     Node& machine_;
     const ReelGrid& grid_;

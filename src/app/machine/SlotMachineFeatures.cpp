@@ -168,8 +168,9 @@ Task SlotMachineLayer::runBonus() {
     beginFeature(theme_.bonus.trigger, gscene().hud());
     gscene().counters().piles().hide();
     co_await celebrateBonus();
-    gscene().showUI(false);
+    if (!theme_.bonus.hudStaysForStartPopup) gscene().showUI(false);
     co_await presentBonus();
+    co_await leaveBonus();
     collectMiniGameCoins();
 }
 
@@ -181,6 +182,7 @@ Task SlotMachineLayer::presentBonus() {
     if (!rules.start.shownWithReply.empty()) start.holdFor(earlyReply, rules.start.shownWithReply);
     co_await gone(start);
     gscene().showSidePanels(false);
+    co_await enterBonus();
     const Task reply = askEarly ? earlyReply : requestBonus();
     co_await reply;
     co_await playBonusGame();

@@ -96,6 +96,10 @@ protected:
     virtual Task celebrateBonus() { return celebrate(theme_.bonus.trigger.celebration); }
     // Start pop-up, request, game, big win and end pop-up. The prize is credited when it ends.
     virtual Task presentBonus();
+    // The start pop-up has gone, and the game is yet to be asked for: the machine makes way for it.
+    virtual Task enterBonus() { return {}; }
+    // The end pop-up has gone, and the prize is yet to be credited: the machine comes back.
+    virtual Task leaveBonus() { return {}; }
     // Keeps what the game will show, and gives its total. Throws JsonError.
     virtual Coins readBonus(const Json& /*result*/) { return 0; }
     // The reply is in. Ends when the game's screen has gone.
