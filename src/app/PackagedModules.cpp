@@ -13,6 +13,7 @@
 #include "app/theme1007/Machine.h"
 #include "app/theme1010/Machine.h"
 #include "app/theme1011/Machine.h"
+#include "app/theme1014/Machine.h"
 #include "app/theme1016/Machine.h"
 #include "app/theme1018/Machine.h"
 #include "app/theme1022/Machine.h"
@@ -35,6 +36,7 @@ void addPackagedModules(Modules& modules) {
     modules.add<theme1011::Machine>("theme1011.SlotMachineLayer");
     modules.add<theme1007::Machine>("theme1007.SlotMachineLayer");
     modules.add<theme1010::Machine>("theme1010.SlotMachineLayer");
+    modules.add<theme1014::Machine>("theme1014.SlotMachineLayer");
     modules.add<theme1016::Machine>("theme1016.SlotMachineLayer");
     modules.add<theme1016::Machine>("theme1016.SlotMachineLayerGambler");
     modules.add<theme1018::Machine>("theme1018.SlotMachineLayer");
