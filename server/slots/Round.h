@@ -13,6 +13,17 @@ struct LineWin {
     int length;  // the leading cells that count
 };
 
+/// A pick of three cakes after a paid spin: its win multiplied, or one plain symbol counted as wild. The
+/// spin's `win` and `lines` are then those of the award, and these what the board pays by itself.
+struct Cake {
+    enum class Type { times2 = 1, times5 = 2, wild = 3 };
+
+    Type type;
+    Symbol wild = 0;
+    std::vector<LineWin> plainLines;
+    int plainWin = 0;
+};
+
 struct Spin {
     int longestLine() const;
 
@@ -26,6 +37,7 @@ struct Spin {
     bool locks = false;  // a re-spin follows
     int power = 0;       // the lit segments of the meter
     int freeSpinsToCome = 0;
+    std::optional<Cake> cake;
 };
 
 /// One choice in a bonus game: what it brought, and what the choices not taken held.

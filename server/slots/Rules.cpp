@@ -31,10 +31,15 @@ Rules::Rules(const Json& file)
     }
     const int lineBet = baseBet / lineCount();
     for (const auto& [symbol, pays] : file["pays"].members()) {
-        const int number = std::stoi(symbol) % symbolNumbers;
+        const Symbol id = std::stoi(symbol);
+        const int number = id == scatter ? scatterRow : id % symbolNumbers;
         for (const auto& [length, pay] : pays.members())
             pays_[number][std::stoi(length)] = pay.integer() * lineBet;
-        bestNumber_ = std::max(bestNumber_, number);
+        if (id == scatter) {
+            scatterOnLines_ = true;
+        } else {
+            bestNumber_ = std::max(bestNumber_, number);
+        }
     }
 }
 
@@ -50,14 +55,14 @@ void Rules::pay(Spin& spin) const {
             if (shown == wild || shown == doubleWild) {
                 if (!symbol) ++leadingWilds;
                 if (shown == doubleWild) factor = 2;
-            } else if (!symbol && isPlain(shown)) {
+            } else if (!symbol && (isPlain(shown) || (shown == scatter && scatterOnLines_))) {
                 symbol = shown;
             } else if (shown != symbol) {
                 break;
             }
         }
         // Wilds that open a line may be worth more as the best symbol than as the one that follows them.
-        const int asSymbol = pays_[symbol % symbolNumbers][length];
+        const int asSymbol = pays_[symbol == scatter ? scatterRow : symbol % symbolNumbers][length];
         const int asBest = pays_[bestNumber_][leadingWilds];
         if (!asSymbol && !asBest) continue;
         spin.lines.push_back({index, asBest > asSymbol ? leadingWilds : length});

@@ -42,14 +42,17 @@ public:
 
 private:
     static constexpr int symbolNumbers = 100;
+    // A scatter with pays of its own also pays on a line, and wilds stand in for it there.
+    static constexpr int scatterRow = symbolNumbers;
 
     struct Line {
         int rows[Board::mostColumns];  // from 0
     };
 
     std::vector<Line> lines_;
-    int pays_[symbolNumbers][Board::mostColumns + 1] = {};  // coins by a symbol's number and the length
+    int pays_[symbolNumbers + 1][Board::mostColumns + 1] = {};  // coins by a symbol's number and the length
     int bestNumber_ = 0;
+    bool scatterOnLines_ = false;
 };
 
 }  // namespace practice

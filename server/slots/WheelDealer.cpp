@@ -19,4 +19,15 @@ Bonus WheelDealer::dealBonus(Random& random) const {
     return {{{sector}}, prizes_[sector - 1]};
 }
 
+void WheelDealer::offerBonusWithBig() {
+    add({"bonus-with-big", [this](Random& random) {
+             return Round{grant({.bonus = true, .win = WinSize::big}, random).spins};
+         }});
+}
+
+Json WheelDealer::describeBonus(const Bonus& bonus, Coins total) const {
+    const Json award = Json::object({{"betNum", bonus.win}, {"index", bonus.picks.front().value}});
+    return Json::object({{"winTotleBet", total}, {"winBonusAward", award}});
+}
+
 }  // namespace practice

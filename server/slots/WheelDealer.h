@@ -11,6 +11,10 @@ protected:
     explicit WheelDealer(int theme);
 
     Bonus dealBonus(Random& random) const override;
+    /// Where a big win cancels the bonus game of the same spin: a spin that shows both, and owes no game.
+    void offerBonusWithBig();
+    /// The usual reply: the total, and the sector with its prize.
+    Json describeBonus(const Bonus& bonus, Coins total) const override;
 
     std::vector<int> prizes_;  // in sector order
 

@@ -80,6 +80,27 @@ void expectWholeTallSymbols(const Json& rules, const Json& board) {
     }
 }
 
+/// A pick of three cakes pays its award: the board's win doubled or five times over, or the board paid with
+/// every cell of one plain symbol counted as a wild.
+Coins cakeAward(const Json& rules, const Json& fields) {
+    const Json& cake = fields["addBoard"];
+    const Coins plain = fields["spinResult"]["winTotal"].int64();
+    switch (cake["addType"].integer()) {
+        case 1: EXPECT_EQ(cake["winTotal"].int64(), 2 * plain); return cake["winTotal"].int64();
+        case 2: EXPECT_EQ(cake["winTotal"].int64(), 5 * plain); return cake["winTotal"].int64();
+        default: break;
+    }
+    EXPECT_EQ(cake["addType"], 3);
+    const Json wild(std::to_string(rules["wild"].integer()));
+    Json asWild = Json::array();
+    for (const Json& column : fields["board"].items())
+        asWild.push(column.map([&](const Json& entry) { return entry == cake["changeEle"] ? wild : entry; }));
+    const Coins award = cake["spinResult"]["winTotal"].int64();
+    EXPECT_EQ(award, payByHand(rules, asWild)) << cake.dump();
+    EXPECT_GT(award, plain);
+    return award;
+}
+
 void expectHonest(const Json& rules, const Reply& reply) {
     if (reply.ask == Ask::bonusGame) return;
     const Json& fields = reply.fields;
@@ -94,6 +115,7 @@ void expectHonest(const Json& rules, const Reply& reply) {
         EXPECT_EQ(results[i]["spinWins"].size() > 0, due > 0);
         shown += win;
     }
+    if (fields.has("addBoard")) shown = cakeAward(rules, fields);
     EXPECT_EQ(reply.win, shown);
     EXPECT_EQ(fields["totalWinBet"].int64(reply.win), reply.win);
 }
@@ -205,6 +227,57 @@ TEST(Dealers, EventsNameCellsThatHoldWildsOnTheBoard) {
                   wilds);
 }
 
+// Stars bring their experience; two bonuses keep the last reel in suspense and open nothing; a big win owes
+// no wheel, and a wheel may be a big win of its own.
+TEST(Dealers, TheGladesStarsNearMissesAndBigWins) {
+    const Reply stars = forced(1021, "stars")[0];
+    ASSERT_GE(stars.fields["expDhWildPos"].size(), 1);
+    EXPECT_EQ(stars.fields["addExp"], 100 * stars.fields["expDhWildPos"].size());
+    EXPECT_EQ(stars.exp, stars.fields["addExp"].int64());
+
+    for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+        const Replies nearMiss = forced(1021, "near-miss", seed);
+        ASSERT_EQ(nearMiss.size(), 1u);
+        const Json board = nearMiss[0].fields["board"];
+        for (const int column : {2, 3})
+            EXPECT_GE(countOn(Json::array({board[column - 1]}), "162101"), 1) << seed;
+        EXPECT_EQ(countOn(Json::array({board[3]}), "162101"), 0) << seed;
+        EXPECT_TRUE(nearMiss[0].fields["bonusGameWay"].isNull()) << seed;
+    }
+
+    const Replies withBig = forced(1021, "bonus-with-big");
+    ASSERT_EQ(withBig.size(), 1u);
+    EXPECT_EQ(withBig[0].fields["bigWin"], 1);
+    EXPECT_FALSE(withBig[0].fields["bonusGameWay"].isNull());
+    EXPECT_EQ(forced(1021, "wheel-big").back().fields["bigWin"], 1);
+}
+
+// Each cake names its award beside the board's own win, which the reply's result keeps; the award is graded.
+TEST(Dealers, TheCakesPayTheirAwardBesideTheBoardsOwnWin) {
+    const std::tuple<std::string, int, int> cases[] = {{"cake-2x", 1, 0},
+                                                       {"cake-5x", 2, 0},
+                                                       {"cake-wild", 3, 0},
+                                                       {"cake-big", 2, 1},
+                                                       {"cake-level-up", 1, 0}};
+    for (const auto& [name, type, bigWin] : cases) {
+        SCOPED_TRACE(name);
+        const Replies replies = forced(1005, name);
+        ASSERT_EQ(replies.size(), 1u);
+        const Json& fields = replies[0].fields;
+        EXPECT_EQ(fields["addBoard"]["addType"], type);
+        EXPECT_EQ(fields["bigWin"], bigWin);
+        EXPECT_EQ(replies[0].win, cakeAward(dealerOf(1005).rules.file, fields));
+        if (type == 3) {
+            EXPECT_GT(countOn(fields["board"], fields["addBoard"]["changeEle"].text()), 0);
+            EXPECT_EQ(fields["addBoard"]["changeEle"].text().size(), 6u);
+        }
+    }
+    for (const std::string name : {"free", "free-big", "free-50"})
+        EXPECT_FALSE(forced(1005, name)[0].fields.has("addBoard")) << name;
+    EXPECT_EQ(forced(1005, "free-50")[0].fields["bonusGameWay"], 4);
+    EXPECT_EQ(forced(1005, "free-50")[1].fields["boards"].size(), 50);
+}
+
 TEST(Dealers, TallSymbolsCountTheirPartsFromTheBottom) {
     const auto showsInRow = [](int theme, const std::string& scenario, int row, const std::string& entry) {
         return std::ranges::any_of(forced(theme, scenario)[0].fields["board"].items(),
@@ -215,23 +288,26 @@ TEST(Dealers, TallSymbolsCountTheirPartsFromTheBottom) {
     EXPECT_TRUE(showsInRow(1003, "bonus-half-visible", 4, "160301_2"));
     // Theme 1014 has five tall symbols: one of them stands cut by the edge.
     const auto showsCut = [](const std::string& scenario, int row, const std::string& part) {
-        return std::ranges::any_of(forced(1014, scenario)[0].fields["board"].items(), [&](const Json& column) {
-            const std::string cell = column[row - 1].text();
-            return cell.size() == 8 && cell.starts_with("1014") && cell.ends_with(part);
-        });
+        return std::ranges::any_of(
+            forced(1014, scenario)[0].fields["board"].items(), [&](const Json& column) {
+                const std::string cell = column[row - 1].text();
+                return cell.size() == 8 && cell.starts_with("1014") && cell.ends_with(part);
+            });
     };
     EXPECT_TRUE(showsCut("tall-cut-top", 1, "_1"));
     EXPECT_TRUE(showsCut("tall-cut-bottom", 4, "_2"));
 }
 
 TEST(Dealers, WheelsStopOnTheSectorWhosePrizeTheyPay) {
-    for (int sector = 1; sector <= 9; ++sector) {
-        const Reply reply = forced(1007, fmt::format("sector-{}", sector))[1];
-        const Json prize = dealerOf(1007).rules.file["wheel"][sector - 1]["prize"];
-        EXPECT_EQ(reply.fields["result"]["winBonusAward"],
-                  Json::object({{"betNum", prize}, {"index", sector}}));
-        EXPECT_EQ(reply.fields["result"]["winTotleBet"], prize.integer() * betNum);
-        EXPECT_EQ(reply.win, prize.integer() * betNum);
+    for (const int theme : {1007, 1021}) {
+        for (int sector = 1; sector <= 9; ++sector) {
+            const Reply reply = forced(theme, fmt::format("sector-{}", sector))[1];
+            const Json prize = dealerOf(theme).rules.file["wheel"][sector - 1]["prize"];
+            EXPECT_EQ(reply.fields["result"]["winBonusAward"],
+                      Json::object({{"betNum", prize}, {"index", sector}}));
+            EXPECT_EQ(reply.fields["result"]["winTotleBet"], prize.integer() * betNum);
+            EXPECT_EQ(reply.win, prize.integer() * betNum);
+        }
     }
     for (int sector = 1; sector <= 10; ++sector) {
         const Json result = forced(1010, fmt::format("sector-{}", sector))[1].fields["result"][0];
@@ -271,6 +347,51 @@ TEST(Dealers, TheMascotsWheelLeadsToCoinsFreeSpinsOrCards) {
     EXPECT_EQ(dealerOf(1024).freeSpinAct(), 4);
 }
 
+// The coin names the picks, the other two coins the faces it did not show, and the tiles left closed get
+// values of their own; the prize is the sum of the picks at the bet.
+TEST(Dealers, TheGeniesCoinNamesThePicksAndTheTilesAddUpToThePrize) {
+    for (const int picks : {5, 7, 9}) {
+        SCOPED_TRACE(picks);
+        const Replies replies = forced(1013, fmt::format("token-{}", picks));
+        EXPECT_EQ(replies[0].fields["bonusGameWay"], 1);
+        EXPECT_EQ(replies[0].fields["scatterNum"], 0);
+        const Json result = replies[1].fields["result"];
+        EXPECT_EQ(result["winSt1"]["awardNum"], picks);
+        std::vector<int> faces{picks};
+        for (const Json& face : result["awardSt1"].items()) faces.push_back(face["awardNum"].integer());
+        std::ranges::sort(faces);
+        EXPECT_EQ(faces, (std::vector{5, 7, 9}));
+        ASSERT_EQ(result["winSt2"].size(), picks);
+        EXPECT_EQ(result["awardSt2"].size(), 12 - picks);
+        Coins sum = 0;
+        for (const Json& tile : result["winSt2"].items()) sum += tile["awardNum"].integer();
+        EXPECT_EQ(result["winTotalBet"], sum * betNum);
+        EXPECT_EQ(replies[1].win, sum * betNum);
+    }
+    EXPECT_EQ(forced(1013, "bonus-big")[1].fields["bigWin"], 1);
+    EXPECT_EQ(forced(1013, "free")[0].fields["scatterNum"], 12);
+    EXPECT_EQ(dealerOf(1013).freeSpinAct(), 4);
+}
+
+// A wild between two scatters makes a line of three, which pays as the paytable says.
+TEST(Dealers, AScatterPaysOnALineWithAWildBetweenTwoOfThem) {
+    const Dealer& dealer = dealerOf(1013);
+    Spin lined;
+    for (int column = 1; column <= 5; ++column)
+        for (int row = 1; row <= 4; ++row) lined.board[{column, row}] = {101300 + column};
+    const Cell scatterFirst = dealer.rules.cellOn(0, 1), wild = dealer.rules.cellOn(0, 2),
+               scatterThird = dealer.rules.cellOn(0, 3);
+    lined.board[scatterFirst] = {191301};
+    lined.board[wild] = {111301};
+    lined.board[scatterThird] = {191301};
+    dealer.rules.pay(lined);
+    ASSERT_EQ(lined.lines.size(), 1u);
+    EXPECT_EQ(lined.lines.front().line, 0);
+    EXPECT_EQ(lined.lines.front().length, 3);
+    EXPECT_EQ(lined.win, 20 * dealer.rules.baseBet / dealer.rules.lineCount());
+    EXPECT_EQ(forced(1013, "scatter-line")[0].fields["scatterNum"], 0);
+}
+
 TEST(Dealers, ThePyramidsRoundsAddUpAndEndOnlyAtAnExitOrTheTop) {
     for (const std::string name : {"bonus-five-rounds", "bonus-exit", "bonus-win-all"}) {
         const Reply reply = forced(1003, name)[1];
@@ -290,6 +411,57 @@ TEST(Dealers, ThePyramidsRoundsAddUpAndEndOnlyAtAnExitOrTheTop) {
         EXPECT_EQ(reply.fields["result"]["totolWin"], score * betNum);
         EXPECT_EQ(reply.win, score * betNum);
     }
+}
+
+// Each row lists five stones; the pick is one of them, a win-all adds up all five, its own and an end's too.
+TEST(Dealers, TheStonesOfEachRowHoldThePickAndEndOnlyAtAnEndOrTheTop) {
+    const std::tuple<std::string, std::size_t, int> cases[] = {
+        {"bonus-five-stages", 5, 0}, {"bonus-end-1", 1, 3}, {"bonus-end-5", 5, 3}, {"bonus-win-all", 0, 0}};
+    for (const auto& [name, stages, lastType] : cases) {
+        SCOPED_TRACE(name);
+        const Replies replies = forced(1008, name);
+        ASSERT_EQ(replies[1].ask, Ask::bonusGame);
+        const Json result = replies[1].fields["result"];
+        const std::vector<Json> picks = result["winAwards"].items();
+        if (stages) {
+            EXPECT_EQ(picks.size(), stages);
+        }
+        if (name == "bonus-win-all") {
+            EXPECT_EQ(picks.at(0)["awardType"], 2);
+        }
+        int score = 0;
+        for (std::size_t k = 1; k <= picks.size(); ++k) {
+            const Json row = result[fmt::format("stage{}s", k)];
+            ASSERT_EQ(row.size(), 5u);
+            const Json& pick = picks[k - 1];
+            const Json& stone = row[pick["index"].integer() - 1];
+            EXPECT_EQ(stone["awardType"], pick["awardType"]);
+            EXPECT_EQ(stone["betNum"], pick["betNum"]);
+            const int type = pick["awardType"].integer();
+            if (type == 3) {
+                EXPECT_EQ(k, picks.size());
+            }
+            if (k == picks.size() && k < 5) {
+                EXPECT_EQ(type, 3);
+            }
+            if (k == 5 && stages == 5) {
+                EXPECT_EQ(type == 3, lastType == 3);
+            }
+            int rowSum = 0;
+            for (const Json& stone : row.items()) rowSum += stone["betNum"].integer();
+            score += type == 1 ? pick["betNum"].integer() : type == 2 ? rowSum : 0;
+        }
+        for (std::size_t k = picks.size() + 1; k <= 5; ++k)
+            EXPECT_EQ(result[fmt::format("stage{}s", k)].size(), 5u);
+        EXPECT_EQ(result["winTotleBet"], score * betNum);
+        EXPECT_EQ(replies[1].win, score * betNum);
+        EXPECT_FALSE(replies[0].fields["scatterNum"].integer(0) > 0);
+    }
+    const Replies both = forced(1008, "bonus-and-free");
+    ASSERT_EQ(both.size(), 3u);
+    EXPECT_EQ(both[0].fields["bonusGameWay"], 1);
+    EXPECT_EQ(both[2].fields["boards"].size(), both[0].fields["scatterNum"].integer());
+    EXPECT_FALSE(both[2].fields.has("bonusGameWay"));
 }
 
 // Stage 1 ends at a black pearl or the third pink one, and only the third pink one opens the big shells.
@@ -338,7 +510,8 @@ TEST(Dealers, TheShellsEndAtABlackOrAThirdPinkPearlAndASapphireDoubles) {
 
 // The picks end at the exit or after the fourteenth jar, and what the jars left show may run short of them.
 TEST(Dealers, TheJarsEndAtTheExitOrAfterAllFourteenAndAddUpToTheTotal) {
-    for (const std::string name : {"jar-exit", "all-jars", "short-awards", "bonus", "bonus-big", "bonus-mega"}) {
+    for (const std::string name :
+         {"jar-exit", "all-jars", "short-awards", "bonus", "bonus-big", "bonus-mega"}) {
         SCOPED_TRACE(name);
         const Reply reply = forced(1014, name)[1];
         const Json result = reply.fields["result"];

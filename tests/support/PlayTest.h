@@ -3,6 +3,8 @@
 
 #include <fmt/format.h>
 
+#include <map>
+
 #include "app/layer/common/Modules.h"
 #include "app/scenes/play/MainScene.h"
 #include "platform/storage/Store.h"
@@ -80,6 +82,25 @@ protected:
             if (request["msgid"] == msgid) found.push_back(request);
         }
         return found;
+    }
+
+    // The requests of each id are answered by its frames, in turn; an id with none is never answered.
+    void answerAll(std::map<std::string, std::vector<std::string>> frames) {
+        game->server().filterReplies([frames, next = std::map<std::string, std::size_t>()](
+                                         const std::string& id, const std::string& frame) mutable {
+            const auto found = frames.find(id);
+            if (found == frames.end()) return std::vector{frame};
+            std::size_t& k = next[id];
+            if (k == found->second.size()) return std::vector<std::string>();
+            return std::vector{found->second[k++]};
+        });
+    }
+
+    // Waits for the button, at most `most`, and taps it once it has come to rest.
+    void tapWhenUp(std::string_view button, Seconds most = 60s) {
+        game->until(button, most);
+        game->wait(0.5s);
+        game->tap(button);
     }
 
     // From now on the requests of that id are answered by these frames, in turn.

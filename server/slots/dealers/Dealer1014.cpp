@@ -61,13 +61,15 @@ private:
         std::vector<int> jars(jars_.size());
         for (int value = 0; value < std::ssize(jars); ++value) jars[value] = value;
         random.shuffle(jars);
-        if (!random.oneIn(allJarsOneIn_)) jars[random.between(0, static_cast<int>(jars.size()) - 1)] = exitValue();
+        if (!random.oneIn(allJarsOneIn_))
+            jars[random.between(0, static_cast<int>(jars.size()) - 1)] = exitValue();
 
         Bonus bonus;
         for (auto next = jars.begin(); next != jars.end(); ++next) {
             bonus.win += jarAt(*next).winBetNum;
             const bool last = *next == exitValue() || next + 1 == jars.end();
-            bonus.picks.push_back({*next, last ? std::vector<int>(next + 1, jars.end()) : std::vector<int>{}});
+            bonus.picks.push_back(
+                {*next, last ? std::vector<int>(next + 1, jars.end()) : std::vector<int>{}});
             if (last) break;
         }
         std::vector<int>& rest = bonus.picks.back().others;

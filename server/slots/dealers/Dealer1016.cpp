@@ -1,11 +1,11 @@
 // Theme 1016: a reshuffle brings wilds and stars bring experience; free spins have a long wild and darts.
 #include "server/slots/BatchDealer.h"
+#include "server/slots/Stars.h"
 
 namespace practice {
 namespace {
 
 constexpr int longWildColumn = 3;
-constexpr int expPerStar = 100;
 
 class Ninjas : public BatchDealer {
 public:
@@ -36,20 +36,14 @@ private:
     void annotate(const Spin& spin, Reply& reply) const override {
         if (!spin.laidWilds.empty())
             reply.fields.set("spinResult", reply.fields["spinResult"].set("isRestEle", 1));
-        if (spin.stars.empty()) return;
-        reply.exp = expPerStar * std::ssize(spin.stars);
-        reply.fields.set("addExp", reply.exp).set("expDhWildPos", describe(spin.stars));
+        announceStars(spin, reply);
     }
 
     void reshuffle(Spin& spin, Random& random) const {
         spin.laidWilds = layWilds(spin.board, reshuffleWilds_.draw(random), random);
     }
 
-    void lightStars(Spin& spin, Random& random) const {
-        spin.stars = spin.board.cells();
-        random.shuffle(spin.stars);
-        spin.stars.resize(starCounts_.draw(random));
-    }
+    void lightStars(Spin& spin, Random& random) const { practice::lightStars(spin, starCounts_, random); }
 
     void throwDarts(Spin& spin, int count, Random& random) const {
         spin.board.fill(longWildColumn, rules.wild);

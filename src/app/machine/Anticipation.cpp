@@ -27,9 +27,18 @@ bool Anticipation::completesPair(int col, CheckType type, SymbolKind kind) const
     return watched == 2 && watches(type, col);
 }
 
+// The column after the first to hold the bonus symbol holds one too.
+bool Anticipation::completesFirstPair(int col) const {
+    if (col > style_.firstPairUpTo.value_or(0)) return false;
+    int first = 1;
+    while (first < col && !board_.columnHolds(first, SymbolKind::bonus)) ++first;
+    return first == col - 1 && board_.columnHolds(col, SymbolKind::bonus);
+}
+
 void Anticipation::columnStopped(int col) {
-    const bool pair = completesPair(col, style_.bonus, SymbolKind::bonus) ||
-                      completesPair(col, style_.scatter, SymbolKind::scatter);
+    const bool pair = style_.firstPairUpTo ? completesFirstPair(col)
+                                           : completesPair(col, style_.bonus, SymbolKind::bonus) ||
+                                                 completesPair(col, style_.scatter, SymbolKind::scatter);
     if (!pair) {
         machine_.after(0.2s, [] { musicPlay().playColStopEft(); });
     } else if (mayHint_) {
@@ -44,6 +53,8 @@ void Anticipation::onBonusThree(int col) {
     } else if (const std::optional<int> ahead = scatterColumnAhead(col)) {
         glow_->setPosition(grid_.columnCenter(*ahead) + *style_.scatterGlowAhead);
         return;
+    } else if (style_.soundAgainAt == col) {
+        musicPlay().playBonusThreeEft();
     }
     glow_->setPosition(grid_.columnCenter(col) + style_.glow.offset);
 }

@@ -17,6 +17,7 @@ private:
     void columnStopped(int col);
     void onBonusThree(int col);
     bool completesPair(int col, CheckType type, SymbolKind kind) const;
+    bool completesFirstPair(int col) const;
     std::optional<int> scatterColumnAhead(int col) const;
 
     Node& machine_;

@@ -4,6 +4,7 @@
 
 #include "app/machine/FeaturePopup.h"
 #include "app/machine/ReelView.h"
+#include "app/publicdata/MusicPlay.h"
 #include "platform/core/Runtime.h"
 
 namespace glim {
@@ -19,9 +20,14 @@ std::vector<Rect> areasOf(const PickBoardStyle& style) {
 }  // namespace
 
 PickBoard::PickBoard(PickBoardStyle style)
-    : style_(std::move(style)),
-      pick_(addChild<ScriptedPick>(2, areasOf(style_), ScriptedPick::Release::inside)) {
-    for (const Vec2 place : style_.places) backs_.push_back(&addChild<Sprite>(0, style_.back, place));
+    : style_(std::move(style)), pick_(addChild<ScriptedPick>(2, areasOf(style_), style_.release)) {
+    for (const Vec2 place : style_.places) {
+        if (style_.closed) {
+            backs_.push_back(&glim::play(style_.closed, *this, place, 1));
+        } else {
+            backs_.push_back(&addChild<Sprite>(0, style_.back, place));
+        }
+    }
 }
 
 Task PickBoard::play(std::vector<Coins> prizes, int picks) {
@@ -30,7 +36,7 @@ Task PickBoard::play(std::vector<Coins> prizes, int picks) {
     co_await pick_.play(entries, [&](int item, int entry) {
         sum_ += prizes[entry];
         counted.raise(sum_, std::max(--left, 0));
-        return reveal(item, prizes[entry]);
+        return reveal(item, prizes[entry], entry + 1 == entries);
     });
     // A list that runs out ends the picking.
     if (left > 0) counted.raise(sum_, left = 0);
@@ -39,15 +45,22 @@ Task PickBoard::play(std::vector<Coins> prizes, int picks) {
     co_await wait(style_.afterOthers);
 }
 
-Task PickBoard::reveal(int item, Coins prize) {
+Task PickBoard::reveal(int item, Coins prize, bool last) {
     open(item);
     addPrize(item, prize);
-    return {};
+    if (!count_) co_return;
+    Task count = count_(sum_ - prize, sum_);
+    if (last) {
+        lastCount_ = std::move(count);
+    } else {
+        co_await count;
+    }
 }
 
 Label& PickBoard::addPrize(int item, Coins prize) {
-    Label& label = addChild<GlyphLabel>(3, atlasText(prize), style_.digits.image, style_.digits.cell);
-    label.setPosition(style_.places[item])
+    const std::string text = style_.plainPrizes ? std::to_string(prize) : atlasText(prize);
+    Label& label = addChild<GlyphLabel>(3, text, style_.digits.image, style_.digits.cell);
+    label.setPosition(style_.places[item] + style_.prizeOffset)
         .setScale(style_.prizeScale)
         .setName(fmt::format("prize_{}", item + 1));
     return label;
@@ -55,20 +68,27 @@ Label& PickBoard::addPrize(int item, Coins prize) {
 
 Node& PickBoard::open(int item) {
     const Vec2 place = style_.places[item];
-    backs_[item]->setVisible(false);
-    if (style_.opening) glim::play(style_.opening, *this, place, 1);
+    if (style_.closed) {
+        backs_[item]->removeFromParent();
+    } else {
+        backs_[item]->setVisible(false);
+    }
+    if (style_.opening) glim::play(style_.opening, *this, place, style_.openingDepth);
     return addChild<Sprite>(0, style_.faces[item], place);
 }
 
 // They open in their turns as their own numbers say, so the places of picked items leave gaps.
 Task PickBoard::openOthers() {
     const std::vector<int> rest = pick_.rest();
+    const std::vector<Coins>& others = style_.others;
     const Seconds start = scheduler().now();
+    if (!rest.empty() && !style_.othersSound.empty()) musicPlay().playThemeSound(style_.othersSound);
     for (std::size_t j = 0; j < rest.size(); ++j) {
         const int item = rest[j];
         co_await waitUntil([&] { return scheduler().now() - start >= style_.otherStep * (item + 1); });
         greyOut(open(item));
-        if (j < style_.others.size()) addPrize(item, style_.others[j]).setTint(Color::rgb(144, 144, 144));
+        const bool shown = j < others.size() || (style_.othersRepeat && !others.empty());
+        if (shown) addPrize(item, others[j % others.size()]).setTint(Color::rgb(144, 144, 144));
     }
 }
 

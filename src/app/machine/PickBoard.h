@@ -10,14 +10,21 @@
 namespace glim {
 
 struct PickBoardStyle {
-    std::string back;                // every item's
+    std::string back;                // every item's; none for an item that `closed` covers
+    Animation closed;                // loops over each item until it opens
     std::vector<std::string> faces;  // by item
     std::vector<Vec2> places;        // by item, from the board's origin
     Size itemSize;
-    Animation opening;  // over an item as it opens
+    ScriptedPick::Release release = ScriptedPick::Release::inside;
+    Animation opening;     // over an item as it opens
+    int openingDepth = 1;  // above 3, it lies over the prize that it uncovers
     DigitAtlas digits;
     double prizeScale = 1;
+    Vec2 prizeOffset;           // from the item's place
+    bool plainPrizes = false;   // without thousands separators
     std::vector<Coins> others;  // what the items that were not picked show, in their order
+    bool othersRepeat = false;  // from the first again, when there are more items than others
+    std::string othersSound;    // of the theme, as they begin to open
     Seconds beforeOthers = 0.5s;
     Seconds otherStep = 0.2s;  // times the item's number, from 1
     Seconds afterOthers = 1s;
@@ -30,20 +37,25 @@ public:
     // Ends a while after the last item has opened.
     Task play(std::vector<Coins> prizes, int picks);
     Coins sum() const { return sum_; }
+    // What each pick sets going, from the sum before it to the sum after it. The next pick waits for it; the
+    // picking ends without waiting for the last one's.
+    void countWith(std::function<Task(Coins from, Coins to)> count) { count_ = std::move(count); }
 
     // After each pick: the sum so far, and the picks left.
     Event<Coins, int> counted;
 
 private:
-    Task reveal(int item, Coins prize);
+    Task reveal(int item, Coins prize, bool last);
     Node& open(int item);
     Label& addPrize(int item, Coins prize);
     Task openOthers();
 
     const PickBoardStyle style_;
-    std::vector<Sprite*> backs_;
+    std::vector<Node*> backs_;
     ScriptedPick& pick_;
     Coins sum_ = 0;
+    std::function<Task(Coins, Coins)> count_;
+    Task lastCount_;
 };
 
 }  // namespace glim

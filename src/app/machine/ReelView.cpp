@@ -29,6 +29,10 @@ LineNumPad& addPad(Node& machine, const LinePad& style) {
     pad.setLineFontVisible(style.captionOffset.has_value());
     pad.moveLineFontBy(style.captionOffset.value_or(Vec2()));
     pad.setFontNumScale(style.textScale);
+    if (style.tint) {
+        pad.setPadColor(*style.tint);
+        pad.setNumColor(*style.tint);
+    }
     return pad;
 }
 

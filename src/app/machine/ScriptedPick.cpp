@@ -5,16 +5,40 @@
 #include "app/layer/common/DrawTools.h"
 
 namespace glim {
+namespace {
+
+// It remembers where the touch that it claimed has ended.
+class PickArea : public Button {
+public:
+    using Button::Button;
+
+    void onTouchEnded(const Touch& touch) override {
+        end = touch.position;
+        Button::onTouchEnded(touch);
+    }
+
+    Vec2 end;
+};
+
+}  // namespace
 
 ScriptedPick::ScriptedPick(const std::vector<Rect>& areas, Release release) {
     for (int item = 0; item < std::ssize(areas); ++item) {
-        Button& area = addChild<Button>(0, "", areas[item].center());
+        PickArea& area = addChild<PickArea>(0, "", areas[item].center());
         area.setSize(areas[item].size).setName(fmt::format("pick_{}", item + 1));
         area.setControlName("pick");
         area.setEnabled(false);
-        area.control.listen(*this, [this, item, release](ControlEvent event) {
+        area.control.listen(*this, [this, item, release, &area](ControlEvent event) {
+            if (release == Release::notAwaited) {
+                if (event == ControlEvent::touchDown) pick(item);
+                return;
+            }
             const bool strayed = event == ControlEvent::touchUpOutside;
-            if (event == ControlEvent::touchUpInside || (strayed && release == Release::anywhere)) pick(item);
+            if (strayed && release == Release::whereItEnds) {
+                pickWhereItEnded(area.end);
+            } else if (event == ControlEvent::touchUpInside || (strayed && release == Release::anywhere)) {
+                pick(item);
+            }
         });
         areas_.push_back(&area);
         rest_.push_back(item);
@@ -26,6 +50,12 @@ Task ScriptedPick::play(int entries, Reveal reveal) {
         for (const int item : rest_) areas_[item]->setEnabled(true);
         co_await picked_.next();
         co_await reveal(lastPick_, entry);
+    }
+}
+
+void ScriptedPick::pickWhereItEnded(Vec2 end) {
+    for (const int item : rest_) {
+        if (areas_[item]->enabled() && areas_[item]->screenBox().contains(end)) return pick(item);
     }
 }
 

@@ -12,8 +12,9 @@ namespace glim {
 
 class ScriptedPick : public Node {
 public:
-    // Where a touch that began on an item must end to pick it.
-    enum class Release { anywhere, inside };
+    // Where a touch that began on an item must end to pick it; with `whereItEnds`, the item that it ends on
+    // is picked, whichever it began on; with `notAwaited`, the touch picks as it begins.
+    enum class Release { anywhere, inside, whereItEnds, notAwaited };
     // Shows an entry at an item. Both count from 0, the items in the order of their areas.
     using Reveal = std::function<Task(int item, int entry)>;
 
@@ -27,6 +28,7 @@ public:
 
 private:
     void pick(int item);
+    void pickWhereItEnded(Vec2 end);
 
     std::vector<Button*> areas_;
     std::vector<int> rest_;

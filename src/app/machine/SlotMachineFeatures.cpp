@@ -25,6 +25,10 @@ Task SlotMachineLayer::celebrate(Celebration style) {
     std::vector<Cell> cells = onePerSymbol(reels_, outcome_.board.cellsOf(style.symbol));
     if (!style.columns.empty())
         std::erase_if(cells, [&](Cell cell) { return std::ranges::count(style.columns, cell.col) == 0; });
+    if (style.onePerColumn) {
+        const auto [end, last] = std::ranges::unique(cells, {}, &Cell::col);  // each column's from the top
+        cells.erase(end, last);
+    }
     if (cells.empty()) co_return;
     if (style.hidesLines) {
         lines_.hideAllLines();
@@ -145,7 +149,7 @@ Task SlotMachineLayer::closeFreeSpins() {
         pauseAfterRound_ = pause(theme_.pauses.nextAutoSpin);
         co_return;
     }
-    co_await wait(big ? afterBigWin : theme_.pauses.beforeFreeSpinEnd);
+    co_await wait(big ? afterBigWin : pause(theme_.pauses.beforeFreeSpinEnd));
     co_await gone(openPopup(rules.end, freeTotalWin));
 
     hud.endAutoSpinAtZero();
@@ -178,15 +182,17 @@ Task SlotMachineLayer::presentBonus() {
     const BonusRules& rules = theme_.bonus;
     const bool askEarly = rules.request == BonusRules::Request::withStartPopup;
     const Task earlyReply = askEarly ? requestBonus() : Task();
-    FeaturePopup& start = openPopup(rules.start, 0);
-    if (!rules.start.shownWithReply.empty()) start.holdFor(earlyReply, rules.start.shownWithReply);
-    co_await gone(start);
+    if (!rules.start.layout.empty()) {
+        FeaturePopup& start = openPopup(rules.start, 0);
+        if (!rules.start.shownWithReply.empty()) start.holdFor(earlyReply, rules.start.shownWithReply);
+        co_await gone(start);
+    }
     gscene().showSidePanels(false);
     co_await enterBonus();
     const Task reply = askEarly ? earlyReply : requestBonus();
     co_await reply;
     co_await playBonusGame();
-    if (freeSpinsTriggered()) co_return;  // they are its prize
+    if (freeSpinsFrom_) co_return;  // the free spins that it has won are its prize
 
     const bool big = bonusPrize_.bigWin != BigWinClass::none;
     if (big) {

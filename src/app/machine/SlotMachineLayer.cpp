@@ -67,8 +67,7 @@ Task SlotMachineLayer::playRound() {
     co_await askAndTurn(SpinKind::paid, paidSpinAct);
     co_await spinAgain();
 
-    // A level's award is counted in by its own window.
-    Earned result{.win = outcome_.win, .total = reply_.coin - (levelUpDue_ ? levelUpDue_->award : 0)};
+    Earned result{.win = outcome_.win, .total = reply_.coin - levelAwardDue()};
     if (bigWinDue_ != BigWinClass::none) {
         result.bigWinScore = result.win;
         if (theme_.bonus.trigger.bigWin == TriggerBigWin::cancelsFeature) bonusWon_ = false;
@@ -150,7 +149,8 @@ void SlotMachineLayer::startSpin(SpinKind kind) {
     reels_.makeSpin();
     if (free) hud.setEveryFreeSpinWin({});
     if (!free && !hud.autoSpinning() && (forCoins() || theme_.stopButtonInGambler)) hud.showStopButton(true);
-    if (free && !firstFreeSpin_ && !hud.autoSpinning() && theme_.stopPanelInFreeSpins) hud.showStopButton(true);
+    if (free && !firstFreeSpin_ && !hud.autoSpinning() && theme_.stopPanelInFreeSpins)
+        hud.showStopButton(true);
     onSpinStart(kind);
 }
 
@@ -247,7 +247,9 @@ Job SlotMachineLayer::arrangeStop() {
     if (spinKind_ == SpinKind::free || hud.autoSpinning()) {
         stop = after(delay, [this] { reels_.stopNormalSpin(); });
     } else if (forCoins() && outcome_.dhWildPos.empty()) {
-        stop = after(delay, [&hud] { hud.enableStopButton(); });
+        const std::optional<int> delays = pauses.stopButtonInColumnDelays;
+        const Seconds wait = delays ? *delays * reels_.moveParameters().col_delay : delay;
+        stop = after(wait, [&hud] { hud.enableStopButton(); });
     }
     return stop;
 }

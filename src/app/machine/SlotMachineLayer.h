@@ -126,6 +126,9 @@ protected:
     Outcome& outcome() { return outcome_; }
     const BonusPrize& bonusPrize() const { return bonusPrize_; }
     SpinKind spinKind() const { return spinKind_; }
+    // What a level reached by this reply awards; its own window counts it in, so the result's balance leaves
+    // it out.
+    Coins levelAwardDue() const { return levelUpDue_ ? levelUpDue_->award : 0; }
     Seconds pause(const Pause& pause) const {
         return outcome_.lines.empty() ? pause.withoutLines : pause.withLines;
     }

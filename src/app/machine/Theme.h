@@ -43,6 +43,7 @@ struct LinePad {
     std::optional<Vec2> captionOffset;  // the caption shows only with one
     double textScale = 1;
     int depth = 1;
+    std::optional<Color> tint;  // of the plate and the number
 };
 
 struct Symbols {
@@ -72,6 +73,10 @@ struct AnticipationStyle {
     Animation glow;  // from the column's centre
     bool hintsInAutoSpin = true;
     bool cutsSound = true;  // when the glow goes
+    // With one, the first hint sounds on the column after the first that holds the bonus symbol, if it holds
+    // one too and lies no further right than this; without, where the first two watched columns both hold it.
+    std::optional<int> firstPairUpTo;
+    std::optional<int> soundAgainAt;  // the suspense starts over as the glow reaches that column
     InFreeSpins inFreeSpins = InFreeSpins::never;
     // A later run on a column that the bonus watches, while the first of its columns lacks it, is the
     // scatter's: with this, the glow moves on to the scatter's next column, from its centre.
@@ -104,9 +109,15 @@ struct WinStyle {
     bool loneLineBlinks = false;
 };
 
+// After a spin that drew lines, and after one that drew none.
 struct Pause {
+    template <class Rep, class Period>
+    constexpr Pause(std::chrono::duration<Rep, Period> both) : Pause(both, both) {}
+    constexpr Pause(Seconds withLines, Seconds withoutLines)
+        : withLines(withLines), withoutLines(withoutLines) {}
+
     Seconds withLines;
-    Seconds withoutLines = withLines;
+    Seconds withoutLines;
 };
 
 // When the stop button comes on, or the machine stops the reels itself.
@@ -122,11 +133,14 @@ struct Pauses {
     Stop freeStop = paidStop;
     std::optional<Stop> firstFreeStop;  // the one whose board comes with the reply; without one, `freeStop`
     Seconds beforeStop = 1.4s;
+    // With one, the stop button of a paid spin in manual play comes on after so many of the reels' column
+    // delays instead; an auto spin still stops after `beforeStop`.
+    std::optional<int> stopButtonInColumnDelays;
     Seconds afterReels = 0.5s;
     Pause nextAutoSpin{1.5s, 0.1s};
     Pause nextFreeSpin{1.5s};
     Pause beforeFreeSpinBigWin{1.5s, 0s};
-    Seconds beforeFreeSpinEnd = 1.5s;
+    Pause beforeFreeSpinEnd{1.5s};
     Seconds afterBonus = 2s;
     Seconds afterBigWin{};  // before the next auto spin
     Seconds afterFreeSpins{};
@@ -135,9 +149,10 @@ struct Pauses {
 // The symbols that won a feature dance.
 struct Celebration {
     CellId symbol = 0;
-    Animation animation;       // from the symbol's centre
-    Animation frame;           // round each symbol, until the next spin
-    std::vector<int> columns;  // those that it looks in; without any, all
+    Animation animation;        // from the symbol's centre
+    Animation frame;            // round each symbol, until the next spin
+    std::vector<int> columns;   // those that it looks in; without any, all
+    bool onePerColumn = false;  // the highest symbol of each column dances alone
     int loops = 3;
     std::string sound = "scatter";  // empty for none
     std::vector<int> soundAfter;    // so many loops; without any, as each loop begins
@@ -233,7 +248,7 @@ struct BonusRules {
     bool silencesLines = false;             // the spin that wins it draws its lines without their sound
     bool showsBigWin = true;
     LinesAfter linesAfter = LinesAfter::shownAtOnce;
-    PopupStyle start;
+    PopupStyle start;  // without a layout, the game opens straight after the celebration
     PopupStyle end;
 };
 
@@ -294,7 +309,7 @@ struct Theme {
     FreeSpinRules freeSpins;
     BonusRules bonus;
     BigWinStyle bigWin;
-    bool stopButtonInGambler = false;  // shown in that mode too, though never enabled
+    bool stopButtonInGambler = false;   // shown in that mode too, though never enabled
     bool stopPanelInFreeSpins = false;  // from the second free spin on, and never enabled
 };
 

@@ -1,6 +1,6 @@
-// A board of hidden tokens whose contents the server has already dealt in the order of the picks. A pick hides
-// its token, plays the opening at its place and then lets the game show the entry; no other token can be
-// picked until that show is over. At the end the tokens left turn over together on a second list, which is
+// A board of hidden tokens whose contents the server has already dealt in the order of the picks. A pick
+// hides its token, plays the opening at its place and then lets the game show the entry; no other token can
+// be picked until that show is over. At the end the tokens left turn over together on a second list, which is
 // taken again from its start when it runs short.
 #pragma once
 
@@ -11,8 +11,8 @@ namespace glim {
 
 class TokenBoard : public Node {
 public:
-    // The tokens stand in the board's parent, each anchored at its centre; the board lays its touch areas over
-    // them.
+    // The tokens stand in the board's parent, each anchored at its centre; the board lays its touch areas
+    // over them.
     TokenBoard(std::vector<Node*> tokens, Animation opening);
 
     // Shows an entry where a token was. Token and entry count from 0.

@@ -26,21 +26,15 @@ constexpr Resident household[] = {{"1007_game_girl.png", "40,000", {330, 190}},
                                   {"1007_game_wolf.png", "10,000", {330, -30}}};
 
 WheelMotion motionTo(int sector) {
-    return {.targetangle = wheelRestAngle(sector, WheelAward::sectors),
+    return {.targetangle = wheelRestAngle(sector, sectors),
             .brakeangle = sector <= 5 ? 2700.0 : 2520.0,
             .speedFloor = 2};
 }
 
 }  // namespace
 
-WheelAward WheelAward::parse(const Json& json) {
-    // An index off the wheel counts on round it.
-    const int index = (json["index"].integer() % sectors + sectors - 1) % sectors + 1;
-    return {index, parseAmount(json["betNum"])};
-}
-
 BonusGameLayer::BonusGameLayer() : disk_(addChild<Sprite>(0, "1007_turntable_2.png", screenCenter() + hub)) {
-    disk_.setName("disk").setRotation(360.0 / WheelAward::sectors * dice().between(0, WheelAward::sectors));
+    disk_.setName("disk").setRotation(360.0 / sectors * dice().between(0, sectors));
     addChild<Sprite>(-1, "1007_curtain_sence.jpg", screenCenter());
     addChild<Sprite>(0, "1007_turntable_1.png", screenCenter() + hub);
     addHousehold();

@@ -2,18 +2,11 @@
 #pragma once
 
 #include "app/layer/common/BaseLayer.h"
+#include "app/machine/WheelAward.h"
 
 namespace glim::theme1007 {
 
-struct WheelAward {
-    static constexpr int sectors = 9;
-
-    int index = 1;     // the sector
-    Coins betNum = 0;  // its prize, before the bet multiplier
-
-    // Throws JsonError.
-    static WheelAward parse(const Json& json);
-};
+constexpr int sectors = 9;
 
 class BonusGameLayer : public BaseLayer {
 public:

@@ -18,7 +18,7 @@ Task Machine::celebrateBonus() {
 }
 
 Coins Machine::readBonus(const Json& result) {
-    award_ = WheelAward::parse(result["winBonusAward"]);
+    award_ = WheelAward::parse(result["winBonusAward"], sectors);
     return parseAmount(result["winTotleBet"]);
 }
 

@@ -37,7 +37,11 @@ Theme describe() {
         .id = CurTheme,
         .sheet = "theme1014.plist",
         // The reels stand at one height on every screen.
-        .grid = {.colnum = 5, .rownum = 4, .origin = {center.x - 352, 89}, .cell = {141, 117}, .clip = {710, 471}},
+        .grid = {.colnum = 5,
+                 .rownum = 4,
+                 .origin = {center.x - 352, 89},
+                 .cell = {141, 117},
+                 .clip = {710, 471}},
         .symbols = {.Color_Max = lastTallId,
                     .slotType = SlotType::withTallPlain,
                     .tall = {{101406, 2}, {101407, 2}, {101408, 2}, {101409, 2}, {101410, 2}}},

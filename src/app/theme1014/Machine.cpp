@@ -12,7 +12,7 @@ namespace {
 constexpr Vec2 waterScale{1.6, 1};
 constexpr Vec2 poolWaterScale{1.7, 1};
 constexpr double poolFrameScale = 2.3;
-constexpr double risesCells = 9;  // out of the window's top
+constexpr double risesCells = 9;    // out of the window's top
 constexpr Seconds cellStep = 0.1s;  // of the slide, per column and per cell
 constexpr Seconds frameGrows = 0.4s;
 constexpr Seconds frameShrinks = 0.3s;
@@ -39,7 +39,8 @@ std::vector<LinePad> linePads(Vec2 center) {
 Machine::Machine()
     : SlotMachineLayer(describe()),
       fg_(addChild<Sprite>(SlotZorder::fgframe, "1014_sence_side.png", Vec2{screenCenter().x, 345})),
-      fg_out_(addChild<Sprite>(SlotZorder::effectDepth, "1014_side_supplement.png", Vec2{screenCenter().x, 330})),
+      fg_out_(
+          addChild<Sprite>(SlotZorder::effectDepth, "1014_side_supplement.png", Vec2{screenCenter().x, 330})),
       slotframe_(addChild<Sprite>(SlotZorder::fgframe, "1014_sence_inside.png", Vec2{screenCenter().x, 320})),
       water_shui_(glim::play(water, *this, {screenCenter().x, 160}, -1)) {
     const Vec2 center = screenCenter();
@@ -108,7 +109,8 @@ void Machine::showFrame(bool shown) {
 // A round that is abandoned on the way leaves the machine as it was built.
 void Machine::onRoundEnd() {
     if (!std::exchange(slidOut_, false)) return;
-    for (Node* node : {static_cast<Node*>(&fg_), static_cast<Node*>(&fg_out_), static_cast<Node*>(&water_shui_)})
+    for (Node* node :
+         {static_cast<Node*>(&fg_), static_cast<Node*>(&fg_out_), static_cast<Node*>(&water_shui_)})
         node->stopAll();
     restoreLook();
     reels().moveColsUp(-risesCells);

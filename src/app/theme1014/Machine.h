@@ -1,5 +1,5 @@
-// What is the falls' own: the frame that opens into the pool, the reels that rise out of it and come back, and
-// the jar game played there.
+// What is the falls' own: the frame that opens into the pool, the reels that rise out of it and come back,
+// and the jar game played there.
 #pragma once
 
 #include "app/machine/SlotMachineLayer.h"

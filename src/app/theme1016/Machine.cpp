@@ -4,13 +4,11 @@
 #include "app/machine/WildWhirl.h"
 #include "app/publicdata/MusicPlay.h"
 #include "app/theme1016/Descriptor.h"
-#include "app/theme1016/Stars.h"
 #include "platform/core/Runtime.h"
 
 namespace glim::theme1016 {
 namespace {
 
-constexpr int expPerStar = 100;
 constexpr int starDepth = 10;
 constexpr Seconds dartInterval = 1s;
 const WhirlStyle reshuffleStyle{.wild = wildFigure, .wildId = WildId, .sound = "wild_d", .afterFill = 0.5s};
@@ -22,12 +20,6 @@ Machine::Machine() : SlotMachineLayer(describe()) {
     const Animation flower{"1016_flower", "1016_flower_anim_ui"};
     play(flower, *this, {0, height - 60}, SlotZorder::fiveofakindDepth);
     play(flower, *this, {width, height - 60}, SlotZorder::fiveofakindDepth).setScale({-1, 1});
-}
-
-// When the stars bring a new level, part of their share belongs to the old one.
-Experience Machine::Events::afterStars(int arrived) const {
-    return {earned.level, std::max<std::int64_t>(0, earned.exp - addExp + expPerStar * arrived),
-            earned.needExp};
 }
 
 // The long wild stays up after its free spins, until the next paid one.
@@ -42,13 +34,9 @@ void Machine::onSpinStart(SpinKind kind) {
 }
 
 void Machine::readReply(SpinReply& reply) {
-    Events events{.earned = reply.experience};
-    if (forCoins()) events.addExp = std::max<std::int64_t>(0, reply.param["addExp"].int64(0));
-    reply.experience = events.afterStars(0);
-
+    Events events{.stars = StarExperience::hold(reply, forCoins())};
     if (spinKind() == SpinKind::paid) {
         Outcome& spin = reply.spins.front();
-        if (events.addExp > 0) events.stars = parseCells(reply.param["expDhWildPos"], spin.board);
         events.reshuffle = forCoins() && spin.result["isRestEle"].integer(0) > 0;
         if (!events.reshuffle) spin.dhWildPos.clear();
         for (const Cell cell : spin.dhWildPos) spin.board[cell] = {dice().between(firstLowId, lastLowId)};
@@ -80,7 +68,7 @@ Task Machine::throwDart(Vec2 point) {
 }
 
 Task Machine::onReelsAtRest() {
-    const bool stars = spinKind() == SpinKind::paid && events_.addExp > 0;
+    const bool stars = spinKind() == SpinKind::paid && events_.stars.addExp > 0;
     if (events_.reshuffle) co_await reshuffle();
     if (stars) co_await sendStars();
     if (stars || !events_.reshuffle) co_await SlotMachineLayer::onReelsAtRest();
@@ -94,12 +82,9 @@ Task Machine::reshuffle() {
 }
 
 Task Machine::sendStars() {
-    std::vector<Vec2> points;
-    for (const Cell cell : events_.stars) points.push_back(grid().center(cell));
-    const auto onArrival = [this](int arrived) {
-        gscene().expBar().toUpdateExp(events_.afterStars(arrived), gscene().hud().bets.totalBet());
-    };
-    return untilRoundEnd(gscene().overlay().addChild<Stars>(starDepth, onArrival)).doStarExpEvent(points);
+    return untilRoundEnd(
+               gscene().overlay().addChild<Stars>(starDepth, gscene(), events_.stars, "1016_star.png"))
+        .doStarExpEvent(grid());
 }
 
 Task Machine::onLinesDrawn() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/machine/SlotMachineLayer.h"
+#include "app/machine/Stars.h"
 
 namespace glim::theme1016 {
 
@@ -14,11 +15,7 @@ private:
     // What a reply announces for after the reels have stopped. The King of Gamblers ignores it.
     struct Events {
         bool reshuffle = false;
-        std::int64_t addExp = 0;
-        Experience earned;  // the stars' share included
-        std::vector<Cell> stars;
-
-        Experience afterStars(int arrived) const;
+        StarExperience stars;
     };
 
     void onSpinStart(SpinKind kind) override;

@@ -48,8 +48,8 @@ struct Theme1014 : PlayTest {
         for (const Json& label : seen("jar_value")) {
             const auto rect = label["rect"].map([](const Json& n) { return n.number(); });
             const std::string shown = label["text"].text();
-            byPlace.push_back({{-std::round(rect[1] / 50), rect[0]},
-                               label["grey"].boolean() ? "(" + shown + ")" : shown});
+            byPlace.push_back(
+                {{-std::round(rect[1] / 50), rect[0]}, label["grey"].boolean() ? "(" + shown + ")" : shown});
         }
         std::ranges::sort(byPlace);
         std::vector<std::string> list;
@@ -100,12 +100,13 @@ TEST_F(Theme1014, TheReelsRiseIntoTheBonusSceneAndComeBackBeforeTheWinIsCredited
     game->wait(2.7s);
     EXPECT_EQ(game->text("win_label"), "2:850");
     game->wait(0.6s);
-    EXPECT_THAT(values(), ElementsAre("(10)", "(20)", "(30)", "300", "500", "(40)", "(50)", "(10)", "(20)", "(30)",
-                                      "(40)", "(50)", "(10)", "150"));
+    EXPECT_THAT(values(), ElementsAre("(10)", "(20)", "(30)", "300", "500", "(40)", "(50)", "(10)", "(20)",
+                                      "(30)", "(40)", "(50)", "(10)", "150"));
 
     game->until("score_label", 4s);
     EXPECT_EQ(game->text("score_label"), "950");
-    EXPECT_EQ(game->text("time_label"), std::to_string(requests("bonusGame")[0]["param"]["betNum"].integer()));
+    EXPECT_EQ(game->text("time_label"),
+              std::to_string(requests("bonusGame")[0]["param"]["betNum"].integer()));
     EXPECT_EQ(game->text("win_label"), "2:850");
     const Coins before = scene().counters().shownCoins();
     game->wait(1s);

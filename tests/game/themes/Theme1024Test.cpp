@@ -48,24 +48,6 @@ struct Theme1024 : PlayTest {
 
     int bet() const { return scene().hud().bets.curBetNum(); }
 
-    // The requests of each id are answered by its frames, in turn; an id with none is never answered.
-    void answerAll(std::map<std::string, std::vector<std::string>> frames) {
-        game->server().filterReplies([frames, next = std::map<std::string, std::size_t>()](
-                                         const std::string& id, const std::string& frame) mutable {
-            const auto found = frames.find(id);
-            if (found == frames.end()) return std::vector{frame};
-            std::size_t& k = next[id];
-            if (k == found->second.size()) return std::vector<std::string>();
-            return std::vector{found->second[k++]};
-        });
-    }
-
-    void tapWhenUp(std::string_view button) {
-        game->until(button);
-        game->wait(0.5s);
-        game->tap(button);
-    }
-
     // Ends with the wheel at rest and its prize on show.
     void turnTheWheel() {
         tapWhenUp("1024_btn");

@@ -49,12 +49,6 @@ struct WheelTheme : PlayTest {
         spin();
     }
 
-    void tapWhenUp(std::string_view button) {
-        game->until(button);
-        game->wait(0.5s);
-        game->tap(button);
-    }
-
     void loseBonusReply() {
         game->server().filterReplies([](const std::string& id, const std::string& frame) {
             return id == "bonusGame" ? std::vector<std::string>() : std::vector{frame};

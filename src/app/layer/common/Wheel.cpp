@@ -28,9 +28,9 @@ struct Stepper {
 
 }  // namespace
 
-int sectorUnderPointer(double rotation, int sectors) {
+int sectorUnderPointer(double rotation, int sectors, int atRest) {
     const auto passed = static_cast<int>(std::lround(rotation * sectors / 360));
-    return (sectors - passed % sectors) % sectors + 1;
+    return ((sectors - passed % sectors) % sectors + atRest - 1) % sectors + 1;
 }
 
 Task spinWheel(Node& disk, WheelMotion motion) {

@@ -18,13 +18,14 @@ struct WheelMotion {
     double overshoot = 15;
 };
 
-// Nine turns, and on until the pointer shows `sector` (from 1) of a disk whose sectors follow clockwise.
-constexpr double wheelRestAngle(int sector, int sectors) {
-    return 3600 - (sector - 1) * 360.0 / sectors;
+// Nine turns, and on until the pointer shows `sector` (from 1) of a disk whose sectors follow clockwise and
+// whose picture has `atRest` under the pointer.
+constexpr double wheelRestAngle(int sector, int sectors, int atRest = 1) {
+    return 3600 - (sector - atRest) * 360.0 / sectors;
 }
 
 // The sector that the pointer shows at that rotation.
-int sectorUnderPointer(double rotation, int sectors);
+int sectorUnderPointer(double rotation, int sectors, int atRest = 1);
 
 // Speeds the disk up from where it stands, brakes, and ends with it exactly on the target.
 Task spinWheel(Node& disk, WheelMotion motion);

@@ -62,7 +62,7 @@ void Counters::showResultEarned(const Earned& result) {
         normalGold_ = scene_.addChild<GoldRain>(0, GoldRain::Kind::small);
         musicPlay().playLoopWinCoin();
     }
-    if (!freeSpin) piles_.toPileCoins(target, lastWasBig_, hud_.autoSpinning());
+    if (!freeSpin && result.piles) piles_.toPileCoins(target, lastWasBig_, hud_.autoSpinning());
     countWin(target, total,
              CountUp::stepFor(target - win_.value(), countTime(result.freeSpinLeft), coinFrameRate));
 }

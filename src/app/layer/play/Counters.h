@@ -18,6 +18,7 @@ struct Earned {
     int freeSpinLeft = 0;        // this one included; free-spin wins add up in the win box
     // Counts slowly and quietly, since the big-win show makes the noise. A series' big win counts from 0.
     std::optional<Coins> bigWinScore;
+    bool piles = true;  // outside free spins; a win shown before the spin's whole award lays none
 };
 
 class Counters : public Component {

@@ -1,26 +1,43 @@
-#include "app/theme1016/Stars.h"
+#include "app/machine/Stars.h"
 
 #include "app/machine/ReelView.h"
 #include "platform/scene/Particles.h"
 
-namespace glim::theme1016 {
+namespace glim {
 namespace {
 
 constexpr double flightSpeed = 400;
+constexpr Animation starHit{"1016_star", "1016_star_hit"};
 
 }  // namespace
 
-Task Stars::doStarExpEvent(std::vector<Vec2> points) {
-    for (Seconds pause{}; const Vec2 point : points) {
+StarExperience StarExperience::hold(SpinReply& reply, bool counts) {
+    StarExperience stars{.earned = reply.experience};
+    if (counts) stars.addExp = std::max<std::int64_t>(0, reply.param["addExp"].int64(0));
+    if (stars.addExp > 0) stars.cells = parseCells(reply.param["expDhWildPos"], reply.spins.front().board);
+    reply.experience = stars.afterStars(0);
+    return stars;
+}
+
+Experience StarExperience::afterStars(int arrived) const {
+    return {earned.level, std::max<std::int64_t>(0, earned.exp - addExp + expPerStar * arrived),
+            earned.needExp};
+}
+
+Stars::Stars(MachineHost& host, StarExperience stars, std::string image)
+    : host_(host), stars_(std::move(stars)), image_(std::move(image)) {}
+
+Task Stars::doStarExpEvent(const ReelGrid& grid) {
+    for (Seconds pause{}; const Cell cell : stars_.cells) {
         co_await wait(std::exchange(pause, 0.3s));
-        genRandStar(point);
+        genRandStar(grid.center(cell));
     }
-    co_await waitUntil([&] { return starcnt_ == std::ssize(points); });
+    co_await waitUntil([&] { return starcnt_ == std::ssize(stars_.cells); });
 }
 
 void Stars::genRandStar(Vec2 pos) {
     startloopcnt_ = 0;
-    Armature& star = play({"1016_star", "1016_star_hit"}, *this, pos);
+    Armature& star = play(starHit, *this, pos);
     star.loopCompleted.listen(star, [this, &star](const std::string&) {
         if (++startloopcnt_ < 2) return;
         flyToBar(star.position());
@@ -41,11 +58,11 @@ Task Stars::flyToBar(Vec2 from) {
                                   .heading = {-90, 180},
                                   .gravity = {0, -300}};
 
-    Sprite& star = addChild<Sprite>(0, "1016_star.png", from);
+    Sprite& star = addChild<Sprite>(0, image_, from);
     star.addChild<Particles>(-1, dust).setPosition(star.size().center());
     co_await star.tween().bezierTo(from + Vec2{swing, 100}, bar + Vec2{swing, -170}, bar, flight);
     star.removeFromParent();
-    onArrival_(++starcnt_);
+    host_.expBar().toUpdateExp(stars_.afterStars(++starcnt_), host_.hud().bets.totalBet());
 }
 
-}  // namespace glim::theme1016
+}  // namespace glim

@@ -1,0 +1,10 @@
+#include "app/machine/WheelAward.h"
+
+namespace glim {
+
+WheelAward WheelAward::parse(const Json& json, int sectors) {
+    const int index = (json["index"].integer() % sectors + sectors - 1) % sectors + 1;
+    return {index, parseAmount(json["betNum"])};
+}
+
+}  // namespace glim

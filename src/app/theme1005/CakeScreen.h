@@ -1,0 +1,49 @@
+// Three cakes come down from the top of the screen. Whichever the player picks opens on the prize that the
+// server has settled; the other two open in grey on the other two prizes.
+#pragma once
+
+#include "app/layer/common/BaseLayer.h"
+#include "app/machine/MachineHost.h"
+#include "app/machine/ReelView.h"
+#include "platform/reels/Board.h"
+
+namespace glim::theme1005 {
+
+enum class CakeType { times2 = 1, times5 = 2, wild = 3 };
+
+// The prize's picture, as the cake shows it and the badge that flies to the win box.
+std::string prizeImage(CakeType type);
+
+class CakeScreen : public BaseLayer {
+public:
+    // A wild cake shows the symbol that turns wild.
+    CakeScreen(MachineHost& host, CakeType type, CellId changeEle);
+    ~CakeScreen() override;
+
+    // Ends as the screen hands back, with the picked cake's place, and leaves the screen empty.
+    Task play();
+
+    Vec2 pickedAt() const { return checkPosCake(touchcake_); }
+
+    // From the left, from 0, at their rest.
+    static Vec2 checkPosCake(int cake);
+
+private:
+    void dropCake(int cake);
+    Task somethingType(int picked);
+    Task playRemainAnimation(int picked);
+    Armature& playAnimation(int cake, CakeType type);
+    Sprite& showPrize(int cake, CakeType type);
+    void clearDecor();
+
+    MachineHost& host_;
+    const CakeType typeID_;
+    const CellId changeEle_;
+    Handle<Node> blackbg_;
+    NodeGroup bgImageArray_;  // the side pictures, and the edge shadows on the scene
+    NodeGroup cakeArray_;     // every cake, its animations and the grey prizes
+    std::vector<Handle<Armature>> landed_{3};
+    int touchcake_ = 0;
+};
+
+}  // namespace glim::theme1005

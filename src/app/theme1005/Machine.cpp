@@ -1,0 +1,113 @@
+#include "app/theme1005/Machine.h"
+
+#include <fmt/format.h>
+
+#include "app/publicdata/MusicPlay.h"
+#include "app/theme1005/Descriptor.h"
+
+namespace glim::theme1005 {
+namespace {
+
+constexpr Seconds beforeCakes = 1.5s;  // from the board's own win to the screen
+constexpr double badgeArc = 200;
+constexpr Seconds badgeFlight = 1s;
+constexpr int badgeDepth = 10;
+constexpr Seconds labelsLeave = 0.8s;  // after the screen
+constexpr Seconds labelFlight = 1s;
+constexpr Seconds wildsShown = 1.9s;  // after the screen, the award follows
+constexpr Seconds shadeFade = 1s;
+
+}  // namespace
+
+Machine::Machine() : SlotMachineLayer(describe()) {}
+
+// Only a paid spin brings cakes: a batch that carried them would change nothing.
+void Machine::readReply(SpinReply& reply) {
+    cake_.reset();
+    const Json& addBoard = reply.param["addBoard"];
+    if (reply.act != paidSpinAct || addBoard.isNull()) return;
+
+    const int type = addBoard["addType"].integer();
+    Outcome& spin = reply.spins.front();
+    Cake cake{static_cast<CakeType>(type)};
+    if (cake.type == CakeType::wild) {
+        const Json& result = addBoard["spinResult"];
+        cake.award = parseAmount(result["winTotal"]);
+        cake.changeEle = CellString::parse(addBoard["changeEle"]);
+        cake.lines = WinLine::parseAll(result["spinWins"], spin.board);
+    } else {
+        cake.award = parseAmount(addBoard["winTotal"]);
+    }
+    // A cake of a kind that has no look is not offered; its award is the spin's win all the same.
+    if (type < 1 || type > 3) {
+        spin.win = cake.award;
+        return;
+    }
+    cake_ = std::move(cake);
+}
+
+Task Machine::onReelsAtRest() {
+    if (auto cake = std::exchange(cake_, {})) co_await serveCake(std::move(*cake));
+    co_await SlotMachineLayer::onReelsAtRest();
+}
+
+// The win box counts the board's own win only, and the balance stops short of the cakes' award and of a new
+// level's, which its own window counts in after the award.
+Task Machine::serveCake(Cake cake) {
+    Counters& counters = gscene().counters();
+    Outcome& spin = outcome();
+    const Coins withoutCakes = reply().coin - cake.award + spin.win - levelAwardDue();
+    counters.showResultEarned({.win = spin.win, .total = withoutCakes, .piles = false});
+    counters.piles().hide();
+    co_await wait(beforeCakes);
+    counters.finish();  // its coins stop raining over the cakes
+
+    CakeScreen& screen =
+        untilRoundEnd(addChild<CakeScreen>(SlotZorder::bigWinDepth, gscene(), cake.type, cake.changeEle.id));
+    co_await screen.play();
+    const Vec2 picked = screen.pickedAt();
+    screen.removeFromParent();
+
+    if (cake.type == CakeType::wild) {
+        co_await layWildLabels(cake.changeEle);
+        spin.lines = std::move(cake.lines);
+    } else {
+        co_await jumpBadge(cake.type, picked);
+    }
+    spin.win = cake.award;
+}
+
+Task Machine::jumpBadge(CakeType type, Vec2 from) {
+    Sprite& badge = untilNextSpin(gscene().overlay().addChild<Sprite>(badgeDepth, prizeImage(type), from));
+    badge.setName("cake_badge");
+    co_await badge.tween().jumpTo({screenCenter().x - 11, 50}, badgeArc, 1, badgeFlight);
+    badge.removeFromParent();
+}
+
+// A label lands on every cell of the sweet, and stays until the next spin; a cell of a taller symbol never
+// matches.
+Task Machine::layWildLabels(const CellString& symbol) {
+    const Vec2 center = screenCenter();
+    Node& shade = untilNextSpin(addChild<Sprite>(SlotZorder::resultLineDepth, "blackbg.png", center));
+    shade.setScale(1.5).setOpacity(250);
+    shade.tween().fadeOut(shadeFade).remove();
+    Node& lead = untilNextSpin(addChild<Sprite>(SlotZorder::resultLineDepth, "1005_label.png", center));
+    lead.setOpacity(0);
+    lead.tween().fadeIn(shadeFade);
+
+    co_await wait(labelsLeave);
+    for (const Cell cell : outcome().board.cells()) {
+        if (outcome().board[cell] != symbol) continue;
+        Node& label = untilNextSpin(addChild<Sprite>(SlotZorder::bigWinDepth - 1, "1005_label.png", center));
+        label.setName("moveWild");
+        label.tween().moveTo(grid().center(cell), labelFlight);
+    }
+    lead.removeFromParent();
+    co_await wait(wildsShown - labelsLeave);
+}
+
+void Machine::fillFreeSpinStart(Layout& popup, int count) {
+    popup.sprite("freeSpinCount").setImage(fmt::format("1005_freespin_{}.png", count));
+}
+
+}  // namespace glim::theme1005

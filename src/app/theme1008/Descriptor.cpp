@@ -1,0 +1,113 @@
+#include "app/theme1008/Descriptor.h"
+
+namespace glim::theme1008 {
+namespace {
+
+// Each picture is the left half of what it shows, and meets its mirror image at the screen's centre.
+std::vector<Picture> scenery(Vec2 center) {
+    const Picture halves[] = {
+        {"1008_bg.jpg", center, SlotZorder::bg, {1, 0.5}},
+        {"1008_bg_2.png", center + Vec2{0, 190}, SlotZorder::gunDepth, {1, 0}},
+    };
+    std::vector<Picture> pictures;
+    for (Picture half : halves) {
+        pictures.push_back(half);
+        half.mirrored = true;
+        pictures.push_back(half);
+    }
+    pictures.push_back({.image = "1008_name.png",
+                        .position = center + Vec2{0, 300},
+                        .depth = SlotZorder::gunDepth + 1,
+                        .tabletOnly = true});
+    return pictures;
+}
+
+LinePad pad(double x) {
+    return {.position = screenCenter() + Vec2{x, 0},
+            .lines = 30,
+            .image = "1008_bg_line_number.png",
+            .numberOffset = {0, 10},
+            .depth = 9};
+}
+
+}  // namespace
+
+Theme describe() {
+    const Vec2 center = screenCenter();
+    const std::string dinosaur = "1008_{}_anim";
+    return {
+        .id = 1008,
+        .sheet = "theme1008.plist",
+        .grid = {.colnum = 5,
+                 .rownum = 4,
+                 .origin = center - Vec2{380, 225},
+                 .cell = {153, 120},
+                 .clip = {822, 470}},
+        .symbols = {.Color_Max = Color_Max,
+                    .slotType = SlotType::withTallPlain,
+                    .tall = {{100806, 2}, {100807, 2}, {100808, 2}, {100809, 2}, {100810, 2}}},
+        .scenery = scenery(center),
+        .pads = {pad(-430), pad(430)},
+        .anticipation = {.bonus = CheckType::columns2To4,
+                         .scatter = CheckType::columns135,
+                         .glow = {"1008_column_effect", "1008_column_effect_loop"}},
+        .wins =
+            {.frame = {"1008_single_effect", "1008_single_effect_loop"},
+             .effects =
+                 {
+                     {.first = 100801, .last = 100805, .frame = true, .pulse = true},
+                     // Its three movements follow one another for as long as its line is on show.
+                     {.first = 100806, .last = Color_Max, .animation = {dinosaur, "1008_{}_anim_active1"}},
+                     {.first = WildId, .animation = {"1008_110801_anim", "1008_110801_anim_loop_2"}},
+                 },
+             .loneLineBlinks = true},
+        .pauses = {.nextAutoSpin = {1.5s, 0.5s}, .nextFreeSpin = {1.5s, 0.5s}, .beforeFreeSpinEnd = 0s},
+        .freeSpins = {.trigger = {.by = Trigger::By::scatterNum,
+                                  .bigWin = TriggerBigWin::shownFirst,
+                                  .autoSpins = {.atEnd = true, .restsAtZero = true},
+                                  .celebration = {.symbol = ScatterId,
+                                                  .animation = {"190801_effect_anim",
+                                                                "190801_effect_anim_active"},
+                                                  .soundAfter = {0, 1, 2},
+                                                  .hidesLines = false}},
+                      .panelIn = FreeSpinRules::PanelIn::atTrigger,
+                      .start = {.layout = "1008_StartFreeSpin",
+                                .buttons = {"1008_ui_btn_play"},
+                                .amountLabel = "freeSpinCount"},
+                      .end = {.layout = "1008_FinalFreeSpin",
+                              .buttons = {"1008_ui_btn_collect", "1008_ui_btn_close"},
+                              .amountLabel = "freespinWin",
+                              .countdownDrop = 290}},
+        .bonus = {.trigger = {.by = Trigger::By::bonusGameWayAbove0,
+                              .bigWin = TriggerBigWin::shownFirst,
+                              .autoSpins = {.atTrigger = true, .restsAtZero = true},
+                              .celebration = {.symbol = BonusId,
+                                              .animation = {"1008_160801_anim", "1008_160801_anim_active2"},
+                                              .columns = {2, 3, 4},
+                                              .soundAfter = {0, 1, 2, 3}},
+                              .locksButtons = true},
+                  .request = BonusRules::Request::withStartPopup,
+                  .linesAfter = BonusRules::LinesAfter::inTheirTurns,
+                  .start = {.layout = "1008_StartBonus",
+                            .buttons = {"1008_ui_btn_paly_btn"},
+                            .shownWithReply = "btn_tag"},
+                  .end = {.layout = "1008_FinalBonus",
+                          .buttons = {"1008_ui_btn_collect", "1008_ui_btn_close"},
+                          .amountLabel = "bonusWin",
+                          .countdownDrop = 290,
+                          .depth = 99,
+                          .baseLabel = "baseWin",
+                          .betLabel = "bet"}},
+        .bigWin = {.animation = "1008_bigwin_anim",
+                   .big = {.loop = "1008_bigwin_anim_loop_1"},
+                   .mega = {.loop = "1008_megawin_anim_loop_1"},
+                   .backdropOpacity = 200,
+                   .digits = prizeDigits,
+                   .scorePlace = {1, 1 - 140 / center.y},
+                   .scorePlate = "1008_score_plate.png",
+                   .countTime = 3s,
+                   .hold = 2s},
+    };
+}
+
+}  // namespace glim::theme1008

@@ -1,0 +1,20 @@
+// What is the valley's own: the stone game.
+#pragma once
+
+#include "app/machine/SlotMachineLayer.h"
+#include "app/theme1008/StoneRows.h"
+
+namespace glim::theme1008 {
+
+class Machine : public SlotMachineLayer {
+public:
+    Machine();
+
+private:
+    Coins readBonus(const Json& result) override;
+    Task playBonusGame() override;
+
+    StoneRows bonusData_;
+};
+
+}  // namespace glim::theme1008

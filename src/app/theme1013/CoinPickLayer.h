@@ -1,0 +1,25 @@
+// The first stage of the token game: three of the genie's coins, one to turn. Its face, 5, 7 or 9, is what
+// the server dealt; the two others then turn to the faces that it did not show.
+#pragma once
+
+#include "app/layer/common/BaseLayer.h"
+#include "app/machine/ScriptedPick.h"
+
+namespace glim::theme1013 {
+
+class CoinPickLayer : public BaseLayer {
+public:
+    CoinPickLayer();
+
+    // Ends a while after the last coin has turned.
+    Task play(int face);
+
+private:
+    Task turn(int coin, int face);
+    Task turnOthers(int picked, int face);
+
+    std::vector<Armature*> coins_;
+    ScriptedPick& pick_;
+};
+
+}  // namespace glim::theme1013

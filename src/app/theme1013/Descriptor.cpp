@@ -1,0 +1,111 @@
+#include "app/theme1013/Descriptor.h"
+
+#include "app/publicdata/Config.h"
+
+namespace glim::theme1013 {
+
+Theme describe() {
+    const Vec2 center = screenCenter();
+    const double height = screenSize().height;
+    const bool tablet = config().Device_Is_Ipad;
+    const auto half = [&](bool mirrored) {
+        return Picture{.image = "1013_bg.jpg",
+                       .position = center,
+                       .depth = SlotZorder::bg,
+                       .anchor = {1, 0.5},
+                       .mirrored = mirrored};
+    };
+    const auto pad = [&](double x) {
+        return LinePad{.position = center + Vec2{x, 0},
+                       .lines = 40,
+                       .image = "1013_bg_line_number.png",
+                       .numberOffset = {20, 0},
+                       .tint = Color::rgb(235, 200, 20)};
+    };
+    const Animation scatter{"1013_191301_anim", "1013_191301_anim_actve_2"};
+    const PopupStyle start{.layout = "theme1013_fsstart",
+                           .buttons = {"start_btn"},
+                           .amountLabel = "num_label",
+                           .plainDigits = true};
+    const PopupStyle end{.layout = "theme1013_fsend",
+                         .buttons = {"collect_btn", "close_btn"},
+                         .amountLabel = "numlabel",
+                         .countdownDrop = 290};
+    const PopupStyle bonusEnd{.layout = "theme1013_miniend",
+                              .buttons = {"start_btn", "close_btn"},
+                              .amountLabel = "win_label",
+                              .countdownDrop = 290,
+                              .baseLabel = "score_label",
+                              .betLabel = "timer_label"};
+
+    return {
+        .id = CurTheme,
+        .sheet = "theme1013.plist",
+        .grid = {.colnum = 5,
+                 .rownum = 4,
+                 .origin = {center.x - 398, tablet ? 92.0 : 88.0},
+                 .cell = {160, 121},
+                 .clip = {788, tablet ? 484.0 : 486.0}},
+        .symbols = {.Color_Max = Color_Max, .slotType = SlotType::withTallPlain, .tall = {{Color_Max, 2}}},
+        .scenery =
+            {
+                half(false),
+                half(true),
+                {.image = "1013_frame.png",
+                 .position = {center.x, (tablet ? 92 : 88) + 242.0},
+                 .depth = SlotZorder::fgframe},
+                // Over the arch, where a tablet leaves room under the top bar.
+                {.image = "1013_title.png",
+                 .position = {center.x, height - 86},
+                 .depth = SlotZorder::resultLineDepth + 1,
+                 .tabletOnly = true},
+            },
+        .pads = {pad(-442), pad(442)},
+        .anticipation = {.bonus = CheckType::columns2To4,
+                         .scatter = CheckType::columns135,
+                         .glow = {"1013_column_effect", "1013_column_effect_loop", {0, 10}}},
+        .wins = {.cyclePeriod = 1.8s,
+                 .frame = {"1013_single_effect", "1013_single_effect_active_1"},
+                 .effects =
+                     {
+                         {.first = 101301, .last = 101309, .frame = true, .pulse = true},
+                         {.first = Color_Max,
+                          .animation = {"1013_101310_anim", "1013_101310_anim_active_2", {0, -0.5}}},
+                         {.first = WildId, .animation = {"1013_111301_anim", "1013_111301_anim_active_2"}},
+                         {.first = ScatterId, .animation = scatter},
+                     }},
+        .pauses = {.freeStop = Stop::afterBoard,
+                   .nextAutoSpin = {1.1s, 0.1s},
+                   .nextFreeSpin = {1.1s, 0.1s},
+                   .afterBigWin = 0.5s},
+        .freeSpins = {.trigger = {.by = Trigger::By::scatterNum,
+                                  .autoSpins = {.atEnd = true, .atBigWinEnd = true},
+                                  .celebration = {.symbol = ScatterId,
+                                                  .animation = scatter,
+                                                  .duck = 2s,
+                                                  .hidesLines = false}},
+                      .act = 4,
+                      .start = start,
+                      .end = end},
+        .bonus = {.trigger = {.by = Trigger::By::bonusGameWayPresent,
+                              .bigWin = TriggerBigWin::shownFirst,
+                              .autoSpins = {.atTrigger = true, .restsAtZero = true},
+                              .celebration = {.symbol = BonusId,
+                                              .animation = {"1013_161301_anim", "1013_161301_anim_actve_2"},
+                                              .columns = {2, 3, 4},
+                                              .duck = 2s}},
+                  .end = bonusEnd},
+        .bigWin = {.animation = "1013_bigwin_anim",
+                   .big = {.loop = "1013_bigwin_anim_loop_1"},
+                   .mega = {.loop = "1013_megawin_anim_loop_1"},
+                   .backdropOpacity = 160,
+                   .digits = smallDigits,
+                   .scorePlace = {1, 1 - 120 / center.y},
+                   .scorePlate = "1013_score_plate.png",
+                   .jumpScale = 1.3,
+                   .landingScale = 1,
+                   .loops = 3},
+    };
+}
+
+}  // namespace glim::theme1013

@@ -1,0 +1,264 @@
+// The cakes that follow some paid spins, the free spins that the bonus cake's way decides, and when the stop
+// button comes on.
+#include "app/publicdata/MusicPlay.h"
+#include "platform/core/Runtime.h"
+#include "tests/support/PlayTest.h"
+
+namespace glim::test {
+namespace {
+
+// Its top line pays 100 coins: three J and three Q beneath them.
+const std::string board =
+    R"([["100501","100502","100503","100504"],["100501","100502","100505","100506"],
+    ["100501","100502","100507","100508"],["100503","100504","100505","100506"],
+    ["100507","100508","100503","100504"],["100505","100506","100507","100508"]])";
+const std::string topLine = R"({"winLineWay":"1_1,2_1,3_1,4_1,5_1,6_1","winLineNum":3})";
+const std::string bonusBoard =
+    R"([["100501","100502","100503","100504"],["160501_2","160501_1","100505","100506"],
+    ["100501","160501_2","160501_1","100508"],["100503","100504","160501_2","160501_1"],
+    ["160501_2","160501_1","100503","100504"],["100505","100506","100507","100508"]])";
+
+std::string paidSpin(std::string_view shown, std::string_view fields, Coins coin = 100'000, Coins win = 0,
+                     std::string_view lines = "", int level = 1, Coins levelAward = 0) {
+    return fmt::format(R"({{"msgid":"spin","statusCode":0,"act":2,"param":{{"coin":{},"exp":600,"level":{},
+        "needExp":10000,"levelAward":{},"bigWin":0,"board":{},{}"spinResult":{{"winTotal":{},"spinWins":[{}]}}}}}})",
+                       coin, level, levelAward, shown, fields, win, lines);
+}
+
+std::string batch(int spins, std::string_view fields = "") {
+    std::string boards, results;
+    for (int i = 0; i < spins; ++i) {
+        boards += fmt::format("{}{}", i ? "," : "", board);
+        results += fmt::format("{}{{\"winTotal\":0,\"spinWins\":[]}}", i ? "," : "");
+    }
+    return fmt::format(R"({{"msgid":"spin","statusCode":0,"act":3,"param":{{"coin":99250,"exp":600,"level":1,
+        "needExp":10000,"bigWin":0,{}"totalWinBet":0,"boards":[{}],"spinResults":[{}]}}}})",
+                       fields, boards, results);
+}
+
+struct Theme1005 : PlayTest {
+    Theme1005() { startIn(1005); }
+
+    static const Sprite* sprite(std::string_view name) {
+        return dynamic_cast<const Sprite*>(drive::find(name));
+    }
+    static bool greyed(const Node& node) {
+        for (const Node* n = &node; n; n = n->parent())
+            if (n->isGrey()) return true;
+        return false;
+    }
+    Coins shownWin() const {
+        std::string digits = game->text("win_label");
+        std::erase_if(digits, [](char c) { return !std::isdigit(static_cast<unsigned char>(c)); });
+        return std::stoll(digits);
+    }
+    static const SlotMachineLayer& machine() {
+        for (const Node* node : drive::shownNodes())
+            if (const auto* found = dynamic_cast<const SlotMachineLayer*>(node)) return *found;
+        throw std::logic_error("no machine");
+    }
+    Coins shownCoins() const { return scene().counters().shownCoins(); }
+
+    // Until the cakes take a pick.
+    void untilCakes() {
+        game->until("pick_1", 30s);
+        game->until("the cakes' rest",
+                    [] { return dynamic_cast<Button&>(*drive::find("pick_1")).enabled(); });
+    }
+};
+
+// The win box shows the board's own win and the balance stops short of the award while the cakes are up;
+// once they have gone the award is the win and the balance is the server's.
+TEST_F(Theme1005, AFiveTimesCakeShowsThePlainWinFirstAndThenTheAward) {
+    answer("spin", {paidSpin(board, R"("addBoard":{"addType":2,"winTotal":500},)", 100'000, 100, topLine)});
+    const Coins before = shownCoins();
+    spin();
+    untilCakes();
+    EXPECT_EQ(shownWin(), 100);
+    EXPECT_EQ(shownCoins(), 100'000 - 500 + 100);
+    EXPECT_FALSE(drive::find("WinPiles") && drive::find("pile_1"));
+    EXPECT_FALSE(drive::find("Polyline")) << "no lines in the first pass";
+
+    game->drag({568, 450}, {568, 150});  // a swipe starts nothing meanwhile
+    game->tap("pick_2");
+    game->tap(Vec2{568 - 190, 310});  // a second pick, on the left cake, changes nothing
+    game->wait(3s);
+    const std::tuple<const char*, const char*, bool> opened[] = {{"prize_1", "1005_ui_2x.png", true},
+                                                                 {"prize_2", "1005_ui_5x.png", false},
+                                                                 {"prize_3", "1005_ui_wild.png", true}};
+    for (const auto& [name, image, grey] : opened) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(sprite(name));
+        EXPECT_EQ(sprite(name)->image().name, image);
+        EXPECT_EQ(greyed(*sprite(name)), grey);
+    }
+    game->until("cake_badge", 5s);
+    EXPECT_EQ(shownWin(), 100);
+    settle();
+    EXPECT_EQ(shownWin(), 500);
+    EXPECT_EQ(shownCoins(), 100'000);
+    EXPECT_TRUE(drive::find("Polyline"));
+    EXPECT_EQ(requests("spin").size(), 1u);
+    EXPECT_EQ(before, 100'000);
+}
+
+// Whichever cake is picked opens on the server's prize; the other two take the others, the lower one
+// leftmost.
+TEST_F(Theme1005, TheOtherCakesOpenInGreyOnTheOtherPrizes) {
+    const std::tuple<int, const char*, std::array<const char*, 3>> cases[] = {
+        {1, "pick_1", {"1005_ui_2x.png", "1005_ui_5x.png", "1005_ui_wild.png"}},
+        {3, "pick_3", {"1005_ui_2x.png", "1005_ui_5x.png", "1005_ui_wild.png"}},
+        {3, "pick_1", {"1005_ui_wild.png", "1005_ui_2x.png", "1005_ui_5x.png"}},
+        {2, "pick_3", {"1005_ui_2x.png", "1005_ui_wild.png", "1005_ui_5x.png"}}};
+    for (const auto& [type, picked, images] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", type, picked));
+        const std::string cake =
+            type == 3
+                ? R"("addBoard":{"addType":3,"changeEle":"100505","spinResult":{"winTotal":300,"spinWins":[]}},)"
+                : fmt::format(R"("addBoard":{{"addType":{},"winTotal":300}},)", type);
+        answer("spin", {paidSpin(board, cake, 100'000, 100, topLine)});
+        spin();
+        untilCakes();
+        game->tap(picked);
+        game->wait(3s);
+        for (int cake = 1; cake <= 3; ++cake) {
+            const Sprite* prize = sprite(fmt::format("prize_{}", cake));
+            ASSERT_TRUE(prize) << cake;
+            EXPECT_EQ(prize->image().name, images[cake - 1]) << cake;
+            EXPECT_EQ(greyed(*prize), fmt::format("pick_{}", cake) != picked) << cake;
+        }
+        settle();
+    }
+}
+
+// The plain win is 0: the first pass counts nothing. A label lands on each of the sweet's four cells, a cell
+// of the tall cake never matches, and the lines are the award's.
+TEST_F(Theme1005, AWildCakeLaysALabelOnEachCellOfItsSweetAndShowsTheAwardsLines) {
+    const std::string shown =
+        R"([["100505","100502","100503","100504"],["100509_4","100509_3","100509_2","100509_1"],
+        ["100501","100505","100507","100508"],["100503","100504","100505","100506"],
+        ["100507","100508","100503","100505"],["100505","100506","100507","100508"]])";
+    const std::string wilds =
+        R"("addBoard":{"addType":3,"changeEle":"100505","spinResult":{"winTotal":800,"spinWins":[)" +
+        topLine + "," + R"({"winLineWay":"1_2,2_2,3_2,4_2,5_2,6_2","winLineNum":4})" + "]}},";
+    answer("spin", {paidSpin(shown, wilds, 100'000, 0)});
+    spin();
+    untilCakes();
+    EXPECT_EQ(shownWin(), 0);
+    EXPECT_EQ(shownCoins(), 100'000 - 800);
+    game->tap("pick_3");
+    game->until("moveWild", 10s);
+    game->wait(1.5s);
+    int labels = 0;
+    for (const Node* node : drive::shownNodes()) labels += node->name() == "moveWild";
+    EXPECT_EQ(labels, 5);
+    game->until("Polyline", 5s);
+    int lines = 0;
+    for (const Node* node : drive::shownNodes()) lines += dynamic_cast<const Polyline*>(node) != nullptr;
+    EXPECT_EQ(lines, 2);
+    settle();
+    EXPECT_EQ(shownWin(), 800);
+    EXPECT_EQ(shownCoins(), 100'000);
+
+    answer("spin", {paidSpin(board, "")});
+    spin();
+    EXPECT_FALSE(drive::find("moveWild"));
+    settle();
+}
+
+// A new level waits for the award: the cakes' balance leaves out its award too, and its window opens after
+// them.
+TEST_F(Theme1005, ALevelReachedWithACakeWaitsUntilTheAwardIsShown) {
+    answer("spin",
+           {paidSpin(board, R"("addBoard":{"addType":1,"winTotal":200},)", 105'000, 100, topLine, 2, 5000)});
+    spin();
+    untilCakes();
+    EXPECT_EQ(shownCoins(), 105'000 - 5000 - 200 + 100);
+    EXPECT_FALSE(drive::find("LevelUpLayer"));
+    game->tap("pick_2");
+    game->until("cake_badge", 10s);
+    EXPECT_FALSE(drive::find("LevelUpLayer"));
+    game->until("LevelUpLayer", 20s);
+    EXPECT_EQ(shownWin(), 200);
+    settle();
+    EXPECT_EQ(shownCoins(), 105'000);
+    EXPECT_EQ(scene().expBar().level(), 2);
+}
+
+// Only a paid spin brings cakes: a batch that carried them shows none.
+TEST_F(Theme1005, ABatchThatCarriesCakesChangesNothing) {
+    answer("spin", {paidSpin(bonusBoard, R"("bonusGameWay":1,)", 99'250),
+                    batch(10, R"("addBoard":{"addType":2,"winTotal":5000},)")});
+    spin();
+    game->until("1005_ui_btn_play", 30s);
+    game->tap("1005_ui_btn_play");
+    for (int i = 0; i < 200 && !drive::find("1005_ui_btn_collect"); ++i) {
+        EXPECT_FALSE(drive::find("pick_1"));
+        game->wait(0.2s);
+    }
+    settle();
+    EXPECT_EQ(shownCoins(), 99'250);
+}
+
+TEST_F(Theme1005, EachWayHasItsCountAndItsPictureAndAnUnknownOneKeepsTheLast) {
+    for (const auto& [way, count] : {std::pair{4, 50}, {2, 15}, {7, 15}, {3, 20}, {1, 10}}) {
+        SCOPED_TRACE(way);
+        answer("spin",
+               {paidSpin(bonusBoard, fmt::format(R"("bonusGameWay":{},)", way), 99'250), batch(count)});
+        spin();
+        game->until("1005_ui_btn_play", 30s);
+        EXPECT_EQ(sprite("freeSpinCount")->image().name, fmt::format("1005_freespin_{}.png", count));
+        game->tap("1005_ui_btn_play");
+        game->until("the batch", [this] { return reels().spinning(); });
+        untilReelsRest();
+        EXPECT_EQ(game->text("spin_left_label"), fmt::format("{}/{}", count, count));
+        settle();
+    }
+}
+
+// The first hint sounds where the first two columns with a bonus cake meet, though neither is the first
+// column. Two bonus cakes in one column: only the upper one dances.
+TEST_F(Theme1005, TheBonusCakesHintOnceAndDanceOneAColumn) {
+    const std::string twoInOne =
+        R"([["100501","100502","100503","100504"],["160501_2","160501_1","160501_2","160501_1"],
+        ["100501","160501_2","160501_1","100508"],["100503","100504","160501_2","160501_1"],
+        ["160501_2","160501_1","100503","100504"],["100505","100506","100507","100508"]])";
+    answer("spin", {paidSpin(twoInOne, R"("bonusGameWay":1,)", 99'250), batch(10)});
+    spin();
+    game->until(
+        "the celebration", [] { return !playing("1005_160501_anim").empty(); }, 20s);
+    EXPECT_EQ(playing("1005_160501_anim").size(), 4u);
+    const Vec2 upper = playing("1005_160501_anim")[0]->position();
+    EXPECT_GT(upper.y, 75 + 2 * 130);
+    EXPECT_EQ(audio().timesPlayed("1005_jias1.mp3"), 1);
+    settle();
+}
+
+// A manual spin may be stopped six column delays after its board, an auto spin stops 1.4 s after it.
+TEST_F(Theme1005, TheStopButtonComesOnSixColumnDelaysAfterTheBoard) {
+    for (const bool automatic : {false, true}) {
+        SCOPED_TRACE(automatic);
+        answer("spin", {paidSpin(board, "")});
+        automatic ? startAutoSpins(10) : spin();
+        if (automatic) scene().hud().setAutoSpins(1);
+        game->until("the reply", [] { return machine().serverCoins().has_value(); });
+        const Seconds answered = scheduler().now();
+        if (!automatic) {
+            game->until("the stop button", [] { return scene().hud().button("btn_stop").enabled(); });
+            EXPECT_NEAR((scheduler().now() - answered).count(), 0.6, 0.05);
+        }
+        std::optional<Seconds> firstStop;
+        reels().columnStopped.listen(reels(), [&](int col) {
+            if (col == 1 && !firstStop) firstStop = scheduler().now();
+        });
+        untilReelsRest();
+        ASSERT_TRUE(firstStop);
+        const double stopped = (*firstStop - answered).count();
+        if (automatic) EXPECT_THAT(stopped, testing::AllOf(testing::Ge(1.4), testing::Lt(1.8)));
+        if (!automatic) EXPECT_GT(stopped, SlotReelWidget::unaidedStop.count());
+        settle();
+    }
+}
+
+}  // namespace
+}  // namespace glim::test

@@ -1,0 +1,199 @@
+// The stone game of the valley against literal replies: five rows and the end screen, an end stone, a reply
+// that comes late, and a spin that wins the game and free spins together.
+#include <ranges>
+
+#include "app/machine/FeaturePopup.h"
+#include "tests/support/PlayTest.h"
+
+namespace glim::test {
+namespace {
+
+using testing::UnorderedElementsAreArray;
+
+constexpr Coins balance = 250'000;
+
+// Type and amount; `index` places it in its row's list, from 1.
+std::string award(int type, Coins betNum, int index = 0) {
+    return index ? fmt::format(R"({{"awardType":{},"betNum":{},"index":{}}})", type, betNum, index)
+                 : fmt::format(R"({{"awardType":{},"betNum":{}}})", type, betNum);
+}
+
+std::string stage(std::initializer_list<std::string> awards) {
+    return fmt::format("[{}]", fmt::join(awards, ","));
+}
+
+struct Rows {
+    std::vector<std::string> stages;
+    std::vector<std::string> picks;
+};
+
+std::string bonusReply(const Rows& rows, Coins total, int bigWin = 0) {
+    std::string stages;
+    for (std::size_t k = 0; k < rows.stages.size(); ++k)
+        stages += fmt::format(R"("stage{}s":{},)", k + 1, rows.stages[k]);
+    return fmt::format(R"({{"msgid":"bonusGame","statusCode":0,"act":3,"param":{{"coin":{},"bigWin":{},
+        "exp":0,"level":1,"needExp":10000,"result":{{{}"winTotleBet":{},"winAwards":[{}]}}}}}})",
+                       balance, bigWin, stages, total, fmt::join(rows.picks, ","));
+}
+
+// Stage by stage: a row of five amounts, a row with a win-all among its end and amounts, then three more.
+const Rows fiveStages{
+    .stages = {stage({award(1, 500), award(1, 600), award(1, 800), award(2, 500), award(3, 500)}),
+               stage({award(1, 600), award(3, 600), award(2, 700), award(1, 1200), award(1, 800)}),
+               stage({award(1, 800), award(1, 1200), award(1, 1600), award(2, 800), award(3, 800)}),
+               stage({award(1, 1200), award(1, 1600), award(1, 2000), award(2, 1200), award(3, 1200)}),
+               stage({award(1, 2000), award(1, 3000), award(1, 4000), award(2, 2000), award(3, 2000)})},
+    .picks = {award(1, 800, 3), award(2, 700, 3), award(1, 1600, 3), award(1, 2000, 3), award(1, 4000, 3)}};
+
+struct Theme1008 : PlayTest {
+    Theme1008() { startIn(1008); }
+
+    int bet() const { return scene().hud().bets.curBetNum(); }
+
+    void enterStones() {
+        game->force("bonus");
+        spin();
+        game->until("1008_ui_btn_paly_btn", 30s);
+        game->wait(0.5s);
+        game->tap("1008_ui_btn_paly_btn");
+        game->until("stone_1_1");
+    }
+
+    static Vec2 centerOf(const Json& node) {
+        const auto rect = node["rect"].map([](const Json& n) { return n.number(); });
+        return {rect[0] + rect[2] / 2, rect[1] + rect[3] / 2};
+    }
+
+    std::string pictureOf(int stage, int col) {
+        return seen(fmt::format("stone_{}_{}", stage, col)).at(0)["image"].text();
+    }
+
+    // What each stone of a row shows: its label or, without one, its picture.
+    std::vector<std::string> row(int stage) {
+        std::vector<std::string> shown;
+        for (int col = 1; col <= 5; ++col) {
+            const Vec2 stone = centerOf(seen(fmt::format("stone_{}_{}", stage, col)).at(0));
+            std::string what = pictureOf(stage, col);
+            for (const Json& label : seen("stone_label")) {
+                if ((centerOf(label) - (stone - Vec2{0, 20})).length() < 1) what = label["text"].text();
+            }
+            shown.push_back(what);
+        }
+        return shown;
+    }
+
+    // Breaks the first stone of each row, until the end screen is up.
+    void playStones() {
+        game->until(
+            "the end screen",
+            [this] {
+                if (drive::find("pick_1")) game->tap("pick_1");
+                return drive::find("1008_ui_btn_collect") != nullptr;
+            },
+            60s);
+    }
+};
+
+TEST_F(Theme1008, FiveStagesOpenEachRowOnItsAwardsOnceAndTheEndScreenShowsTheReply) {
+    const Coins total = (800 + 3900 + 1600 + 2000 + 4000) * Coins{bet()};
+    answer("bonusGame", {bonusReply(fiveStages, total)});
+    enterStones();
+    EXPECT_EQ(requests("bonusGame").at(0)["param"]["betNum"], bet());
+
+    const std::vector<std::vector<std::string>> rows = {
+        {"500", "600", "800", "WIN All", "1008_extract_item_11.png"},
+        {"600", "1008_extract_item_11.png", "WIN All", "1200", "800"},
+        {"800", "1200", "1600", "WIN All", "1008_extract_item_11.png"},
+        {"1200", "1600", "2000", "WIN All", "1008_extract_item_11.png"},
+        {"2000", "3000", "4000", "WIN All", "1008_extract_item_11.png"}};
+    const std::string sums[] = {"800", "4700", "6300", "8300", "12300"};
+    for (int s = 1; s <= 5; ++s) {
+        SCOPED_TRACE(s);
+        // A stone of the next row does nothing until this one's pick has been taken.
+        if (s < 5) game->tap(fmt::format("stone_{}_2", s + 1));
+        game->tap(fmt::format("pick_{}", 6 - s));
+        game->wait(s == 2 ? 1.7s : 0.7s);
+        EXPECT_EQ(dynamic_cast<Armature&>(game->node(fmt::format("light_{}", s))).playing(),
+                  fmt::format("1008_extract_text_1_{}", s));
+        if (s == 5) break;
+        EXPECT_THAT(row(s), UnorderedElementsAreArray(rows[s - 1]));
+        EXPECT_EQ(row(s)[5 - s], rows[s - 1][2]);
+        EXPECT_EQ(game->text("winTotalBetLable"), sums[s - 1]);
+        EXPECT_EQ(pictureOf(s + 1, 1), "Dinosaur_Stone1.png");
+    }
+    // The end comes 2 s after the last light comes on, whatever its row is still doing.
+    game->wait(1.2s);
+    EXPECT_TRUE(drive::find("stone_1_1"));
+    game->until("1008_ui_btn_collect", 0.2s);
+    EXPECT_FALSE(drive::find("stone_1_1"));
+    EXPECT_EQ(game->text("bonusWin"), atlasText(total));
+    EXPECT_EQ(game->text("baseWin"), atlasText(12'300));
+    EXPECT_EQ(game->text("bet"), std::to_string(bet()));
+    game->wait(0.5s);
+    game->tap("1008_ui_btn_close");
+    settle();
+    EXPECT_EQ(scene().counters().shownCoins(), balance);
+}
+
+// The row opens, the next takes the active picture but cannot be picked, and the end follows 1 s and 2 s
+// later.
+TEST_F(Theme1008, AnEndStoneAtTheFirstStageEndsTheGameWithTheRepliesFigures) {
+    answer("bonusGame", {bonusReply({.stages = {fiveStages.stages[0]}, .picks = {award(3, 500, 5)}}, 0)});
+    enterStones();
+    game->tap("pick_1");
+    EXPECT_EQ(row(1)[0], "End");
+    game->wait(0.7s);
+    EXPECT_EQ(pictureOf(2, 3), "Dinosaur_Stone1.png");
+    EXPECT_FALSE(drive::find("pick_1"));
+    game->wait(2.8s);
+    EXPECT_TRUE(drive::find("stone_1_1"));
+    game->until("1008_ui_btn_collect", 0.4s);
+    EXPECT_EQ(game->text("bonusWin"), "0");
+    EXPECT_EQ(game->text("baseWin"), "0");
+    settle();
+    EXPECT_EQ(scene().counters().shownCoins(), balance);
+}
+
+TEST_F(Theme1008, TheStartScreenWaitsForALateReplyBeforeItOpensTheGame) {
+    game->server().filterReplies([](const std::string& id, const std::string& frame) {
+        return id == "bonusGame" ? std::vector<std::string>() : std::vector{frame};
+    });
+    game->force("bonus");
+    spin();
+    game->until("PopupCountdown", 30s);
+    game->wait(8s);
+    EXPECT_FALSE(drive::find("1008_ui_btn_paly_btn"));
+    EXPECT_FALSE(drive::find("stone_1_1"));
+
+    game->server().sendRaw(
+        bonusReply({.stages = {fiveStages.stages[0]}, .picks = {award(1, 600, 2)}}, 600 * Coins{bet()}) +
+        "#");
+    game->until("stone_1_1", 1s);
+    game->tap("pick_4");
+    game->until("1008_ui_btn_collect", 5s);
+    EXPECT_EQ(game->text("bonusWin"), atlasText(600 * Coins{bet()}));
+    settle();
+    EXPECT_EQ(scene().counters().shownCoins(), balance);
+}
+
+// The game comes first, and the free spins count on from the balance after it.
+TEST_F(Theme1008, ASpinThatWinsTheGameAndFreeSpinsPlaysThemInTurn) {
+    game->force("bonus-and-free");
+    startAutoSpins(10);
+    scene().hud().setAutoSpins(1);
+    game->until("1008_ui_btn_paly_btn", 30s);
+    EXPECT_FALSE(drive::find("1008_ui_btn_play"));
+    EXPECT_EQ(scene().hud().label("autoleft_label1").text(), "0");
+    game->wait(0.5s);
+    game->tap("1008_ui_btn_paly_btn");
+    playStones();
+    EXPECT_TRUE(drive::find("bonusWin"));
+    settle();
+    EXPECT_GE(std::ranges::count(requests("spin"), 4, [](const Json& r) { return r["act"].integer(); }), 1);
+    EXPECT_EQ(requests("bonusGame").size(), 1u);
+    expectAtRest();
+    EXPECT_FALSE(scene().hud().autoSpinning());
+}
+
+}  // namespace
+}  // namespace glim::test

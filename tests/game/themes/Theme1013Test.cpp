@@ -1,0 +1,192 @@
+// The bazaar against literal replies: the coin and the stalls, lists that run out, a coin pick whose reply
+// never comes, and the free spins that the scatters count.
+#include "app/machine/FeaturePopup.h"
+#include "tests/support/PlayTest.h"
+
+namespace glim::test {
+namespace {
+
+constexpr Coins balance = 99'400;
+
+std::string paidSpin(std::string_view trigger, std::string_view board) {
+    return fmt::format(R"({{"msgid":"spin","statusCode":0,"act":2,"param":{{"coin":{},"exp":600,"level":1,
+        "needExp":10000,"levelAward":0,"bigWin":0,{}"board":{},"spinResult":{{"winTotal":0,"spinWins":[]}}}}}})",
+                       balance, trigger, board);
+}
+
+const std::string bonusBoard =
+    R"([["101301","101302","101303","101304"],["161301","101306","101307","101308"],
+    ["101301","161301","101303","101304"],["101305","101306","161301","101308"],
+    ["101301","101302","101303","101304"]])";
+
+const std::string scatterBoard =
+    R"([["191301","101302","101303","101304"],["101301","101306","101307","101308"],
+    ["101301","191301","101303","101304"],["101305","101306","101307","101308"],
+    ["101301","101302","101303","191301"]])";
+
+std::string awards(const std::vector<int>& values) {
+    std::string list;
+    for (const int value : values)
+        list += fmt::format(R"({}{{"awardNum":{}}})", list.empty() ? "" : ",", value);
+    return "[" + list + "]";
+}
+
+std::string tokenReply(Coins coin, int face, const std::vector<int>& picks, const std::vector<int>& others,
+                       Coins total) {
+    return fmt::format(R"({{"msgid":"bonusGame","statusCode":0,"act":3,"param":{{"coin":{},"bigWin":0,
+        "result":{{"winSt1":{{"awardNum":{}}},"awardSt1":[],"winSt2":{},"awardSt2":{},"winTotalBet":{}}}}}}})",
+                       coin, face, awards(picks), awards(others), total);
+}
+
+struct Theme1013 : PlayTest {
+    Theme1013() { startIn(1013); }
+
+    int bet() const { return scene().hud().bets.curBetNum(); }
+
+    const Node* stall(int tag) { return drive::find(fmt::format("prize_{}", tag)); }
+};
+
+// The third coin turns to 7, the others to 5 on the lower tag and 9. Whichever stall is opened, the k-th
+// opens on the k-th value; the five left closed take the three others in turn; the balance moves only at the
+// collection.
+TEST_F(Theme1013, TheCoinAndTheStallsShowTheDealInTurnAndPayOnlyAtTheCollection) {
+    const std::vector<int> picks{300, 150, 1000, 200, 400, 600, 100};
+    const Coins total = 2'750 * bet(), after = balance + total;
+    answerAll({{"spin", {paidSpin(R"("bonusGameWay":1,"scatterNum":0,)", bonusBoard)}},
+               {"bonusGame", {tokenReply(after, 7, picks, {50, 80, 120}, total)}}});
+    spin();
+    game->until("pick_3", 20s);
+    ASSERT_EQ(requests("bonusGame").size(), 1u);
+    EXPECT_EQ(requests("bonusGame")[0]["param"]["betNum"], bet());
+    game->wait(0.5s);
+    // A touch that begins on one coin and ends on another picks the one where it ends.
+    const Vec2 first = game->node("pick_1").screenBox().center();
+    const Vec2 third = game->node("pick_3").screenBox().center();
+    game->press(first);
+    game->move(third);
+    game->release(third);
+    game->until(
+        "the other coins", [] { return drive::find("coin_face_2") != nullptr; }, 5s);
+    EXPECT_EQ(dynamic_cast<const Sprite&>(game->node("coin_face_1")).image().name,
+              "1013_extract_anim_in_5.png");
+    EXPECT_EQ(dynamic_cast<const Sprite&>(game->node("coin_face_2")).image().name,
+              "1013_extract_anim_in_7.png");
+
+    game->until("pick_12", 10s);
+    EXPECT_EQ(game->text("timer_label"), "7");
+    const std::pair<int, const char*> opened[] = {{5, "300"}, {12, "150"}, {1, "1000"}, {8, "200"},
+                                                  {2, "400"}, {9, "600"},  {7, "100"}};
+    int left = 7;
+    for (const auto& [tag, shown] : opened) {
+        SCOPED_TRACE(tag);
+        game->wait(0.5s);
+        game->tap(fmt::format("pick_{}", tag));
+        game->wait(0.2s);
+        EXPECT_EQ(game->text(fmt::format("prize_{}", tag)), shown);
+        EXPECT_EQ(game->text("timer_label"), std::to_string(--left));
+        game->wait(1.6s);
+    }
+    EXPECT_EQ(game->text("win_label"), "2:750");
+    game->until(
+        "the closed stalls", [this] { return stall(11) != nullptr; }, 5s);
+    const std::pair<int, const char*> others[] = {{3, "50"}, {4, "80"}, {6, "120"}, {10, "50"}, {11, "80"}};
+    for (const auto& [tag, shown] : others) EXPECT_EQ(game->text(fmt::format("prize_{}", tag)), shown) << tag;
+
+    game->until("start_btn", 10s);
+    EXPECT_EQ(game->text("score_label"), "2:750");
+    EXPECT_EQ(game->text("timer_label"), std::to_string(bet()));
+    EXPECT_EQ(game->text("win_label"), atlasText(total));
+    EXPECT_EQ(scene().counters().shownCoins(), balance);
+    game->wait(0.5s);
+    game->tap("start_btn");
+    settle();
+    EXPECT_TRUE(scene().idle());
+    EXPECT_EQ(scene().counters().shownCoins(), after);
+}
+
+// No picks and no other values: the stalls open grey and empty, and the pop-up shows nothing won. More picks
+// than stalls: the twelve are opened and the picking ends.
+TEST_F(Theme1013, ListsThatRunOutEndTheStallsWithoutLockingPlay) {
+    std::vector<int> many(14, 100);
+    const std::pair<std::vector<int>, int> cases[] = {{{}, 0}, {many, 12}};
+    for (const auto& [picks, opened] : cases) {
+        SCOPED_TRACE(opened);
+        const Coins total = 100 * opened * bet();
+        answerAll({{"spin", {paidSpin(R"("bonusGameWay":1,"scatterNum":0,)", bonusBoard)}},
+                   {"bonusGame", {tokenReply(balance + total, 9, picks, {}, total)}}});
+        spin();
+        game->until("pick_1", 20s);
+        game->wait(0.5s);
+        game->tap("pick_1");
+        game->until("pick_12", 10s);
+        for (int tag = 1; tag <= opened; ++tag) {
+            game->wait(0.3s);
+            game->tap(fmt::format("pick_{}", tag));
+            game->wait(1.7s);
+        }
+        game->wait(2.5s);
+        for (const Armature* curtain : playing("1013_extract_effect_item_anim_1"))
+            EXPECT_NE(curtain->playing(), "1013_extract_effect_item_actve_1");
+        for (int tag = 1; tag <= 12; ++tag) EXPECT_EQ(stall(tag) != nullptr, opened > 0) << tag;
+        game->until("start_btn", 20s);
+        EXPECT_EQ(game->text("score_label"), atlasText(100 * opened));
+        game->wait(0.5s);
+        game->tap("close_btn");
+        settle();
+        EXPECT_TRUE(scene().idle());
+        EXPECT_EQ(scene().counters().shownCoins(), balance + total);
+    }
+}
+
+// Without a reply the coins never come; the time-out takes the bonus away and unlocks play.
+TEST_F(Theme1013, ACoinPickWhoseReplyNeverComesClosesOnTheTimeOut) {
+    answerAll({{"spin", {paidSpin(R"("bonusGameWay":1,"scatterNum":0,)", bonusBoard)}}, {"bonusGame", {}}});
+    spin();
+    game->until(
+        "the request", [this] { return requests("bonusGame").size() == 1; }, 20s);
+    game->wait(2s);
+    EXPECT_FALSE(drive::find("pick_1"));
+    EXPECT_FALSE(scene().idle());
+
+    game->wait(16s);
+    EXPECT_TRUE(scene().idle());
+    game->server().filterReplies({});
+    spin();
+    settle();
+    expectAtRest();
+}
+
+// The scatters' count goes to the pop-up as it stands; the batch is asked for by act 4 and its total
+// credited.
+TEST_F(Theme1013, TheScattersCountIsTheNumberOfFreeSpins) {
+    std::string boards, results;
+    for (int i = 0; i < 3; ++i) {
+        boards += fmt::format("{}{}", i ? "," : "", bonusBoard);
+        results += fmt::format(
+            "{}{}", i ? "," : "",
+            R"({"winTotal":400,"spinWins":[{"winLineWay":"1_1,2_1,3_1,4_1,5_1","winLineNum":3}]})");
+    }
+    const std::string batch = fmt::format(R"({{"msgid":"spin","statusCode":0,"act":4,"param":{{"coin":{},
+        "exp":600,"level":1,"needExp":10000,"bigWin":0,"scatterNum":5,"totalWinBet":1200,"boards":[{}],
+        "spinResults":[{}]}}}})",
+                                          balance, boards, results);
+    answerAll({{"spin", {paidSpin(R"("scatterNum":3,)", scatterBoard), batch}}});
+    spin();
+    game->until("start_btn", 20s);
+    EXPECT_EQ(game->text("num_label"), "3");
+    game->wait(0.5s);
+    game->tap("start_btn");
+    game->until("the batch's request", [this] { return requests("spin").size() == 2; });
+    EXPECT_EQ(requests("spin")[1]["act"], 4);
+
+    game->until("collect_btn", 60s);
+    EXPECT_EQ(game->text("numlabel"), "1:200");
+    game->wait(0.5s);
+    game->tap("collect_btn");
+    settle();
+    EXPECT_EQ(requests("spin").size(), 2u);
+    EXPECT_EQ(scene().counters().shownCoins(), balance + 1'200);
+}
+
+}  // namespace
+}  // namespace glim::test
