@@ -8,14 +8,12 @@ namespace glim::theme1014 {
 
 constexpr int CurTheme = 1014;
 constexpr CellId firstLowId = 101401;
-constexpr CellId firstTallId = 101406;
 constexpr CellId lastTallId = 101410;
 constexpr CellId WildId = 111401;
 constexpr CellId BonusId = 161401;
 constexpr CellId ScatterId = 191401;
 
 inline const DigitAtlas jarDigits{"1014_number_1.png", {31, 42}};
-inline const DigitAtlas popupDigits{"1014_number_2.png", {35, 47}};
 inline const Animation water{"1014_water", "1014_water"};
 
 Theme describe();

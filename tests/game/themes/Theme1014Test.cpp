@@ -146,5 +146,27 @@ TEST_F(Theme1014, ABigWinInTheJarsCountsTheTotalFirstAndCreditsOnlyAfterTheReels
     EXPECT_TRUE(scene().idle());
 }
 
+// The first free spin turns without the stop panel; from the second on it shows, and its button never comes
+// on.
+TEST_F(Theme1014, FreeSpinsAfterTheFirstShowTheStopPanelWithItsButtonOff) {
+    const auto stopPanel = [] { return scene().hud().node("stopspin_layer").visible(); };
+    game->force("free");
+    spin();
+    game->until("start_btn", 30s);
+    game->wait(0.6s);
+    game->tap("start_btn");
+    game->until("the first free spin", [this] { return reels().spinning(); });
+    EXPECT_FALSE(stopPanel());
+    untilReelsRest();
+    game->until("the second free spin", [this] { return reels().spinning(); });
+    EXPECT_TRUE(stopPanel());
+    game->wait(1.3s);
+    EXPECT_FALSE(scene().hud().button("btn_stop").enabled());
+    untilReelsRest();
+    EXPECT_FALSE(scene().hud().button("btn_stop").enabled());
+    settle();
+    EXPECT_FALSE(stopPanel());
+}
+
 }  // namespace
 }  // namespace glim::test
