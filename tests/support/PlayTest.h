@@ -13,14 +13,6 @@
 
 namespace glim::test {
 
-// A paid spin's reply, with the theme's own fields before its result.
-inline std::string paidSpinReply(std::string_view board, std::string_view fields, Coins coin, Coins win,
-                                 std::string_view lines, int level, Coins levelAward) {
-    return fmt::format(R"({{"msgid":"spin","statusCode":0,"act":2,"param":{{"coin":{},"exp":600,"level":{},
-        "needExp":10000,"levelAward":{},"bigWin":0,"board":{},{}"spinResult":{{"winTotal":{},"spinWins":[{}]}}}}}})",
-                       coin, level, levelAward, board, fields, win, lines);
-}
-
 class PlayTest : public GameTest {
 protected:
     // A new player, idle in that theme without the lobby or a download, whose unforced spins all lose.
@@ -132,6 +124,18 @@ protected:
         game->until(button, most);
         game->wait(0.5s);
         game->tap(button);
+    }
+
+    // The practice server deals a spin that wins the bonus game, whose reply holds this result; the game is
+    // opened by its start pop-up's button.
+    void enterBonus(std::string_view result, std::string_view playButton, Coins coin = 250'000) {
+        answer("bonusGame", {fmt::format(R"({{"msgid":"bonusGame","statusCode":0,"act":3,"param":{{"coin":{},
+            "bigWin":0,"result":{}}}}})",
+                                         coin, result)});
+        game->force("bonus");
+        spin();
+        game->until(playButton);
+        game->tap(playButton);
     }
 
     // From now on the requests of that id are answered by these frames, in turn.

@@ -5,16 +5,16 @@
 
 #include <algorithm>
 
-#include "server/slots/CakeDealer.h"
+#include "server/slots/BatchDealer.h"
 
 namespace practice {
 namespace {
 
 using CakeType = Cake::Type;
 
-class DragonLanterns : public CakeDealer {
+class DragonLanterns : public BatchDealer {
 public:
-    DragonLanterns() : CakeDealer(1017) {
+    DragonLanterns() : BatchDealer(1017) {
         for (const auto& [way, count] : {std::pair{1, 5}, {2, 10}, {3, 15}, {4, 25}})
             offer(fmt::format("free-{}", count), {.freeSpins = true, .way = way});
         const auto breath = [this](Spin& spin, Random&) { breatheFire(spin); };
@@ -22,11 +22,11 @@ public:
         offer("wild-making",
               {.freeSpins = true, .featureWin = {}, .freeRigs = {calm, breath, calm, breath, calm}});
         offer("six-kind", {.spin = [](const Spin& spin) { return spin.longestLine() == 6; }});
-        offerCake("pick-double", CakeType::times2, WinSize::small);
-        offerCake("pick-five", CakeType::times5, WinSize::small);
+        offerCake("pick-double", CakeType::lowerMultiple, WinSize::small);
+        offerCake("pick-five", CakeType::higherMultiple, WinSize::small);
         offerCake("pick-wild", CakeType::wild, WinSize::small);
-        offerCake("pick-big", CakeType::times5, WinSize::big);
-        offerCake("pick-level-up", CakeType::times2, WinSize::small, LevelUp::withSpin);
+        offerCake("pick-big", CakeType::higherMultiple, WinSize::big);
+        offerCake("pick-level-up", CakeType::lowerMultiple, WinSize::small, LevelUp::withSpin);
     }
 
 private:

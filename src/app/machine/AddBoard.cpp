@@ -31,11 +31,4 @@ std::array<AddBoard::Type, 2> AddBoard::others() const {
     return rest;
 }
 
-void AddBoard::showWinBeforeAward(Counters& counters, const SpinReply& reply, Coins levelAward) const {
-    const Coins win = reply.spins.front().win;
-    counters.showResultEarned(
-        {.win = win, .total = reply.coin - winTotal + win - levelAward, .piles = false});
-    counters.piles().hide();
-}
-
 }  // namespace glim

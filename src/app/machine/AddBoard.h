@@ -5,7 +5,6 @@
 #include <array>
 #include <optional>
 
-#include "app/layer/play/Counters.h"
 #include "app/machine/SpinReply.h"
 
 namespace glim {
@@ -25,9 +24,6 @@ struct AddBoard {
 
     // The two types that were not dealt, the lower first.
     std::array<Type, 2> others() const;
-    // The win box counts the board's own win, without coin piles, and the balance stops short of the award
-    // and of a new level's, which its own window counts in after it.
-    void showWinBeforeAward(Counters& counters, const SpinReply& reply, Coins levelAward) const;
 };
 
 }  // namespace glim

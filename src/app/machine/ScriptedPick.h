@@ -25,10 +25,11 @@ public:
     Task play(int entries, Reveal reveal);
     // The items that have not been picked, in order.
     const std::vector<int>& rest() const { return rest_; }
+    // Picks the item, if any may be picked, that a touch has ended on, wherever it began; on the screen.
+    void pickWhereItEnded(Vec2 end);
 
 private:
     void pick(int item);
-    void pickWhereItEnded(Vec2 end);
 
     std::vector<Button*> areas_;
     std::vector<int> rest_;

@@ -33,7 +33,9 @@ Task Machine::onReelsAtRest() {
 Task Machine::serveCake(AddBoard cake) {
     Counters& counters = gscene().counters();
     Outcome& spin = outcome();
-    cake.showWinBeforeAward(counters, reply(), levelAwardDue());
+    const Coins plain = std::exchange(spin.win, cake.winTotal);
+    showInterimWin(plain);
+    counters.piles().hide();
     co_await wait(beforeCakes);
     counters.finish();  // its coins stop raining over the cakes
 
@@ -48,7 +50,6 @@ Task Machine::serveCake(AddBoard cake) {
     } else {
         co_await jumpBadge(cake.addType, picked);
     }
-    spin.win = cake.winTotal;
 }
 
 Task Machine::jumpBadge(CakeType type, Vec2 from) {

@@ -50,8 +50,10 @@ Task Machine::onReelsAtRest() {
 }
 
 Task Machine::openEnvelopes(AddBoard pick) {
-    if (pick.addType != PickType::wild)
-        pick.showWinBeforeAward(gscene().counters(), reply(), levelAwardDue());
+    // The board's own win counts first, without coin piles; a wild shows nothing before its markers.
+    const Coins plain = std::exchange(outcome().win, pick.winTotal);
+    if (pick.addType != PickType::wild) showInterimWin(plain);
+    gscene().counters().piles().hide();
     auto& screen =
         untilRoundEnd(gscene().overlay().addChild<SmallGameLayer>(SlotZorder::bigWinDepth, pick.addType));
     co_await screen.play();
@@ -63,7 +65,6 @@ Task Machine::openEnvelopes(AddBoard pick) {
     } else {
         screen.onClose();
     }
-    outcome().win = pick.winTotal;
 }
 
 // The marked cells keep their own symbols, which play their own effects on the award's lines.

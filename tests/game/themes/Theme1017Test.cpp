@@ -1,6 +1,7 @@
 // The red envelopes after some paid spins, the dragon's breath in the free spins, and how many free spins a
 // reply wins.
 #include "tests/support/PlayTest.h"
+#include "tests/support/SpinReplies.h"
 
 namespace glim::test {
 namespace {
@@ -23,21 +24,25 @@ const std::string hotBoard =
 
 std::string paidSpin(std::string_view shown, std::string_view fields, Coins coin = 100'000, Coins win = 0,
                      std::string_view lines = "", int level = 1, Coins levelAward = 0) {
-    return paidSpinReply(shown, fields, coin, win, lines, level, levelAward);
+    return SpinReply{.coin = coin,
+                     .board = std::string(shown),
+                     .result = fmt::format(R"({{"winTotal":{},"spinWins":[{}]}})", win, lines),
+                     .fields = std::string(fields),
+                     .level = level,
+                     .levelAward = levelAward}
+        .text();
 }
 
 // The free spins in turn; those that `breathe` carry the dragon's breath.
 std::string batch(int spins, std::vector<int> breathe = {}, std::string_view fields = "") {
-    std::string boards, results;
+    SpinReply reply{.act = 3, .coin = 99'250, .fields = std::string(fields)};
     for (int i = 0; i < spins; ++i) {
         const bool hot = std::ranges::count(breathe, i) > 0;
-        boards += fmt::format("{}{}", i ? "," : "", hot ? hotBoard : board);
-        results +=
-            fmt::format(R"({}{{"winTotal":0,"spinWins":[],"changeBoard":{}}})", i ? "," : "", hot ? 1 : 0);
+        reply.boards.push_back(hot ? hotBoard : board);
+        reply.results.push_back(
+            fmt::format(R"({{"winTotal":0,"spinWins":[],"changeBoard":{}}})", hot ? 1 : 0));
     }
-    return fmt::format(R"({{"msgid":"spin","statusCode":0,"act":3,"param":{{"coin":99250,"exp":600,"level":1,
-        "needExp":10000,"bigWin":0,{}"totalWinBet":0,"boards":[{}],"spinResults":[{}]}}}})",
-                       fields, boards, results);
+    return reply.text();
 }
 
 struct Theme1017 : PlayTest {
