@@ -7,6 +7,7 @@
 
 #include "app/layer/common/Modules.h"
 #include "app/scenes/play/MainScene.h"
+#include "platform/scene/Shapes.h"
 #include "platform/storage/Store.h"
 #include "tests/support/GameTest.h"
 #include "tools/drive/Player.h"
@@ -78,6 +79,12 @@ protected:
         for (const Node* n = &node; n; n = n->parent())
             if (n->isGrey()) return true;
         return false;
+    }
+    // The win lines on show.
+    static int linesDrawn() {
+        int lines = 0;
+        for (const Node* node : drive::shownNodes()) lines += dynamic_cast<const Polyline*>(node) != nullptr;
+        return lines;
     }
     // Until a pick of three takes a pick.
     void untilPickable() {

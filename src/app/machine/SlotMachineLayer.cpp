@@ -172,9 +172,9 @@ void SlotMachineLayer::receiveResult(const Json& message, int act) {
     inFreeSpins_ = spinKind_ == SpinKind::free;
     if (inFreeSpins_ && theme_.freeSpins.record == FreeSpinRules::Record::missedBonus) {
         const bool batch = theme_.freeSpins.source == FreeSpinRules::Source::batch;
-        // A batch's own length is the count, whatever the trigger said.
         const int length = static_cast<int>(reply_.spins.size());
-        if (batch && firstFreeSpin_) gscene().hud().updateFreeSpin(length, length);
+        if (batch && firstFreeSpin_ && theme_.freeSpins.batchLengthCounts)
+            gscene().hud().updateFreeSpin(length, length);
         const Coins won = batch ? reply_.totalWinBet : freeTotalWin + reply_.spins.front().win;
         if (forCoins()) gameData().recordMissedBonus(theme_.id, won);
     } else {

@@ -222,6 +222,8 @@ struct FreeSpinRules {
     std::vector<int> countByWay;
     // A paid spin's `scatterNum` above 0 wins them too, that many, whatever the way says.
     bool scatterNumAlsoWins = false;
+    // The panel counts the batch's own length once it is in, whatever the trigger said.
+    bool batchLengthCounts = false;
     // By how many cells of the celebration's symbol the board shows, from `fewestCells`, in place of the way.
     // Another number keeps the last count too.
     std::vector<int> countByCells;

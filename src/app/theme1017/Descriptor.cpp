@@ -79,6 +79,7 @@ Theme describe() {
                       .count = 5,
                       .countByWay = {5, 10, 15, 25},
                       .scatterNumAlsoWins = true,
+                      .batchLengthCounts = true,
                       .panelIn = FreeSpinRules::PanelIn::atTrigger,
                       .start = {.layout = "1017_StartFreeSpin",
                                 .buttons = {"1017_ui_btn_play"},

@@ -132,9 +132,7 @@ TEST_F(Theme1005, AWildCakeLaysALabelOnEachCellOfItsSweetAndShowsTheAwardsLines)
     for (const Node* node : drive::shownNodes()) labels += node->name() == "moveWild";
     EXPECT_EQ(labels, 5);
     game->until("Polyline", 5s);
-    int lines = 0;
-    for (const Node* node : drive::shownNodes()) lines += dynamic_cast<const Polyline*>(node) != nullptr;
-    EXPECT_EQ(lines, 2);
+    EXPECT_EQ(linesDrawn(), 2);
     settle();
     EXPECT_EQ(shownWin(), 800);
     EXPECT_EQ(shownCoins(), 100'000);

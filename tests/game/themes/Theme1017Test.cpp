@@ -141,9 +141,7 @@ TEST_F(Theme1017, AWildEnvelopeMarksEveryCellOfItsSymbolAndShowsTheAwardsLines) 
     EXPECT_NEAR((scheduler().now() - began).count(), 1.7, 0.1);
     EXPECT_EQ(countOf("wild_marker"), 4);
     game->until("Polyline", 5s);
-    int lines = 0;
-    for (const Node* node : drive::shownNodes()) lines += dynamic_cast<const Polyline*>(node) != nullptr;
-    EXPECT_EQ(lines, 2);
+    EXPECT_EQ(linesDrawn(), 2);
     settle();
     EXPECT_EQ(shownWin(), 300);
     EXPECT_EQ(shownCoins(), 100'000);
