@@ -13,8 +13,7 @@ public:
     Hollow() : WheelDealer(1019) {
         offer("wheel-big", {.bonus = true, .featureWin = WinSize::big});
         offerBonusWithBig();
-        offer("near-miss",
-              {.win = {}, .rig = [this](Spin& spin, Random& random) { twoBonuses(spin, random); }});
+        offerNearMiss();
         offerReSpins("re-spins", [](WinSize size) { return size < WinSize::big; });
         offerReSpins("re-spins-big", [](WinSize size) { return size == WinSize::big; });
         offerReSpins(
@@ -93,14 +92,6 @@ private:
             return round;
         };
         add({std::move(name), deal, levelUp});
-    }
-
-    // Two of the three that the wheel needs, so that the last reel keeps the player waiting.
-    void twoBonuses(Spin& spin, Random& random) const {
-        for (const int column : {2, 3}) {
-            if (!spin.board.shows(rules.bonus, column))
-                spin.board[{column, random.between(1, rules.rows)}] = {rules.bonus};
-        }
     }
 
     const Symbol lowest_ = 101901;
