@@ -188,6 +188,7 @@ Task SlotMachineLayer::presentBonus() {
     }
     gscene().showSidePanels(false);
     const Task reply = askEarly ? earlyReply : requestBonus();
+    onBonusRequested();
     co_await reply;
     co_await playBonusGame();
     if (freeSpinsFrom_) co_return;  // the free spins that it has won are its prize

@@ -314,6 +314,11 @@ Task SlotMachineLayer::levelUpIfDue() {
     return {};
 }
 
+void SlotMachineLayer::showInterimWin(Coins win) {
+    gscene().counters().showResultEarned(
+        {.win = win, .total = reply_.coin - levelAwardDue() - (outcome_.win - win)});
+}
+
 Armature& SlotMachineLayer::playEffeft(const Animation& animation, Vec2 point, int depth) {
     return untilNextSpin(play(animation, *this, point, depth));
 }
