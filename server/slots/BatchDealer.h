@@ -2,8 +2,8 @@
 // With a scatter symbol, that wins the free spins and the bonus symbol a game; without, the bonus symbol wins
 // them, as many as the way that it has drawn gives, or, where the rules count its cells, the way that so many
 // cells name. Where the rules say `bonusGame`, the bonus symbol wins a game even without a scatter, and free
-// spins come only as one of the game's prizes. Where they name a `freeSymbol`, that one wins the free spins as
-// a scatter would, and the bonus symbol a game.
+// spins come only as one of the game's prizes. Where they name a `freeSymbol`, that one wins the free spins
+// as a scatter would, and the bonus symbol a game.
 #pragma once
 
 #include "server/slots/Dealer.h"
@@ -80,7 +80,7 @@ private:
 
     const bool bonusGame_ = rules.file["bonusGame"].boolean(false);
     const Symbol ownFreeSymbol_ = rules.file["freeSymbol"].integer(0);
-    const Symbol freeSymbol_ = rules.scatter        ? rules.scatter
+    const Symbol freeSymbol_ = rules.scatter    ? rules.scatter
                                : ownFreeSymbol_ ? ownFreeSymbol_
                                : bonusGame_     ? 0
                                                 : rules.bonus;

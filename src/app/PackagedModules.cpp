@@ -19,9 +19,9 @@
 #include "app/theme1016/Machine.h"
 #include "app/theme1018/Machine.h"
 #include "app/theme1021/Machine.h"
-#include "app/theme1025/Machine.h"
 #include "app/theme1022/Machine.h"
 #include "app/theme1024/Machine.h"
+#include "app/theme1025/Machine.h"
 
 namespace glim {
 
@@ -47,9 +47,9 @@ void addPackagedModules(Modules& modules) {
     modules.add<theme1016::Machine>("theme1016.SlotMachineLayerGambler");
     modules.add<theme1018::Machine>("theme1018.SlotMachineLayer");
     modules.add<theme1021::Machine>("theme1021.SlotMachineLayer");
-    modules.add<theme1025::Machine>("theme1025.SlotMachineLayer");
     modules.add<theme1022::Machine>("theme1022.SlotMachineLayer");
     modules.add<theme1024::Machine>("theme1024.SlotMachineLayer");
+    modules.add<theme1025::Machine>("theme1025.SlotMachineLayer");
 }
 
 }  // namespace glim

@@ -295,7 +295,8 @@ TEST(Dealers, TheMinesStonesHuntAndPack) {
         EXPECT_EQ(replies[0].fields["bonusGameWay"], 1);
         const Json result = replies[1].fields["result"];
         const int winner = result["winPicType"].integer();
-        EXPECT_EQ(result["winTotleBet"], hunt["base"].integer() * hunt["multipliers"][winner - 1].integer() * betNum);
+        EXPECT_EQ(result["winTotleBet"],
+                  hunt["base"].integer() * hunt["multipliers"][winner - 1].integer() * betNum);
         std::map<int, std::set<int>> cleared;
         for (const Json& pick : result["choosePics"].items())
             EXPECT_TRUE(cleared[pick["picType"].integer()].insert(pick["picPos"].integer()).second) << seed;
@@ -312,8 +313,9 @@ TEST(Dealers, TheMinesStonesHuntAndPack) {
     EXPECT_TRUE(free[0].fields["bonusGameWay"].isNull());
     for (const int column : {2, 3, 4}) {
         const auto cells = free[0].fields["board"][column - 1].items();
-        EXPECT_TRUE(std::ranges::any_of(cells, [](const Json& cell) { return cell.text().starts_with("112501"); }))
-            << column;
+        EXPECT_TRUE(std::ranges::any_of(cells, [](const Json& cell) {
+            return cell.text().starts_with("112501");
+        })) << column;
     }
     EXPECT_EQ(forced(1025, "bonus-and-free").size(), 3u);
 }

@@ -224,7 +224,8 @@ struct FreeSpinRules {
     bool quietsNoticesUntilBatch = false;
     PanelIn panelIn = PanelIn::atPress;
     PanelOut panelOut = PanelOut::afterLastSpin;
-    PopupStyle start;  // its amount is the number of spins; without a layout, they begin after the celebration
+    PopupStyle
+        start;  // its amount is the number of spins; without a layout, they begin after the celebration
     PopupStyle end;
 };
 

@@ -1,8 +1,8 @@
 #include "app/theme1025/BonusGameLayer.h"
 
-#include <cmath>
-
 #include <fmt/format.h>
+
+#include <cmath>
 
 #include "app/publicdata/NumFormatTool.h"
 #include "platform/core/Json.h"
@@ -12,12 +12,9 @@ namespace glim::theme1025 {
 namespace {
 
 constexpr PictureKind pictures[pictureCount] = {
-    {3, 3, "1025_game1_", {145, 87, 32}},
-    {9, 4, "1025_game2_", {156, 118, 71, 28}},
-    {15, 5, "1025_game3_", {157, 129, 95, 57, 23}},
-    {6, 3, "1025_game1_", {145, 87, 32}},
-    {12, 4, "1025_game2_", {156, 118, 71, 28}},
-    {18, 5, "1025_game3_", {157, 129, 95, 57, 23}},
+    {3, 3, "1025_game1_", {145, 87, 32}},           {9, 4, "1025_game2_", {156, 118, 71, 28}},
+    {15, 5, "1025_game3_", {157, 129, 95, 57, 23}}, {6, 3, "1025_game1_", {145, 87, 32}},
+    {12, 4, "1025_game2_", {156, 118, 71, 28}},     {18, 5, "1025_game3_", {157, 129, 95, 57, 23}},
 };
 constexpr double frameScale = 0.8;
 constexpr double shotLift = 31;  // over a fragment's offset
@@ -80,7 +77,8 @@ void BonusGameLayer::addFrame(int picture) {
     Sprite& frame = addChild<Sprite>(0, "1025_game_underground.png", frameCorner(picture));
     frame.setName(fmt::format("picture_{}", picture)).setAnchor({0, 0}).setScale(frameScale);
     const double middle = frameSize_.width / 2;
-    frame.addChild<Sprite>(0, fmt::format("1025_game_picture{}.png", picture), Vec2{15, 40}).setAnchor({0, 0});
+    frame.addChild<Sprite>(0, fmt::format("1025_game_picture{}.png", picture), Vec2{15, 40})
+        .setAnchor({0, 0});
     frame.addChild<TtfLabel>(2, std::to_string(picture), frameText(15))
         .setPosition({middle, frameSize_.height - 13});
     frame.addChild<Sprite>(2, "1025_game_underground_gold.png", Vec2{15, 10}).setAnchor({0, 0});
@@ -90,8 +88,8 @@ void BonusGameLayer::addFrame(int picture) {
         .setPosition({middle, 10});
     const PictureKind& kind = pictureKind(picture);
     for (int fragment = 1; fragment <= kind.fragments; ++fragment) {
-        Sprite& slab = frame.addChild<Sprite>(1, fmt::format("{}{}.png", kind.fragmentPrefix, fragment),
-                                              Vec2{14, 40});
+        Sprite& slab =
+            frame.addChild<Sprite>(1, fmt::format("{}{}.png", kind.fragmentPrefix, fragment), Vec2{14, 40});
         slab.setName(fmt::format("fragment_{}_{}", picture, fragment)).setAnchor({0, 0});
         fragments_[picture - 1].emplace_back(slab);
     }
@@ -146,8 +144,8 @@ Task BonusGameLayer::shoot(int launcher, PicturePick pick) {
     if (pick.picType >= 1 && pick.picType <= pictureCount) {
         const PictureKind& kind = pictureKind(pick.picType);
         const int fragment = std::clamp(pick.picPos, 1, kind.fragments);
-        target = frameCorner(pick.picType) +
-                 Vec2{frameSize_.width / 2, kind.shotOffsets[fragment - 1] + shotLift};
+        target =
+            frameCorner(pick.picType) + Vec2{frameSize_.width / 2, kind.shotOffsets[fragment - 1] + shotLift};
     }
     Armature& shot = addChild<Armature>(shotDepth, "1025_game_fly_effct_anim", start);
     shot.play("1025_game_fly");

@@ -13,7 +13,8 @@ LinePad pad(double x, std::string image, Vec2 numberOffset) {
 }
 
 Picture bottomCentred(std::string_view image, int depth) {
-    return {.image = std::string(image), .position = {screenCenter().x, 0}, .depth = depth, .anchor = {0.5, 0}};
+    return {
+        .image = std::string(image), .position = {screenCenter().x, 0}, .depth = depth, .anchor = {0.5, 0}};
 }
 
 }  // namespace

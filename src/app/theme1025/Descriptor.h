@@ -8,7 +8,7 @@ namespace glim::theme1025 {
 
 constexpr int CurTheme = 1025;
 constexpr CellId Color_Max = 102509;
-constexpr CellId WildId = 112501;   // stacked over several cells of a column
+constexpr CellId WildId = 112501;    // stacked over several cells of a column
 constexpr CellId EnergyId = 162501;  // charges the power column
 
 constexpr double GRID_POS_Y = 105;  // on every screen shape

@@ -77,7 +77,8 @@ void Machine::chargePower() {
     wolfShow = false;
     const Board& board = outcome().board;
     for (const Cell cell : board.cells())
-        if (board[cell] == CellString{EnergyId}) untilNextSpin(play(energyHit, cellNode, grid().center(cell)));
+        if (board[cell] == CellString{EnergyId})
+            untilNextSpin(play(energyHit, cellNode, grid().center(cell)));
 }
 
 void Machine::allShow(bool flag) {

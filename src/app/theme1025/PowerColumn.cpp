@@ -16,8 +16,8 @@ TextStyle countStyle() {
 }  // namespace
 
 PowerColumn::PowerColumn(Node& machine)
-    : backdrop_(machine.addChild<Sprite>(SlotZorder::bg, "1025_power_left.png",
-                                         Vec2{screenCenter().x - 440, 350})),
+    : backdrop_(
+          machine.addChild<Sprite>(SlotZorder::bg, "1025_power_left.png", Vec2{screenCenter().x - 440, 350})),
       front_(machine.addChild<Sprite>(SlotZorder::resultLineDepth + 1, "1025_power_up.png",
                                       Vec2{screenCenter().x - 446, 319})),
       label_(backdrop_.addChild<TtfLabel>(3, "0", countStyle())),

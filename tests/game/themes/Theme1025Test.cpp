@@ -61,14 +61,16 @@ TEST_F(Theme1025, TheStackedWildPlaysFromItsSecondPart) {
     };
     for (const auto& [column, line, y] : cases) {
         SCOPED_TRACE(line);
-        const std::string board = fmt::format(R"([["102501","102501","102501"],{},["102501","102501","102501"],
+        const std::string board =
+            fmt::format(R"([["102501","102501","102501"],{},["102501","102501","102501"],
             ["102502","102502","102502"],["102503","102503","102503"]])",
-                                              column);
+                        column);
         const std::string result =
             fmt::format(R"({{"winTotal":50,"spinWins":[{{"winLineWay":"{}","winLineNum":3}}]}})", line);
         answer("spin", {paidSpin(R"("engNum":0,"poolBet":0)", board, result)});
         spinToResult();
-        game->until("the line's turn", [] { return !playing("1025_wild_anim").empty(); }, 10s);
+        game->until(
+            "the line's turn", [] { return !playing("1025_wild_anim").empty(); }, 10s);
         ASSERT_EQ(playing("1025_wild_anim").size(), 1u);
         const Vec2 at = playing("1025_wild_anim")[0]->position();
         EXPECT_DOUBLE_EQ(at.x, column2);
@@ -106,6 +108,7 @@ TEST_F(Theme1025, TheHuntTakesThePicksInTheServersOrderWhicheverBlasterFiresAndP
     game->tap("launcher_1");  // while the first shot flies
     game->wait(1.5s);
     EXPECT_EQ(drive::find("fragment_3_1"), nullptr);
+    game->wait(1.2s);  // long enough for a second shot, had the tap in flight been kept
     EXPECT_NE(drive::find("fragment_6_2"), nullptr) << "a tap in flight fires nothing";
     for (int shot = 2; shot <= 8; ++shot) {
         game->tap("launcher_2");
@@ -122,6 +125,22 @@ TEST_F(Theme1025, TheHuntTakesThePicksInTheServersOrderWhicheverBlasterFiresAndP
     EXPECT_EQ(scene().counters().shownCoins(), balance + 1800);
     EXPECT_NE(drive::find("power_bar"), nullptr) << "the board has come back";
     EXPECT_EQ(game->text("power_count"), "0");
+}
+
+// A list that the server left empty ends the hunt at the first shot, with its prize all the same.
+TEST_F(Theme1025, AnEmptyHuntEndsAtTheFirstShot) {
+    answerAll({{"spin", {paidSpin(R"("bonusGameWay":1,"engNum":50,"poolBet":900)", plainBoard)}},
+               {"bonusGame",
+                {fmt::format(R"({{"msgid":"bonusGame","statusCode":0,"act":3,"param":{{"coin":{},"bigWin":0,
+                    "result":{{"winTotleBet":600,"winPicType":1,"choosePics":[]}}}}}})",
+                             balance + 600)}}});
+    spinToResult();
+    tapWhenUp("1025_ui_btn_play");
+    tapWhenUp("launcher_1");
+    game->until("1025_ui_btn_collect", 3s);
+    EXPECT_EQ(game->text("totalwin"), "600");
+    settle();
+    EXPECT_EQ(scene().counters().shownCoins(), balance + 600);
 }
 
 }  // namespace
