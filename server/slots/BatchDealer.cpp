@@ -41,6 +41,10 @@ Round BatchDealer::deal(Random& random) const {
         round.freeSpins = dealBatch({}, freeSpinsOf(*round.bonus), random);
         round.freeSpinsFromBonus = true;
     }
+    // Only a paid spin that shows nothing else may bring a pick of one of three, so that no two shows come at
+    // once.
+    if (!round.bonus && round.freeSpins.empty() && cakeOneIn_ > 0 && random.oneIn(cakeOneIn_))
+        bake(spin, static_cast<Cake::Type>(cakeTypes_.draw(random)), random);
     return round;
 }
 
@@ -155,6 +159,68 @@ void BatchDealer::keepBonusCells(Board& board, int cells, Random& random) const 
     for (std::size_t i = cells; i < bonus.size(); ++i) board[bonus[i]] = {random.between(lowest, lowest + 4)};
 }
 
+void BatchDealer::offerCake(std::string name, Cake::Type type, WinSize size, LevelUp levelUp) {
+    // A wild may make a win of a spin that had none; a multiple needs one.
+    const std::optional<WinSize> plain =
+        type == Cake::Type::wild ? std::nullopt : std::optional(WinSize::small);
+    const auto deal = [this, type, size, plain](Random& random) {
+        return drawUntil(
+            [&] {
+                Round round = grant({.win = plain}, random);
+                bake(round.spins.front(), type, random);
+                return round;
+            },
+            [&](const Round& round) {
+                const Spin& spin = round.spins.front();
+                return spin.cake && rules.sizeOf(spin.win) == size;
+            });
+    };
+    add({std::move(name), deal, levelUp});
+}
+
+void BatchDealer::bake(Spin& spin, Cake::Type type, Random& random) const {
+    Cake cake{type, 0, spin.lines, spin.win};
+    if (type != Cake::Type::wild) {
+        if (spin.win == 0) return;
+        spin.win *= cakeTimes_.at(type == Cake::Type::lowerMultiple ? 0 : 1);
+        spin.cake = cake;
+        return;
+    }
+    // One plain symbol of a single cell that the board shows, and that pays more as a wild.
+    std::vector<Symbol> shown;
+    for (const Cell cell : spin.board.cells()) {
+        const Face& face = spin.board[cell];
+        if (isPlain(face.symbol) && !face.part && !std::ranges::count(shown, face.symbol))
+            shown.push_back(face.symbol);
+    }
+    random.shuffle(shown);
+    for (const Symbol symbol : shown) {
+        Spin asWild = spin;
+        for (const Cell cell : asWild.board.cells())
+            if (asWild.board[cell].symbol == symbol) asWild.board[cell] = {rules.wild};
+        rules.pay(asWild);
+        if (asWild.win <= spin.win) continue;
+        cake.wild = symbol;
+        spin.lines = std::move(asWild.lines);
+        spin.win = asWild.win;
+        spin.cake = cake;
+        return;
+    }
+}
+
+void BatchDealer::describeCake(const Spin& spin, Reply& paid, int betNum) const {
+    if (!spin.cake) return;
+    const Spin plain{spin.board, spin.cake->plainLines, spin.cake->plainWin};
+    paid.fields.set("spinResult", describeResult(plain, betNum));
+    Json cake = Json::object(
+        {{"addType", static_cast<int>(spin.cake->type)}, {"winTotal", Coins{spin.win} * betNum}});
+    if (spin.cake->type == Cake::Type::wild) {
+        cake.set("changeEle", std::to_string(spin.cake->wild));
+        cake.set("spinResult", describeResult(spin, betNum));
+    }
+    paid.fields.set("addBoard", cake);
+}
+
 int BatchDealer::lengthOf(int way) const {
     return wayLengths_.empty() ? freeSpinCount_ : wayLengths_.at(way - 1);
 }
@@ -172,6 +238,7 @@ Replies BatchDealer::replies(const Round& round, int betNum) const {
     if (scattersFree()) paid.fields.set("scatterNum", round.freeSpins.size());
     if (!spin.laidWilds.empty()) paid.fields.set("dhWildPos", describe(spin.laidWilds));
     annotate(spin, paid);
+    describeCake(spin, paid, betNum);
 
     Replies replies{paid};
     if (round.bonus) replies.push_back(bonusReply(*round.bonus, betNum));

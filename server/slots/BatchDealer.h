@@ -49,6 +49,8 @@ protected:
     void offer(std::string name, Wish wish);
     /// A tall symbol that wins: whole, and cut by either edge.
     void offerTallSymbols();
+    /// A scenario whose paid spin brings the pick of one of three, of that type and a win of that size.
+    void offerCake(std::string name, Cake::Type type, WinSize size, LevelUp levelUp = LevelUp::no);
     /// Leaves so many of the bonus cells, chosen at random, and turns the others into low plain symbols.
     void keepBonusCells(Board& board, int cells, Random& random) const;
 
@@ -68,6 +70,11 @@ private:
         return bonusCells_.empty() ? drawWay(random) : cellWay(board);
     }
     bool fits(int win, std::optional<WinSize> size) const { return !size || rules.sizeOf(win) == size; }
+    // The pick of one of three that the rules' `cake` adds to some paid spins that show nothing else. It
+    // leaves a spin to which it would add nothing as it was.
+    void bake(Spin& spin, Cake::Type type, Random& random) const;
+    // The reply shows the board's own win as the spin's result, and the pick's award beside it.
+    void describeCake(const Spin& spin, Reply& paid, int betNum) const;
 
     Spin grantSpin(const Wish& wish, Random& random) const;
     std::vector<Spin> dealBatch(const std::vector<Wish::Rig>& rigs, int length, Random& random) const;
@@ -79,6 +86,10 @@ private:
     Reply batchReply(const std::vector<Spin>& spins, int betNum) const;
 
     const bool bonusGame_ = rules.file["bonusGame"].boolean(false);
+    const int cakeOneIn_ = rules.file["cake"]["oneIn"].integer(0);
+    const Odds cakeTypes_ = rules.file.has("cake") ? Odds(rules.file["cake"]["types"]) : Odds();
+    const std::vector<int> cakeTimes_ =
+        rules.file.has("cake") ? integers(rules.file["cake"]["times"]) : std::vector<int>{};
     const Symbol ownFreeSymbol_ = rules.file["freeSymbol"].integer(0);
     const Symbol freeSymbol_ = rules.scatter    ? rules.scatter
                                : ownFreeSymbol_ ? ownFreeSymbol_

@@ -67,6 +67,11 @@ void Reels::complete(Board& board, Symbol symbol, Random& random) const {
     for (const int column : columnsOf(symbol)) {
         // No strip shows both kinds at once, so a scatter takes the place of a bonus symbol's neighbour.
         const bool shared = symbol == rules_.scatter && board.shows(rules_.bonus, column);
+        const Json tall = rules_.file["tall"][std::to_string(symbol)];
+        if (shared && !tall.isNull()) {
+            placeBeside(board, column, symbol, static_cast<short>(tall[0].integer()), random);
+            continue;
+        }
         while (!board.shows(symbol, column)) {
             if (!shared) {
                 stop(board, column, random);
@@ -75,6 +80,31 @@ void Reels::complete(Board& board, Symbol symbol, Random& random) const {
             Face& face = board[{column, random.between(1, board.rows)}];
             if (face.symbol != rules_.bonus && !face.part) face = {symbol};
         }
+    }
+}
+
+// A tall scatter needs a run of plain cells beside the bonus symbol; where the column has none, it is turned
+// again until it shows the bonus symbol with room to spare.
+void Reels::placeBeside(Board& board, int column, Symbol symbol, short height, Random& random) const {
+    for (;;) {
+        std::vector<int> tops;
+        for (int top = 1; top + height - 1 <= board.rows; ++top) {
+            bool plain = true;
+            for (int row = top; row < top + height; ++row) {
+                const Face& face = board[{column, row}];
+                plain = plain && face.symbol != rules_.bonus && !face.part;
+            }
+            if (plain) tops.push_back(top);
+        }
+        if (!tops.empty()) {
+            const int top = random.pick(tops);
+            for (short part = height; part > 0; --part)
+                board[{column, top + height - part}] = {symbol, part, height};
+            return;
+        }
+        do {
+            stop(board, column, random);
+        } while (!board.shows(rules_.bonus, column));
     }
 }
 

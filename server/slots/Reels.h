@@ -20,6 +20,7 @@ public:
 
 private:
     void stop(Board& board, int column, Random& random) const;
+    void placeBeside(Board& board, int column, Symbol symbol, short height, Random& random) const;
     const std::vector<int>& columnsOf(Symbol feature) const;
 
     const Rules& rules_;

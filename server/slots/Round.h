@@ -13,10 +13,11 @@ struct LineWin {
     int length;  // the leading cells that count
 };
 
-/// A pick of three cakes after a paid spin: its win multiplied, or one plain symbol counted as wild. The
-/// spin's `win` and `lines` are then those of the award, and these what the board pays by itself.
+/// A pick of one of three after a paid spin (cakes, baskets): its win multiplied by the lower or the higher
+/// of the theme's two multiples, or one plain symbol counted as wild. The spin's `win` and `lines` are then
+/// those of the award, and these what the board pays by itself.
 struct Cake {
-    enum class Type { times2 = 1, times5 = 2, wild = 3 };
+    enum class Type { lowerMultiple = 1, higherMultiple = 2, wild = 3 };
 
     Type type;
     Symbol wild = 0;

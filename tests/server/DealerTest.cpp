@@ -80,14 +80,18 @@ void expectWholeTallSymbols(const Json& rules, const Json& board) {
     }
 }
 
-/// A pick of three cakes pays its award: the board's win doubled or five times over, or the board paid with
-/// every cell of one plain symbol counted as a wild.
+/// A pick of one of three pays its award: the board's win times the rules' lower or higher multiple, or the
+/// board paid with every cell of one plain symbol counted as a wild.
 Coins cakeAward(const Json& rules, const Json& fields) {
     const Json& cake = fields["addBoard"];
     const Coins plain = fields["spinResult"]["winTotal"].int64();
     switch (cake["addType"].integer()) {
-        case 1: EXPECT_EQ(cake["winTotal"].int64(), 2 * plain); return cake["winTotal"].int64();
-        case 2: EXPECT_EQ(cake["winTotal"].int64(), 5 * plain); return cake["winTotal"].int64();
+        case 1:
+            EXPECT_EQ(cake["winTotal"].int64(), rules["cake"]["times"][0].integer() * plain);
+            return cake["winTotal"].int64();
+        case 2:
+            EXPECT_EQ(cake["winTotal"].int64(), rules["cake"]["times"][1].integer() * plain);
+            return cake["winTotal"].int64();
         default: break;
     }
     EXPECT_EQ(cake["addType"], 3);
@@ -97,6 +101,7 @@ Coins cakeAward(const Json& rules, const Json& fields) {
         asWild.push(column.map([&](const Json& entry) { return entry == cake["changeEle"] ? wild : entry; }));
     const Coins award = cake["spinResult"]["winTotal"].int64();
     EXPECT_EQ(award, payByHand(rules, asWild)) << cake.dump();
+    EXPECT_EQ(cake["winTotal"].int64(), award);
     EXPECT_GT(award, plain);
     return award;
 }
@@ -328,6 +333,16 @@ TEST(Dealers, TallSymbolsCountTheirPartsFromTheBottom) {
     EXPECT_TRUE(showsInRow(1007, "tall-cut-top", 1, "100710_1"));
     EXPECT_TRUE(showsInRow(1007, "tall-cut-bottom", 4, "100710_2"));
     EXPECT_TRUE(showsInRow(1003, "bonus-half-visible", 4, "160301_2"));
+    // Theme 1014 has five tall symbols: one of them stands cut by the edge.
+    const auto showsCut = [](const std::string& scenario, int row, const std::string& part) {
+        return std::ranges::any_of(
+            forced(1014, scenario)[0].fields["board"].items(), [&](const Json& column) {
+                const std::string cell = column[row - 1].text();
+                return cell.size() == 8 && cell.starts_with("1014") && cell.ends_with(part);
+            });
+    };
+    EXPECT_TRUE(showsCut("tall-cut-top", 1, "_1"));
+    EXPECT_TRUE(showsCut("tall-cut-bottom", 4, "_2"));
 }
 
 TEST(Dealers, WheelsStopOnTheSectorWhosePrizeTheyPay) {
@@ -377,6 +392,44 @@ TEST(Dealers, TheMascotsWheelLeadsToCoinsFreeSpinsOrCards) {
         EXPECT_EQ(result["flipCardNum"] != 0, name == "cards-big");
     }
     EXPECT_EQ(dealerOf(1024).freeSpinAct(), 4);
+}
+
+// A basket's outcome comes with the spin that it follows; the coin's number is how many prizes the bonus
+// deals, and the baskets left unopened have one each.
+TEST(Dealers, TheGrovesBasketsAndCoinsDealWhatTheirScenariosName) {
+    for (const auto& [name, type] : {std::pair{"pick-3x", 1}, {"pick-5x", 2}, {"pick-wild", 3}}) {
+        const Replies replies = forced(1020, name);
+        ASSERT_EQ(replies.size(), 1u) << name;
+        const Json addBoard = replies[0].fields["addBoard"];
+        EXPECT_EQ(addBoard["addType"], type) << name;
+        EXPECT_EQ(replies[0].win, addBoard["winTotal"].int64()) << name;
+        if (type < 3) {
+            EXPECT_GT(replies[0].fields["spinResult"]["winTotal"].int64(), 0) << name;
+        } else {
+            EXPECT_GT(countOn(replies[0].fields["board"], addBoard["changeEle"].text()), 0);
+        }
+    }
+    for (const int picks : {5, 7, 9}) {
+        const Replies replies = forced(1020, fmt::format("bonus-{}", picks));
+        ASSERT_EQ(replies[1].ask, Ask::bonusGame);
+        const Json result = replies[1].fields["result"];
+        EXPECT_EQ(result["winSt1"]["awardNum"], picks);
+        ASSERT_EQ(result["winSt2"].size(), picks);
+        EXPECT_EQ(result["awardSt2"].size(), 12 - picks);
+        Coins sum = 0;
+        for (const Json& prize : result["winSt2"].items()) sum += prize["awardNum"].integer();
+        EXPECT_EQ(result["winTotalBet"], sum * betNum);
+        EXPECT_EQ(replies[1].win, sum * betNum);
+    }
+    const Json board = forced(1020, "bonus-half-visible")[0].fields["board"];
+    int halves = 0;
+    for (const Json& column : board.items()) {
+        halves += column[0] == Json("162001_1") || column[3] == Json("162001_2");
+    }
+    EXPECT_GT(halves, 0) << board.dump();
+    EXPECT_THAT(forced(1020, "six-kind")[0].fields["spinResult"].dump(),
+                testing::HasSubstr(R"("winLineNum":6)"));
+    EXPECT_EQ(forced(1020, "bonus-big")[1].fields["bigWin"], 1);
 }
 
 // The coin names the picks, the other two coins the faces it did not show, and the tiles left closed get
@@ -445,7 +498,8 @@ TEST(Dealers, ThePyramidsRoundsAddUpAndEndOnlyAtAnExitOrTheTop) {
     }
 }
 
-// Each row lists five stones; the pick is one of them, a win-all adds up all five, its own and an end's too.
+// Each row lists five stones; the pick is one of them, a win-all adds up all five, its own and an end's
+// too.
 TEST(Dealers, TheStonesOfEachRowHoldThePickAndEndOnlyAtAnEndOrTheTop) {
     const std::tuple<std::string, std::size_t, int> cases[] = {
         {"bonus-five-stages", 5, 0}, {"bonus-end-1", 1, 3}, {"bonus-end-5", 5, 3}, {"bonus-win-all", 0, 0}};
@@ -538,6 +592,91 @@ TEST(Dealers, TheShellsEndAtABlackOrAThirdPinkPearlAndASapphireDoubles) {
     EXPECT_FALSE(nearMiss.has("bonusGameWay"));
     EXPECT_EQ(countOn(Json::array({nearMiss["board"][4]}), "160401"), 0);
     EXPECT_GT(countOn(Json::array({nearMiss["board"][0]}), "160401"), 0);
+}
+
+// Tiles are turned until the first lion, and the fourteen hold what the picks and the rest show.
+TEST(Dealers, TheTilesEndAtTheFirstLionAndAddUpToTheWin) {
+    for (const std::string name :
+         {"bonus", "bonus-big", "bonus-mega", "tiles-first-pick", "bonus-half-visible"}) {
+        const Replies replies = forced(1009, name);
+        const Json result = replies[1].fields["result"];
+        const std::vector<Json> picks = result["winAwards"].items();
+        Coins win = 0;
+        for (std::size_t pick = 0; pick < picks.size(); ++pick) {
+            EXPECT_EQ(picks[pick]["type"] == 2, pick + 1 == picks.size()) << name;
+            EXPECT_EQ(picks[pick]["winBetNum"], picks[pick]["betNum"].int64() * betNum) << name;
+            win += picks[pick]["winBetNum"].int64();
+        }
+        EXPECT_EQ(picks.size() + result["awards"].size(), 14) << name;
+        EXPECT_EQ(result["winTotleBet"], win) << name;
+        EXPECT_EQ(replies[1].win, win) << name;
+        EXPECT_EQ(replies[1].fields["bigWin"], name == "bonus-big"    ? 1
+                                               : name == "bonus-mega" ? 2
+                                                                      : 0)
+            << name;
+    }
+    EXPECT_EQ(forced(1009, "tiles-first-pick")[1].fields["result"]["winAwards"].size(), 1);
+
+    const Json camera = forced(1009, "random-wild")[0].fields;
+    EXPECT_EQ(camera["dhWildPos"].size(), 3);
+    for (const Json& cell : camera["dhWildPos"].items()) EXPECT_EQ(shownAt(camera["board"], cell), "110901");
+
+    // Both feature symbols are two cells tall, and may show only one half.
+    const auto cut = [](const Json& board, const std::string& id) {
+        return std::ranges::any_of(board.items(), [&](const Json& column) {
+            return column[0] == Json(id + "_1") || column[3] == Json(id + "_2");
+        });
+    };
+    EXPECT_TRUE(cut(forced(1009, "bonus-half-visible")[0].fields["board"], "160901"));
+    EXPECT_TRUE(cut(forced(1009, "free-half-visible")[0].fields["board"], "190901"));
+
+    const Json withBig = forced(1009, "bonus-with-big")[0].fields;
+    EXPECT_EQ(withBig["bigWin"], 1);
+    EXPECT_TRUE(withBig.has("bonusGameWay"));
+    const Json nearMiss = forced(1009, "near-miss")[0].fields;
+    EXPECT_FALSE(nearMiss.has("bonusGameWay"));
+    EXPECT_EQ(countOn(Json::array({nearMiss["board"][3]}), "160901_1") +
+                  countOn(Json::array({nearMiss["board"][3]}), "160901_2"),
+              0);
+}
+
+// The picks end at the exit or after the fourteenth jar, and what the jars left show may run short of them.
+TEST(Dealers, TheJarsEndAtTheExitOrAfterAllFourteenAndAddUpToTheTotal) {
+    for (const std::string name :
+         {"jar-exit", "all-jars", "short-awards", "bonus", "bonus-big", "bonus-mega"}) {
+        SCOPED_TRACE(name);
+        const Reply reply = forced(1014, name)[1];
+        const Json result = reply.fields["result"];
+        const std::vector<Json> picks = result["winAwards"].items();
+        Coins score = 0;
+        int exits = 0;
+        for (const Json& pick : picks) {
+            exits += pick["type"] == 2;
+            EXPECT_GT(pick["winBetNum"].int64(), pick["betNum"].int64());
+            score += pick["winBetNum"].int64();
+        }
+        const bool endsAtExit = picks.back()["type"] == 2;
+        EXPECT_EQ(exits, endsAtExit ? 1 : 0);
+        EXPECT_TRUE(endsAtExit || picks.size() == 14);
+        if (name == "jar-exit") EXPECT_TRUE(endsAtExit);
+        if (name == "all-jars") EXPECT_FALSE(endsAtExit);
+        const std::size_t left = 14 - picks.size();
+        if (name == "short-awards") {
+            EXPECT_LT(result["awards"].size(), left);
+        } else if (name == "jar-exit") {
+            EXPECT_EQ(result["awards"].size(), left);
+        }
+        EXPECT_EQ(result["winTotleBet"], score * betNum);
+        EXPECT_EQ(reply.win, score * betNum);
+        if (name.starts_with("bonus"))
+            EXPECT_EQ(reply.fields["bigWin"], name == "bonus-big" ? 1 : name == "bonus-mega" ? 2 : 0);
+    }
+
+    // The bonus on reels 2 and 3 keeps the player waiting, and reel 4 has none.
+    const Json nearMiss = forced(1014, "near-miss")[0].fields;
+    EXPECT_FALSE(nearMiss.has("bonusGameWay"));
+    EXPECT_EQ(countOn(Json::array({nearMiss["board"][3]}), "161401"), 0);
+    EXPECT_GT(countOn(Json::array({nearMiss["board"][1], nearMiss["board"][2]}), "161401"), 1);
 }
 
 TEST(Dealers, EveryArrowHasAHitAndEveryOtherTargetAValue) {

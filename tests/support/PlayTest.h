@@ -103,6 +103,18 @@ protected:
         game->tap(button);
     }
 
+    // The practice server deals a spin that wins the bonus game, whose reply holds this result; the game is
+    // opened by its start pop-up's button.
+    void enterBonus(std::string_view result, std::string_view playButton, Coins coin = 250'000) {
+        answer("bonusGame", {fmt::format(R"({{"msgid":"bonusGame","statusCode":0,"act":3,"param":{{"coin":{},
+            "bigWin":0,"result":{}}}}})",
+                                         coin, result)});
+        game->force("bonus");
+        spin();
+        game->until(playButton);
+        game->tap(playButton);
+    }
+
     // From now on the requests of that id are answered by these frames, in turn.
     void answer(std::string msgid, std::vector<std::string> frames) {
         game->server().filterReplies(

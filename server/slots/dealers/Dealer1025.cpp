@@ -16,6 +16,7 @@ public:
     WolfHunt() : BatchDealer(1025) {
         offer("energy", {.spin = [this](const Spin& spin) { return stonesOn(spin.board) > 0; }});
         offer("bonus-mega", {.bonus = true, .featureWin = WinSize::mega});
+        offer("bonus-with-big", {.bonus = true, .win = WinSize::big});
         offer("bonus-one-picture", {.bonus = true, .featureWin = {}, .game = [this](const Bonus& bonus) {
                                         return std::ssize(bonus.picks) == fragments_[winner(bonus) - 1];
                                     }});

@@ -27,6 +27,7 @@ PickBoard::PickBoard(PickBoardStyle style)
         } else {
             backs_.push_back(&addChild<Sprite>(0, style_.back, place));
         }
+        backs_.back()->setScale(style_.itemScale);
     }
 }
 
@@ -40,14 +41,16 @@ Task PickBoard::play(std::vector<Coins> prizes, int picks) {
     });
     // A list that runs out ends the picking.
     if (left > 0) counted.raise(sum_, left = 0);
+    if (style_.othersAfterOpening)
+        co_await waitUntil([this] { return !lastOpening_ || lastOpening_->movement().empty(); });
     co_await wait(style_.beforeOthers);
     co_await openOthers();
     co_await wait(style_.afterOthers);
 }
 
 Task PickBoard::reveal(int item, Coins prize, bool last) {
-    open(item);
-    addPrize(item, prize);
+    open(item, prize);
+    addPrize(item, prize).setTint(style_.prizeTint);
     if (!count_) co_return;
     Task count = count_(sum_ - prize, sum_);
     if (last) {
@@ -66,29 +69,39 @@ Label& PickBoard::addPrize(int item, Coins prize) {
     return label;
 }
 
-Node& PickBoard::open(int item) {
+Node& PickBoard::open(int item, std::optional<Coins> prize) {
     const Vec2 place = style_.places[item];
     if (style_.closed) {
         backs_[item]->removeFromParent();
     } else {
         backs_[item]->setVisible(false);
     }
-    if (style_.opening) glim::play(style_.opening, *this, place, style_.openingDepth);
-    return addChild<Sprite>(0, style_.faces[item], place);
+    if (style_.opening) lastOpening_ = glim::play(style_.opening, *this, place, style_.openingDepth);
+    const std::string face = style_.faceOf && prize ? style_.faceOf(*prize) : style_.faces.at(item);
+    Node& shown = addChild<Sprite>(0, face, place);
+    shown.setScale(style_.itemScale);
+    return shown;
+}
+
+std::optional<Coins> PickBoard::otherPrize(std::size_t j) const {
+    const std::vector<Coins>& others = style_.others;
+    if (j < others.size()) return others[j];
+    if (style_.othersRepeat && !others.empty()) return others[j % others.size()];
+    return {};
 }
 
 // They open in their turns as their own numbers say, so the places of picked items leave gaps.
 Task PickBoard::openOthers() {
     const std::vector<int> rest = pick_.rest();
-    const std::vector<Coins>& others = style_.others;
     const Seconds start = scheduler().now();
     if (!rest.empty() && !style_.othersSound.empty()) musicPlay().playThemeSound(style_.othersSound);
     for (std::size_t j = 0; j < rest.size(); ++j) {
         const int item = rest[j];
+        const std::optional<Coins> prize = otherPrize(j);
+        if (!prize && style_.missingStayCovered) continue;
         co_await waitUntil([&] { return scheduler().now() - start >= style_.otherStep * (item + 1); });
-        greyOut(open(item));
-        const bool shown = j < others.size() || (style_.othersRepeat && !others.empty());
-        if (shown) addPrize(item, others[j % others.size()]).setTint(Color::rgb(144, 144, 144));
+        greyOut(open(item, prize));
+        if (prize) addPrize(item, *prize).setTint(style_.otherTint);
     }
 }
 

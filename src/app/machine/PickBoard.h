@@ -6,6 +6,7 @@
 #include "app/machine/ScriptedPick.h"
 #include "app/machine/Theme.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Layout.h"
 
 namespace glim {
 
@@ -13,20 +14,27 @@ struct PickBoardStyle {
     std::string back;                // every item's; none for an item that `closed` covers
     Animation closed;                // loops over each item until it opens
     std::vector<std::string> faces;  // by item
-    std::vector<Vec2> places;        // by item, from the board's origin
+    // The picture that a prize opens on, in place of the item's face.
+    std::function<std::string(Coins)> faceOf;
+    std::vector<Vec2> places;  // by item, from the board's origin
     Size itemSize;
     ScriptedPick::Release release = ScriptedPick::Release::inside;
     Animation opening;     // over an item as it opens
     int openingDepth = 1;  // above 3, it lies over the prize that it uncovers
+    double itemScale = 1;  // its back and its face
     DigitAtlas digits;
     double prizeScale = 1;
-    Vec2 prizeOffset;           // from the item's place
-    bool plainPrizes = false;   // without thousands separators
-    std::vector<Coins> others;  // what the items that were not picked show, in their order
-    bool othersRepeat = false;  // from the first again, when there are more items than others
-    std::string othersSound;    // of the theme, as they begin to open
+    Vec2 prizeOffset;                 // from the item's place
+    bool plainPrizes = false;         // without thousands separators
+    Color prizeTint;                  // of a prize that was picked
+    std::vector<Coins> others;        // what the items that were not picked show, in their order
+    bool othersRepeat = false;        // from the first again, when there are more items than others
+    bool missingStayCovered = false;  // those beyond `others`; else they open grey and empty
+    Color otherTint = Color::rgb(144, 144, 144);
+    std::string othersSound;  // of the theme, as they begin to open
     Seconds beforeOthers = 0.5s;
-    Seconds otherStep = 0.2s;  // times the item's number, from 1
+    bool othersAfterOpening = false;  // the wait begins once the last pick's opening has ended
+    Seconds otherStep = 0.2s;         // times the item's number, from 1
     Seconds afterOthers = 1s;
 };
 
@@ -46,13 +54,15 @@ public:
 
 private:
     Task reveal(int item, Coins prize, bool last);
-    Node& open(int item);
+    Node& open(int item, std::optional<Coins> prize);
+    std::optional<Coins> otherPrize(std::size_t j) const;
     Label& addPrize(int item, Coins prize);
     Task openOthers();
 
     const PickBoardStyle style_;
     std::vector<Node*> backs_;
     ScriptedPick& pick_;
+    Handle<Armature> lastOpening_;
     Coins sum_ = 0;
     std::function<Task(Coins, Coins)> count_;
     Task lastCount_;

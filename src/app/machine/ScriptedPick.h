@@ -12,8 +12,8 @@ namespace glim {
 
 class ScriptedPick : public Node {
 public:
-    // Where a touch that began on an item must end to pick it; with `whereItEnds`, the item that it ends on is
-    // picked, whichever it began on; with `notAwaited`, the touch picks as it begins.
+    // Where a touch that began on an item must end to pick it; with `whereItEnds`, the item that it ends on
+    // is picked, whichever it began on; with `notAwaited`, the touch picks as it begins.
     enum class Release { anywhere, inside, whereItEnds, notAwaited };
     // Shows an entry at an item. Both count from 0, the items in the order of their areas.
     using Reveal = std::function<Task(int item, int entry)>;
@@ -25,10 +25,11 @@ public:
     Task play(int entries, Reveal reveal);
     // The items that have not been picked, in order.
     const std::vector<int>& rest() const { return rest_; }
+    // Picks the item, if any may be picked, that a touch has ended on, wherever it began; on the screen.
+    void pickWhereItEnded(Vec2 end);
 
 private:
     void pick(int item);
-    void pickWhereItEnded(Vec2 end);
 
     std::vector<Button*> areas_;
     std::vector<int> rest_;

@@ -174,8 +174,9 @@ Task SlotMachineLayer::runBonus() {
     beginFeature(theme_.bonus.trigger, gscene().hud());
     gscene().counters().piles().hide();
     co_await celebrateBonus();
-    gscene().showUI(false);
+    if (!theme_.bonus.hudStaysForStartPopup) gscene().showUI(false);
     co_await presentBonus();
+    co_await leaveBonus();
     collectMiniGameCoins();
 }
 
@@ -189,7 +190,9 @@ Task SlotMachineLayer::presentBonus() {
         co_await gone(start);
     }
     gscene().showSidePanels(false);
+    co_await enterBonus();
     const Task reply = askEarly ? earlyReply : requestBonus();
+    onBonusRequested();
     co_await reply;
     co_await playBonusGame();
     if (freeSpinsFrom_) co_return;  // the free spins that it has won are its prize

@@ -96,6 +96,12 @@ protected:
     virtual Task celebrateBonus() { return celebrate(theme_.bonus.trigger.celebration); }
     // Start pop-up, request, game, big win and end pop-up. The prize is credited when it ends.
     virtual Task presentBonus();
+    // The request is on its way; a game whose first screen waits for the reply may open it now.
+    virtual void onBonusRequested() {}
+    // The start pop-up has gone, and the game is yet to be asked for: the machine makes way for it.
+    virtual Task enterBonus() { return {}; }
+    // The end pop-up has gone, and the prize is yet to be credited: the machine comes back.
+    virtual Task leaveBonus() { return {}; }
     // Keeps what the game will show, and gives its total. Throws JsonError.
     virtual Coins readBonus(const Json& /*result*/) { return 0; }
     // The reply is in. Ends when the game's screen has gone.
@@ -140,6 +146,9 @@ protected:
         return roundProps_.add(node);
     }
     Armature& playEffeft(const Animation& animation, Vec2 point, int depth = SlotZorder::effectDepth);
+    // Counts part of the spin's win before its result, while the reels rest: the balance lacks the rest of
+    // outcome().win until the result counts it in.
+    void showInterimWin(Coins win);
     FeaturePopup& openPopup(const PopupStyle& style, Coins amount);
 
     // One turn of the reels, up to their rest: on the server's answer to `act`, or on a stored outcome.

@@ -70,24 +70,26 @@ std::array<Pixel, shadesAcross + 1> shadesOf(std::span<const ColorStop> stops) {
 
 }  // namespace
 
-template <class Visit, class Prepare>
-void SoftwarePainter::eachRow(std::span<const Vec2> polygon, Visit visit, Prepare prepare) {
+void SoftwarePainter::addRows(std::span<const Vec2> polygon, int piece) {
     Extent height;
     for (const Vec2 corner : polygon) height.include(corner.y);
     const auto [top, bottom] = height.pixels(clip_.origin.y, clip_.origin.y + clip_.size.height);
-    spans_.clear();
-    std::size_t pixels = 0;
+    std::size_t pixels =
+        spans_.empty() ? 0 : spans_.back().offset + (spans_.back().right - spans_.back().left);
     for (int y = top; y < bottom; ++y) {
         const auto [left, right] = crossSection(polygon, y + 0.5001).pixels(clip_.left(), clip_.right());
         if (left < right) {
-            spans_.push_back({y, left, right, pixels});
+            spans_.push_back({y, left, right, piece, pixels});
             pixels += right - left;
         }
     }
+}
 
-    prepare(pixels);
-
-    // A large polygon's rows are shared out in parts of about the same number of pixels.
+template <class Visit>
+void SoftwarePainter::visitRows(Visit visit) {
+    const std::size_t pixels =
+        spans_.empty() ? 0 : spans_.back().offset + (spans_.back().right - spans_.back().left);
+    // Many rows are shared out in parts of about the same number of pixels.
     constexpr std::size_t pixelsInAPart = 12'000;
     const int parts = static_cast<int>(std::min<std::size_t>(workers_.size(), pixels / pixelsInAPart + 1));
     while (scratch_.size() < static_cast<std::size_t>(parts))
@@ -100,12 +102,21 @@ void SoftwarePainter::eachRow(std::span<const Vec2> polygon, Visit visit, Prepar
             visit(Row{.first = {span->left + 0.5, span->y + 0.5},
                       .target = {&frame_.pixels[span->y * frame_.width + span->left],
                                  static_cast<std::size_t>(span->right - span->left)},
+                      .piece = span->piece,
                       .offset = span->offset,
                       .scratch = scratch});
         }
     };
     if (parts == 1) return visitPart(0);
     workers_.run(parts, visitPart);
+}
+
+template <class Visit, class Prepare>
+void SoftwarePainter::eachRow(std::span<const Vec2> polygon, Visit visit, Prepare prepare) {
+    spans_.clear();
+    addRows(polygon);
+    prepare(spans_.empty() ? 0 : spans_.back().offset + (spans_.back().right - spans_.back().left));
+    visitRows(visit);
 }
 
 void SoftwarePainter::begin(Size pixels) {
@@ -205,21 +216,30 @@ void SoftwarePainter::stroke(std::span<const Vec2> points, std::span<const Vec2>
     if (stops.size() < 2 || stops.back().across <= stops.front().across) return;
     const auto shades = shadesOf(stops);
     const double low = stops.front().across, high = stops.back().across;
+    struct Piece {
+        Vec2 from, way;
+        double scale;
+    };
+    std::vector<Piece> pieces;
+    spans_.clear();
     for (std::size_t i = 1; i < points.size(); ++i) {
         const Vec2 from = points[i - 1], way = points[i] - from;
         const double width = across(way, sides[i - 1]);
         if (std::abs(width) < 1e-6) continue;
-        const double scale = shadesAcross / ((high - low) * width),
-                     offset = low * shadesAcross / (high - low);
-        const std::array piece{from + sides[i - 1] * low, points[i] + sides[i] * low,
-                               points[i] + sides[i] * high, from + sides[i - 1] * high};
-        eachRow(piece, [&](const Row& row) {
-            double shade = across(way, row.first - from) * scale - offset + 0.5;
-            for (std::size_t x = 0; x < row.target.size(); ++x, shade -= way.y * scale)
-                row.scratch[x] = shades[std::clamp(static_cast<int>(shade), 0, shadesAcross)];
-            blendRow(row.scratch.data(), row.target, {});
-        });
+        pieces.push_back({from, way, shadesAcross / ((high - low) * width)});
+        addRows(std::array{from + sides[i - 1] * low, points[i] + sides[i] * low, points[i] + sides[i] * high,
+                           from + sides[i - 1] * high},
+                static_cast<int>(pieces.size()) - 1);
     }
+    // The pieces share no pixel, so all their rows are drawn at once.
+    const double offset = low * shadesAcross / (high - low);
+    visitRows([&](const Row& row) {
+        const Piece& piece = pieces[row.piece];
+        double shade = across(piece.way, row.first - piece.from) * piece.scale - offset + 0.5;
+        for (std::size_t x = 0; x < row.target.size(); ++x, shade -= piece.way.y * piece.scale)
+            row.scratch[x] = shades[std::clamp(static_cast<int>(shade), 0, shadesAcross)];
+        blendRow(row.scratch.data(), row.target, {});
+    });
 }
 
 // The polygon's pixels are taken aside, drawn on there, and put back.

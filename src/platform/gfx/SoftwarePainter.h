@@ -31,16 +31,21 @@ private:
     struct Row {
         Vec2 first;                // the middle of its first pixel
         std::span<Pixel> target;   // its pixels
+        int piece;                 // which of the polygons whose rows are drawn together
         std::size_t offset;        // how many pixels the polygon's rows above it have
         std::span<Pixel> scratch;  // room for the pixels that are about to be laid on
     };
     struct Span {
-        int y, left, right;
+        int y, left, right, piece;
         std::size_t offset;
     };
 
     // Calls `visit(row)` for each row of the frame that a convex polygon covers inside the clip; a large
     // polygon's rows at once on several threads. Polygons that share an edge share no pixel and leave no gap.
+    // The rows of polygons that share no pixel can be gathered, and drawn at once.
+    void addRows(std::span<const Vec2> polygon, int piece = 0);
+    template <class Visit>
+    void visitRows(Visit visit);
     template <class Visit, class Prepare = void (*)(std::size_t)>
     void eachRow(
         std::span<const Vec2> polygon, Visit visit, Prepare prepare = [](std::size_t) {});

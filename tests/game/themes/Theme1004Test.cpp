@@ -35,14 +35,7 @@ struct Theme1004 : PlayTest {
     std::string picture(Cell cell) { return reels().symbolAt(cell)->image().name; }
 
     void enterShells(const std::string& result) {
-        answer("bonusGame",
-               {fmt::format(R"({{"msgid":"bonusGame","statusCode":0,"act":3,"param":{{"coin":250000,
-            "bigWin":0,"result":{}}}}})",
-                            result)});
-        game->force("bonus");
-        spin();
-        game->until("1004_ui_btn_play");
-        game->tap("1004_ui_btn_play");
+        enterBonus(result, "1004_ui_btn_play");
         game->until("stage1WinBetLabel");
     }
 

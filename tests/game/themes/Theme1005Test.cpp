@@ -3,6 +3,7 @@
 #include "app/publicdata/MusicPlay.h"
 #include "platform/core/Runtime.h"
 #include "tests/support/PlayTest.h"
+#include "tests/support/SpinReplies.h"
 
 namespace glim::test {
 namespace {
@@ -20,20 +21,19 @@ const std::string bonusBoard =
 
 std::string paidSpin(std::string_view shown, std::string_view fields, Coins coin = 100'000, Coins win = 0,
                      std::string_view lines = "", int level = 1, Coins levelAward = 0) {
-    return fmt::format(R"({{"msgid":"spin","statusCode":0,"act":2,"param":{{"coin":{},"exp":600,"level":{},
-        "needExp":10000,"levelAward":{},"bigWin":0,"board":{},{}"spinResult":{{"winTotal":{},"spinWins":[{}]}}}}}})",
-                       coin, level, levelAward, shown, fields, win, lines);
+    return SpinReply{.coin = coin,
+                     .board = std::string(shown),
+                     .result = fmt::format(R"({{"winTotal":{},"spinWins":[{}]}})", win, lines),
+                     .fields = std::string(fields),
+                     .level = level,
+                     .levelAward = levelAward}
+        .text();
 }
 
 std::string batch(int spins, std::string_view fields = "") {
-    std::string boards, results;
-    for (int i = 0; i < spins; ++i) {
-        boards += fmt::format("{}{}", i ? "," : "", board);
-        results += fmt::format("{}{{\"winTotal\":0,\"spinWins\":[]}}", i ? "," : "");
-    }
-    return fmt::format(R"({{"msgid":"spin","statusCode":0,"act":3,"param":{{"coin":99250,"exp":600,"level":1,
-        "needExp":10000,"bigWin":0,{}"totalWinBet":0,"boards":[{}],"spinResults":[{}]}}}})",
-                       fields, boards, results);
+    return SpinReply{
+        .act = 3, .coin = 99'250, .boards = std::vector(spins, board), .fields = std::string(fields)}
+        .text();
 }
 
 struct Theme1005 : PlayTest {

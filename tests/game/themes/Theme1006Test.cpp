@@ -1,6 +1,7 @@
 // The angel's wilds, the free spins that the bonus symbols' way decides, and when the reels stop.
 #include "platform/core/Runtime.h"
 #include "tests/support/PlayTest.h"
+#include "tests/support/SpinReplies.h"
 
 namespace glim::test {
 namespace {
@@ -18,28 +19,20 @@ const std::string bonusBoard =
     ["100601","100602","100603","100604"]])";
 
 std::string paidSpin(std::string_view board, std::string_view fields) {
-    return fmt::format(R"({{"msgid":"spin","statusCode":0,"act":2,"param":{{"coin":99400,"exp":600,"level":1,
-        "needExp":10000,"levelAward":0,"bigWin":0,"board":{},{}"spinResult":{{"winTotal":0,"spinWins":[]}}}}}})",
-                       board, fields);
+    return SpinReply{.board = std::string(board), .fields = std::string(fields)}.text();
 }
 
 // Every free spin pays 100 on the top line but the last, which loses.
 std::string batch(int spins) {
-    std::string boards, results;
-    for (int i = 1; i <= spins; ++i) {
-        const bool last = i == spins;
-        boards += fmt::format("{}{}", i > 1 ? "," : "",
-                              last ? losingBoard : R"([["100601","100602","100603","100604"],
+    SpinReply batch{.act = 3, .totalWinBet = 100 * (spins - 1)};
+    for (int i = 1; i < spins; ++i) {
+        batch.boards.push_back(R"([["100601","100602","100603","100604"],
             ["100601","100606","100607","100608"],["100601","100602","100603","100604"],
             ["100605","100606","100607","100608"],["100601","100602","100603","100604"]])");
-        results += fmt::format(
-            "{}{}", i > 1 ? "," : "",
-            last ? R"({"winTotal":0,"spinWins":[]})"
-                 : R"({"winTotal":100,"spinWins":[{"winLineWay":"1_1,2_1,3_1,4_1,5_1","winLineNum":3}]})");
+        batch.results.push_back(topLineWin);
     }
-    return fmt::format(R"({{"msgid":"spin","statusCode":0,"act":3,"param":{{"coin":99400,"exp":600,"level":1,
-        "needExp":10000,"bigWin":0,"totalWinBet":{},"boards":[{}],"spinResults":[{}]}}}})",
-                       100 * (spins - 1), boards, results);
+    batch.boards.push_back(losingBoard);
+    return batch.text();
 }
 
 struct Theme1006 : PlayTest {

@@ -1,6 +1,7 @@
 // The free spins that the bonus cells count, the auto spins that they use, and the storm behind them.
 #include "platform/core/Runtime.h"
 #include "tests/support/PlayTest.h"
+#include "tests/support/SpinReplies.h"
 
 namespace glim::test {
 namespace {
@@ -24,24 +25,12 @@ std::string boardWithBonus(int cells) {
     return "[" + columns + "]";
 }
 
-constexpr const char* noWin = R"({"winTotal":0,"spinWins":[]})";
-
-std::string paidSpin(std::string_view board, std::string_view fields, int bigWin = 0,
-                     std::string_view result = noWin) {
-    return fmt::format(R"({{"msgid":"spin","statusCode":0,"act":2,"param":{{"coin":99400,"exp":600,"level":1,
-        "needExp":10000,"levelAward":0,"bigWin":{},"board":{},{}"spinResult":{}}}}})",
-                       bigWin, board, fields, result);
+std::string paidSpin(std::string_view board, std::string_view fields) {
+    return SpinReply{.board = std::string(board), .fields = std::string(fields)}.text();
 }
 
 std::string batch(int spins) {
-    std::string boards, results;
-    for (int i = 1; i <= spins; ++i) {
-        boards += fmt::format("{}{}", i > 1 ? "," : "", boardWithBonus(0));
-        results += fmt::format("{}{}", i > 1 ? "," : "", noWin);
-    }
-    return fmt::format(R"({{"msgid":"spin","statusCode":0,"act":3,"param":{{"coin":99400,"exp":600,"level":1,
-        "needExp":10000,"bigWin":0,"totalWinBet":0,"boards":[{}],"spinResults":[{}]}}}})",
-                       boards, results);
+    return SpinReply{.act = 3, .boards = std::vector(spins, boardWithBonus(0))}.text();
 }
 
 struct Theme1011 : PlayTest {

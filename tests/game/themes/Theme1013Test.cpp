@@ -2,6 +2,7 @@
 // never comes, and the free spins that the scatters count.
 #include "app/machine/FeaturePopup.h"
 #include "tests/support/PlayTest.h"
+#include "tests/support/SpinReplies.h"
 
 namespace glim::test {
 namespace {
@@ -9,9 +10,7 @@ namespace {
 constexpr Coins balance = 99'400;
 
 std::string paidSpin(std::string_view trigger, std::string_view board) {
-    return fmt::format(R"({{"msgid":"spin","statusCode":0,"act":2,"param":{{"coin":{},"exp":600,"level":1,
-        "needExp":10000,"levelAward":0,"bigWin":0,{}"board":{},"spinResult":{{"winTotal":0,"spinWins":[]}}}}}})",
-                       balance, trigger, board);
+    return SpinReply{.coin = balance, .board = std::string(board), .fields = std::string(trigger)}.text();
 }
 
 const std::string bonusBoard =
@@ -159,17 +158,16 @@ TEST_F(Theme1013, ACoinPickWhoseReplyNeverComesClosesOnTheTimeOut) {
 // The scatters' count goes to the pop-up as it stands; the batch is asked for by act 4 and its total
 // credited.
 TEST_F(Theme1013, TheScattersCountIsTheNumberOfFreeSpins) {
-    std::string boards, results;
-    for (int i = 0; i < 3; ++i) {
-        boards += fmt::format("{}{}", i ? "," : "", bonusBoard);
-        results += fmt::format(
-            "{}{}", i ? "," : "",
-            R"({"winTotal":400,"spinWins":[{"winLineWay":"1_1,2_1,3_1,4_1,5_1","winLineNum":3}]})");
-    }
-    const std::string batch = fmt::format(R"({{"msgid":"spin","statusCode":0,"act":4,"param":{{"coin":{},
-        "exp":600,"level":1,"needExp":10000,"bigWin":0,"scatterNum":5,"totalWinBet":1200,"boards":[{}],
-        "spinResults":[{}]}}}})",
-                                          balance, boards, results);
+    const std::string batch =
+        SpinReply{.act = 4,
+                  .coin = balance,
+                  .boards = std::vector<std::string>(3, bonusBoard),
+                  .results = std::vector<std::string>(
+                      3, R"({"winTotal":400,"spinWins":[{"winLineWay":"1_1,2_1,3_1,4_1,5_1",
+                                                "winLineNum":3}]})"),
+                  .totalWinBet = 1200,
+                  .fields = R"("scatterNum":5,)"}
+            .text();
     answerAll({{"spin", {paidSpin(R"("scatterNum":3,)", scatterBoard), batch}}});
     spin();
     game->until("start_btn", 20s);

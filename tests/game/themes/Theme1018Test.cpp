@@ -2,6 +2,7 @@
 // the sweeping light.
 #include "platform/core/Runtime.h"
 #include "tests/support/PlayTest.h"
+#include "tests/support/SpinReplies.h"
 
 namespace glim::test {
 namespace {
@@ -30,25 +31,17 @@ const std::string bonusBoard =
     ["101801","101802","161801_2","161801_1"]])";
 
 std::string paidSpin(std::string_view board, std::string_view fields) {
-    return fmt::format(R"({{"msgid":"spin","statusCode":0,"act":2,"param":{{"coin":99550,"exp":600,"level":1,
-        "needExp":10000,"levelAward":0,"bigWin":0,"board":{},{}"spinResult":{{"winTotal":0,"spinWins":[]}}}}}})",
-                       board, fields);
+    return SpinReply{.coin = 99'550, .board = std::string(board), .fields = std::string(fields)}.text();
 }
 
+// The board with a wild column pays 100 on the top line.
 std::string batch(const std::vector<std::string>& boards) {
-    std::string listed, results;
-    for (std::size_t i = 0; i < boards.size(); ++i) {
-        const bool wins = boards[i] == wildColumnBoard;
-        listed += fmt::format("{}{}", i > 0 ? "," : "", boards[i]);
-        results += fmt::format(
-            "{}{}", i > 0 ? "," : "",
-            wins ? R"({"winTotal":100,"spinWins":[{"winLineWay":"1_1,2_1,3_1,4_1,5_1","winLineNum":3}]})"
-                 : R"({"winTotal":0,"spinWins":[]})");
+    SpinReply batch{.act = 3, .coin = 99'550, .boards = boards};
+    for (const std::string& board : boards) {
+        batch.results.push_back(board == wildColumnBoard ? topLineWin : noWin);
+        if (board == wildColumnBoard) batch.totalWinBet += 100;
     }
-    const auto wins = std::ranges::count(boards, wildColumnBoard);
-    return fmt::format(R"({{"msgid":"spin","statusCode":0,"act":3,"param":{{"coin":99550,"exp":600,"level":1,
-        "needExp":10000,"bigWin":0,"totalWinBet":{},"boards":[{}],"spinResults":[{}]}}}})",
-                       100 * wins, listed, results);
+    return batch.text();
 }
 
 struct Theme1018 : PlayTest {

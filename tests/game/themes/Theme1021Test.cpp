@@ -1,5 +1,6 @@
 // The stars that bring experience, the fairies' wheel, and the count on the free-spin pop-up.
 #include "tests/support/PlayTest.h"
+#include "tests/support/SpinReplies.h"
 
 namespace glim::test {
 namespace {
@@ -8,10 +9,11 @@ constexpr Coins balance = 90000;
 constexpr const char* bonusBoard = R"([["102101","102102","102103"],["102104","162101","102105"],
     ["162101","102106","102107"],["102108","102109","162101"],["102101","102102","102103"]])";
 
+// Each spin brings the player to 500 points of experience.
 std::string paidSpin(std::string_view fields, std::string_view board = bonusBoard) {
-    return fmt::format(R"({{"msgid":"spin","statusCode":0,"act":2,"param":{{"coin":{},"level":1,
-        "needExp":10000,"levelAward":0,"bigWin":0,{},"board":{},"spinResult":{{"winTotal":0,"spinWins":[]}}}}}})",
-                       balance, fields, board);
+    return SpinReply{
+        .coin = balance, .board = std::string(board), .fields = std::string(fields) + ",", .exp = 500}
+        .text();
 }
 
 struct Theme1021 : PlayTest {
@@ -22,7 +24,7 @@ struct Theme1021 : PlayTest {
 
 TEST_F(Theme1021, StarsBringTheExperienceThatTheBarHeldBackBeforeTheSpinEnds) {
     const std::string stars =
-        R"("exp":500,"addExp":300,"expDhWildPos":[{"posCol":1,"posRow":1},{"posCol":3,"posRow":2},{"posCol":5,"posRow":3}])";
+        R"("addExp":300,"expDhWildPos":[{"posCol":1,"posRow":1},{"posCol":3,"posRow":2},{"posCol":5,"posRow":3}])";
     answer("spin", {paidSpin(stars, R"([["102101","102102","102103"],["102104","102105","102106"],
         ["102107","102108","102109"],["102101","102102","102103"],["102104","102105","102106"]])")});
     spin();
@@ -40,7 +42,7 @@ TEST_F(Theme1021, StarsBringTheExperienceThatTheBarHeldBackBeforeTheSpinEnds) {
 
 TEST_F(Theme1021, TheWheelRestsOnTheServersSectorAndItsEndShowsPrizeBetAndTotal) {
     const int bet = scene().hud().bets.curBetNum();
-    answerAll({{"spin", {paidSpin(R"("exp":500,"bonusGameWay":1)")}},
+    answerAll({{"spin", {paidSpin(R"("bonusGameWay":1)")}},
                {"bonusGame",
                 {fmt::format(R"({{"msgid":"bonusGame","statusCode":0,"act":3,"param":{{
                     "coin":{},"bigWin":0,"result":{{"winTotleBet":{},
@@ -68,7 +70,7 @@ TEST_F(Theme1021, TheWheelRestsOnTheServersSectorAndItsEndShowsPrizeBetAndTotal)
 
 // The server's count, not a fixed ten.
 TEST_F(Theme1021, TheFreeSpinStartShowsTheCountThatWasWon) {
-    answer("spin", {paidSpin(R"("exp":500,"scatterNum":12)", R"([["192101","102102","102103"],
+    answer("spin", {paidSpin(R"("scatterNum":12)", R"([["192101","102102","102103"],
         ["102104","102105","102106"],["102107","192101","102109"],["102101","102102","102103"],
         ["102104","102105","192101"]])")});
     spin();

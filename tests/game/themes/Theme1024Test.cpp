@@ -3,6 +3,7 @@
 #include "app/machine/FeaturePopup.h"
 #include "platform/core/Runtime.h"
 #include "tests/support/PlayTest.h"
+#include "tests/support/SpinReplies.h"
 
 namespace glim::test {
 namespace {
@@ -15,10 +16,7 @@ const std::string bonusBoard =
     ["102401","102402","102403","102404"]])";
 
 std::string paidSpin() {
-    return fmt::format(R"({{"msgid":"spin","statusCode":0,"act":2,"param":{{"coin":{},"exp":600,"level":1,
-        "needExp":10000,"levelAward":0,"bigWin":0,"bonusGameWay":1,"board":{},
-        "spinResult":{{"winTotal":0,"spinWins":[]}}}}}})",
-                       balance, bonusBoard);
+    return SpinReply{.coin = balance, .board = bonusBoard, .fields = R"("bonusGameWay":1,)"}.text();
 }
 
 std::string wheelReply(Coins coin, std::string_view result) {
@@ -29,18 +27,14 @@ std::string wheelReply(Coins coin, std::string_view result) {
 
 // Every free spin pays 100 on the top line.
 std::string batch(int spins) {
-    std::string boards, results;
-    for (int i = 0; i < spins; ++i) {
-        boards += fmt::format("{}{}", i ? "," : "", R"([["102401","102402","102403","102404"],
+    return SpinReply{.act = 4,
+                     .coin = balance,
+                     .boards = std::vector<std::string>(spins, R"([["102401","102402","102403","102404"],
             ["102401","102406","102407","102408"],["102401","102402","102403","102404"],
-            ["102405","102406","102407","102408"],["102401","102402","102403","102404"]])");
-        results += fmt::format(
-            "{}{}", i ? "," : "",
-            R"({"winTotal":100,"spinWins":[{"winLineWay":"1_1,2_1,3_1,4_1,5_1","winLineNum":3}]})");
-    }
-    return fmt::format(R"({{"msgid":"spin","statusCode":0,"act":4,"param":{{"coin":{},"exp":600,"level":1,
-        "needExp":10000,"bigWin":0,"totalWinBet":{},"boards":[{}],"spinResults":[{}]}}}})",
-                       balance, 100 * spins, boards, results);
+            ["102405","102406","102407","102408"],["102401","102402","102403","102404"]])"),
+                     .results = std::vector<std::string>(spins, topLineWin),
+                     .totalWinBet = 100 * spins}
+        .text();
 }
 
 struct Theme1024 : PlayTest {

@@ -1,0 +1,91 @@
+#include "app/theme1020/TokenGame.h"
+
+#include <fmt/format.h>
+
+#include "app/machine/FeaturePopup.h"
+#include "app/publicdata/Config.h"
+#include "app/publicdata/MusicPlay.h"
+#include "app/theme1020/Descriptor.h"
+#include "platform/core/Runtime.h"
+
+namespace glim::theme1020 {
+namespace {
+
+constexpr int baskets = 12;
+constexpr Coins chestPrize = 8400;
+constexpr Seconds countTime = 1.6s;
+// A frame longer than a second still counts as one.
+constexpr FrameRate countRate{.whole = true, .above60 = 59, .least = 1};
+
+// A digit label in place of one of the layout's, in its parent and at its place.
+Label& replaceByDigits(Layout& layout, std::string_view name, const DigitAtlas& digits, std::string newName) {
+    Label& old = layout.label(name);
+    Node& parent = old.parent() ? *old.parent() : layout;
+    const Vec2 place = old.position();
+    old.removeFromParent();
+    Label& label = parent.addChild<GlyphLabel>(1, "0", digits.image, digits.cell);
+    label.setPosition(place).setName(std::move(newName));
+    return label;
+}
+
+PickBoardStyle woodpile(Node& pile, std::vector<Coins> others) {
+    PickBoardStyle style{.back = "1020_extract_item_1.png",
+                         .faceOf = prizePicture,
+                         .itemSize = {150, 130},
+                         .release = ScriptedPick::Release::anywhere,
+                         .opening = {"1020_extract_anim_in", "1020_extract_anim_in_active_11"},
+                         .itemScale = config().Device_Is_Ipad ? 1.0 : 0.9,
+                         .digits = smallDigits,
+                         .prizeOffset = {0, -35},
+                         .plainPrizes = true,
+                         .prizeTint = gold,
+                         .others = std::move(others),
+                         .othersRepeat = true,
+                         .missingStayCovered = true,
+                         .otherTint = Color::white(),
+                         .othersSound = "bonus_fp",
+                         .beforeOthers = 1s,
+                         .othersAfterOpening = true,
+                         .otherStep = 0s,
+                         .afterOthers = 3s};
+    for (int tag = 1; tag <= baskets; ++tag) {
+        Node* const placeholder = pile.childByTag(tag);
+        style.places.push_back(placeholder ? placeholder->position() : Vec2{});
+        if (placeholder) placeholder->removeFromParent();
+    }
+    return style;
+}
+
+}  // namespace
+
+std::string prizePicture(Coins prize) {
+    if (prize >= chestPrize) return "1020_extract_item_6.png";
+    return fmt::format("1020_extract_item_{}.png", dice().between(2, 5));
+}
+
+TokenGame::TokenGame(std::vector<Coins> others)
+    : layout_(addChild<Layout>(0, "theme1020_minigame")),
+      winlabel_(replaceByDigits(layout_, "win_label", smallDigits, "winlabel")),
+      timelabel_(replaceByDigits(layout_, "timerlabel", bigDigits, "timelabel")),
+      board_(layout_.node("wood_layer")
+                 .addChild<PickBoard>(1, woodpile(layout_.node("wood_layer"), std::move(others)))),
+      score_(*this, [this](Coins shown) { winlabel_.setText(atlasText(shown)); }) {
+    winlabel_.setAnchor({0, 0.5}).setTint(gold).setScale(1.6);
+    timelabel_.setScale(0.7);
+    board_.counted.listen(*this, [this](Coins, int left) { timelabel_.setText(std::to_string(left)); });
+    board_.countWith([this](Coins, Coins to) { return countTo(to); });
+    musicPlay().playBonusMusic();
+}
+
+Task TokenGame::play(std::vector<Coins> prizes) {
+    timelabel_.setText(std::to_string(prizes.size()));
+    const int picks = static_cast<int>(prizes.size());
+    co_await board_.play(std::move(prizes), picks);
+}
+
+Task TokenGame::countTo(Coins sum) {
+    musicPlay().playThemeSound("bonus_fp", 1s);
+    co_await score_.countTo(sum, countTime, countRate);
+}
+
+}  // namespace glim::theme1020
