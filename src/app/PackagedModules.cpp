@@ -25,6 +25,7 @@
 #include "app/theme1021/Machine.h"
 #include "app/theme1022/Machine.h"
 #include "app/theme1024/Machine.h"
+#include "app/theme1025/Machine.h"
 
 namespace glim {
 
@@ -56,6 +57,7 @@ void addPackagedModules(Modules& modules) {
     modules.add<theme1021::Machine>("theme1021.SlotMachineLayer");
     modules.add<theme1022::Machine>("theme1022.SlotMachineLayer");
     modules.add<theme1024::Machine>("theme1024.SlotMachineLayer");
+    modules.add<theme1025::Machine>("theme1025.SlotMachineLayer");
 }
 
 }  // namespace glim

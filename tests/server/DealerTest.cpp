@@ -333,6 +333,48 @@ TEST(Dealers, TheCakesPayTheirAwardBesideTheBoardsOwnWin) {
     EXPECT_EQ(forced(1005, "free-50")[1].fields["boards"].size(), 50);
 }
 
+// Stones charge the column by thirds and a full one is the hunt, whose picks clear the winner first and only;
+// the wolf on the three middle reels brings the free spins, and the two can come together only when forced.
+TEST(Dealers, TheMinesStonesHuntAndPack) {
+    const Json hunt = dealerOf(1025).rules.file["hunt"];
+    const Json charged = forced(1025, "energy")[0].fields;
+    const int power = charged["engNum"].integer();
+    EXPECT_THAT(power, testing::AnyOf(17, 34));
+    EXPECT_EQ(charged["poolBet"], hunt["base"].integer() * betNum * power / 50);
+    EXPECT_TRUE(charged["bonusGameWay"].isNull());
+
+    for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+        const Replies replies = forced(1025, "bonus", seed);
+        ASSERT_EQ(replies.size(), 2u);
+        EXPECT_EQ(replies[0].fields["engNum"], 50);
+        EXPECT_EQ(replies[0].fields["bonusGameWay"], 1);
+        const Json result = replies[1].fields["result"];
+        const int winner = result["winPicType"].integer();
+        EXPECT_EQ(result["winTotleBet"],
+                  hunt["base"].integer() * hunt["multipliers"][winner - 1].integer() * betNum);
+        std::map<int, std::set<int>> cleared;
+        for (const Json& pick : result["choosePics"].items())
+            EXPECT_TRUE(cleared[pick["picType"].integer()].insert(pick["picPos"].integer()).second) << seed;
+        for (const auto& [picture, fragments] : cleared) {
+            const bool whole = std::ssize(fragments) == hunt["fragments"][picture - 1].integer();
+            EXPECT_EQ(whole, picture == winner) << seed << " picture " << picture;
+        }
+        EXPECT_EQ(result["choosePics"][result["choosePics"].size() - 1]["picType"], winner);
+    }
+
+    const Replies free = forced(1025, "free");
+    ASSERT_EQ(free.size(), 2u);
+    EXPECT_EQ(free[0].fields["scatterNum"], 10);
+    EXPECT_TRUE(free[0].fields["bonusGameWay"].isNull());
+    for (const int column : {2, 3, 4}) {
+        const auto cells = free[0].fields["board"][column - 1].items();
+        EXPECT_TRUE(std::ranges::any_of(cells, [](const Json& cell) {
+            return cell.text().starts_with("112501");
+        })) << column;
+    }
+    EXPECT_EQ(forced(1025, "bonus-and-free").size(), 3u);
+}
+
 TEST(Dealers, TallSymbolsCountTheirPartsFromTheBottom) {
     const auto showsInRow = [](int theme, const std::string& scenario, int row, const std::string& entry) {
         return std::ranges::any_of(forced(theme, scenario)[0].fields["board"].items(),
