@@ -78,6 +78,14 @@ struct AnticipationStyle {
     std::optional<int> firstPairUpTo;
     std::optional<int> soundAgainAt;  // the suspense starts over as the glow reaches that column
     InFreeSpins inFreeSpins = InFreeSpins::never;
+    // The glow that the reels put on one column stands on a later one instead, unless a scatter in a third
+    // column shows that the reels mean the scatters.
+    struct Skip {
+        int from;
+        int to;
+        int unlessScatterIn;
+    };
+    std::optional<Skip> glowSkip;
 };
 
 // What a winning symbol does while its line is on show.
