@@ -23,7 +23,13 @@ private:
     }
 
     void annotate(const Spin& spin, Reply& reply) const override {
-        if (spin.wildEvent) reply.fields.set("spinResult", reply.fields["spinResult"].set("isRestEle", 1));
+        if (!spin.wildEvent) return;
+        // The cells stand in the result, beside the mark.
+        Json result = reply.fields["spinResult"];
+        result.set("isRestEle", 1).set("dhWildPos", reply.fields["dhWildPos"].isNull() ? Json::array()
+                                                                                          : reply.fields["dhWildPos"]);
+        reply.fields.set("spinResult", result);
+        reply.fields.set("dhWildPos", Json());
     }
 
     void refillWilds(Spin& spin, int count, Random& random) const {

@@ -20,15 +20,15 @@ const WhirlStyle refillStyle{.wild = wildFigure,
 
 Machine::Machine() : SlotMachineLayer(describe()) {}
 
-// Only a paid spin refills the board. Its reels stop on plain decoys where the wilds will land; the cells
-// that the reply names off the board have been left out already.
+// Only a paid spin refills the board, and its result names the cells. The reels stop on plain decoys where
+// the wilds will land; cells off the board are left out.
 void Machine::readReply(SpinReply& reply) {
     Outcome& paid = reply.spins.front();
     refills_ = spinKind() == SpinKind::paid && paid.result["isRestEle"].integer(0) > 0;
-    for (Outcome& spin : reply.spins) {
-        if (!refills_) spin.dhWildPos.clear();
-        for (const Cell cell : spin.dhWildPos) spin.board[cell] = {dice().between(firstLowId, lastDecoyId)};
-    }
+    for (Outcome& spin : reply.spins) spin.dhWildPos.clear();
+    if (!refills_) return;
+    paid.dhWildPos = parseCells(paid.result["dhWildPos"], paid.board);
+    for (const Cell cell : paid.dhWildPos) paid.board[cell] = {dice().between(firstLowId, lastDecoyId)};
 }
 
 Task Machine::onReelsAtRest() {
