@@ -99,8 +99,9 @@ TEST_F(Theme1012, TheWheelRestsExactlyOnTheSectorOfThePrize) {
         tapWhenUp("start_btn");
         tapWhenUp("spin_btn");
         EXPECT_EQ(requests("bonusGame").back()["param"]["betNum"], bet);
-        game->until("collect_btn", 30s);
+        game->until("the prize", [&] { return game->text("win_label") == atlasText(prize); }, 30s);
         EXPECT_DOUBLE_EQ(game->node("disk").rotation(), angle);
+        game->until("collect_btn", 10s);
         EXPECT_EQ(game->text("winlabel"), atlasText(prize * bet));
         EXPECT_EQ(game->text("timerlabel"), std::to_string(bet));
         settle();
