@@ -18,8 +18,10 @@
 #include "app/theme1011/Machine.h"
 #include "app/theme1012/Machine.h"
 #include "app/theme1013/Machine.h"
+#include "app/theme1014/Machine.h"
 #include "app/theme1016/Machine.h"
 #include "app/theme1018/Machine.h"
+#include "app/theme1019/Machine.h"
 #include "app/theme1020/Machine.h"
 #include "app/theme1021/Machine.h"
 #include "app/theme1022/Machine.h"
@@ -47,9 +49,11 @@ void addPackagedModules(Modules& modules) {
     modules.add<theme1008::Machine>("theme1008.SlotMachineLayer");
     modules.add<theme1009::Machine>("theme1009.SlotMachineLayer");
     modules.add<theme1010::Machine>("theme1010.SlotMachineLayer");
+    modules.add<theme1014::Machine>("theme1014.SlotMachineLayer");
     modules.add<theme1016::Machine>("theme1016.SlotMachineLayer");
     modules.add<theme1016::Machine>("theme1016.SlotMachineLayerGambler");
     modules.add<theme1018::Machine>("theme1018.SlotMachineLayer");
+    modules.add<theme1019::Machine>("theme1019.SlotMachineLayer");
     modules.add<theme1020::Machine>("theme1020.SlotMachineLayer");
     modules.add<theme1021::Machine>("theme1021.SlotMachineLayer");
     modules.add<theme1022::Machine>("theme1022.SlotMachineLayer");

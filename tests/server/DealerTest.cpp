@@ -111,6 +111,10 @@ void expectHonest(const Json& rules, const Reply& reply) {
     const Json& fields = reply.fields;
     std::vector<Json> boards = fields["boards"].items(), results = fields["spinResults"].items();
     if (fields.has("board")) boards = {fields["board"]}, results = {fields["spinResult"]};
+    for (const Json& reSpin : fields["freeSpins"].items()) {
+        boards.push_back(reSpin["freeBoard"]);
+        results.push_back(reSpin);
+    }
     Coins shown = 0;
     for (std::size_t i = 0; i < boards.size(); ++i) {
         expectWholeTallSymbols(rules, boards[i]);
@@ -257,6 +261,52 @@ TEST(Dealers, TheGladesStarsNearMissesAndBigWins) {
     EXPECT_EQ(forced(1021, "wheel-big").back().fields["bigWin"], 1);
 }
 
+// A first reel of gold brings re-spins in the paid reply, which hold every pot and wild where it lies; their
+// total is credited with the reply but left out of its balance, and their big win is theirs alone.
+TEST(Dealers, TheGoldRushHoldsItsGoldAndWildsAndCreditsItsReSpinsWithThePaidSpin) {
+    const auto held = [](const Json& from, const Json& to) {
+        for (std::size_t c = 0; c < from.size(); ++c)
+            for (std::size_t r = 0; r < from[c].size(); ++r) {
+                if (from[c][r] == "101910" || from[c][r] == "111901")
+                    EXPECT_EQ(to[c][r], from[c][r]) << c << r;
+            }
+    };
+    for (const std::string name : {"re-spins", "re-spins-big", "re-spins-level-up"}) {
+        SCOPED_TRACE(name);
+        const Replies replies = forced(1019, name);
+        ASSERT_EQ(replies.size(), 1u);
+        const Json& paid = replies[0].fields;
+        EXPECT_EQ(countOn(Json::array({paid["board"][0]}), "101910"), 4);
+        EXPECT_FALSE(paid.has("bonusGameWay"));
+        EXPECT_EQ(paid["scatterNum"], 0);
+        const std::vector<Json> reSpins = paid["freeSpins"].items();
+        ASSERT_THAT(reSpins.size(), AllOf(Ge(1u), Le(3u)));
+        Coins total = 0;
+        Json last = paid["board"];
+        for (const Json& reSpin : reSpins) {
+            held(last, reSpin["freeBoard"]);
+            last = reSpin["freeBoard"];
+            total += reSpin["winTotal"].int64();
+        }
+        EXPECT_EQ(replies[0].shownLater, total);
+        EXPECT_EQ(replies[0].win, paid["spinResult"]["winTotal"].int64() + total);
+        EXPECT_EQ(paid["bigWin"], name == "re-spins-big" ? 1 : 0);
+    }
+
+    // Never with the wheel or free spins, by chance.
+    Random random(7);
+    const Dealer& dealer = dealerOf(1019);
+    int rushes = 0;
+    for (int i = 0; i < 20'000; ++i) {
+        const Round round = dealer.deal(random);
+        if (round.spins.size() < 2) continue;
+        ++rushes;
+        EXPECT_FALSE(round.bonus.has_value());
+        EXPECT_TRUE(round.freeSpins.empty());
+    }
+    EXPECT_GT(rushes, 30);
+}
+
 // Each cake names its award beside the board's own win, which the reply's result keeps; the award is graded.
 TEST(Dealers, TheCakesPayTheirAwardBesideTheBoardsOwnWin) {
     const std::tuple<std::string, int, int> cases[] = {{"cake-2x", 1, 0},
@@ -291,6 +341,16 @@ TEST(Dealers, TallSymbolsCountTheirPartsFromTheBottom) {
     EXPECT_TRUE(showsInRow(1007, "tall-cut-top", 1, "100710_1"));
     EXPECT_TRUE(showsInRow(1007, "tall-cut-bottom", 4, "100710_2"));
     EXPECT_TRUE(showsInRow(1003, "bonus-half-visible", 4, "160301_2"));
+    // Theme 1014 has five tall symbols: one of them stands cut by the edge.
+    const auto showsCut = [](const std::string& scenario, int row, const std::string& part) {
+        return std::ranges::any_of(
+            forced(1014, scenario)[0].fields["board"].items(), [&](const Json& column) {
+                const std::string cell = column[row - 1].text();
+                return cell.size() == 8 && cell.starts_with("1014") && cell.ends_with(part);
+            });
+    };
+    EXPECT_TRUE(showsCut("tall-cut-top", 1, "_1"));
+    EXPECT_TRUE(showsCut("tall-cut-bottom", 4, "_2"));
 }
 
 TEST(Dealers, WheelsStopOnTheSectorWhosePrizeTheyPay) {
@@ -608,6 +668,45 @@ TEST(Dealers, TheTilesEndAtTheFirstLionAndAddUpToTheWin) {
     EXPECT_EQ(countOn(Json::array({nearMiss["board"][3]}), "160901_1") +
                   countOn(Json::array({nearMiss["board"][3]}), "160901_2"),
               0);
+}
+
+// The picks end at the exit or after the fourteenth jar, and what the jars left show may run short of them.
+TEST(Dealers, TheJarsEndAtTheExitOrAfterAllFourteenAndAddUpToTheTotal) {
+    for (const std::string name :
+         {"jar-exit", "all-jars", "short-awards", "bonus", "bonus-big", "bonus-mega"}) {
+        SCOPED_TRACE(name);
+        const Reply reply = forced(1014, name)[1];
+        const Json result = reply.fields["result"];
+        const std::vector<Json> picks = result["winAwards"].items();
+        Coins score = 0;
+        int exits = 0;
+        for (const Json& pick : picks) {
+            exits += pick["type"] == 2;
+            EXPECT_GT(pick["winBetNum"].int64(), pick["betNum"].int64());
+            score += pick["winBetNum"].int64();
+        }
+        const bool endsAtExit = picks.back()["type"] == 2;
+        EXPECT_EQ(exits, endsAtExit ? 1 : 0);
+        EXPECT_TRUE(endsAtExit || picks.size() == 14);
+        if (name == "jar-exit") EXPECT_TRUE(endsAtExit);
+        if (name == "all-jars") EXPECT_FALSE(endsAtExit);
+        const std::size_t left = 14 - picks.size();
+        if (name == "short-awards") {
+            EXPECT_LT(result["awards"].size(), left);
+        } else if (name == "jar-exit") {
+            EXPECT_EQ(result["awards"].size(), left);
+        }
+        EXPECT_EQ(result["winTotleBet"], score * betNum);
+        EXPECT_EQ(reply.win, score * betNum);
+        if (name.starts_with("bonus"))
+            EXPECT_EQ(reply.fields["bigWin"], name == "bonus-big" ? 1 : name == "bonus-mega" ? 2 : 0);
+    }
+
+    // The bonus on reels 2 and 3 keeps the player waiting, and reel 4 has none.
+    const Json nearMiss = forced(1014, "near-miss")[0].fields;
+    EXPECT_FALSE(nearMiss.has("bonusGameWay"));
+    EXPECT_EQ(countOn(Json::array({nearMiss["board"][3]}), "161401"), 0);
+    EXPECT_GT(countOn(Json::array({nearMiss["board"][1], nearMiss["board"][2]}), "161401"), 1);
 }
 
 TEST(Dealers, EveryArrowHasAHitAndEveryOtherTargetAValue) {

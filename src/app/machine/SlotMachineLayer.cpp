@@ -64,10 +64,12 @@ void SlotMachineLayer::onTouchMoved(const Touch& touch) {
 
 Task SlotMachineLayer::playRound() {
     serverCoins_.reset();
+    reSpinsWin_.reset();
     co_await askAndTurn(SpinKind::paid, paidSpinAct);
     co_await spinAgain();
 
-    Earned result{.win = outcome_.win, .total = reply_.coin - levelAwardDue()};
+    Earned result{.win = reSpinsWin_.value_or(outcome_.win),
+                  .total = reply_.coin + reSpinsWin_.value_or(0) - levelAwardDue()};
     if (bigWinDue_ != BigWinClass::none) {
         result.bigWinScore = result.win;
         if (theme_.bonus.trigger.bigWin == TriggerBigWin::cancelsFeature) bonusWon_ = false;
@@ -80,7 +82,10 @@ Task SlotMachineLayer::playRound() {
     pauseAfterRound_ =
         result.bigWinScore && !levelUpDue_ ? theme_.pauses.afterBigWin : pause(theme_.pauses.nextAutoSpin);
     if (result.bigWinScore) {
-        co_await showBigWin(BigWin::Origin::spin, bigWinDue_, result);
+        // Re-spins wait for their lines, as the last of a batch does.
+        const auto origin = reSpinsWin_ ? BigWin::Origin::reSpins : BigWin::Origin::spin;
+        const Seconds lead = reSpinsWin_ ? pause(theme_.pauses.beforeFreeSpinBigWin) : Seconds{};
+        co_await showBigWin(origin, bigWinDue_, result, lead);
         if (!freeSpinsTriggered() || theme_.bigWin.pilesBeforeFreeSpins)
             gscene().counters().piles().instantPileCoins(result.win, true);
     }
@@ -89,13 +94,14 @@ Task SlotMachineLayer::playRound() {
     co_await levelUpIfDue();
     if (bonusWon_) co_await runBonus();
     if (freeSpinsTriggered()) co_await runFreeSpins();
+    if (bonusWon_) co_await runBonus();  // won by the free spins' batch
     endRound();
 }
 
 void SlotMachineLayer::endRound() {
     roundProps_.dismissAll();
     levelUpDue_.reset();
-    bonusWon_ = inFreeSpins_ = lastFreeSpinShown_ = false;
+    bonusWon_ = inFreeSpins_ = lastFreeSpinShown_ = replaying_ = false;
     freeSpinsWon_ = 0;
     freeSpinsFrom_.reset();
     onRoundEnd();
@@ -133,6 +139,24 @@ Task SlotMachineLayer::turnTo(SpinKind kind, Outcome stored) {
     co_await bringToRest(theme_.anticipation.inFreeSpins != InFreeSpins::never);
 }
 
+Task SlotMachineLayer::replayStored(std::vector<Outcome> spins, Seconds between) {
+    if (spins.empty()) co_return;
+    Coins won = 0;
+    for (const Outcome& spin : spins) won += spin.win;
+    // The server has credited them already: a reset on the way puts the balance where it stands.
+    if (serverCoins_) {
+        serverCoins_ = *serverCoins_ + won;
+        gscene().counters().followServer(*serverCoins_);
+    }
+    replaying_ = true;
+    for (Outcome& spin : spins) {
+        co_await wait(between);
+        co_await turnTo(SpinKind::free, std::move(spin));
+    }
+    replaying_ = false;
+    reSpinsWin_ = won;
+}
+
 void SlotMachineLayer::startSpin(SpinKind kind) {
     Hud& hud = gscene().hud();
     spinKind_ = kind;
@@ -148,6 +172,8 @@ void SlotMachineLayer::startSpin(SpinKind kind) {
     reels_.makeSpin();
     if (free) hud.setEveryFreeSpinWin({});
     if (!free && !hud.autoSpinning() && (forCoins() || theme_.stopButtonInGambler)) hud.showStopButton(true);
+    if (free && !firstFreeSpin_ && !hud.autoSpinning() && theme_.stopPanelInFreeSpins)
+        hud.showStopButton(true);
     onSpinStart(kind);
 }
 
@@ -174,7 +200,11 @@ void SlotMachineLayer::receiveResult(const Json& message, int act) {
     } else {
         gameData().updateGoldExpLevel(reply_.coin, earned.exp, earned.level);
     }
-    if (!inFreeSpins_) noteTriggers();
+    if (!inFreeSpins_) {
+        noteTriggers();
+    } else if (theme_.bonus.flagOnEveryReply) {
+        bonusWon_ = triggers(reply_, theme_.bonus.trigger);
+    }
 }
 
 void SlotMachineLayer::noteTriggers() {
@@ -259,7 +289,7 @@ Task SlotMachineLayer::onReelsAtRest() {
 
 Task SlotMachineLayer::showResult(Earned result) {
     // The reply's class, not the show: a big win that a feature drops still quiets the banner.
-    const bool big = reply_.bigWin != BigWinClass::none && spinKind_ == SpinKind::paid;
+    const bool big = reply_.bigWin != BigWinClass::none && (spinKind_ == SpinKind::paid || reSpinsWin_);
     lines_.addWinLines(outcome_, big, bonusWon_ && theme_.bonus.silencesLines);
     co_await onLinesDrawn();
     if (!result.bigWinScore || !theme_.bigWin.defersResult) gscene().counters().showResultEarned(result);
