@@ -26,8 +26,8 @@ private:
         if (!spin.wildEvent) return;
         // The cells stand in the result, beside the mark.
         Json result = reply.fields["spinResult"];
-        result.set("isRestEle", 1).set("dhWildPos", reply.fields["dhWildPos"].isNull() ? Json::array()
-                                                                                          : reply.fields["dhWildPos"]);
+        result.set("isRestEle", 1)
+            .set("dhWildPos", reply.fields["dhWildPos"].isNull() ? Json::array() : reply.fields["dhWildPos"]);
         reply.fields.set("spinResult", result);
         reply.fields.set("dhWildPos", Json());
     }

@@ -97,7 +97,8 @@ Theme describe() {
                    .afterFreeSpins = 0.5s},
         .freeSpins = {.trigger = {.by = Trigger::By::scatterNum,
                                   .autoSpins = {.atEnd = true, .atBigWinEnd = true, .restsAtZero = true},
-                                  .celebration = dance(ScatterId, {"1012_191201_anim", "1007_190701_anim_hit"})},
+                                  .celebration =
+                                      dance(ScatterId, {"1012_191201_anim", "1007_190701_anim_hit"})},
                       .act = 4,
                       .start = popup("theme1012_fsstart", {"start_btn"}, "", 275),
                       .end = freeEnd},

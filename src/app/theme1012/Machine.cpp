@@ -37,8 +37,8 @@ Task Machine::onReelsAtRest() {
         co_return;
     }
     for (const Cell cell : outcome().dhWildPos) outcome().board[cell] = {WildId};
-    auto& refill =
-        untilNextSpin(addChild<WildWhirl>(SlotZorder::effectDepth, reels(), refillStyle, outcome().dhWildPos));
+    auto& refill = untilNextSpin(
+        addChild<WildWhirl>(SlotZorder::effectDepth, reels(), refillStyle, outcome().dhWildPos));
     co_await refill.executeSpecialEvent();
 }
 

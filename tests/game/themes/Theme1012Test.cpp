@@ -8,16 +8,17 @@ namespace {
 
 constexpr Coins balance = 90000;
 constexpr const char* wildFigure = "1012_111201_anim";
-constexpr const char* bonusBoard = R"([["161201","101202","101203","101204"],["101205","101206","101207","101208"],
+constexpr const char* bonusBoard =
+    R"([["161201","101202","101203","101204"],["101205","101206","101207","101208"],
     ["101209","161201","101201","101202"],["101203","101204","101205","101206"],
     ["101207","101208","161201","101209"]])";
 
 // The server has put wilds at (1,1) and (3,2); a line of them on the second row wins.
 std::string refillSpin(std::string_view cells) {
-    const std::string result = fmt::format(
-        R"({{"winTotal":100,"isRestEle":1,"dhWildPos":{},)"
-        R"("spinWins":[{{"winLineWay":"1_2,2_2,3_2,4_2,5_2","winLineNum":3}}]}})",
-        cells);
+    const std::string result =
+        fmt::format(R"({{"winTotal":100,"isRestEle":1,"dhWildPos":{},)"
+                    R"("spinWins":[{{"winLineWay":"1_2,2_2,3_2,4_2,5_2","winLineNum":3}}]}})",
+                    cells);
     return SpinReply{.coin = balance,
                      .board = R"([["111201","101201","101202","101203"],["101204","101201","101205","101206"],
         ["101207","111201","101208","101209"],["101202","101201","101203","101204"],
@@ -38,7 +39,8 @@ struct Theme1012 : PlayTest {
 
 TEST_F(Theme1012, TheReelsStopOnDecoysAndTheWildsOrbitTheMiddleBeforeTheLinesShow) {
     // A cell off the board is skipped.
-    answer("spin", {refillSpin(R"([{"posCol":1,"posRow":1},{"posCol":3,"posRow":2},{"posCol":7,"posRow":9}])")});
+    answer("spin",
+           {refillSpin(R"([{"posCol":1,"posRow":1},{"posCol":3,"posRow":2},{"posCol":7,"posRow":9}])")});
     spin();
     game->wait(1.5s);
     EXPECT_FALSE(stopEnabled());
@@ -58,7 +60,8 @@ TEST_F(Theme1012, TheReelsStopOnDecoysAndTheWildsOrbitTheMiddleBeforeTheLinesSho
 
     // Two wilds: the last turn ends at 3.1 s, eighteen symbols fly back from 3.6 s, 0.1 s apart, and the
     // spin settles 0.5 s after the last of them.
-    game->until("the settled spin", [this] { return scene().idle(); }, 10s);
+    game->until(
+        "the settled spin", [this] { return scene().idle(); }, 10s);
     EXPECT_TRUE(playing(wildFigure).empty() || playing(wildFigure).size() == 1u);  // the winning wild's own
     for (const Cell cell : {Cell{1, 1}, Cell{3, 2}}) EXPECT_EQ(picture(cell), "111201.png");
     for (const Cell cell : Board(5, 4).cells()) EXPECT_TRUE(reels().symbolAt(cell)->visible());
@@ -77,7 +80,8 @@ TEST_F(Theme1012, ARefillWithoutCellsEmptiesTheBoardAndFillsItAgain) {
     game->wait(0.5s);
     for (const Cell cell : Board(5, 4).cells()) EXPECT_FALSE(reels().symbolAt(cell)->visible());
     EXPECT_TRUE(playing(wildFigure).empty());
-    game->until("the settled spin", [this] { return scene().idle(); }, 10s);
+    game->until(
+        "the settled spin", [this] { return scene().idle(); }, 10s);
     for (const Cell cell : Board(5, 4).cells()) EXPECT_TRUE(reels().symbolAt(cell)->visible());
 }
 
@@ -89,17 +93,19 @@ TEST_F(Theme1012, TheWheelRestsExactlyOnTheSectorOfThePrize) {
     for (const auto& [prize, angle] : cases) {
         SCOPED_TRACE(prize);
         scene().counters().renewTotalCoin(balance);
-        answerAll({{"spin", {SpinReply{.coin = balance, .board = bonusBoard, .fields = R"("bonusGameWay":1,)"}
-                                 .text()}},
-                   {"bonusGame",
-                    {fmt::format(R"({{"msgid":"bonusGame","statusCode":0,"act":3,"param":{{
+        answerAll(
+            {{"spin",
+              {SpinReply{.coin = balance, .board = bonusBoard, .fields = R"("bonusGameWay":1,)"}.text()}},
+             {"bonusGame",
+              {fmt::format(R"({{"msgid":"bonusGame","statusCode":0,"act":3,"param":{{
                     "coin":{},"bigWin":0,"result":{{"winTotleBet":{},"winBonusAward":{{"betNum":{}}}}}}}}})",
-                                 balance + prize * bet, prize * bet, prize)}}});
+                           balance + prize * bet, prize * bet, prize)}}});
         spin();
         tapWhenUp("start_btn");
         tapWhenUp("spin_btn");
         EXPECT_EQ(requests("bonusGame").back()["param"]["betNum"], bet);
-        game->until("the prize", [&] { return game->text("win_label") == atlasText(prize); }, 30s);
+        game->until(
+            "the prize", [&] { return game->text("win_label") == atlasText(prize); }, 30s);
         EXPECT_DOUBLE_EQ(game->node("disk").rotation(), angle);
         game->until("collect_btn", 10s);
         EXPECT_EQ(game->text("winlabel"), atlasText(prize * bet));
