@@ -16,6 +16,7 @@
 #include "app/theme1009/Machine.h"
 #include "app/theme1010/Machine.h"
 #include "app/theme1011/Machine.h"
+#include "app/theme1012/Machine.h"
 #include "app/theme1013/Machine.h"
 #include "app/theme1014/Machine.h"
 #include "app/theme1016/Machine.h"
@@ -44,6 +45,7 @@ void addPackagedModules(Modules& modules) {
     modules.add<theme1005::Machine>("theme1005.SlotMachineLayer");
     modules.add<theme1006::Machine>("theme1006.SlotMachineLayer");
     modules.add<theme1011::Machine>("theme1011.SlotMachineLayer");
+    modules.add<theme1012::Machine>("theme1012.SlotMachineLayer");
     modules.add<theme1013::Machine>("theme1013.SlotMachineLayer");
     modules.add<theme1007::Machine>("theme1007.SlotMachineLayer");
     modules.add<theme1008::Machine>("theme1008.SlotMachineLayer");

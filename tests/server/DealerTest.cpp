@@ -691,6 +691,28 @@ TEST(Dealers, TheShellsEndAtABlackOrAThirdPinkPearlAndASapphireDoubles) {
     EXPECT_GT(countOn(Json::array({nearMiss["board"][0]}), "160401"), 0);
 }
 
+// The refill names its wilds inside the result, and each sector of the wheel pays the prize that it shows.
+TEST(Dealers, Theme1012RefillsInsideTheResultAndPaysEachSectorsPrize) {
+    const Json refill = forced(1012, "refill")[0].fields;
+    const Json result = refill["spinResult"];
+    EXPECT_EQ(result["isRestEle"], 1);
+    EXPECT_FALSE(refill.has("dhWildPos"));
+    ASSERT_EQ(result["dhWildPos"].size(), 3);
+    for (const Json& cell : result["dhWildPos"].items()) EXPECT_EQ(shownAt(refill["board"], cell), "111201");
+    const Json none = forced(1012, "refill-no-cells")[0].fields["spinResult"];
+    EXPECT_EQ(none["isRestEle"], 1);
+    EXPECT_EQ(none["dhWildPos"].size(), 0);
+
+    const Coins prizes[] = {3000, 32000, 2500, 4000, 2000, 16000, 1500, 1000, 8000};
+    for (int sector = 1; sector <= 9; ++sector) {
+        SCOPED_TRACE(sector);
+        const Json award = forced(1012, "sector-" + std::to_string(sector)).back().fields["result"];
+        EXPECT_EQ(award["winBonusAward"]["betNum"].int64(), prizes[sector - 1]);
+        EXPECT_EQ(award["winTotleBet"].int64(), prizes[sector - 1] * betNum);
+    }
+    EXPECT_GE(forced(1012, "wheel-big").back().fields["bigWin"].integer(), 1);
+}
+
 // Tiles are turned until the first lion, and the fourteen hold what the picks and the rest show.
 TEST(Dealers, TheTilesEndAtTheFirstLionAndAddUpToTheWin) {
     for (const std::string name :

@@ -81,6 +81,14 @@ struct AnticipationStyle {
     // A later run on a column that the bonus watches, while the first of its columns lacks it, is the
     // scatter's: with this, the glow moves on to the scatter's next column, from its centre.
     std::optional<Vec2> scatterGlowAhead;
+    // The glow that the reels put on one column stands on a later one instead, unless a scatter in a third
+    // column shows that the reels mean the scatters.
+    struct Skip {
+        int from;
+        int to;
+        int unlessScatterIn;
+    };
+    std::optional<Skip> glowSkip;
 };
 
 // What a winning symbol does while its line is on show.
