@@ -81,6 +81,11 @@ struct AnticipationStyle {
     // A later run on a column that the bonus watches, while the first of its columns lacks it, is the
     // scatter's: with this, the glow moves on to the scatter's next column, from its centre.
     std::optional<Vec2> scatterGlowAhead;
+    // The mirror of that: a later run on a column that the scatter watches alone, while the scatter's first
+    // column lacks it, is the bonus's, and the glow moves on to the bonus's next column.
+    std::optional<Vec2> bonusGlowAhead;
+    // Where the glow of a later run stands on its own column; without one, where the first run's does.
+    std::optional<Vec2> laterGlowOffset;
 };
 
 // What a winning symbol does while its line is on show.
