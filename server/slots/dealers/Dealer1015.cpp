@@ -56,7 +56,8 @@ private:
             const bool matched = ++marks[*next] == marksNeeded_.at(*next);
             const bool last = matched || std::ssize(bonus.picks) + 1 == allowed;
             if (matched) bonus.win = prizes_.at(*next);
-            bonus.picks.push_back({*next, last ? std::vector<int>(next + 1, tiles.end()) : std::vector<int>{}});
+            bonus.picks.push_back(
+                {*next, last ? std::vector<int>(next + 1, tiles.end()) : std::vector<int>{}});
             if (last) break;
         }
         return bonus;

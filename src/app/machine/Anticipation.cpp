@@ -52,12 +52,12 @@ void Anticipation::onBonusThree(int col) {
         musicPlay().playBonusThreeEft();
         glow_->setPosition(grid_.columnCenter(col) + style_.glow.offset);
         return;
-    } else if (const std::optional<int> ahead =
-                   columnAhead(col, style_.bonus, SymbolKind::bonus, style_.scatter, style_.scatterGlowAhead)) {
+    } else if (const std::optional<int> ahead = columnAhead(col, style_.bonus, SymbolKind::bonus,
+                                                            style_.scatter, style_.scatterGlowAhead)) {
         glow_->setPosition(grid_.columnCenter(*ahead) + *style_.scatterGlowAhead);
         return;
-    } else if (const std::optional<int> ahead =
-                   columnAhead(col, style_.scatter, SymbolKind::scatter, style_.bonus, style_.bonusGlowAhead)) {
+    } else if (const std::optional<int> ahead = columnAhead(col, style_.scatter, SymbolKind::scatter,
+                                                            style_.bonus, style_.bonusGlowAhead)) {
         glow_->setPosition(grid_.columnCenter(*ahead) + *style_.bonusGlowAhead);
         return;
     } else if (style_.soundAgainAt == col) {

@@ -1,5 +1,6 @@
 // Sunny Sands: five reels of four on a beach under a blazing sun. The sun's rays may strike wilds into the
-// turning reels, and the bonus crushes sand castles for the crab, the conch, the egg, the bottle and the coin.
+// turning reels, and the bonus crushes sand castles for the crab, the conch, the egg, the bottle and the
+// coin.
 #pragma once
 
 #include "app/machine/Theme.h"
