@@ -21,10 +21,12 @@
 #include "app/theme1015/Machine.h"
 #include "app/theme1016/Machine.h"
 #include "app/theme1018/Machine.h"
+#include "app/theme1019/Machine.h"
 #include "app/theme1020/Machine.h"
 #include "app/theme1021/Machine.h"
 #include "app/theme1022/Machine.h"
 #include "app/theme1024/Machine.h"
+#include "app/theme1025/Machine.h"
 
 namespace glim {
 
@@ -52,10 +54,12 @@ void addPackagedModules(Modules& modules) {
     modules.add<theme1016::Machine>("theme1016.SlotMachineLayer");
     modules.add<theme1016::Machine>("theme1016.SlotMachineLayerGambler");
     modules.add<theme1018::Machine>("theme1018.SlotMachineLayer");
+    modules.add<theme1019::Machine>("theme1019.SlotMachineLayer");
     modules.add<theme1020::Machine>("theme1020.SlotMachineLayer");
     modules.add<theme1021::Machine>("theme1021.SlotMachineLayer");
     modules.add<theme1022::Machine>("theme1022.SlotMachineLayer");
     modules.add<theme1024::Machine>("theme1024.SlotMachineLayer");
+    modules.add<theme1025::Machine>("theme1025.SlotMachineLayer");
 }
 
 }  // namespace glim

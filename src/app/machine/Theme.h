@@ -112,6 +112,7 @@ struct WinStyle {
     bool clipToReels = false;  // the symbols' animations, not their frames
     std::vector<WinEffect> effects;
     bool loneLineBlinks = false;
+    int kindSoundShift = 0;  // a line of five asks for the of-a-kind sound of five plus this
 };
 
 // After a spin that drew lines, and after one that drew none.
@@ -234,7 +235,8 @@ struct FreeSpinRules {
     bool quietsNoticesUntilBatch = false;
     PanelIn panelIn = PanelIn::atPress;
     PanelOut panelOut = PanelOut::afterLastSpin;
-    PopupStyle start;  // its amount is the number of spins
+    PopupStyle
+        start;  // its amount is the number of spins; without a layout, they begin after the celebration
     PopupStyle end;
 };
 
