@@ -19,6 +19,7 @@
 #include "app/theme1012/Machine.h"
 #include "app/theme1013/Machine.h"
 #include "app/theme1014/Machine.h"
+#include "app/theme1015/Machine.h"
 #include "app/theme1016/Machine.h"
 #include "app/theme1018/Machine.h"
 #include "app/theme1019/Machine.h"
@@ -51,6 +52,7 @@ void addPackagedModules(Modules& modules) {
     modules.add<theme1009::Machine>("theme1009.SlotMachineLayer");
     modules.add<theme1010::Machine>("theme1010.SlotMachineLayer");
     modules.add<theme1014::Machine>("theme1014.SlotMachineLayer");
+    modules.add<theme1015::Machine>("theme1015.SlotMachineLayer");
     modules.add<theme1016::Machine>("theme1016.SlotMachineLayer");
     modules.add<theme1016::Machine>("theme1016.SlotMachineLayerGambler");
     modules.add<theme1018::Machine>("theme1018.SlotMachineLayer");
