@@ -23,6 +23,7 @@
 #include "app/theme1021/Machine.h"
 #include "app/theme1022/Machine.h"
 #include "app/theme1024/Machine.h"
+#include "app/theme1026/Machine.h"
 
 namespace glim {
 
@@ -52,6 +53,7 @@ void addPackagedModules(Modules& modules) {
     modules.add<theme1021::Machine>("theme1021.SlotMachineLayer");
     modules.add<theme1022::Machine>("theme1022.SlotMachineLayer");
     modules.add<theme1024::Machine>("theme1024.SlotMachineLayer");
+    modules.add<theme1026::Machine>("theme1026.SlotMachineLayer");
 }
 
 }  // namespace glim
