@@ -172,8 +172,9 @@ Task SlotMachineLayer::runBonus() {
     beginFeature(theme_.bonus.trigger, gscene().hud());
     gscene().counters().piles().hide();
     co_await celebrateBonus();
-    gscene().showUI(false);
+    if (!theme_.bonus.hudStaysForStartPopup) gscene().showUI(false);
     co_await presentBonus();
+    co_await leaveBonus();
     collectMiniGameCoins();
 }
 
@@ -187,6 +188,7 @@ Task SlotMachineLayer::presentBonus() {
         co_await gone(start);
     }
     gscene().showSidePanels(false);
+    co_await enterBonus();
     const Task reply = askEarly ? earlyReply : requestBonus();
     onBonusRequested();
     co_await reply;

@@ -89,6 +89,7 @@ Task SlotMachineLayer::playRound() {
     co_await levelUpIfDue();
     if (bonusWon_) co_await runBonus();
     if (freeSpinsTriggered()) co_await runFreeSpins();
+    if (bonusWon_) co_await runBonus();  // won by the free spins' batch
     endRound();
 }
 
@@ -148,6 +149,8 @@ void SlotMachineLayer::startSpin(SpinKind kind) {
     reels_.makeSpin();
     if (free) hud.setEveryFreeSpinWin({});
     if (!free && !hud.autoSpinning() && (forCoins() || theme_.stopButtonInGambler)) hud.showStopButton(true);
+    if (free && !firstFreeSpin_ && !hud.autoSpinning() && theme_.stopPanelInFreeSpins)
+        hud.showStopButton(true);
     onSpinStart(kind);
 }
 
@@ -174,7 +177,11 @@ void SlotMachineLayer::receiveResult(const Json& message, int act) {
     } else {
         gameData().updateGoldExpLevel(reply_.coin, earned.exp, earned.level);
     }
-    if (!inFreeSpins_) noteTriggers();
+    if (!inFreeSpins_) {
+        noteTriggers();
+    } else if (theme_.bonus.flagOnEveryReply) {
+        bonusWon_ = triggers(reply_, theme_.bonus.trigger);
+    }
 }
 
 void SlotMachineLayer::noteTriggers() {
