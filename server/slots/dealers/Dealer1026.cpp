@@ -1,5 +1,6 @@
-// Theme 1026: bonus symbols charge an energy bar that opens the apple game when full, and free spins are asked
-// for one at a time, each second scatter turning into a wild that stays, and adding spins, for the rest of them.
+// Theme 1026: bonus symbols charge an energy bar that opens the apple game when full, and free spins are
+// asked for one at a time, each second scatter turning into a wild that stays, and adding spins, for the rest
+// of them.
 #include <algorithm>
 
 #include "server/slots/Dealer.h"
@@ -16,8 +17,12 @@ struct Card {
     int num;
 };
 
-int encode(Card card) { return card.ends ? -card.num : card.num; }
-Card decode(int value) { return {value < 0, std::abs(value)}; }
+int encode(Card card) {
+    return card.ends ? -card.num : card.num;
+}
+Card decode(int value) {
+    return {value < 0, std::abs(value)};
+}
 
 class Orchard : public Dealer {
 public:
@@ -77,7 +82,8 @@ public:
             Reply& reply = replies.emplace_back(spinReply(Ask::freeSpins, spin, betNum));
             reply.fields.set("scatterNum", spin.freeSpinsToCome).set("poolBet", Coins{pool_} * betNum);
             if (!spin.stickyWilds.empty()) reply.fields.set("lockPoses", describe(spin.stickyWilds));
-            reply.fields.set("bigWin", describe(spin.freeSpinsToCome > 0 ? WinSize::nothing : rules.sizeOf(total)));
+            reply.fields.set("bigWin",
+                             describe(spin.freeSpinsToCome > 0 ? WinSize::nothing : rules.sizeOf(total)));
         }
         return replies;
     }
@@ -129,9 +135,12 @@ private:
                    (!wish.feature || wish.feature(total));
         };
         if (wish.bonus) {
-            round.bonus = drawUntil([&] { return dealBonus(random); }, [&](const Bonus& bonus) {
-                return fits(bonus.win) && (!wish.endsAt || decode(bonus.picks.back().value).num == wish.endsAt);
-            });
+            round.bonus =
+                drawUntil([&] { return dealBonus(random); },
+                          [&](const Bonus& bonus) {
+                              return fits(bonus.win) &&
+                                     (!wish.endsAt || decode(bonus.picks.back().value).num == wish.endsAt);
+                          });
         }
         if (wish.free) {
             round.freeSpins = drawUntil([&] { return dealFreeSpins(round.spins.front(), random); },
@@ -157,7 +166,9 @@ private:
     }
 
     int bonusCells(const Board& board) const { return static_cast<int>(cellsOf(board, rules.bonus).size()); }
-    int energyOf(const Board& board) const { return std::min(fullEnergy, bonusCells(board) * energyPerBonus_); }
+    int energyOf(const Board& board) const {
+        return std::min(fullEnergy, bonusCells(board) * energyPerBonus_);
+    }
     bool winsBonus(const Spin& spin) const { return bonusCells(spin.board) >= bonusCellsToWin_; }
     bool winsFreeSpins(const Spin& spin) const { return reels_.completes(spin.board, rules.scatter); }
 
@@ -198,7 +209,8 @@ private:
         return spins;
     }
 
-    /// The apples' cards shuffled: the game ends at the first end card, and the rest show what was not picked.
+    /// The apples' cards shuffled: the game ends at the first end card, and the rest show what was not
+    /// picked.
     Bonus dealBonus(Random& random) const override {
         std::vector<int> deck;
         for (const int num : integers(rules.file["apples"])) deck.push_back(encode({false, num}));

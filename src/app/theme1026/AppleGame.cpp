@@ -19,7 +19,9 @@ constexpr Seconds afterOthers = 3s;
 const Animation burst{"1026_extract_effect_anim", "1026_extract_effect_loop"};
 
 std::vector<AppleCard> cardsOf(const Json& list) {
-    return list.map([](const Json& card) { return AppleCard{card["cardType"].integer(), card["num"].integer()}; });
+    return list.map([](const Json& card) {
+        return AppleCard{card["cardType"].integer(), card["num"].integer()};
+    });
 }
 
 // A digit label in place of one of the layout's, in its parent and at its place.
@@ -40,7 +42,8 @@ AppleCards AppleCards::parse(const Json& result) {
 }
 
 std::string cardPicture(AppleCard card) {
-    if (card.cardType == 1 && card.num >= 1 && card.num <= 3) return fmt::format("1026_extract_item_{}.png", card.num + 1);
+    if (card.cardType == 1 && card.num >= 1 && card.num <= 3)
+        return fmt::format("1026_extract_item_{}.png", card.num + 1);
     if (card.ends() && card.num == 3) return "1026_extract_item_5.png";
     if (card.ends() && card.num == 30) return "1026_extract_item_6.png";
     return "1026_extract_item_2.png";
@@ -74,8 +77,10 @@ Task AppleGame::play(AppleCards cards) {
     std::vector<AppleCard> dealt = cards.winCards;
     const auto end = std::ranges::find_if(dealt, &AppleCard::ends);
     if (end != dealt.end()) dealt.erase(end + 1, dealt.end());
-    co_await pick_->play(static_cast<int>(dealt.size()),
-                         [this, dealt](int apple, int entry) { return reveal(apple, dealt[entry]); });
+    const ScriptedPick::Reveal uncover = [this, dealt](int apple, int entry) {
+        return reveal(apple, dealt[entry]);
+    };
+    co_await pick_->play(static_cast<int>(dealt.size()), uncover);
     co_await showOtherBottles(std::move(cards.leftCards));
     co_await wait(afterOthers);
 }
@@ -83,7 +88,7 @@ Task AppleGame::play(AppleCards cards) {
 Task AppleGame::reveal(int apple, AppleCard card) {
     const Vec2 place = places_[apple];
     musicPlay().playThemeSound("bonus_fp", 1s);
-    Armature& flash = glim::play(burst, appleLayer_, place, 1);
+    const Handle<Armature> flash = glim::play(burst, appleLayer_, place, 1);
     co_await wait(uncovering);
 
     Sprite& shown = *apples_[apple];
@@ -94,13 +99,15 @@ Task AppleGame::reveal(int apple, AppleCard card) {
         shown.setVisible(false);
         Armature& closing = appleLayer_.addChild<Armature>(1, "1026_extract_item_anim", place);
         closing.setName("endCard");
-        co_await closing.play(endMovement(card), endLoops);
+        const std::string movement = endMovement(card);
+        co_await closing.play(movement, endLoops);
         shown.setVisible(true);
         closing.removeFromParent();
         co_await wait(afterEndCard);
     }
-    co_await waitUntil([&flash] { return flash.movement().empty(); });
-    flash.removeFromParent();
+    const std::function burstEnded = [flash] { return !flash || flash->movement().empty(); };
+    co_await waitUntil(burstEnded);
+    if (flash) flash->removeFromParent();
 }
 
 // The rest take the left cards in their order; an apple beyond that list stays covered.

@@ -70,22 +70,19 @@ Task Machine::onReelsAtRest() {
 
 int Machine::checkUpdateEnergy() {
     if (spinKind() == SpinKind::free || freeSpinsTriggered()) return 0;
-    flights_.clear();
     int k = 0;
     for (const Cell cell : outcome().board.cells()) {
         if (outcome().board[cell].id != BonusId) continue;
         Armature& symbol = playEffeft(flyingBonus, grid().center(cell));
         symbol.setName("flyingBonus");
-        flights_.push_back(fly(symbol, k++));
+        // Each landing raises the bar one step, never past the server's value.
+        symbol.tween()
+            .wait(k++ * flightStep)
+            .jumpTo(energy_.target(), flightHeight, 1, flight)
+            .call([this] { energy_.updateEngPercentage(std::min(energy_.shown() + 1, engnum_)); })
+            .hide();
     }
     return k;
-}
-
-Task Machine::fly(Handle<Armature> symbol, int k) {
-    co_await wait(k * flightStep);
-    co_await symbol->tween().jumpTo(energy_.target(), flightHeight, 1, flight);
-    energy_.updateEngPercentage(std::min(energy_.shown() + 1, engnum_));
-    symbol->setVisible(false);
 }
 
 // The wilds that the starting spin's second scatters leave are laid as the scatters dance.

@@ -33,7 +33,6 @@ private:
     void onRoundEnd() override;
 
     int checkUpdateEnergy();
-    Task fly(Handle<Armature> symbol, int k);
     int lockScatter2Cells();
 
     EnergyBar& energy_;
@@ -42,7 +41,6 @@ private:
     std::vector<Cell> scatter2pos_;
     std::vector<Cell> lockBoard_;
     NodeGroup lockImages_;
-    std::vector<Task> flights_;
     int freeSpinLeft_ = -1;
     bool fsChanged_ = false;
     int newLocks_ = 0;
