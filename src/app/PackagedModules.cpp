@@ -28,6 +28,7 @@
 #include "app/theme1022/Machine.h"
 #include "app/theme1024/Machine.h"
 #include "app/theme1025/Machine.h"
+#include "app/theme1026/Machine.h"
 
 namespace glim {
 
@@ -62,6 +63,7 @@ void addPackagedModules(Modules& modules) {
     modules.add<theme1022::Machine>("theme1022.SlotMachineLayer");
     modules.add<theme1024::Machine>("theme1024.SlotMachineLayer");
     modules.add<theme1025::Machine>("theme1025.SlotMachineLayer");
+    modules.add<theme1026::Machine>("theme1026.SlotMachineLayer");
 }
 
 }  // namespace glim
