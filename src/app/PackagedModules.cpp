@@ -19,6 +19,7 @@
 #include "app/theme1012/Machine.h"
 #include "app/theme1013/Machine.h"
 #include "app/theme1014/Machine.h"
+#include "app/theme1015/Machine.h"
 #include "app/theme1016/Machine.h"
 #include "app/theme1017/Machine.h"
 #include "app/theme1018/Machine.h"
@@ -28,6 +29,7 @@
 #include "app/theme1022/Machine.h"
 #include "app/theme1024/Machine.h"
 #include "app/theme1025/Machine.h"
+#include "app/theme1026/Machine.h"
 
 namespace glim {
 
@@ -52,6 +54,7 @@ void addPackagedModules(Modules& modules) {
     modules.add<theme1009::Machine>("theme1009.SlotMachineLayer");
     modules.add<theme1010::Machine>("theme1010.SlotMachineLayer");
     modules.add<theme1014::Machine>("theme1014.SlotMachineLayer");
+    modules.add<theme1015::Machine>("theme1015.SlotMachineLayer");
     modules.add<theme1016::Machine>("theme1016.SlotMachineLayer");
     modules.add<theme1016::Machine>("theme1016.SlotMachineLayerGambler");
     modules.add<theme1017::Machine>("theme1017.SlotMachineLayer");
@@ -62,6 +65,7 @@ void addPackagedModules(Modules& modules) {
     modules.add<theme1022::Machine>("theme1022.SlotMachineLayer");
     modules.add<theme1024::Machine>("theme1024.SlotMachineLayer");
     modules.add<theme1025::Machine>("theme1025.SlotMachineLayer");
+    modules.add<theme1026::Machine>("theme1026.SlotMachineLayer");
 }
 
 }  // namespace glim

@@ -89,6 +89,11 @@ struct AnticipationStyle {
         int unlessScatterIn;
     };
     std::optional<Skip> glowSkip;
+    // The mirror of that: a later run on a column that the scatter watches alone, while the scatter's first
+    // column lacks it, is the bonus's, and the glow moves on to the bonus's next column.
+    std::optional<Vec2> bonusGlowAhead;
+    // Where the glow of a later run stands on its own column; without one, where the first run's does.
+    std::optional<Vec2> laterGlowOffset;
 };
 
 // What a winning symbol does while its line is on show.
