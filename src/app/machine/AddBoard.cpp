@@ -26,7 +26,7 @@ std::optional<AddBoard> AddBoard::read(SpinReply& reply) {
 std::array<AddBoard::Type, 2> AddBoard::others() const {
     std::array<Type, 2> rest{};
     int next = 0;
-    for (const Type type : {Type::times2, Type::times5, Type::wild})
+    for (const Type type : {Type::lowerMultiple, Type::higherMultiple, Type::wild})
         if (type != addType) rest[next++] = type;
     return rest;
 }

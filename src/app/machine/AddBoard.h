@@ -10,7 +10,7 @@
 namespace glim {
 
 struct AddBoard {
-    enum class Type { times2 = 1, times5 = 2, wild = 3 };
+    enum class Type { lowerMultiple = 1, higherMultiple = 2, wild = 3 };
 
     Type addType;
     Coins winTotal = 0;  // the spin's whole win, the award included
@@ -22,6 +22,9 @@ struct AddBoard {
     // no pick, and its award is the spin's win all the same. Throws JsonError.
     static std::optional<AddBoard> read(SpinReply& reply);
 
+    bool multiplies() const { return addType != Type::wild; }
+    // From 0, in the order in which the three stand.
+    int outcome() const { return static_cast<int>(addType) - 1; }
     // The two types that were not dealt, the lower first.
     std::array<Type, 2> others() const;
 };
