@@ -97,7 +97,8 @@ Theme describe() {
                    .jumpScale = 1.4,
                    .landingScale = 1,
                    .countTime = 3s,
-                   .scoreTint = Color::rgb(255, 255, 0)},
+                   .scoreTint = Color::rgb(255, 255, 0),
+                   .titleFadeOut = 0.3s},
     };
 }
 
