@@ -264,8 +264,10 @@ Replies BatchDealer::replies(const Round& round, int betNum) const {
 Reply BatchDealer::batchReply(const std::vector<Spin>& spins, int betNum) const {
     Json boards = Json::array(), results = Json::array();
     for (const Spin& spin : spins) {
-        boards.push(describe(spin.board));
-        results.push(describeResult(spin, betNum).set("dhWildPos", describe(spin.laidWilds)));
+        boards.push(describe(spin.shown.value_or(spin.board)));
+        Json result = describeResult(spin, betNum).set("dhWildPos", describe(spin.laidWilds));
+        annotateFree(spin, result);
+        results.push(result);
     }
     const Coins total = Coins{totalWin(spins)} * betNum;
     return {Ask::freeSpins, total,

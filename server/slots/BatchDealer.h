@@ -42,6 +42,8 @@ protected:
     virtual void addFreeEvents(Spin&, Random&) const {}
     /// Adds the theme's own fields to the reply to a paid spin.
     virtual void annotate(const Spin&, Reply&) const {}
+    /// Adds the theme's own fields to a free spin's result in the batch.
+    virtual void annotateFree(const Spin&, Json& /*result*/) const {}
     /// The free spins that a bonus game has won.
     virtual int freeSpinsOf(const Bonus&) const { return 0; }
 

@@ -107,6 +107,19 @@ Coins cakeAward(const Json& rules, const Json& fields) {
     return award;
 }
 
+/// A free spin's `changeBoard` pays the board with the symbols that the rules' `wildMaking` names as wilds.
+Json payableBoard(const Json& rules, const Json& board, const Json& result) {
+    if (result["changeBoard"].integer(0) <= 0) return board;
+    const Json wild(std::to_string(rules["wild"].integer()));
+    const std::vector<int> made = integers(rules["wildMaking"]["symbols"]);
+    Json asWild = Json::array();
+    for (const Json& column : board.items())
+        asWild.push(column.map([&](const Json& entry) {
+            return std::ranges::count(made, std::stoi(entry.text())) ? wild : entry;
+        }));
+    return asWild;
+}
+
 void expectHonest(const Json& rules, const Reply& reply) {
     if (reply.ask == Ask::bonusGame) return;
     const Json& fields = reply.fields;
@@ -119,7 +132,8 @@ void expectHonest(const Json& rules, const Reply& reply) {
     Coins shown = 0;
     for (std::size_t i = 0; i < boards.size(); ++i) {
         expectWholeTallSymbols(rules, boards[i]);
-        const Coins win = results[i]["winTotal"].int64(), due = payByHand(rules, boards[i]);
+        const Coins win = results[i]["winTotal"].int64();
+        const Coins due = payByHand(rules, payableBoard(rules, boards[i], results[i]));
         const bool waitsForChain = fields["conSpin"] == 1 && win == 0;
         EXPECT_TRUE(win == due || waitsForChain) << win << " for " << due << " on " << boards[i].dump();
         EXPECT_EQ(results[i]["spinWins"].size() > 0, due > 0);
@@ -308,30 +322,63 @@ TEST(Dealers, TheGoldRushHoldsItsGoldAndWildsAndCreditsItsReSpinsWithThePaidSpin
     EXPECT_GT(rushes, 30);
 }
 
-// Each cake names its award beside the board's own win, which the reply's result keeps; the award is graded.
-TEST(Dealers, TheCakesPayTheirAwardBesideTheBoardsOwnWin) {
-    const std::tuple<std::string, int, int> cases[] = {{"cake-2x", 1, 0},
-                                                       {"cake-5x", 2, 0},
-                                                       {"cake-wild", 3, 0},
-                                                       {"cake-big", 2, 1},
-                                                       {"cake-level-up", 1, 0}};
-    for (const auto& [name, type, bigWin] : cases) {
+// Each cake, or envelope, names its award beside the board's own win, which the reply's result keeps; the
+// award is graded, and no feature's spin brings one.
+TEST(Dealers, ThePicksOfThreePayTheirAwardBesideTheBoardsOwnWin) {
+    const std::tuple<int, std::string, int, int> cases[] = {
+        {1005, "cake-2x", 1, 0},      {1005, "cake-5x", 2, 0},       {1005, "cake-wild", 3, 0},
+        {1005, "cake-big", 2, 1},     {1005, "cake-level-up", 1, 0}, {1017, "pick-double", 1, 0},
+        {1017, "pick-five", 2, 0},    {1017, "pick-wild", 3, 0},     {1017, "pick-big", 2, 1},
+        {1017, "pick-level-up", 1, 0}};
+    for (const auto& [theme, name, type, bigWin] : cases) {
         SCOPED_TRACE(name);
-        const Replies replies = forced(1005, name);
+        const Replies replies = forced(theme, name);
         ASSERT_EQ(replies.size(), 1u);
         const Json& fields = replies[0].fields;
         EXPECT_EQ(fields["addBoard"]["addType"], type);
         EXPECT_EQ(fields["bigWin"], bigWin);
-        EXPECT_EQ(replies[0].win, cakeAward(dealerOf(1005).rules.file, fields));
+        EXPECT_EQ(replies[0].win, cakeAward(dealerOf(theme).rules.file, fields));
+        EXPECT_EQ(fields["addBoard"]["winTotal"].int64(), replies[0].win);
         if (type == 3) {
             EXPECT_GT(countOn(fields["board"], fields["addBoard"]["changeEle"].text()), 0);
             EXPECT_EQ(fields["addBoard"]["changeEle"].text().size(), 6u);
         }
     }
-    for (const std::string name : {"free", "free-big", "free-50"})
-        EXPECT_FALSE(forced(1005, name)[0].fields.has("addBoard")) << name;
+    for (const auto& [theme, name] : {std::pair{1005, "free"},
+                                      {1005, "free-big"},
+                                      {1005, "free-50"},
+                                      {1017, "free"},
+                                      {1017, "wild-making"},
+                                      {1017, "free-25"}})
+        EXPECT_FALSE(forced(theme, name)[0].fields.has("addBoard")) << name;
     EXPECT_EQ(forced(1005, "free-50")[0].fields["bonusGameWay"], 4);
     EXPECT_EQ(forced(1005, "free-50")[1].fields["boards"].size(), 50);
+}
+
+// The way names the batch's length; the batch names none.
+TEST(Dealers, TheLanternsWayNamesTheLengthOfTheFreeSpins) {
+    for (const auto& [way, count] : {std::pair{1, 5}, {2, 10}, {3, 15}, {4, 25}}) {
+        const Replies replies = forced(1017, fmt::format("free-{}", count));
+        ASSERT_EQ(replies.size(), 2u);
+        EXPECT_EQ(replies[0].fields["bonusGameWay"], way);
+        EXPECT_EQ(replies[1].fields["boards"].size(), count);
+        EXPECT_TRUE(replies[1].fields["bonusGameWay"].isNull());
+    }
+}
+
+// The batch shows the boards as the reels stop on them; those that the dragon breathes on say so, and pay
+// with their high symbols as wilds.
+TEST(Dealers, TheDragonsBreathMarksTheFreeSpinsThatItTurnsWild) {
+    const Json batch = forced(1017, "wild-making")[1].fields;
+    ASSERT_EQ(batch["spinResults"].size(), 5);
+    for (int spin = 0; spin < 5; ++spin)
+        EXPECT_EQ(batch["spinResults"][spin]["changeBoard"], spin % 2) << spin;
+    const Json rules = dealerOf(1017).rules.file;
+    int highs = 0;
+    for (const int spin : {1, 3})
+        for (const int id : integers(rules["wildMaking"]["symbols"]))
+            highs += countOn(batch["boards"][spin], std::to_string(id));
+    EXPECT_GT(highs, 0) << "the reels show the symbols that turn";
 }
 
 // Stones charge the column by thirds and a full one is the hunt, whose picks clear the winner first and only;
@@ -658,6 +705,28 @@ TEST(Dealers, TheShellsEndAtABlackOrAThirdPinkPearlAndASapphireDoubles) {
     EXPECT_FALSE(nearMiss.has("bonusGameWay"));
     EXPECT_EQ(countOn(Json::array({nearMiss["board"][4]}), "160401"), 0);
     EXPECT_GT(countOn(Json::array({nearMiss["board"][0]}), "160401"), 0);
+}
+
+// The refill names its wilds inside the result, and each sector of the wheel pays the prize that it shows.
+TEST(Dealers, Theme1012RefillsInsideTheResultAndPaysEachSectorsPrize) {
+    const Json refill = forced(1012, "refill")[0].fields;
+    const Json result = refill["spinResult"];
+    EXPECT_EQ(result["isRestEle"], 1);
+    EXPECT_FALSE(refill.has("dhWildPos"));
+    ASSERT_EQ(result["dhWildPos"].size(), 3);
+    for (const Json& cell : result["dhWildPos"].items()) EXPECT_EQ(shownAt(refill["board"], cell), "111201");
+    const Json none = forced(1012, "refill-no-cells")[0].fields["spinResult"];
+    EXPECT_EQ(none["isRestEle"], 1);
+    EXPECT_EQ(none["dhWildPos"].size(), 0);
+
+    const Coins prizes[] = {3000, 32000, 2500, 4000, 2000, 16000, 1500, 1000, 8000};
+    for (int sector = 1; sector <= 9; ++sector) {
+        SCOPED_TRACE(sector);
+        const Json award = forced(1012, "sector-" + std::to_string(sector)).back().fields["result"];
+        EXPECT_EQ(award["winBonusAward"]["betNum"].int64(), prizes[sector - 1]);
+        EXPECT_EQ(award["winTotleBet"].int64(), prizes[sector - 1] * betNum);
+    }
+    EXPECT_GE(forced(1012, "wheel-big").back().fields["bigWin"].integer(), 1);
 }
 
 // Tiles are turned until the first lion, and the fourteen hold what the picks and the rest show.

@@ -47,6 +47,9 @@ void Anticipation::columnStopped(int col) {
 }
 
 void Anticipation::onBonusThree(int col) {
+    if (const auto& skip = style_.glowSkip;
+        skip && col == skip->from && !board_.columnHolds(skip->unlessScatterIn, SymbolKind::scatter))
+        col = skip->to;
     if (!glow_) {
         glow_ = play(style_.glow, machine_, {});
         musicPlay().playBonusThreeEft();

@@ -195,6 +195,9 @@ void SlotMachineLayer::receiveResult(const Json& message, int act) {
     inFreeSpins_ = spinKind_ == SpinKind::free;
     if (inFreeSpins_ && theme_.freeSpins.record == FreeSpinRules::Record::missedBonus) {
         const bool batch = theme_.freeSpins.source == FreeSpinRules::Source::batch;
+        const int length = static_cast<int>(reply_.spins.size());
+        if (batch && firstFreeSpin_ && theme_.freeSpins.batchLengthCounts)
+            gscene().hud().updateFreeSpin(length, length);
         const Coins won = batch ? reply_.totalWinBet : freeTotalWin + reply_.spins.front().win;
         if (forCoins()) gameData().recordMissedBonus(theme_.id, won);
     } else {
@@ -212,6 +215,7 @@ void SlotMachineLayer::noteTriggers() {
     const Trigger& free = theme_.freeSpins.trigger;
     bonusWon_ = triggers(reply_, bonus);
     freeSpinsWon_ = triggers(reply_, free) ? freeSpinsFor(reply_) : 0;
+    if (theme_.freeSpins.scatterNumAlsoWins && reply_.scatterNum > 0) freeSpinsWon_ = reply_.scatterNum;
 
     const bool dropped = (bonusWon_ && bonus.bigWin == TriggerBigWin::dropped) ||
                          (freeSpinsTriggered() && free.bigWin == TriggerBigWin::dropped);
@@ -323,7 +327,7 @@ Task SlotMachineLayer::levelUpIfDue() {
 
 void SlotMachineLayer::showInterimWin(Coins win) {
     gscene().counters().showResultEarned(
-        {.win = win, .total = reply_.coin - levelAwardDue() - (outcome_.win - win)});
+        {.win = win, .total = reply_.coin - levelAwardDue() - (outcome_.win - win), .piles = false});
 }
 
 Armature& SlotMachineLayer::playEffeft(const Animation& animation, Vec2 point, int depth) {

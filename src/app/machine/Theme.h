@@ -81,6 +81,14 @@ struct AnticipationStyle {
     // A later run on a column that the bonus watches, while the first of its columns lacks it, is the
     // scatter's: with this, the glow moves on to the scatter's next column, from its centre.
     std::optional<Vec2> scatterGlowAhead;
+    // The glow that the reels put on one column stands on a later one instead, unless a scatter in a third
+    // column shows that the reels mean the scatters.
+    struct Skip {
+        int from;
+        int to;
+        int unlessScatterIn;
+    };
+    std::optional<Skip> glowSkip;
     // The mirror of that: a later run on a column that the scatter watches alone, while the scatter's first
     // column lacks it, is the bonus's, and the glow moves on to the bonus's next column.
     std::optional<Vec2> bonusGlowAhead;
@@ -226,6 +234,10 @@ struct FreeSpinRules {
     std::optional<int> count;            // without one, `scatterNum`
     // By `bonusGameWay`, from 1. Another way keeps the last count, at first `count`.
     std::vector<int> countByWay;
+    // A paid spin's `scatterNum` above 0 wins them too, that many, whatever the way says.
+    bool scatterNumAlsoWins = false;
+    // The panel counts the batch's own length once it is in, whatever the trigger said.
+    bool batchLengthCounts = false;
     // By how many cells of the celebration's symbol the board shows, from `fewestCells`, in place of the way.
     // Another number keeps the last count too.
     std::vector<int> countByCells;
