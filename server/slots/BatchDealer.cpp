@@ -150,13 +150,28 @@ void BatchDealer::offerTallSymbols() {
     offer("tall-cut-bottom", {.spin = winsCut(false, true)});
 }
 
+Face BatchDealer::lowPlain(Random& random) const {
+    const Symbol lowest = 100'001 + (theme - 1000) * 100;
+    return {random.between(lowest, lowest + 4)};
+}
+
+void BatchDealer::offerNearMiss(int emptyColumn) {
+    const auto missOne = [this, emptyColumn](Spin& spin, Random& random) {
+        reels_.complete(spin.board, rules.bonus, random);
+        for (int row = 1; row <= rules.rows; ++row) {
+            Face& face = spin.board[{emptyColumn, row}];
+            if (face.symbol == rules.bonus) face = lowPlain(random);
+        }
+    };
+    offer("near-miss", {.rig = missOne});
+}
+
 void BatchDealer::keepBonusCells(Board& board, int cells, Random& random) const {
     std::vector<Cell> bonus;
     for (const Cell cell : board.cells())
         if (board[cell].symbol == rules.bonus) bonus.push_back(cell);
     random.shuffle(bonus);
-    const Symbol lowest = 100'001 + (theme - 1000) * 100;
-    for (std::size_t i = cells; i < bonus.size(); ++i) board[bonus[i]] = {random.between(lowest, lowest + 4)};
+    for (std::size_t i = cells; i < bonus.size(); ++i) board[bonus[i]] = lowPlain(random);
 }
 
 void BatchDealer::offerCake(std::string name, Cake::Type type, WinSize size, LevelUp levelUp) {

@@ -55,6 +55,8 @@ protected:
     void offerCake(std::string name, Cake::Type type, WinSize size, LevelUp levelUp = LevelUp::no);
     /// Leaves so many of the bonus cells, chosen at random, and turns the others into low plain symbols.
     void keepBonusCells(Board& board, int cells, Random& random) const;
+    /// The bonus on all of its reels but that one, which keeps the player waiting and then shows none.
+    void offerNearMiss(int emptyColumn);
 
 private:
     // Free spins have a symbol of their own, which the reply counts in `scatterNum`.
@@ -71,6 +73,7 @@ private:
     int wayFor(const Board& board, Random& random) const {
         return bonusCells_.empty() ? drawWay(random) : cellWay(board);
     }
+    Face lowPlain(Random& random) const;  // one of the five lowest plain symbols
     bool fits(int win, std::optional<WinSize> size) const { return !size || rules.sizeOf(win) == size; }
     // The pick of one of three that the rules' `cake` adds to some paid spins that show nothing else. It
     // leaves a spin to which it would add nothing as it was.

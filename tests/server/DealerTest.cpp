@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <iostream>
+#include <map>
 
 #include "server/slots/Dealer.h"
 
@@ -440,6 +441,21 @@ TEST(Dealers, TallSymbolsCountTheirPartsFromTheBottom) {
     };
     EXPECT_TRUE(showsCut("tall-cut-top", 1, "_1"));
     EXPECT_TRUE(showsCut("tall-cut-bottom", 4, "_2"));
+    // Theme 1015's palm stands four cells tall: whole in one column, or with its top or foot out of sight.
+    const auto palmIn = [](const std::string& scenario, const std::function<bool(const Json&)>& column) {
+        return std::ranges::any_of(forced(1015, scenario)[0].fields["board"].items(), column);
+    };
+    EXPECT_TRUE(palmIn("tall", [](const Json& column) {
+        return column == Json::array({"101509_4", "101509_3", "101509_2", "101509_1"});
+    }));
+    EXPECT_TRUE(palmIn("tall-cut-top", [](const Json& column) {
+        const std::string top = column[0].text();
+        return top.starts_with("101509_") && top != "101509_4";
+    }));
+    EXPECT_TRUE(palmIn("tall-cut-bottom", [](const Json& column) {
+        const std::string foot = column[3].text();
+        return foot.starts_with("101509_") && foot != "101509_1";
+    }));
 }
 
 TEST(Dealers, WheelsStopOnTheSectorWhosePrizeTheyPay) {
@@ -796,6 +812,49 @@ TEST(Dealers, TheJarsEndAtTheExitOrAfterAllFourteenAndAddUpToTheTotal) {
     EXPECT_FALSE(nearMiss.has("bonusGameWay"));
     EXPECT_EQ(countOn(Json::array({nearMiss["board"][3]}), "161401"), 0);
     EXPECT_GT(countOn(Json::array({nearMiss["board"][1], nearMiss["board"][2]}), "161401"), 1);
+}
+
+// A kind is matched when its marks are full, and pays its prize; picks that run out first pay nothing. The
+// twenty castles hold what the picks and the rest show.
+TEST(Dealers, TheCrusherPaysTheKindWhoseMarksFillFirst) {
+    const Json& crusher = dealerOf(1015).rules.file["crusher"];
+    for (const std::string name : {"bonus", "bonus-big", "bonus-mega", "crusher-coin", "crusher-zero"}) {
+        SCOPED_TRACE(name);
+        const Reply reply = forced(1015, name)[1];
+        const Json result = reply.fields["result"];
+        const std::vector<int> open = integers(result["openPicsType"]);
+        std::map<int, int> marks, shown;
+        int matched = 0;
+        for (std::size_t pick = 0; pick < open.size(); ++pick) {
+            ++shown[open[pick]];
+            if (++marks[open[pick]] == crusher["marks"][std::to_string(open[pick])].integer()) {
+                EXPECT_EQ(pick + 1, open.size()) << "a matched kind ends the game";
+                matched = open[pick];
+            }
+        }
+        for (const int kind : integers(result["leftPicsType"])) ++shown[kind];
+        for (const auto& [kind, count] : crusher["tiles"].members())
+            EXPECT_EQ(shown[std::stoi(kind)], count.integer()) << kind;
+        EXPECT_EQ(open.size() + result["leftPicsType"].size(), 20);
+
+        const Coins winBet = matched ? crusher["prizes"][std::to_string(matched)].integer() : 0;
+        EXPECT_EQ(result["winBet"], winBet);
+        EXPECT_EQ(result["winTotalBet"], winBet * betNum);
+        EXPECT_EQ(reply.win, winBet * betNum);
+        if (name == "crusher-coin") EXPECT_EQ(matched, 1);
+        if (name == "crusher-zero") EXPECT_EQ(matched, 0);
+    }
+
+    const Json sun = forced(1015, "random-wild")[0].fields;
+    EXPECT_GT(sun["dhWildPos"].size(), 0);
+    for (const Json& cell : sun["dhWildPos"].items()) EXPECT_EQ(shownAt(sun["board"], cell), "111501");
+
+    // The bonus on reels 1 and 3 keeps the player waiting, and reel 5 has none.
+    const Json nearMiss = forced(1015, "near-miss")[0].fields;
+    EXPECT_FALSE(nearMiss.has("bonusGameWay"));
+    EXPECT_EQ(countOn(Json::array({nearMiss["board"][4]}), "161501"), 0);
+    EXPECT_GT(countOn(Json::array({nearMiss["board"][0]}), "161501"), 0);
+    EXPECT_GT(countOn(Json::array({nearMiss["board"][2]}), "161501"), 0);
 }
 
 TEST(Dealers, EveryArrowHasAHitAndEveryOtherTargetAValue) {

@@ -18,7 +18,7 @@ public:
               }});
         offer("bonus-with-big", {.bonus = true, .win = WinSize::big});
         offer("bonus-mega", {.bonus = true, .featureWin = WinSize::mega});
-        offer("near-miss", {.rig = [this](Spin& spin, Random& random) { nearMiss(spin, random); }});
+        offerNearMiss(5);
         offerTallSymbols();
         offer("crusher-coin", {.bonus = true, .featureWin = {}, .game = [](const Bonus& bonus) {
                                    return bonus.picks.back().value == coin && bonus.win > 0;
@@ -30,16 +30,6 @@ public:
 private:
     void addEvents(Spin& spin, Random& random) const override {
         if (random.oneIn(sunOneIn_)) spin.laidWilds = layWilds(spin.board, sunWilds_.draw(random), random);
-    }
-
-    // The bonus on two of its three reels, so that the last one keeps the player waiting, and then none.
-    void nearMiss(Spin& spin, Random& random) const {
-        reels_.complete(spin.board, rules.bonus, random);
-        const Symbol lowest = 101'501;
-        for (int row = 1; row <= rules.rows; ++row) {
-            Face& face = spin.board[{5, row}];
-            if (face.symbol == rules.bonus) face = {random.between(lowest, lowest + 4)};
-        }
     }
 
     // The tiles are crushed in a shuffled order until one kind shows its marks in full, or the picks that the

@@ -48,7 +48,7 @@ Theme describe() {
                  {.position = center + Vec2{472, 0},
                   .lines = 40,
                   .image = "1015_bg_line_number.png",
-                  .numberOffset = {22, 12}}},
+                  .numberOffset = {-22, 12}}},  // inwards, clear of a 4:3 screen's edge
         .anticipation = {.bonus = CheckType::columns135,
                          .scatter = CheckType::columns2To4,
                          .glow = {"1015_column_effect", "1015_column_effect_loop", {0, 10}},
@@ -97,7 +97,8 @@ Theme describe() {
                    .jumpScale = 1.4,
                    .landingScale = 1,
                    .countTime = 3s,
-                   .scoreTint = Color::rgb(255, 255, 0)},
+                   .scoreTint = Color::rgb(255, 255, 0),
+                   .titleFadeOut = 0.3s},
     };
 }
 

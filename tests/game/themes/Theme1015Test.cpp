@@ -95,5 +95,29 @@ TEST_F(Theme1015, TheCrusherMarksEachFindAndCreditsOnlyAtCollection) {
     EXPECT_TRUE(scene().idle());
 }
 
+// The title loops twice and, with no movement of its own to leave by, fades in 0.3 s while the score jumps.
+TEST_F(Theme1015, TheBigWinTitleFadesAsTheScoreJumps) {
+    const std::string plainBoard =
+        R"([["101501","101502","101503","101504"],["101501","101506","101507","101508"],
+        ["101501","101502","101503","101504"],["101501","101506","101507","101508"],
+        ["101501","101502","101503","101504"]])";
+    answer("spin", {SpinReply{.board = plainBoard,
+                              .result = R"({"winTotal":20000,"spinWins":[{"winLineWay":"1_1,2_1,3_1,4_1,5_1",
+                              "winLineNum":3}]})",
+                              .bigWin = 1}
+                        .text()});
+    spin();
+    game->until("the title", [this] { return !playing("1015_bigwin_anim").empty(); });
+    const Armature& title = *playing("1015_bigwin_anim").front();
+    game->until("the fade", [&] { return title.opacity() < 255; });
+    const Seconds fading = scheduler().now();
+    EXPECT_GT(game->node("bigwinNum").scale().x, 1);  // the jump has begun
+    game->until("the title's end", [&] { return title.opacity() == 0; });
+    EXPECT_NEAR((scheduler().now() - fading).count(), 0.3, 0.05);
+    EXPECT_TRUE(drive::find("bigwinNum"));  // the score is still on its way
+    settle();
+    EXPECT_TRUE(scene().idle());
+}
+
 }  // namespace
 }  // namespace glim::test
