@@ -39,6 +39,7 @@ struct Spin {
     int power = 0;       // the lit segments of the meter
     int freeSpinsToCome = 0;
     std::optional<Cake> cake;
+    std::vector<Board> replayed;  // the boards shown before this one in turn, the paid one first
 };
 
 /// One choice in a bonus game: what it brought, and what the choices not taken held.

@@ -174,6 +174,11 @@ Task SlotMachineLayer::runBonus() {
     co_await celebrateBonus();
     gscene().showUI(false);
     co_await presentBonus();
+    if (freeSpinsFrom_ && theme_.bonus.creditedWithFreeSpins) {
+        bonusWon_ = false;
+        gscene().showUI(true);
+        co_return;
+    }
     collectMiniGameCoins();
 }
 

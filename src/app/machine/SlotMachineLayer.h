@@ -150,6 +150,9 @@ protected:
     // One turn of the reels, up to their rest: on the server's answer to `act`, or on a stored outcome.
     Task askAndTurn(SpinKind kind, int act);
     Task turnTo(SpinKind kind, Outcome stored);
+    // A paid spin's reels turn again on a board that its reply brought, with no stop button, and stop
+    // exactly when the reels may first be stopped.
+    Task replay(Outcome stored);
     Task celebrate(Celebration style);
     Task levelUpIfDue();
     // Ends when readBonus has taken the reply.
@@ -206,6 +209,7 @@ private:
     std::optional<Coins> freeSpinsFrom_;  // the balance that a bonus game's free spins add to
     Seconds pauseAfterRound_{};
     bool swiped_ = false;
+    bool replaying_ = false;
 };
 
 }  // namespace glim

@@ -236,6 +236,9 @@ struct BonusRules {
     bool musicLastsUntilFreeSpins = false;  // those that the same spin has won
     bool silencesLines = false;             // the spin that wins it draws its lines without their sound
     bool showsBigWin = true;
+    // A game that wins free spins is credited with them: its own win is not counted, and the side panels
+    // stay away.
+    bool creditedWithFreeSpins = false;
     LinesAfter linesAfter = LinesAfter::shownAtOnce;
     PopupStyle start;  // without a layout, the game opens straight after the celebration
     PopupStyle end;
