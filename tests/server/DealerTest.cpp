@@ -111,6 +111,8 @@ void expectHonest(const Json& rules, const Reply& reply) {
     const Json& fields = reply.fields;
     std::vector<Json> boards = fields["boards"].items(), results = fields["spinResults"].items();
     if (fields.has("board")) boards = {fields["board"]}, results = {fields["spinResult"]};
+    // Re-spins pay what their last board shows.
+    if (fields.has("addBoards")) boards = {fields["addBoards"].items().back()};
     Coins shown = 0;
     for (std::size_t i = 0; i < boards.size(); ++i) {
         expectWholeTallSymbols(rules, boards[i]);
