@@ -129,7 +129,13 @@ void measureSitting(Report& report, Driver& driver) {
     driver.takeTimings();
     measureGrowth(report, driver, fmt::format("{} spins", sittingSpins), sittingSpins / spinsPerLook,
                   [&](int) {
-                      spent = spent + drive::timed([&] { keepSpinning(driver, spinsPerLook); });
+                      // Each look follows a losing spin: what a win leaves on screen until the next spin
+                      // (its lines, forty of them after a forced mega win) is no growth.
+                      spent = spent + drive::timed([&] {
+                                  keepSpinning(driver, spinsPerLook - 1);
+                                  driver.force("lose");
+                                  spin(driver);
+                              });
                       playedMs += driver.takeTimings().update.size() * Driver::frameTime / 1.0ms;
                   });
     report.add("without drawing, times real time", {playedMs / spent.wall, playedMs / spent.cpu},

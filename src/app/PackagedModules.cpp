@@ -17,6 +17,7 @@
 #include "app/theme1010/Machine.h"
 #include "app/theme1011/Machine.h"
 #include "app/theme1013/Machine.h"
+#include "app/theme1014/Machine.h"
 #include "app/theme1016/Machine.h"
 #include "app/theme1018/Machine.h"
 #include "app/theme1020/Machine.h"
@@ -46,6 +47,7 @@ void addPackagedModules(Modules& modules) {
     modules.add<theme1008::Machine>("theme1008.SlotMachineLayer");
     modules.add<theme1009::Machine>("theme1009.SlotMachineLayer");
     modules.add<theme1010::Machine>("theme1010.SlotMachineLayer");
+    modules.add<theme1014::Machine>("theme1014.SlotMachineLayer");
     modules.add<theme1016::Machine>("theme1016.SlotMachineLayer");
     modules.add<theme1016::Machine>("theme1016.SlotMachineLayerGambler");
     modules.add<theme1018::Machine>("theme1018.SlotMachineLayer");

@@ -293,6 +293,16 @@ TEST(Dealers, TallSymbolsCountTheirPartsFromTheBottom) {
     EXPECT_TRUE(showsInRow(1007, "tall-cut-top", 1, "100710_1"));
     EXPECT_TRUE(showsInRow(1007, "tall-cut-bottom", 4, "100710_2"));
     EXPECT_TRUE(showsInRow(1003, "bonus-half-visible", 4, "160301_2"));
+    // Theme 1014 has five tall symbols: one of them stands cut by the edge.
+    const auto showsCut = [](const std::string& scenario, int row, const std::string& part) {
+        return std::ranges::any_of(
+            forced(1014, scenario)[0].fields["board"].items(), [&](const Json& column) {
+                const std::string cell = column[row - 1].text();
+                return cell.size() == 8 && cell.starts_with("1014") && cell.ends_with(part);
+            });
+    };
+    EXPECT_TRUE(showsCut("tall-cut-top", 1, "_1"));
+    EXPECT_TRUE(showsCut("tall-cut-bottom", 4, "_2"));
 }
 
 TEST(Dealers, WheelsStopOnTheSectorWhosePrizeTheyPay) {
@@ -588,6 +598,45 @@ TEST(Dealers, TheTilesEndAtTheFirstLionAndAddUpToTheWin) {
     EXPECT_EQ(countOn(Json::array({nearMiss["board"][3]}), "160901_1") +
                   countOn(Json::array({nearMiss["board"][3]}), "160901_2"),
               0);
+}
+
+// The picks end at the exit or after the fourteenth jar, and what the jars left show may run short of them.
+TEST(Dealers, TheJarsEndAtTheExitOrAfterAllFourteenAndAddUpToTheTotal) {
+    for (const std::string name :
+         {"jar-exit", "all-jars", "short-awards", "bonus", "bonus-big", "bonus-mega"}) {
+        SCOPED_TRACE(name);
+        const Reply reply = forced(1014, name)[1];
+        const Json result = reply.fields["result"];
+        const std::vector<Json> picks = result["winAwards"].items();
+        Coins score = 0;
+        int exits = 0;
+        for (const Json& pick : picks) {
+            exits += pick["type"] == 2;
+            EXPECT_GT(pick["winBetNum"].int64(), pick["betNum"].int64());
+            score += pick["winBetNum"].int64();
+        }
+        const bool endsAtExit = picks.back()["type"] == 2;
+        EXPECT_EQ(exits, endsAtExit ? 1 : 0);
+        EXPECT_TRUE(endsAtExit || picks.size() == 14);
+        if (name == "jar-exit") EXPECT_TRUE(endsAtExit);
+        if (name == "all-jars") EXPECT_FALSE(endsAtExit);
+        const std::size_t left = 14 - picks.size();
+        if (name == "short-awards") {
+            EXPECT_LT(result["awards"].size(), left);
+        } else if (name == "jar-exit") {
+            EXPECT_EQ(result["awards"].size(), left);
+        }
+        EXPECT_EQ(result["winTotleBet"], score * betNum);
+        EXPECT_EQ(reply.win, score * betNum);
+        if (name.starts_with("bonus"))
+            EXPECT_EQ(reply.fields["bigWin"], name == "bonus-big" ? 1 : name == "bonus-mega" ? 2 : 0);
+    }
+
+    // The bonus on reels 2 and 3 keeps the player waiting, and reel 4 has none.
+    const Json nearMiss = forced(1014, "near-miss")[0].fields;
+    EXPECT_FALSE(nearMiss.has("bonusGameWay"));
+    EXPECT_EQ(countOn(Json::array({nearMiss["board"][3]}), "161401"), 0);
+    EXPECT_GT(countOn(Json::array({nearMiss["board"][1], nearMiss["board"][2]}), "161401"), 1);
 }
 
 TEST(Dealers, EveryArrowHasAHitAndEveryOtherTargetAValue) {

@@ -50,10 +50,25 @@ void Anticipation::onBonusThree(int col) {
     if (!glow_) {
         glow_ = play(style_.glow, machine_, {});
         musicPlay().playBonusThreeEft();
+    } else if (const std::optional<int> ahead = scatterColumnAhead(col)) {
+        glow_->setPosition(grid_.columnCenter(*ahead) + *style_.scatterGlowAhead);
+        return;
     } else if (style_.soundAgainAt == col) {
         musicPlay().playBonusThreeEft();
     }
     glow_->setPosition(grid_.columnCenter(col) + style_.glow.offset);
+}
+
+// A run on a column of the bonus's while the bonus's first column lacks it is the scatter's, and lights the
+// scatter's next column.
+std::optional<int> Anticipation::scatterColumnAhead(int col) const {
+    if (!style_.scatterGlowAhead || !watches(style_.bonus, col) || watches(style_.scatter, col)) return {};
+    int first = 1;
+    while (first < col && !watches(style_.bonus, first)) ++first;
+    if (first == col || board_.columnHolds(first, SymbolKind::bonus)) return {};
+    for (int next = col + 1; next <= grid_.colnum; ++next)
+        if (watches(style_.scatter, next)) return next;
+    return {};
 }
 
 void Anticipation::removeBonusThree() {

@@ -18,6 +18,7 @@ private:
     void onBonusThree(int col);
     bool completesPair(int col, CheckType type, SymbolKind kind) const;
     bool completesFirstPair(int col) const;
+    std::optional<int> scatterColumnAhead(int col) const;
 
     Node& machine_;
     const ReelGrid& grid_;

@@ -5,6 +5,13 @@
 #include "app/publicdata/NumFormatTool.h"
 
 namespace glim {
+namespace {
+
+constexpr Seconds slideIn = 0.5s;
+constexpr Seconds slideOut = 0.3s;
+constexpr Seconds soundDuck = 2s;
+
+}  // namespace
 
 std::string atlasText(Coins amount) {
     std::string text = NumFormatTool::getResultNum(amount);
@@ -18,7 +25,15 @@ void showAmount(Label& label, Coins amount) {
 }
 
 FeaturePopup::FeaturePopup(const PopupStyle& style, Coins amount)
-    : Window(style.layout), silent_(style.silent) {
+    : Window(style.layout), silent_(style.silent), sound_(style.sound) {
+    if (!style.slidingNode.empty()) {
+        Node& backdrop = layout().node(style.slidingNode);
+        const Vec2 place = backdrop.position();
+        backdrop.setPosition({place.x, -backdrop.size().height});
+        backdrop.tween().moveTo(place, slideIn);
+        sliding_ = backdrop;
+    }
+    if (!sound_.empty()) musicPlay().playThemeSound(sound_, soundDuck);
     for (const auto& control : style.buttons) layout().onTap(control, [this] { close(); });
     if (style.plainDigits) {
         layout().label(style.amountLabel).setText(std::to_string(amount));
@@ -26,7 +41,7 @@ FeaturePopup::FeaturePopup(const PopupStyle& style, Coins amount)
         showAmount(layout().label(style.amountLabel), amount);
     }
     if (style.countdownDrop)
-        addCountdown(
+        countdown_ = addCountdown(
             *this, [this] { close(); }, *style.countdownDrop);
 }
 
@@ -40,10 +55,23 @@ Task FeaturePopup::holdFor(Task request, std::string nodeName) {
 }
 
 void FeaturePopup::close() {
-    pressed_ = true;
-    if (held_) return;
+    if (held_) {
+        pressed_ = true;
+        return;
+    }
+    if (std::exchange(closing_, true)) return;
+    dismiss(countdown_);
     if (!silent_) musicPlay().playBtnEft();
-    removeFromParent();
+    if (!sound_.empty()) musicPlay().playThemeSound(sound_, soundDuck);
+    if (!sliding_) {
+        removeFromParent();
+        return;
+    }
+    // It drops as far below the screen as it stands above it.
+    Node& backdrop = *sliding_;
+    backdrop.tween().moveTo({backdrop.position().x, -backdrop.position().y}, slideOut).call([this] {
+        removeFromParent();
+    });
 }
 
 }  // namespace glim

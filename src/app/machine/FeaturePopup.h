@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/layer/common/BaseLayer.h"
+#include "app/layer/common/PopupCountdown.h"
 #include "app/machine/Theme.h"
 
 namespace glim {
@@ -23,8 +24,12 @@ private:
     void close();
 
     const bool silent_;
+    const std::string sound_;
+    Handle<Node> sliding_;
+    Handle<PopupCountdown> countdown_;
     bool held_ = false;
     bool pressed_ = false;
+    bool closing_ = false;
 };
 
 }  // namespace glim

@@ -16,7 +16,9 @@ void addPicture(Node& machine, const Picture& picture) {
         .setScale({picture.mirrored ? -1 : 1, 1});
 }
 
-void addPad(Node& machine, const LinePad& style) {
+}  // namespace
+
+LineNumPad& addPad(Node& machine, const LinePad& style) {
     auto& pad = machine.addChild<LineNumPad>(style.depth);
     pad.setPadPosition(style.position);
     pad.setLineNum(style.lines);
@@ -31,7 +33,10 @@ void addPad(Node& machine, const LinePad& style) {
         pad.setPadColor(*style.tint);
         pad.setNumColor(*style.tint);
     }
+    return pad;
 }
+
+namespace {
 
 // With a damaged file the reels still turn, from a board of one symbol.
 void applyPackagedData(SlotReelWidget& reels, const Theme& theme) {

@@ -8,6 +8,8 @@
 
 namespace glim {
 
+class LineNumPad;
+
 // Things that go together.
 class NodeGroup {
 public:
@@ -28,6 +30,10 @@ private:
 
 // Starts an animation at its offset from `point`.
 Armature& play(const Animation& animation, Node& parent, Vec2 point, int depth = SlotZorder::effectDepth);
+
+// A line pad beside the reels, for a machine that moves or hides it; the descriptor's are built with the
+// reels.
+LineNumPad& addPad(Node& machine, const LinePad& style);
 
 // Builds the scenery, the line pads and the reels on `machine`.
 SlotReelWidget& buildReels(Node& machine, const Theme& theme);

@@ -172,13 +172,14 @@ Task SlotMachineLayer::runBonus() {
     beginFeature(theme_.bonus.trigger, gscene().hud());
     gscene().counters().piles().hide();
     co_await celebrateBonus();
-    gscene().showUI(false);
+    if (!theme_.bonus.hudStaysForStartPopup) gscene().showUI(false);
     co_await presentBonus();
     if (freeSpinsFrom_ && theme_.bonus.creditedWithFreeSpins) {
         bonusWon_ = false;
         gscene().showUI(true);
         co_return;
     }
+    co_await leaveBonus();
     collectMiniGameCoins();
 }
 
@@ -192,6 +193,7 @@ Task SlotMachineLayer::presentBonus() {
         co_await gone(start);
     }
     gscene().showSidePanels(false);
+    co_await enterBonus();
     const Task reply = askEarly ? earlyReply : requestBonus();
     onBonusRequested();
     co_await reply;

@@ -89,6 +89,7 @@ Task SlotMachineLayer::playRound() {
     co_await levelUpIfDue();
     if (bonusWon_) co_await runBonus();
     if (freeSpinsTriggered()) co_await runFreeSpins();
+    if (bonusWon_) co_await runBonus();  // won by the free spins' batch
     endRound();
 }
 
@@ -158,6 +159,8 @@ void SlotMachineLayer::startSpin(SpinKind kind) {
     if (free) hud.setEveryFreeSpinWin({});
     if (!free && !replaying_ && !hud.autoSpinning() && (forCoins() || theme_.stopButtonInGambler))
         hud.showStopButton(true);
+    if (free && !firstFreeSpin_ && !hud.autoSpinning() && theme_.stopPanelInFreeSpins)
+        hud.showStopButton(true);
     onSpinStart(kind);
 }
 
@@ -184,7 +187,11 @@ void SlotMachineLayer::receiveResult(const Json& message, int act) {
     } else {
         gameData().updateGoldExpLevel(reply_.coin, earned.exp, earned.level);
     }
-    if (!inFreeSpins_) noteTriggers();
+    if (!inFreeSpins_) {
+        noteTriggers();
+    } else if (theme_.bonus.flagOnEveryReply) {
+        bonusWon_ = triggers(reply_, theme_.bonus.trigger);
+    }
 }
 
 void SlotMachineLayer::noteTriggers() {

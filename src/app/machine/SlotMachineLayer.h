@@ -98,6 +98,10 @@ protected:
     virtual Task presentBonus();
     // The request is on its way; a game whose first screen waits for the reply may open it now.
     virtual void onBonusRequested() {}
+    // The start pop-up has gone, and the game is yet to be asked for: the machine makes way for it.
+    virtual Task enterBonus() { return {}; }
+    // The end pop-up has gone, and the prize is yet to be credited: the machine comes back.
+    virtual Task leaveBonus() { return {}; }
     // Keeps what the game will show, and gives its total. Throws JsonError.
     virtual Coins readBonus(const Json& /*result*/) { return 0; }
     // The reply is in. Ends when the game's screen has gone.

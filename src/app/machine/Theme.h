@@ -78,6 +78,9 @@ struct AnticipationStyle {
     std::optional<int> firstPairUpTo;
     std::optional<int> soundAgainAt;  // the suspense starts over as the glow reaches that column
     InFreeSpins inFreeSpins = InFreeSpins::never;
+    // A later run on a column that the bonus watches, while the first of its columns lacks it, is the
+    // scatter's: with this, the glow moves on to the scatter's next column, from its centre.
+    std::optional<Vec2> scatterGlowAhead;
 };
 
 // What a winning symbol does while its line is on show.
@@ -172,6 +175,9 @@ struct PopupStyle {
     // A bonus game's end pop-up may also show the prize before the bet multiplier, and the multiplier.
     std::string baseLabel;
     std::string betLabel;
+    // A node that rises from below the screen as it opens and drops away before it acts.
+    std::string slidingNode;
+    std::string sound;  // a theme effect as it opens and as it is pressed
 };
 
 // Where a feature uses up an auto spin.
@@ -233,6 +239,11 @@ struct BonusRules {
 
     Trigger trigger;
     Request request = Request::withGame;
+    // Every reply decides afresh whether a bonus game is due, those of free spins too; one that a batch wins
+    // follows the free spins.
+    bool flagOnEveryReply = false;
+    // The HUD stays through the start pop-up, and the machine's way into the game hides it.
+    bool hudStaysForStartPopup = false;
     bool musicLastsUntilFreeSpins = false;  // those that the same spin has won
     bool silencesLines = false;             // the spin that wins it draws its lines without their sound
     bool showsBigWin = true;
@@ -301,7 +312,8 @@ struct Theme {
     FreeSpinRules freeSpins;
     BonusRules bonus;
     BigWinStyle bigWin;
-    bool stopButtonInGambler = false;  // shown in that mode too, though never enabled
+    bool stopButtonInGambler = false;   // shown in that mode too, though never enabled
+    bool stopPanelInFreeSpins = false;  // from the second free spin on, and never enabled
 };
 
 }  // namespace glim

@@ -9,6 +9,15 @@
 #endif
 
 namespace glim {
+
+#ifdef __x86_64__
+// On a processor that has AVX2, a turned or shrunk picture is filtered eight samples at a time.
+namespace avx2 {
+void sampleRow(const Pixel* texels, int width, const Rect& region, Vec2 from, Vec2 step,
+               std::span<Pixel> row);
+}
+#endif
+
 namespace {
 
 // The compiler turns these into whatever vector instructions the processor has.
@@ -238,6 +247,11 @@ void sampleRowWith(const Bitmap& bitmap, const Rect& region, Vec2 from, Vec2 ste
     step = {std::clamp(step.x, -2048.0, 2048.0), std::clamp(step.y, -2048.0, 2048.0)};
     if (step.y == 0 && std::abs(step.x) <= 1)
         return sampleAlongRows(texels, width, region, from, step.x, row);
+#ifdef __x86_64__
+    static const bool hasAvx2 = __builtin_cpu_supports("avx2");
+    if (fast && hasAvx2 && region.size.width >= 2)
+        return avx2::sampleRow(texels, width, region, from, step, row);
+#endif
     Axis across(from.x, step.x, region.size.width);
     Axis down(from.y, step.y, region.size.height);
     const bool inPairs = fast && region.size.width >= 2;

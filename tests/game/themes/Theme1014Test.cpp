@@ -1,0 +1,172 @@
+// The reels rising out of the frame around the jar game and coming back before the credit, against literal
+// replies.
+#include "tests/support/PlayTest.h"
+
+namespace glim::test {
+namespace {
+
+using testing::ElementsAre;
+
+std::string jar(int type, Coins betNum, Coins winBetNum) {
+    return fmt::format(R"({{"type":{},"betNum":{},"winBetNum":{}}})", type, betNum, winBetNum);
+}
+
+struct Theme1014 : PlayTest {
+    Theme1014() { startIn(1014); }
+
+    // The jars that the player opens, the values that those left show, and the game's total.
+    void answerJars(const std::vector<std::string>& picks, Coins total, int bigWin = 0) {
+        std::vector<std::string> rest;
+        for (int value = 1; value <= 5; ++value)
+            rest.push_back(fmt::format(R"({{"betNum":{}}})", value * 10));
+        answer("bonusGame",
+               {fmt::format(R"({{"msgid":"bonusGame","statusCode":0,"act":3,"param":{{"coin":250000,
+            "bigWin":{},"result":{{"winTotleBet":{},"winAwards":[{}],"awards":[{}]}}}}}})",
+                            bigWin, total, fmt::join(picks, ","), fmt::join(rest, ","))});
+    }
+
+    // From the start pop-up's press.
+    void startJars() {
+        game->force("bonus");
+        spin();
+        game->until("start_btn", 30s);
+        game->wait(0.6s);
+        game->tap("start_btn");
+    }
+
+    bool hudShown() { return drive::find("btn_spin") != nullptr; }
+    double backingWidth() {
+        for (const Json& node : seen("Sprite"))
+            if (node["image"].text("") == "1014_sence_side.png") return node["rect"][2].number();
+        return 0;
+    }
+    Vec2 reelPlace() { return reels().symbolAt({1, 1})->screenBox().center(); }
+
+    // Grey ones in brackets, in the jars' order.
+    std::vector<std::string> values() {
+        std::vector<std::pair<std::pair<double, double>, std::string>> byPlace;
+        for (const Json& label : seen("jar_value")) {
+            const auto rect = label["rect"].map([](const Json& n) { return n.number(); });
+            const std::string shown = label["text"].text();
+            byPlace.push_back(
+                {{-std::round(rect[1] / 50), rect[0]}, label["grey"].boolean() ? "(" + shown + ")" : shown});
+        }
+        std::ranges::sort(byPlace);
+        std::vector<std::string> list;
+        for (const auto& [place, shown] : byPlace) list.push_back(shown);
+        return list;
+    }
+};
+
+TEST_F(Theme1014, TheReelsRiseIntoTheBonusSceneAndComeBackBeforeTheWinIsCredited) {
+    answerJars({jar(1, 100, 300), jar(1, 200, 500), jar(2, 50, 150)}, 2'850);
+    const Vec2 atRest = reelPlace();
+    const double backing = backingWidth();
+    startJars();
+    EXPECT_TRUE(hudShown());
+
+    // The slide takes 0.3 s, the reels 1.3 s more; then the frame grows for 0.4 s and the game asks.
+    game->wait(1.5s);
+    EXPECT_TRUE(hudShown());
+    EXPECT_GT(reelPlace().y, atRest.y + 5 * 117);
+    EXPECT_TRUE(requests("bonusGame").empty());
+    game->wait(0.2s);
+    EXPECT_FALSE(hudShown());
+    game->wait(0.4s);
+    EXPECT_NEAR(backingWidth(), 2.3 * backing, 1);
+    EXPECT_EQ(requests("bonusGame").size(), 1u);
+    EXPECT_EQ(requests("bonusGame")[0]["mapId"], 1014);
+    game->until("pick_1");
+
+    // One jar at a time: the second tap waits until the first jar has counted.
+    game->tap("pick_4");
+    game->tap("pick_5");
+    game->wait(1.5s);
+    EXPECT_THAT(values(), ElementsAre("100"));
+    game->wait(0.2s);
+    EXPECT_THAT(values(), ElementsAre("300"));
+    game->wait(1.6s);
+    EXPECT_EQ(game->text("win_label"), "300");
+    EXPECT_EQ(game->text("picklabel"), "2X");
+    game->tap("pick_5");
+    game->wait(3.3s);
+    EXPECT_EQ(game->text("win_label"), "800");
+    EXPECT_EQ(game->text("picklabel"), "3X");
+
+    // The exit shows its picture and values, counts to the total and turns the other eleven over.
+    game->tap("pick_14");
+    game->wait(0.8s);
+    EXPECT_TRUE(drive::find("jar_exit"));
+    game->wait(2.7s);
+    EXPECT_EQ(game->text("win_label"), "2:850");
+    game->wait(0.6s);
+    EXPECT_THAT(values(), ElementsAre("(10)", "(20)", "(30)", "300", "500", "(40)", "(50)", "(10)", "(20)",
+                                      "(30)", "(40)", "(50)", "(10)", "150"));
+
+    game->until("score_label", 4s);
+    EXPECT_EQ(game->text("score_label"), "950");
+    EXPECT_EQ(game->text("time_label"),
+              std::to_string(requests("bonusGame")[0]["param"]["betNum"].integer()));
+    EXPECT_EQ(game->text("win_label"), "2:850");
+    const Coins before = scene().counters().shownCoins();
+    game->wait(1s);
+    game->tap("close_btn");
+
+    // The frame shrinks and the reels come down; only then is the win counted in.
+    game->wait(1.6s);
+    EXPECT_TRUE(hudShown());
+    EXPECT_EQ(scene().counters().shownCoins(), before);
+    game->wait(0.4s);
+    EXPECT_GT(scene().counters().shownCoins(), before);
+    settle();
+    EXPECT_EQ(scene().counters().shownCoins(), 250'000);
+    EXPECT_NEAR(reelPlace().y, atRest.y, 0.5);
+    EXPECT_NEAR(backingWidth(), backing, 1);
+    EXPECT_TRUE(scene().idle());
+}
+
+// The win box counts the jars' total with the balance left alone, and the end pop-up follows the big win.
+TEST_F(Theme1014, ABigWinInTheJarsCountsTheTotalFirstAndCreditsOnlyAfterTheReelsReturn) {
+    answerJars({jar(1, 100, 9'000), jar(2, 50, 150)}, 45'000, 2);
+    startJars();
+    game->until("pick_1", 10s);
+    const Coins balance = scene().counters().shownCoins();
+    game->tap("pick_1");
+    game->wait(3.7s);
+    game->tap("pick_2");
+    game->until("bigwinNum", 15s);
+    EXPECT_TRUE(hudShown());
+    EXPECT_EQ(scene().counters().shownCoins(), balance);
+    EXPECT_FALSE(drive::find("score_label"));
+    game->until("score_label", 15s);
+    EXPECT_EQ(game->text("win_label"), "45:000");
+    EXPECT_EQ(scene().counters().shownCoins(), balance);
+    settle();
+    EXPECT_EQ(scene().counters().shownCoins(), 250'000);
+    EXPECT_TRUE(scene().idle());
+}
+
+// The first free spin turns without the stop panel; from the second on it shows, and its button never comes
+// on.
+TEST_F(Theme1014, FreeSpinsAfterTheFirstShowTheStopPanelWithItsButtonOff) {
+    const auto stopPanel = [] { return scene().hud().node("stopspin_layer").visible(); };
+    game->force("free");
+    spin();
+    game->until("start_btn", 30s);
+    game->wait(0.6s);
+    game->tap("start_btn");
+    game->until("the first free spin", [this] { return reels().spinning(); });
+    EXPECT_FALSE(stopPanel());
+    untilReelsRest();
+    game->until("the second free spin", [this] { return reels().spinning(); });
+    EXPECT_TRUE(stopPanel());
+    game->wait(1.3s);
+    EXPECT_FALSE(scene().hud().button("btn_stop").enabled());
+    untilReelsRest();
+    EXPECT_FALSE(scene().hud().button("btn_stop").enabled());
+    settle();
+    EXPECT_FALSE(stopPanel());
+}
+
+}  // namespace
+}  // namespace glim::test
