@@ -48,6 +48,11 @@ Task Machine::spinAgain() {
     co_await wait(afterLastReplay);
 }
 
+// While re-spins are due, each board's landing takes its covers at once.
+Task Machine::onReelsAtRest() {
+    if (addBoards_.empty()) co_await SlotMachineLayer::onReelsAtRest();
+}
+
 void Machine::lockWildBigCells() {
     lockBoard_.dismissAll();
     for (const Cell cell : outcome().board.cells()) {

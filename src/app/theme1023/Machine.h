@@ -14,6 +14,7 @@ public:
 private:
     void readReply(SpinReply& reply) override;
     Task spinAgain() override;
+    Task onReelsAtRest() override;
     Coins readBonus(const Json& result) override;
     Task playBonusGame() override;
     void onFreeSpinsBegin() override { addFreeSpinEft(); }
