@@ -48,7 +48,7 @@ Theme describe() {
                 {.image = "1023_bg_1.jpg",
                  .position = center,
                  .depth = SlotZorder::bg,
-                 .anchor = {0, 0.5},
+                 .anchor = {1, 0.5},
                  .mirrored = true},
                 {.image = "1023_bg_effect_19.png", .position = center, .depth = SlotZorder::bg},
                 {.image = "1023_title.png",
