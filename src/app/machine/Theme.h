@@ -180,6 +180,15 @@ struct PopupStyle {
     std::string sound;  // a theme effect as it opens and as it is pressed
 };
 
+// A pop-up of a layout with its buttons, its amount and its countdown's place, as most themes' are.
+inline PopupStyle popupStyle(std::string layout, std::vector<std::string> buttons, std::string amount,
+                             double countdownDrop) {
+    return {.layout = std::move(layout),
+            .buttons = std::move(buttons),
+            .amountLabel = std::move(amount),
+            .countdownDrop = countdownDrop};
+}
+
 // Where a feature uses up an auto spin.
 struct AutoSpinUse {
     bool atTrigger = false;

@@ -13,24 +13,17 @@ Theme describe() {
                        .textScale = 0.5,
                        .tint = Color::rgb(170, 170, 170)};
     };
-    const auto popup = [](std::string layout, std::vector<std::string> buttons, std::string amount,
-                          double drop) {
-        return PopupStyle{.layout = std::move(layout),
-                          .buttons = std::move(buttons),
-                          .amountLabel = std::move(amount),
-                          .countdownDrop = drop};
-    };
-    PopupStyle freeStart = popup("theme1023_fstart", {"play_btn"}, "fsnum_label", 275);
+    PopupStyle freeStart = popupStyle("theme1023_fstart", {"play_btn"}, "fsnum_label", 275);
     freeStart.plainDigits = true;
     freeStart.depth = 99;
-    PopupStyle freeEnd = popup("theme1023_fsend", {"play_btn", "close_btn"}, "win_label", 290);
+    PopupStyle freeEnd = popupStyle("theme1023_fsend", {"play_btn", "close_btn"}, "win_label", 290);
     freeEnd.depth = SlotZorder::freeSpinDepth;
     freeEnd.silent = true;
-    PopupStyle bonusStart = popup("theme1023_mgstart", {"play_btn"}, "", 275);
+    PopupStyle bonusStart = popupStyle("theme1023_mgstart", {"play_btn"}, "", 275);
     bonusStart.depth = SlotZorder::bigWinDepth;
     bonusStart.shownWithReply = "btn_play";
     bonusStart.silent = true;
-    PopupStyle bonusEnd = popup("theme1023_mgend", {"collect_btn", "close_btn"}, "score_label", 290);
+    PopupStyle bonusEnd = popupStyle("theme1023_mgend", {"collect_btn", "close_btn"}, "score_label", 290);
     bonusEnd.silent = true;
 
     return {

@@ -1,6 +1,7 @@
 #include "app/theme1023/MultiplierPick.h"
 
 #include "app/machine/FeaturePopup.h"
+#include "app/theme1023/Descriptor.h"
 #include "app/theme1023/TokenGame.h"
 
 namespace glim::theme1023 {
@@ -37,9 +38,9 @@ MultiplierPick::MultiplierPick(Coins prescore)
     : prescore_(prescore),
       layout_(addChild<Layout>(0, "theme1023_mgame2")),
       cards_(layout_.node("contentlayer").addChild<OneOfThree>(1, cards(firstCard(layout_)))) {
-    replaceByDigits(layout_, "scorelabel", atlasText(prescore_), 0.6);
+    replaceByDigits(layout_, "scorelabel", smallDigits, atlasText(prescore_), 0.6);
     for (const char* name : {"score_label", "timer_label", "total_label"})
-        labels_.push_back(&replaceByDigits(layout_, name, "0"));
+        labels_.push_back(&replaceByDigits(layout_, name, smallDigits));
 }
 
 // The labels fill in as the cards not picked open.

@@ -59,22 +59,11 @@ std::string tokenFace(Token::Type type) {
     return "1023_extract_item_13.png";
 }
 
-Label& replaceByDigits(Layout& layout, std::string_view name, std::string text, double scale) {
-    Label& old = layout.label(name);
-    Node& parent = old.parent() ? *old.parent() : layout;
-    const Vec2 place = old.position();
-    old.removeFromParent();
-    Label& label = parent.addChild<GlyphLabel>(1, std::move(text), smallDigits.image, smallDigits.cell);
-    label.setPosition(place).setName(std::string(name));
-    label.setScale(scale);
-    return label;
-}
-
 TokenGame::TokenGame(TokenBonus bonus, Coins bet)
     : bonus_(std::move(bonus)),
       bet_(bet),
       layout_(addChild<Layout>(0, "theme1023_mgame")),
-      winlabel_(replaceByDigits(layout_, "scorelabel", "0", 0.6)),
+      winlabel_(replaceByDigits(layout_, "scorelabel", smallDigits, "0", 0.6)),
       count_(*this, [this](Coins shown) { winlabel_.setText(atlasText(shown)); }) {
     layout_.node("contentlayer").setVisible(true);
     layout_.node("winlayer").setVisible(false);
@@ -111,9 +100,9 @@ Task TokenGame::play() {
 
     layout_.node("contentlayer").setVisible(false);
     layout_.node("winlayer").setVisible(true);
-    replaceByDigits(layout_, "score_label", atlasText(targetnum_));
-    replaceByDigits(layout_, "timer_label", std::to_string(bet_));
-    replaceByDigits(layout_, "total_label", atlasText(targetnum_ * bet_));
+    replaceByDigits(layout_, "score_label", smallDigits, atlasText(targetnum_));
+    replaceByDigits(layout_, "timer_label", smallDigits, std::to_string(bet_));
+    replaceByDigits(layout_, "total_label", smallDigits, atlasText(targetnum_ * bet_));
     co_await wait(resultPanel);
 }
 

@@ -62,7 +62,5 @@ private:
 
 // A token's picture by what it holds; another type shows as a score.
 std::string tokenFace(Token::Type type);
-// A digit label in place of one of the layout's, in its parent and at its place.
-Label& replaceByDigits(Layout& layout, std::string_view name, std::string text, double scale = 1);
 
 }  // namespace glim::theme1023
