@@ -19,7 +19,7 @@ BatchDealer::BatchDealer(int theme)
     offer("free", {.freeSpins = true});
     offer("free-big", {.freeSpins = true, .featureWin = WinSize::big});
     offer("free-with-big", {.freeSpins = true, .win = WinSize::big});
-    if (!rules.scatter && !bonusGame_) return;
+    if (!scattersFree() && !bonusGame_) return;
     offer("bonus", {.bonus = true});
     offer("bonus-big", {.bonus = true, .featureWin = WinSize::big});
     offer("bonus-and-free", {.bonus = true, .freeSpins = true});
@@ -233,9 +233,9 @@ int BatchDealer::wayOf(std::size_t length) const {
 Replies BatchDealer::replies(const Round& round, int betNum) const {
     const Spin& spin = round.spins.front();
     Reply paid = spinReply(Ask::spin, spin, betNum);
-    if (winsBonus(spin) || (!rules.scatter && winsFreeSpins(spin)))
-        paid.fields.set("bonusGameWay", rules.scatter || bonusGame_ ? 1 : wayOf(round.freeSpins.size()));
-    if (rules.scatter) paid.fields.set("scatterNum", round.freeSpins.size());
+    if (winsBonus(spin) || (!scattersFree() && winsFreeSpins(spin)))
+        paid.fields.set("bonusGameWay", scattersFree() || bonusGame_ ? 1 : wayOf(round.freeSpins.size()));
+    if (scattersFree()) paid.fields.set("scatterNum", round.freeSpins.size());
     if (!spin.laidWilds.empty()) paid.fields.set("dhWildPos", describe(spin.laidWilds));
     annotate(spin, paid);
     describeCake(spin, paid, betNum);

@@ -2,7 +2,8 @@
 // With a scatter symbol, that wins the free spins and the bonus symbol a game; without, the bonus symbol wins
 // them, as many as the way that it has drawn gives, or, where the rules count its cells, the way that so many
 // cells name. Where the rules say `bonusGame`, the bonus symbol wins a game even without a scatter, and free
-// spins come only as one of the game's prizes.
+// spins come only as one of the game's prizes. Where they name a `freeSymbol`, that one wins the free spins
+// as a scatter would, and the bonus symbol a game.
 #pragma once
 
 #include "server/slots/Dealer.h"
@@ -30,7 +31,7 @@ class BatchDealer : public Dealer {
 public:
     Round deal(Random& random) const override;
     Replies replies(const Round& round, int betNum) const override;
-    int freeSpinAct() const override { return rules.scatter || bonusGame_ ? 4 : 3; }
+    int freeSpinAct() const override { return scattersFree() || bonusGame_ ? 4 : 3; }
 
 protected:
     /// Offers the usual scenarios.
@@ -54,8 +55,10 @@ protected:
     void keepBonusCells(Board& board, int cells, Random& random) const;
 
 private:
+    // Free spins have a symbol of their own, which the reply counts in `scatterNum`.
+    bool scattersFree() const { return rules.scatter || ownFreeSymbol_; }
     bool winsBonus(const Spin& spin) const {
-        return (rules.scatter || bonusGame_) && reels_.completes(spin.board, rules.bonus);
+        return (scattersFree() || bonusGame_) && reels_.completes(spin.board, rules.bonus);
     }
     bool winsFreeSpins(const Spin& spin) const {
         if (!bonusCells_.empty()) return cellWay(spin.board) > 0;
@@ -87,7 +90,11 @@ private:
     const Odds cakeTypes_ = rules.file.has("cake") ? Odds(rules.file["cake"]["types"]) : Odds();
     const std::vector<int> cakeTimes_ =
         rules.file.has("cake") ? integers(rules.file["cake"]["times"]) : std::vector<int>{};
-    const Symbol freeSymbol_ = rules.scatter ? rules.scatter : bonusGame_ ? 0 : rules.bonus;
+    const Symbol ownFreeSymbol_ = rules.file["freeSymbol"].integer(0);
+    const Symbol freeSymbol_ = rules.scatter    ? rules.scatter
+                               : ownFreeSymbol_ ? ownFreeSymbol_
+                               : bonusGame_     ? 0
+                                                : rules.bonus;
     const int freeSpinCount_ = rules.file["freeSpins"].integer();
     // Where a theme has several ways to win free spins, its `bonusGameWay` tells which, and so how many.
     const Odds ways_;

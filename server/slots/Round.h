@@ -38,6 +38,7 @@ struct Spin {
     bool locks = false;  // a re-spin follows
     int power = 0;       // the lit segments of the meter
     int freeSpinsToCome = 0;
+    std::vector<Cell> stickyWilds;  // cells that turn wild for the free spins that follow
     std::optional<Cake> cake;
     std::vector<Board> replayed;  // the boards shown before this one in turn, the paid one first
 };

@@ -113,6 +113,10 @@ void expectHonest(const Json& rules, const Reply& reply) {
     if (fields.has("board")) boards = {fields["board"]}, results = {fields["spinResult"]};
     // Re-spins pay what their last board shows.
     if (fields.has("addBoards")) boards = {fields["addBoards"].items().back()};
+    for (const Json& reSpin : fields["freeSpins"].items()) {
+        boards.push_back(reSpin["freeBoard"]);
+        results.push_back(reSpin);
+    }
     Coins shown = 0;
     for (std::size_t i = 0; i < boards.size(); ++i) {
         expectWholeTallSymbols(rules, boards[i]);
@@ -259,6 +263,52 @@ TEST(Dealers, TheGladesStarsNearMissesAndBigWins) {
     EXPECT_EQ(forced(1021, "wheel-big").back().fields["bigWin"], 1);
 }
 
+// A first reel of gold brings re-spins in the paid reply, which hold every pot and wild where it lies; their
+// total is credited with the reply but left out of its balance, and their big win is theirs alone.
+TEST(Dealers, TheGoldRushHoldsItsGoldAndWildsAndCreditsItsReSpinsWithThePaidSpin) {
+    const auto held = [](const Json& from, const Json& to) {
+        for (std::size_t c = 0; c < from.size(); ++c)
+            for (std::size_t r = 0; r < from[c].size(); ++r) {
+                if (from[c][r] == "101910" || from[c][r] == "111901")
+                    EXPECT_EQ(to[c][r], from[c][r]) << c << r;
+            }
+    };
+    for (const std::string name : {"re-spins", "re-spins-big", "re-spins-level-up"}) {
+        SCOPED_TRACE(name);
+        const Replies replies = forced(1019, name);
+        ASSERT_EQ(replies.size(), 1u);
+        const Json& paid = replies[0].fields;
+        EXPECT_EQ(countOn(Json::array({paid["board"][0]}), "101910"), 4);
+        EXPECT_FALSE(paid.has("bonusGameWay"));
+        EXPECT_EQ(paid["scatterNum"], 0);
+        const std::vector<Json> reSpins = paid["freeSpins"].items();
+        ASSERT_THAT(reSpins.size(), AllOf(Ge(1u), Le(3u)));
+        Coins total = 0;
+        Json last = paid["board"];
+        for (const Json& reSpin : reSpins) {
+            held(last, reSpin["freeBoard"]);
+            last = reSpin["freeBoard"];
+            total += reSpin["winTotal"].int64();
+        }
+        EXPECT_EQ(replies[0].shownLater, total);
+        EXPECT_EQ(replies[0].win, paid["spinResult"]["winTotal"].int64() + total);
+        EXPECT_EQ(paid["bigWin"], name == "re-spins-big" ? 1 : 0);
+    }
+
+    // Never with the wheel or free spins, by chance.
+    Random random(7);
+    const Dealer& dealer = dealerOf(1019);
+    int rushes = 0;
+    for (int i = 0; i < 20'000; ++i) {
+        const Round round = dealer.deal(random);
+        if (round.spins.size() < 2) continue;
+        ++rushes;
+        EXPECT_FALSE(round.bonus.has_value());
+        EXPECT_TRUE(round.freeSpins.empty());
+    }
+    EXPECT_GT(rushes, 30);
+}
+
 // Each cake names its award beside the board's own win, which the reply's result keeps; the award is graded.
 TEST(Dealers, TheCakesPayTheirAwardBesideTheBoardsOwnWin) {
     const std::tuple<std::string, int, int> cases[] = {{"cake-2x", 1, 0},
@@ -283,6 +333,48 @@ TEST(Dealers, TheCakesPayTheirAwardBesideTheBoardsOwnWin) {
         EXPECT_FALSE(forced(1005, name)[0].fields.has("addBoard")) << name;
     EXPECT_EQ(forced(1005, "free-50")[0].fields["bonusGameWay"], 4);
     EXPECT_EQ(forced(1005, "free-50")[1].fields["boards"].size(), 50);
+}
+
+// Stones charge the column by thirds and a full one is the hunt, whose picks clear the winner first and only;
+// the wolf on the three middle reels brings the free spins, and the two can come together only when forced.
+TEST(Dealers, TheMinesStonesHuntAndPack) {
+    const Json hunt = dealerOf(1025).rules.file["hunt"];
+    const Json charged = forced(1025, "energy")[0].fields;
+    const int power = charged["engNum"].integer();
+    EXPECT_THAT(power, testing::AnyOf(17, 34));
+    EXPECT_EQ(charged["poolBet"], hunt["base"].integer() * betNum * power / 50);
+    EXPECT_TRUE(charged["bonusGameWay"].isNull());
+
+    for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+        const Replies replies = forced(1025, "bonus", seed);
+        ASSERT_EQ(replies.size(), 2u);
+        EXPECT_EQ(replies[0].fields["engNum"], 50);
+        EXPECT_EQ(replies[0].fields["bonusGameWay"], 1);
+        const Json result = replies[1].fields["result"];
+        const int winner = result["winPicType"].integer();
+        EXPECT_EQ(result["winTotleBet"],
+                  hunt["base"].integer() * hunt["multipliers"][winner - 1].integer() * betNum);
+        std::map<int, std::set<int>> cleared;
+        for (const Json& pick : result["choosePics"].items())
+            EXPECT_TRUE(cleared[pick["picType"].integer()].insert(pick["picPos"].integer()).second) << seed;
+        for (const auto& [picture, fragments] : cleared) {
+            const bool whole = std::ssize(fragments) == hunt["fragments"][picture - 1].integer();
+            EXPECT_EQ(whole, picture == winner) << seed << " picture " << picture;
+        }
+        EXPECT_EQ(result["choosePics"][result["choosePics"].size() - 1]["picType"], winner);
+    }
+
+    const Replies free = forced(1025, "free");
+    ASSERT_EQ(free.size(), 2u);
+    EXPECT_EQ(free[0].fields["scatterNum"], 10);
+    EXPECT_TRUE(free[0].fields["bonusGameWay"].isNull());
+    for (const int column : {2, 3, 4}) {
+        const auto cells = free[0].fields["board"][column - 1].items();
+        EXPECT_TRUE(std::ranges::any_of(cells, [](const Json& cell) {
+            return cell.text().starts_with("112501");
+        })) << column;
+    }
+    EXPECT_EQ(forced(1025, "bonus-and-free").size(), 3u);
 }
 
 TEST(Dealers, TallSymbolsCountTheirPartsFromTheBottom) {
@@ -603,6 +695,28 @@ TEST(Dealers, TheShellsEndAtABlackOrAThirdPinkPearlAndASapphireDoubles) {
     EXPECT_FALSE(nearMiss.has("bonusGameWay"));
     EXPECT_EQ(countOn(Json::array({nearMiss["board"][4]}), "160401"), 0);
     EXPECT_GT(countOn(Json::array({nearMiss["board"][0]}), "160401"), 0);
+}
+
+// The refill names its wilds inside the result, and each sector of the wheel pays the prize that it shows.
+TEST(Dealers, Theme1012RefillsInsideTheResultAndPaysEachSectorsPrize) {
+    const Json refill = forced(1012, "refill")[0].fields;
+    const Json result = refill["spinResult"];
+    EXPECT_EQ(result["isRestEle"], 1);
+    EXPECT_FALSE(refill.has("dhWildPos"));
+    ASSERT_EQ(result["dhWildPos"].size(), 3);
+    for (const Json& cell : result["dhWildPos"].items()) EXPECT_EQ(shownAt(refill["board"], cell), "111201");
+    const Json none = forced(1012, "refill-no-cells")[0].fields["spinResult"];
+    EXPECT_EQ(none["isRestEle"], 1);
+    EXPECT_EQ(none["dhWildPos"].size(), 0);
+
+    const Coins prizes[] = {3000, 32000, 2500, 4000, 2000, 16000, 1500, 1000, 8000};
+    for (int sector = 1; sector <= 9; ++sector) {
+        SCOPED_TRACE(sector);
+        const Json award = forced(1012, "sector-" + std::to_string(sector)).back().fields["result"];
+        EXPECT_EQ(award["winBonusAward"]["betNum"].int64(), prizes[sector - 1]);
+        EXPECT_EQ(award["winTotleBet"].int64(), prizes[sector - 1] * betNum);
+    }
+    EXPECT_GE(forced(1012, "wheel-big").back().fields["bigWin"].integer(), 1);
 }
 
 // Tiles are turned until the first lion, and the fourteen hold what the picks and the rest show.

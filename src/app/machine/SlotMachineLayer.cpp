@@ -64,10 +64,12 @@ void SlotMachineLayer::onTouchMoved(const Touch& touch) {
 
 Task SlotMachineLayer::playRound() {
     serverCoins_.reset();
+    reSpinsWin_.reset();
     co_await askAndTurn(SpinKind::paid, paidSpinAct);
     co_await spinAgain();
 
-    Earned result{.win = outcome_.win, .total = reply_.coin - levelAwardDue()};
+    Earned result{.win = reSpinsWin_.value_or(outcome_.win),
+                  .total = reply_.coin + reSpinsWin_.value_or(0) - levelAwardDue()};
     if (bigWinDue_ != BigWinClass::none) {
         result.bigWinScore = result.win;
         if (theme_.bonus.trigger.bigWin == TriggerBigWin::cancelsFeature) bonusWon_ = false;
@@ -80,7 +82,10 @@ Task SlotMachineLayer::playRound() {
     pauseAfterRound_ =
         result.bigWinScore && !levelUpDue_ ? theme_.pauses.afterBigWin : pause(theme_.pauses.nextAutoSpin);
     if (result.bigWinScore) {
-        co_await showBigWin(BigWin::Origin::spin, bigWinDue_, result);
+        // Re-spins wait for their lines, as the last of a batch does.
+        const auto origin = reSpinsWin_ ? BigWin::Origin::reSpins : BigWin::Origin::spin;
+        const Seconds lead = reSpinsWin_ ? pause(theme_.pauses.beforeFreeSpinBigWin) : Seconds{};
+        co_await showBigWin(origin, bigWinDue_, result, lead);
         if (!freeSpinsTriggered() || theme_.bigWin.pilesBeforeFreeSpins)
             gscene().counters().piles().instantPileCoins(result.win, true);
     }
@@ -96,7 +101,7 @@ Task SlotMachineLayer::playRound() {
 void SlotMachineLayer::endRound() {
     roundProps_.dismissAll();
     levelUpDue_.reset();
-    bonusWon_ = inFreeSpins_ = lastFreeSpinShown_ = false;
+    bonusWon_ = inFreeSpins_ = lastFreeSpinShown_ = replaying_ = false;
     freeSpinsWon_ = 0;
     freeSpinsFrom_.reset();
     onRoundEnd();
@@ -141,6 +146,24 @@ Task SlotMachineLayer::replay(Outcome stored) {
     outcome_ = std::move(stored);
     co_await bringToRest(false);
     replaying_ = false;
+}
+
+Task SlotMachineLayer::replayStored(std::vector<Outcome> spins, Seconds between) {
+    if (spins.empty()) co_return;
+    Coins won = 0;
+    for (const Outcome& spin : spins) won += spin.win;
+    // The server has credited them already: a reset on the way puts the balance where it stands.
+    if (serverCoins_) {
+        serverCoins_ = *serverCoins_ + won;
+        gscene().counters().followServer(*serverCoins_);
+    }
+    replaying_ = true;
+    for (Outcome& spin : spins) {
+        co_await wait(between);
+        co_await turnTo(SpinKind::free, std::move(spin));
+    }
+    replaying_ = false;
+    reSpinsWin_ = won;
 }
 
 void SlotMachineLayer::startSpin(SpinKind kind) {
@@ -278,7 +301,7 @@ Task SlotMachineLayer::onReelsAtRest() {
 
 Task SlotMachineLayer::showResult(Earned result) {
     // The reply's class, not the show: a big win that a feature drops still quiets the banner.
-    const bool big = reply_.bigWin != BigWinClass::none && spinKind_ == SpinKind::paid;
+    const bool big = reply_.bigWin != BigWinClass::none && (spinKind_ == SpinKind::paid || reSpinsWin_);
     lines_.addWinLines(outcome_, big, bonusWon_ && theme_.bonus.silencesLines);
     co_await onLinesDrawn();
     if (!result.bigWinScore || !theme_.bigWin.defersResult) gscene().counters().showResultEarned(result);

@@ -81,6 +81,19 @@ struct AnticipationStyle {
     // A later run on a column that the bonus watches, while the first of its columns lacks it, is the
     // scatter's: with this, the glow moves on to the scatter's next column, from its centre.
     std::optional<Vec2> scatterGlowAhead;
+    // The glow that the reels put on one column stands on a later one instead, unless a scatter in a third
+    // column shows that the reels mean the scatters.
+    struct Skip {
+        int from;
+        int to;
+        int unlessScatterIn;
+    };
+    std::optional<Skip> glowSkip;
+    // The mirror of that: a later run on a column that the scatter watches alone, while the scatter's first
+    // column lacks it, is the bonus's, and the glow moves on to the bonus's next column.
+    std::optional<Vec2> bonusGlowAhead;
+    // Where the glow of a later run stands on its own column; without one, where the first run's does.
+    std::optional<Vec2> laterGlowOffset;
 };
 
 // What a winning symbol does while its line is on show.
@@ -107,6 +120,7 @@ struct WinStyle {
     bool clipToReels = false;  // the symbols' animations, not their frames
     std::vector<WinEffect> effects;
     bool loneLineBlinks = false;
+    int kindSoundShift = 0;  // a line of five asks for the of-a-kind sound of five plus this
 };
 
 // After a spin that drew lines, and after one that drew none.
@@ -238,7 +252,8 @@ struct FreeSpinRules {
     bool quietsNoticesUntilBatch = false;
     PanelIn panelIn = PanelIn::atPress;
     PanelOut panelOut = PanelOut::afterLastSpin;
-    PopupStyle start;  // its amount is the number of spins
+    PopupStyle
+        start;  // its amount is the number of spins; without a layout, they begin after the celebration
     PopupStyle end;
 };
 

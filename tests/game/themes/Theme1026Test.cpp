@@ -1,0 +1,111 @@
+// The energy bar, free spins asked for one at a time with sticky wilds and a raised count, and the apple
+// game.
+#include "app/theme1026/Machine.h"
+#include "tests/support/PlayTest.h"
+#include "tests/support/SpinReplies.h"
+
+namespace glim::test {
+namespace {
+
+using testing::ElementsAre;
+
+// Three scatters on reels 1, 3 and 5, a second scatter on reel 2 and a bonus symbol on reels 4 and 6.
+constexpr const char* startBoard =
+    R"([["192601","102601","102602","102603"],["102604","192602","102605","102606"],
+    ["102601","192601","102602","102603"],["162601","102604","102605","102606"],
+    ["102601","102602","192601","102603"],["102604","102605","162601","102606"]])";
+constexpr const char* plainBoard =
+    R"([["102601","102602","102603","102604"],["102605","112601","102606","102607"],
+    ["102601","102602","102603","102604"],["102605","102606","102607","102601"],
+    ["102602","102603","102604","102605"],["102606","102607","102601","102602"]])";
+
+std::string freeSpin(int left, Coins win, std::string more = "") {
+    const std::string result = win > 0 ? topLineWin : noWin;
+    SpinReply reply{.act = 4, .coin = 99'250, .board = plainBoard, .result = result};
+    reply.result =
+        fmt::format(R"({{"winTotal":{},"spinWins":{}}})", win,
+                    win > 0 ? R"([{"winLineWay":"1_1,2_1,3_1,4_1,5_1,6_1","winLineNum":3}])" : "[]");
+    reply.fields = fmt::format(R"("scatterNum":{},"engNum":50,"poolBet":750,{})", left, more);
+    return reply.text();
+}
+
+struct Theme1026 : PlayTest {
+    Theme1026() { startIn(1026); }
+
+    void untilRequest(std::size_t number) {
+        game->until("the next request", [&] { return requests("spin").size() == number; });
+    }
+
+    static int shown(std::string_view name) {
+        return std::ranges::count(drive::shownNodes(), name, &Node::name);
+    }
+
+    void tapWhenStill(std::string_view button) {
+        game->until(button);
+        game->wait(0.5s);
+        game->tap(button);
+    }
+};
+
+TEST_F(Theme1026, AFreeRoundIsAskedForSpinBySpinWithStickyWildsAndARaisedCount) {
+    SpinReply start{
+        .coin = 99'250,
+        .board = startBoard,
+        .fields = R"("scatterNum":3,"engNum":50,"poolBet":750,)"
+                  R"("scatterPos":[{"posCol":1,"posRow":1},{"posCol":3,"posRow":2},{"posCol":5,"posRow":3}],)"
+                  R"("lockPoses":[{"posCol":2,"posRow":2},{"posCol":9,"posRow":1}],)"};
+    answer("spin", {start.text(), freeSpin(2, 100),
+                    freeSpin(4, 0, R"("lockPoses":[{"posCol":2,"posRow":2},{"posCol":4,"posRow":3}],)"),
+                    freeSpin(3, 0), freeSpin(2, 0), freeSpin(1, 0), freeSpin(0, 300)});
+    spin();
+    // The trigger sends nothing to the bar; the lock position off the board is skipped.
+    EXPECT_EQ(shown("flyingBonus"), 0);
+    tapWhenStill("play_btn");
+    EXPECT_EQ(shown("stickyWild"), 1);
+
+    const char* const counters[] = {"3/3", "2/3", "4/4", "3/4", "2/4", "1/4"};
+    for (std::size_t number = 2; const char* counter : counters) {
+        SCOPED_TRACE(number);
+        untilRequest(number++);
+        EXPECT_EQ(game->text("spin_left_label"), counter);
+        EXPECT_EQ(shown("stickyWild"), number > 4 ? 2 : 1);
+    }
+    game->until("win_label");
+    settle();
+    std::vector<int> acts;
+    for (const Json& request : requests("spin")) acts.push_back(request["act"].integer());
+    EXPECT_THAT(acts, ElementsAre(2, 4, 4, 4, 4, 4, 4));
+    EXPECT_EQ(shown("stickyWild"), 0);
+}
+
+TEST_F(Theme1026, BonusSymbolsFlyToTheBarWhichThenShowsTheServersEnergy) {
+    SpinReply paid{.coin = 99'250, .board = startBoard, .fields = R"("engNum":37,"poolBet":750,)"};
+    answer("spin", {paid.text()});
+    spin();
+    game->until("flyingBonus");
+    EXPECT_EQ(shown("flyingBonus"), 2);
+    settle();
+    EXPECT_EQ(game->text("bonusLabel"), "37");
+}
+
+TEST(Theme1026Rules, TheMachineDecidesTheFreeRoundsBigWinAtFiveAndTenTimesTheBet) {
+    using enum BigWinClass;
+    const std::tuple<Coins, BigWinClass, BigWinClass> cases[] = {
+        {499, none, none}, {500, none, big}, {1000, none, mega}, {700, mega, big}, {300, big, big}};
+    for (const auto& [total, told, shown] : cases) {
+        SCOPED_TRACE(total);
+        EXPECT_EQ(theme1026::freeRoundBigWin(total, 100, told), shown);
+    }
+}
+
+TEST(Theme1026Rules, PositionsOffTheBoardAreSkipped) {
+    const ReelGrid grid{.colnum = 6, .rownum = 4};
+    const Json list = Json::parse(R"([{"posCol":6,"posRow":4},{"posCol":7,"posRow":1},{"posCol":0,"posRow":2},
+        {"posCol":2,"posRow":5},{"posCol":1}])")
+                          .value();
+    EXPECT_THAT(theme1026::positionsOf(list, grid), ElementsAre(Cell{6, 4}));
+    EXPECT_TRUE(theme1026::positionsOf(Json(), grid).empty());
+}
+
+}  // namespace
+}  // namespace glim::test
