@@ -43,6 +43,7 @@ struct Spin {
     // The board as the reels stop on it, where an event then turns some of its symbols into what `board` pays
     // by.
     std::optional<Board> shown;
+    std::vector<Board> replayed;  // the boards shown before this one in turn, the paid one first
 };
 
 /// One choice in a bonus game: what it brought, and what the choices not taken held.

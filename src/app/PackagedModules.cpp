@@ -27,6 +27,7 @@
 #include "app/theme1020/Machine.h"
 #include "app/theme1021/Machine.h"
 #include "app/theme1022/Machine.h"
+#include "app/theme1023/Machine.h"
 #include "app/theme1024/Machine.h"
 #include "app/theme1025/Machine.h"
 #include "app/theme1026/Machine.h"
@@ -61,6 +62,7 @@ void addPackagedModules(Modules& modules) {
     modules.add<theme1018::Machine>("theme1018.SlotMachineLayer");
     modules.add<theme1019::Machine>("theme1019.SlotMachineLayer");
     modules.add<theme1020::Machine>("theme1020.SlotMachineLayer");
+    modules.add<theme1023::Machine>("theme1023.SlotMachineLayer");
     modules.add<theme1021::Machine>("theme1021.SlotMachineLayer");
     modules.add<theme1022::Machine>("theme1022.SlotMachineLayer");
     modules.add<theme1024::Machine>("theme1024.SlotMachineLayer");

@@ -54,7 +54,8 @@ TEST_F(Lobby, ThePagesAreARingAndTheLobbyReopensOnThePageThatWasLeft) {
     EXPECT_EQ(page(), 1);
 }
 
-TEST_F(Lobby, ALockedThemeAndOneWithoutAMachineRefuseTheTap) {
+// Every theme has its machine: opened, no cover on any page says that one is yet to come.
+TEST_F(Lobby, ALockedThemeRefusesTheTapAndNoCoverIsComingSoon) {
     options.unlockAll = false;
     arrive();
     game->tap("theme_1001");
@@ -63,7 +64,12 @@ TEST_F(Lobby, ALockedThemeAndOneWithoutAMachineRefuseTheTap) {
 
     options.unlockAll = true;
     arrive();
-    EXPECT_THROW(drive::enter(*game, 1023), std::runtime_error);
+    for (int turn = 0; turn < 5; ++turn) {
+        for (const Json& label : seen("level_label")) EXPECT_NE(label["text"].text(), "COMING SOON") << turn;
+        game->tap("next_btn");
+        game->wait(0.7s);
+    }
+    EXPECT_EQ(drive::registeredThemes().size(), 26u);
 }
 
 TEST_F(Lobby, ALockedCoversPadlockShakesOnceAtEachTap) {

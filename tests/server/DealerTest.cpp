@@ -125,6 +125,8 @@ void expectHonest(const Json& rules, const Reply& reply) {
     const Json& fields = reply.fields;
     std::vector<Json> boards = fields["boards"].items(), results = fields["spinResults"].items();
     if (fields.has("board")) boards = {fields["board"]}, results = {fields["spinResult"]};
+    // Re-spins pay what their last board shows.
+    if (fields.has("addBoards")) boards = {fields["addBoards"].items().back()};
     for (const Json& reSpin : fields["freeSpins"].items()) {
         boards.push_back(reSpin["freeBoard"]);
         results.push_back(reSpin);
@@ -546,6 +548,57 @@ TEST(Dealers, TheGrovesBasketsAndCoinsDealWhatTheirScenariosName) {
 }
 
 // The coin names the picks, the other two coins the faces it did not show, and the tiles left closed get
+// The re-spins hold every sleigh and bell of the board before and win nothing of their own; the tokens end on
+// the third mark of a colour, red with free spins and blue with the dealt multiplier of the picks' sum.
+TEST(Dealers, TheSleighBellsRespinsHoldTheirSymbolsAndItsTokensEndOnThreeOfAColour) {
+    const Json& rules = dealerOf(1023).rules.file;
+    const Replies respins = forced(1023, "respins");
+    ASSERT_EQ(respins.size(), 1u);
+    std::vector<Json> boards = {respins[0].fields["board"]};
+    for (const Json& board : respins[0].fields["addBoards"].items()) boards.push_back(board);
+    ASSERT_EQ(boards.size(), 4u);
+    for (std::size_t k = 1; k < boards.size(); ++k) {
+        for (int col = 0; col < 5; ++col) {
+            for (int row = 0; row < 4; ++row) {
+                const std::string before = boards[k - 1][col][row].text();
+                if (before == "112301" || before == "102309") {
+                    EXPECT_EQ(boards[k][col][row].text(), before);
+                }
+            }
+        }
+    }
+    EXPECT_EQ(respins[0].win, payByHand(rules, boards.back()));
+
+    for (const std::string name : {"bonus-x1", "bonus-x2", "bonus-x3", "bonus-x3-big", "free"}) {
+        SCOPED_TRACE(name);
+        const Replies replies = forced(1023, name);
+        ASSERT_EQ(replies[1].ask, Ask::bonusGame);
+        const Json result = replies[1].fields["result"];
+        int marks[4] = {};
+        Coins sum = 0;
+        for (const Json& pick : result["winSt1"].items()) {
+            EXPECT_LT(marks[2], 3);
+            EXPECT_LT(marks[3], 3);
+            ++marks[pick["type"].integer()];
+            sum += pick["betNum"].integer();
+        }
+        EXPECT_EQ(result["winSt1"].size() + result["awardSt1s"].size(), 16u);
+        const bool free = name == "free";
+        EXPECT_EQ(marks[free ? 2 : 3], 3);
+        EXPECT_EQ(result["scatterNum"].integer() > 0, free);
+        EXPECT_EQ(replies.size(), free ? 3u : 2u);
+        if (free) continue;
+        const int times = result["winSt2"]["betNum"].integer();
+        EXPECT_EQ(times, name[7] - '0');
+        std::vector<int> faces = {times};
+        for (const Json& other : result["awardSt2s"].items()) faces.push_back(other["betNum"].integer());
+        std::ranges::sort(faces);
+        EXPECT_EQ(faces, (std::vector{1, 2, 3}));
+        EXPECT_EQ(result["winTotleBet"], sum * times * betNum);
+        EXPECT_EQ(replies[1].fields["bigWin"], name.ends_with("big") ? 1 : 0);
+    }
+}
+
 // values of their own; the prize is the sum of the picks at the bet.
 TEST(Dealers, TheGeniesCoinNamesThePicksAndTheTilesAddUpToThePrize) {
     for (const int picks : {5, 7, 9}) {

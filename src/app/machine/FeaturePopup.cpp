@@ -13,6 +13,18 @@ constexpr Seconds soundDuck = 2s;
 
 }  // namespace
 
+Label& replaceByDigits(Layout& layout, std::string_view name, const DigitAtlas& digits, std::string text,
+                       double scale, std::string newName) {
+    Label& old = layout.label(name);
+    Node& parent = old.parent() ? *old.parent() : layout;
+    const Vec2 place = old.position();
+    old.removeFromParent();
+    Label& label = parent.addChild<GlyphLabel>(1, std::move(text), digits.image, digits.cell);
+    label.setPosition(place).setName(newName.empty() ? std::string(name) : std::move(newName));
+    label.setScale(scale);
+    return label;
+}
+
 std::string atlasText(Coins amount) {
     std::string text = NumFormatTool::getResultNum(amount);
     std::ranges::replace(text, ',', ':');

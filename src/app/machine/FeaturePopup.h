@@ -4,11 +4,16 @@
 #include "app/layer/common/BaseLayer.h"
 #include "app/layer/common/PopupCountdown.h"
 #include "app/machine/Theme.h"
+#include "platform/ui/Layout.h"
 
 namespace glim {
 
 // An amount for a digit atlas, in which ":" is the thousands separator.
 std::string atlasText(Coins amount);
+// A digit label in place of one of the layout's, in its parent and at its place, under the same name unless
+// given another.
+Label& replaceByDigits(Layout& layout, std::string_view name, const DigitAtlas& digits,
+                       std::string text = "0", double scale = 1, std::string newName = {});
 
 // Writes an amount with the separator that suits the label.
 void showAmount(Label& label, Coins amount);

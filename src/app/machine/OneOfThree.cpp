@@ -39,6 +39,7 @@ const std::string& OneOfThree::opening(int outcome) const {
 Task OneOfThree::play(int outcome, std::vector<int> others) {
     const ScriptedPick::Reveal reveal = [this, outcome](int item, int) { return openPicked(item, outcome); };
     co_await pick_.play(1, reveal);
+    othersOpen.raise();
 
     if (!style_.sound.empty()) musicPlay().playThemeSound(style_.sound, style_.duck);
     std::vector<Task> opened;

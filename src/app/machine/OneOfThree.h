@@ -43,6 +43,9 @@ public:
     // A touch that began off the items.
     void releaseAt(Vec2 point) { pick_.pickWhereItEnded(point); }
 
+    // As the items not picked begin to open.
+    Event<> othersOpen;
+
 private:
     Task openPicked(int item, int outcome);
     Task open(int item, int outcome);

@@ -176,6 +176,11 @@ Task SlotMachineLayer::runBonus() {
     co_await celebrateBonus();
     if (!theme_.bonus.hudStaysForStartPopup) gscene().showUI(false);
     co_await presentBonus();
+    if (freeSpinsFrom_ && theme_.bonus.creditedWithFreeSpins) {
+        bonusWon_ = false;
+        gscene().showUI(true);
+        co_return;
+    }
     co_await leaveBonus();
     collectMiniGameCoins();
 }

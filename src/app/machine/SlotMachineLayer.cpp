@@ -109,6 +109,7 @@ void SlotMachineLayer::endRound() {
 
 void SlotMachineLayer::resetSloter() {
     stopAll();
+    replaying_ = false;
     spinLink_.stopAll();
     bonusLink_.stopAll();
     spinProps_.dismissAll();
@@ -137,6 +138,14 @@ Task SlotMachineLayer::turnTo(SpinKind kind, Outcome stored) {
     startSpin(kind);
     outcome_ = std::move(stored);
     co_await bringToRest(theme_.anticipation.inFreeSpins != InFreeSpins::never);
+}
+
+Task SlotMachineLayer::replay(Outcome stored) {
+    replaying_ = true;
+    startSpin(SpinKind::paid);
+    outcome_ = std::move(stored);
+    co_await bringToRest(false);
+    replaying_ = false;
 }
 
 Task SlotMachineLayer::replayStored(std::vector<Outcome> spins, Seconds between) {
@@ -171,7 +180,8 @@ void SlotMachineLayer::startSpin(SpinKind kind) {
                                             : SpinType::normal);
     reels_.makeSpin();
     if (free) hud.setEveryFreeSpinWin({});
-    if (!free && !hud.autoSpinning() && (forCoins() || theme_.stopButtonInGambler)) hud.showStopButton(true);
+    if (!free && !replaying_ && !hud.autoSpinning() && (forCoins() || theme_.stopButtonInGambler))
+        hud.showStopButton(true);
     if (free && !firstFreeSpin_ && !hud.autoSpinning() && theme_.stopPanelInFreeSpins)
         hud.showStopButton(true);
     onSpinStart(kind);
@@ -271,7 +281,9 @@ Job SlotMachineLayer::arrangeStop() {
                                                                   : missing;
 
     Job stop;
-    if (spinKind_ == SpinKind::free || hud.autoSpinning()) {
+    if (replaying_) {
+        stop = after(missing, [this] { reels_.stopNormalSpin(); });
+    } else if (spinKind_ == SpinKind::free || hud.autoSpinning()) {
         stop = after(delay, [this] { reels_.stopNormalSpin(); });
     } else if (forCoins() && outcome_.dhWildPos.empty()) {
         const std::optional<int> delays = pauses.stopButtonInColumnDelays;

@@ -155,6 +155,9 @@ protected:
     // One turn of the reels, up to their rest: on the server's answer to `act`, or on a stored outcome.
     Task askAndTurn(SpinKind kind, int act);
     Task turnTo(SpinKind kind, Outcome stored);
+    // A paid spin's reels turn again on a board that its reply brought, with no stop button, and stop
+    // exactly when the reels may first be stopped.
+    Task replay(Outcome stored);
     // Re-spins that came with the paid reply, each after `between`, without a bet or a request. Their sum is
     // then the round's win, on top of the reply's balance, and the last of them shows its lines.
     Task replayStored(std::vector<Outcome> spins, Seconds between);

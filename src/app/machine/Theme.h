@@ -194,6 +194,15 @@ struct PopupStyle {
     std::string sound;  // a theme effect as it opens and as it is pressed
 };
 
+// A pop-up of a layout with its buttons, its amount and its countdown's place, as most themes' are.
+inline PopupStyle popupStyle(std::string layout, std::vector<std::string> buttons, std::string amount,
+                             double countdownDrop) {
+    return {.layout = std::move(layout),
+            .buttons = std::move(buttons),
+            .amountLabel = std::move(amount),
+            .countdownDrop = countdownDrop};
+}
+
 // Where a feature uses up an auto spin.
 struct AutoSpinUse {
     bool atTrigger = false;
@@ -266,6 +275,9 @@ struct BonusRules {
     bool musicLastsUntilFreeSpins = false;  // those that the same spin has won
     bool silencesLines = false;             // the spin that wins it draws its lines without their sound
     bool showsBigWin = true;
+    // A game that wins free spins is credited with them: its own win is not counted, and the side panels
+    // stay away.
+    bool creditedWithFreeSpins = false;
     LinesAfter linesAfter = LinesAfter::shownAtOnce;
     PopupStyle start;  // without a layout, the game opens straight after the celebration
     PopupStyle end;

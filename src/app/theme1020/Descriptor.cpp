@@ -10,19 +10,12 @@ Theme describe() {
         return LinePad{
             .position = {x, center.y}, .lines = 50, .image = std::move(image), .numberOffset = {0, -4}};
     };
-    const auto popup = [](std::string layout, std::vector<std::string> buttons, std::string amount,
-                          double drop) {
-        return PopupStyle{.layout = std::move(layout),
-                          .buttons = std::move(buttons),
-                          .amountLabel = std::move(amount),
-                          .countdownDrop = drop};
-    };
-    PopupStyle freeStart = popup("theme1020_fsstart", {"start_btn"}, "numlabel", 275);
+    PopupStyle freeStart = popupStyle("theme1020_fsstart", {"start_btn"}, "numlabel", 275);
     freeStart.plainDigits = true;
-    PopupStyle freeEnd = popup("theme1020_fsend", {"collect_btn", "close_btn"}, "numlabel", 290);
+    PopupStyle freeEnd = popupStyle("theme1020_fsend", {"collect_btn", "close_btn"}, "numlabel", 290);
     freeEnd.depth = SlotZorder::freeSpinDepth;
     freeEnd.silent = true;
-    PopupStyle bonusEnd = popup("theme1020_mgend", {"collect_btn", "close_btn"}, "winlabel", 290);
+    PopupStyle bonusEnd = popupStyle("theme1020_mgend", {"collect_btn", "close_btn"}, "winlabel", 290);
     bonusEnd.silent = true;
     bonusEnd.baseLabel = "score_label";
     bonusEnd.betLabel = "timerlabel";

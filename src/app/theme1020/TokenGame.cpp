@@ -17,17 +17,6 @@ constexpr Seconds countTime = 1.6s;
 // A frame longer than a second still counts as one.
 constexpr FrameRate countRate{.whole = true, .above60 = 59, .least = 1};
 
-// A digit label in place of one of the layout's, in its parent and at its place.
-Label& replaceByDigits(Layout& layout, std::string_view name, const DigitAtlas& digits, std::string newName) {
-    Label& old = layout.label(name);
-    Node& parent = old.parent() ? *old.parent() : layout;
-    const Vec2 place = old.position();
-    old.removeFromParent();
-    Label& label = parent.addChild<GlyphLabel>(1, "0", digits.image, digits.cell);
-    label.setPosition(place).setName(std::move(newName));
-    return label;
-}
-
 PickBoardStyle woodpile(Node& pile, std::vector<Coins> others) {
     PickBoardStyle style{.back = "1020_extract_item_1.png",
                          .faceOf = prizePicture,
@@ -65,13 +54,12 @@ std::string prizePicture(Coins prize) {
 
 TokenGame::TokenGame(std::vector<Coins> others)
     : layout_(addChild<Layout>(0, "theme1020_minigame")),
-      winlabel_(replaceByDigits(layout_, "win_label", smallDigits, "winlabel")),
-      timelabel_(replaceByDigits(layout_, "timerlabel", bigDigits, "timelabel")),
+      winlabel_(replaceByDigits(layout_, "win_label", smallDigits, "0", 1, "winlabel")),
+      timelabel_(replaceByDigits(layout_, "timerlabel", bigDigits, "0", 0.7, "timelabel")),
       board_(layout_.node("wood_layer")
                  .addChild<PickBoard>(1, woodpile(layout_.node("wood_layer"), std::move(others)))),
       score_(*this, [this](Coins shown) { winlabel_.setText(atlasText(shown)); }) {
     winlabel_.setAnchor({0, 0.5}).setTint(gold).setScale(1.6);
-    timelabel_.setScale(0.7);
     board_.counted.listen(*this, [this](Coins, int left) { timelabel_.setText(std::to_string(left)); });
     board_.countWith([this](Coins, Coins to) { return countTo(to); });
     musicPlay().playBonusMusic();

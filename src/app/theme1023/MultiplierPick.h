@@ -1,0 +1,30 @@
+// The last stage of the bonus when blue has won: three sealed envelopes of the post sleigh. The one the
+// player opens holds the multiplier that the server has dealt, 1, 2 or 3; the two others then open grey, and
+// the tokens' win, the multiplier and the total stand below.
+#pragma once
+
+#include "app/layer/common/BaseLayer.h"
+#include "app/machine/OneOfThree.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Layout.h"
+
+namespace glim::theme1023 {
+
+class MultiplierPick : public BaseLayer {
+public:
+    // `prescore`: the tokens' win at the player's bet.
+    explicit MultiplierPick(Coins prescore);
+
+    // Waits for the pick, however long. Ends 2.5 s after the others have opened.
+    Task play(int multiplier, std::vector<int> others, Coins total);
+
+    void onTouchEnded(const Touch& touch) override { cards_.releaseAt(touch.position); }
+
+private:
+    const Coins prescore_;
+    Layout& layout_;
+    OneOfThree& cards_;
+    std::vector<Label*> labels_;  // the win, the multiplier and the total
+};
+
+}  // namespace glim::theme1023

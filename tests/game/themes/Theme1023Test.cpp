@@ -1,0 +1,222 @@
+// The sleigh bell against literal replies: three re-spins from one paid reply with the sleighs and bells held
+// under covers, and the bonus of sixteen tokens that ends in a pick of the multiplier.
+#include <tuple>
+
+#include "app/machine/FeaturePopup.h"
+#include "app/machine/SlotMachineLayer.h"
+#include "platform/scene/Shapes.h"
+#include "tests/support/PlayTest.h"
+#include "tests/support/SpinReplies.h"
+
+namespace glim::test {
+namespace {
+
+constexpr Coins balance = 100'000;
+
+// Column by column, row 1 on top. The paid board holds a sleigh at (1, 1) and a bell at (3, 2); the first
+// extra board keeps both and lands a second wild, which is never held; the second adds a bell at (5, 4); the
+// third loses the sleigh.
+const std::string paidBoard = R"([["112301","102302","102303","102304"],["102305","102306","102307","102308"],
+    ["102301","102309","102303","102304"],["102305","102306","102307","102308"],
+    ["102301","102302","102303","102304"]])";
+const std::vector<std::string> extraBoards = {
+    R"([["112301","102303","102304","102305"],["102306","112302","102308","102301"],
+    ["102302","102309","102304","102305"],["102306","102307","102308","102301"],
+    ["102302","102303","102304","102305"]])",
+    R"([["112301","102304","102305","102306"],["102307","102308","102301","102302"],
+    ["102303","102309","102305","102306"],["102307","102308","102301","102302"],
+    ["102303","102304","102305","102309"]])",
+    R"([["102301","102301","102301","102301"],["102302","102302","102302","102302"],
+    ["102303","102309","102303","102303"],["102304","102304","102304","102304"],
+    ["102305","102305","102305","102309"]])",
+};
+// What each board at rest has covered, paid board first.
+const std::vector<std::vector<std::pair<Cell, std::string>>> covered = {
+    {{{1, 1}, "112301.png"}, {{3, 2}, "102309.png"}},
+    {{{1, 1}, "112301.png"}, {{3, 2}, "102309.png"}},
+    {{{1, 1}, "112301.png"}, {{3, 2}, "102309.png"}, {{5, 4}, "102309.png"}},
+};
+
+SpinReply respins(Coins coin) {
+    std::string listed;
+    for (const std::string& board : extraBoards) listed += (listed.empty() ? "" : ",") + board;
+    return {.coin = coin,
+            .board = paidBoard,
+            .result = topLineWin,
+            .fields = fmt::format(R"("addBoards":[{}],)", listed)};
+}
+
+using Covers = std::vector<std::pair<Vec2, std::string>>;
+
+void order(Covers& covers) {
+    std::ranges::sort(covers, {}, [](const auto& cover) { return std::tuple{cover.first.x, cover.first.y}; });
+}
+
+struct Theme1023 : PlayTest {
+    Theme1023() { startIn(1023); }
+
+    Coins bet() const { return scene().hud().bets.totalBet(); }
+    int betNum() const { return scene().hud().bets.curBetNum(); }
+
+    static Vec2 cellCenter(Cell cell) {
+        return screenCenter() - Vec2{390, 230} + Vec2{(cell.col - 0.5) * 155, (4 - cell.row + 0.5) * 123};
+    }
+
+    // The covers on show: sprites that the machine itself holds over the reels.
+    static Covers covers() {
+        Covers found;
+        for (const Node* node : drive::shownNodes()) {
+            const auto* sprite = dynamic_cast<const Sprite*>(node);
+            if (sprite && dynamic_cast<const SlotMachineLayer*>(sprite->parent()))
+                if (sprite->image().name == "112301.png" || sprite->image().name == "102309.png")
+                    found.emplace_back(sprite->position(), sprite->image().name);
+        }
+        order(found);
+        return found;
+    }
+    static Covers expected(std::size_t step) {
+        Covers found;
+        for (const auto& [cell, image] : covered[step]) found.emplace_back(cellCenter(cell), image);
+        order(found);
+        return found;
+    }
+
+    void untilSpinning() {
+        game->until(
+            "the reels' start", [this] { return reels().spinning(); }, 5s);
+    }
+};
+
+// One request and one bet; the extra boards land in turn under the covers of the board before, with no line
+// drawn and no win counted until the last, which shows the reply's one result.
+TEST_F(Theme1023, ThreeRespinsPlayFromOneReplyAndOneBet) {
+    const Coins after = balance - bet() + 100;
+    answer("spin", {respins(after).text()});
+    spin();
+    untilSpinning();
+    untilReelsRest();
+    game->wait(0.2s);
+    EXPECT_EQ(covers(), expected(0));
+    EXPECT_EQ(playing("1023_bg").size(), 1u) << "the backdrop";
+
+    for (std::size_t board = 0; board < extraBoards.size(); ++board) {
+        SCOPED_TRACE(board);
+        untilSpinning();
+        if (board == 0) {
+            EXPECT_EQ(covers(), expected(0)) << "held while the reels turn";
+        }
+        EXPECT_FALSE(drive::find("btn_stop") && drive::reachable(game->node("btn_stop")));
+        untilReelsRest();
+        game->wait(0.2s);
+        EXPECT_EQ(reels().symbolAt({3, 2})->image().name, "102309.png");
+        EXPECT_FALSE(drive::find("Polyline"));
+        EXPECT_EQ(game->text("win_label"), "$0");
+        EXPECT_EQ(scene().counters().shownCoins(), balance - bet());
+        if (board + 1 < extraBoards.size()) {
+            EXPECT_EQ(covers(), expected(board + 1));
+        }
+    }
+    EXPECT_TRUE(covers().empty());
+    EXPECT_TRUE(playing("1023_bg").empty());
+    EXPECT_EQ(reels().symbolAt({1, 1})->image().name, "102301.png") << "the last board stays";
+
+    game->until(
+        "the lines", [] { return drive::find("Polyline") != nullptr; }, 3s);
+    settle();
+    EXPECT_EQ(requests("spin").size(), 1u);
+    EXPECT_EQ(game->text("win_label"), "$100");
+    EXPECT_EQ(scene().counters().shownCoins(), after);
+    EXPECT_TRUE(scene().idle());
+}
+
+// A re-login in the middle of the re-spins ends them: the covers and the backdrop go, and the next spin asks
+// the server and takes a bet.
+TEST_F(Theme1023, AResetDuringTheRespinsEndsThemAndTheNextSpinIsPaid) {
+    answer("spin", {respins(balance - bet() + 100).text()});
+    spin();
+    untilSpinning();
+    untilReelsRest();
+    untilSpinning();
+    game->server().dropConnections();
+    game->until("Network_Offline");
+    game->wait(0.5s);
+    game->tap("refresh");
+    game->untilGone("Cover_LoadingLayer");
+    game->until(
+        "the reset", [] { return scene().idle(); }, 10s);
+    EXPECT_TRUE(covers().empty());
+    EXPECT_TRUE(playing("1023_bg").empty());
+
+    const Coins before = scene().counters().shownCoins();
+    game->force("line");
+    spin();
+    untilReelsRest();
+    EXPECT_EQ(requests("spin").size(), 2u);
+    EXPECT_EQ(scene().counters().shownCoins(), before - bet());
+    settle();
+    EXPECT_TRUE(covers().empty());
+    expectAtRest();
+}
+
+// The picks show the dealt entries in pick order whichever tokens are touched, a touch during a count-up
+// opens nothing, and three blue marks end the board; the card picked shows the dealt multiplier and the two
+// others the rest in order. The balance moves only when the result is collected.
+TEST_F(Theme1023, TheTokensAndTheMultiplierPickShowTheDealtBonusAndPayAtCollection) {
+    const Coins stage1 = 1200;
+    const Coins total = stage1 * betNum() * 2, after = 250'000;
+    std::string others;
+    for (int k = 1; k <= 12; ++k)
+        others += fmt::format(R"({}{{"type":{},"betNum":{}}})", k > 1 ? "," : "", k % 3 == 0 ? 2 : 1, k * 10);
+    const std::string result = fmt::format(
+        R"({{"winSt1":[{{"type":3,"betNum":0}},{{"type":1,"betNum":1200}},{{"type":3,"betNum":0}},
+        {{"type":3,"betNum":0}}],"awardSt1s":[{}],"scatterNum":0,"winSt2":{{"betNum":2}},
+        "awardSt2s":[{{"betNum":3}},{{"betNum":1}}],"winTotleBet":{}}})",
+        others, total);
+    enterBonus(result, "play_btn", after);
+    game->until("pick_16", 20s);
+    game->wait(0.5s);
+    const Coins paid = scene().counters().shownCoins();
+
+    const int order[] = {7, 2, 16, 9};
+    for (std::size_t k = 0; k < std::size(order); ++k) {
+        game->tap(fmt::format("pick_{}", order[k]));
+        game->wait(0.3s);
+        if (k == 1) game->tap("pick_1");  // while the score counts: opens nothing
+        game->wait(k == 1 ? 2.2s : 1.5s);
+    }
+    EXPECT_EQ(game->text("scorelabel"), "1:200");
+    for (int slot = 1; slot <= 3; ++slot) {
+        EXPECT_TRUE(drive::find(fmt::format("blueboxer{}", slot))) << slot;
+        EXPECT_FALSE(drive::find(fmt::format("redboxer{}", slot))) << slot;
+    }
+    EXPECT_EQ(scene().counters().shownCoins(), paid);
+
+    game->until(
+        "the cards", [] { return drive::find("timer_label") != nullptr; }, 10s);
+    EXPECT_EQ(game->text("scorelabel"), atlasText(stage1 * betNum()));
+    game->wait(0.5s);
+    game->tap("pick_2");
+    game->until(
+        "the others", [this] { return game->text("timer_label") == "2"; }, 5s);
+    EXPECT_EQ(game->text("score_label"), atlasText(stage1 * betNum()));
+    EXPECT_EQ(game->text("total_label"), atlasText(total));
+    game->wait(1s);
+    std::vector<std::string> grey;
+    for (const Node* node : drive::shownNodes())
+        if (const auto* sprite = dynamic_cast<const Sprite*>(node); sprite && sprite->isGrey())
+            grey.push_back(sprite->image().name);
+    std::ranges::sort(grey);
+    EXPECT_EQ(grey, (std::vector<std::string>{"1023_extract_item_5.png", "1023_extract_item_7.png"}));
+
+    game->until("collect_btn", 10s);
+    EXPECT_EQ(scene().counters().shownCoins(), paid);
+    game->wait(0.5s);
+    game->tap("collect_btn");
+    settle();
+    EXPECT_EQ(scene().counters().shownCoins(), after);
+    EXPECT_EQ(requests("bonusGame").size(), 1u);
+    EXPECT_TRUE(scene().idle());
+}
+
+}  // namespace
+}  // namespace glim::test
