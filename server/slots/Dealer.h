@@ -1,4 +1,5 @@
-// Deals one theme. A dealer keeps no state: it decides a whole round at once and puts it into replies.
+// Deals one theme. A dealer keeps no state: it decides a whole round at once and puts it into replies. What a
+// theme carries over from one round to the next for a player is kept with the player's account.
 #pragma once
 
 #include <functional>
@@ -27,6 +28,9 @@ public:
     virtual ~Dealer() = default;
 
     virtual Round deal(Random& random) const = 0;
+    /// Carries what the theme keeps for a player between rounds (`kept`, saved with their account) into a
+    /// round just dealt, and updates it. Most themes keep nothing.
+    virtual void carryOn(Round& /*round*/, Json& /*kept*/, Random& /*random*/) const {}
     /// The first one answers the paid spin.
     virtual Replies replies(const Round& round, int betNum) const = 0;
     /// The act by which the client asks for free spins.
