@@ -177,14 +177,6 @@ private:
         return round;
     }
 
-    /// Spreads the first cell's plain symbol over the board, thinly or thickly.
-    static void seed(Board& board, Random& random) {
-        if (!isPlain(board[{1, 1}].symbol)) return;
-        const int sparseness = random.between(2, 4);
-        for (const Cell cell : board.cells())
-            if (isPlain(board[cell].symbol) && random.oneIn(sparseness)) board[cell] = board[{1, 1}];
-    }
-
     static std::vector<Cell> cellsOf(const Board& board, Symbol symbol) {
         std::vector<Cell> cells = board.cells();
         std::erase_if(cells, [&](Cell cell) { return board[cell].symbol != symbol; });

@@ -24,6 +24,16 @@ void showAmount(Label& label, Coins amount) {
                                                     : NumFormatTool::getResultNum(amount));
 }
 
+Label& replaceByDigits(Layout& layout, std::string_view name, const DigitAtlas& digits, std::string newName) {
+    Label& old = layout.label(name);
+    Node& parent = old.parent() ? *old.parent() : layout;
+    const Vec2 place = old.position();
+    old.removeFromParent();
+    Label& label = parent.addChild<GlyphLabel>(1, "0", digits.image, digits.cell);
+    label.setPosition(place).setName(std::move(newName));
+    return label;
+}
+
 FeaturePopup::FeaturePopup(const PopupStyle& style, Coins amount)
     : Window(style.layout), silent_(style.silent), sound_(style.sound) {
     if (!style.slidingNode.empty()) {

@@ -13,6 +13,9 @@ std::string atlasText(Coins amount);
 // Writes an amount with the separator that suits the label.
 void showAmount(Label& label, Coins amount);
 
+// A label of the digit atlas in place of one of the layout's, in its parent and at its place, reading "0".
+Label& replaceByDigits(Layout& layout, std::string_view name, const DigitAtlas& digits, std::string newName);
+
 class FeaturePopup : public Window {
 public:
     FeaturePopup(const PopupStyle& style, Coins amount);

@@ -17,17 +17,6 @@ constexpr Seconds countTime = 1.6s;
 // A frame longer than a second still counts as one.
 constexpr FrameRate countRate{.whole = true, .above60 = 59, .least = 1};
 
-// A digit label in place of one of the layout's, in its parent and at its place.
-Label& replaceByDigits(Layout& layout, std::string_view name, const DigitAtlas& digits, std::string newName) {
-    Label& old = layout.label(name);
-    Node& parent = old.parent() ? *old.parent() : layout;
-    const Vec2 place = old.position();
-    old.removeFromParent();
-    Label& label = parent.addChild<GlyphLabel>(1, "0", digits.image, digits.cell);
-    label.setPosition(place).setName(std::move(newName));
-    return label;
-}
-
 PickBoardStyle woodpile(Node& pile, std::vector<Coins> others) {
     PickBoardStyle style{.back = "1020_extract_item_1.png",
                          .faceOf = prizePicture,
