@@ -19,7 +19,7 @@ BatchDealer::BatchDealer(int theme)
     offer("free", {.freeSpins = true});
     offer("free-big", {.freeSpins = true, .featureWin = WinSize::big});
     offer("free-with-big", {.freeSpins = true, .win = WinSize::big});
-    if (!rules.scatter && !bonusGame_) return;
+    if (!scattersFree() && !bonusGame_) return;
     offer("bonus", {.bonus = true});
     offer("bonus-big", {.bonus = true, .featureWin = WinSize::big});
     offer("bonus-and-free", {.bonus = true, .freeSpins = true});
@@ -150,13 +150,28 @@ void BatchDealer::offerTallSymbols() {
     offer("tall-cut-bottom", {.spin = winsCut(false, true)});
 }
 
+Face BatchDealer::lowPlain(Random& random) const {
+    const Symbol lowest = 100'001 + (theme - 1000) * 100;
+    return {random.between(lowest, lowest + 4)};
+}
+
+void BatchDealer::offerNearMiss(int emptyColumn) {
+    const auto missOne = [this, emptyColumn](Spin& spin, Random& random) {
+        reels_.complete(spin.board, rules.bonus, random);
+        for (int row = 1; row <= rules.rows; ++row) {
+            Face& face = spin.board[{emptyColumn, row}];
+            if (face.symbol == rules.bonus) face = lowPlain(random);
+        }
+    };
+    offer("near-miss", {.rig = missOne});
+}
+
 void BatchDealer::keepBonusCells(Board& board, int cells, Random& random) const {
     std::vector<Cell> bonus;
     for (const Cell cell : board.cells())
         if (board[cell].symbol == rules.bonus) bonus.push_back(cell);
     random.shuffle(bonus);
-    const Symbol lowest = 100'001 + (theme - 1000) * 100;
-    for (std::size_t i = cells; i < bonus.size(); ++i) board[bonus[i]] = {random.between(lowest, lowest + 4)};
+    for (std::size_t i = cells; i < bonus.size(); ++i) board[bonus[i]] = lowPlain(random);
 }
 
 void BatchDealer::offerCake(std::string name, Cake::Type type, WinSize size, LevelUp levelUp) {
@@ -233,9 +248,9 @@ int BatchDealer::wayOf(std::size_t length) const {
 Replies BatchDealer::replies(const Round& round, int betNum) const {
     const Spin& spin = round.spins.front();
     Reply paid = spinReply(Ask::spin, spin, betNum);
-    if (winsBonus(spin) || (!rules.scatter && winsFreeSpins(spin)))
-        paid.fields.set("bonusGameWay", rules.scatter || bonusGame_ ? 1 : wayOf(round.freeSpins.size()));
-    if (rules.scatter) paid.fields.set("scatterNum", round.freeSpins.size());
+    if (winsBonus(spin) || (!scattersFree() && winsFreeSpins(spin)))
+        paid.fields.set("bonusGameWay", scattersFree() || bonusGame_ ? 1 : wayOf(round.freeSpins.size()));
+    if (scattersFree()) paid.fields.set("scatterNum", round.freeSpins.size());
     if (!spin.laidWilds.empty()) paid.fields.set("dhWildPos", describe(spin.laidWilds));
     annotate(spin, paid);
     describeCake(spin, paid, betNum);
@@ -249,8 +264,10 @@ Replies BatchDealer::replies(const Round& round, int betNum) const {
 Reply BatchDealer::batchReply(const std::vector<Spin>& spins, int betNum) const {
     Json boards = Json::array(), results = Json::array();
     for (const Spin& spin : spins) {
-        boards.push(describe(spin.board));
-        results.push(describeResult(spin, betNum).set("dhWildPos", describe(spin.laidWilds)));
+        boards.push(describe(spin.shown.value_or(spin.board)));
+        Json result = describeResult(spin, betNum).set("dhWildPos", describe(spin.laidWilds));
+        annotateFree(spin, result);
+        results.push(result);
     }
     const Coins total = Coins{totalWin(spins)} * betNum;
     return {Ask::freeSpins, total,

@@ -2,7 +2,8 @@
 // With a scatter symbol, that wins the free spins and the bonus symbol a game; without, the bonus symbol wins
 // them, as many as the way that it has drawn gives, or, where the rules count its cells, the way that so many
 // cells name. Where the rules say `bonusGame`, the bonus symbol wins a game even without a scatter, and free
-// spins come only as one of the game's prizes.
+// spins come only as one of the game's prizes. Where they name a `freeSymbol`, that one wins the free spins
+// as a scatter would, and the bonus symbol a game.
 #pragma once
 
 #include "server/slots/Dealer.h"
@@ -30,7 +31,7 @@ class BatchDealer : public Dealer {
 public:
     Round deal(Random& random) const override;
     Replies replies(const Round& round, int betNum) const override;
-    int freeSpinAct() const override { return rules.scatter || bonusGame_ ? 4 : 3; }
+    int freeSpinAct() const override { return scattersFree() || bonusGame_ ? 4 : 3; }
 
 protected:
     /// Offers the usual scenarios.
@@ -41,6 +42,8 @@ protected:
     virtual void addFreeEvents(Spin&, Random&) const {}
     /// Adds the theme's own fields to the reply to a paid spin.
     virtual void annotate(const Spin&, Reply&) const {}
+    /// Adds the theme's own fields to a free spin's result in the batch.
+    virtual void annotateFree(const Spin&, Json& /*result*/) const {}
     /// The free spins that a bonus game has won.
     virtual int freeSpinsOf(const Bonus&) const { return 0; }
 
@@ -52,10 +55,14 @@ protected:
     void offerCake(std::string name, Cake::Type type, WinSize size, LevelUp levelUp = LevelUp::no);
     /// Leaves so many of the bonus cells, chosen at random, and turns the others into low plain symbols.
     void keepBonusCells(Board& board, int cells, Random& random) const;
+    /// The bonus on all of its reels but that one, which keeps the player waiting and then shows none.
+    void offerNearMiss(int emptyColumn);
 
 private:
+    // Free spins have a symbol of their own, which the reply counts in `scatterNum`.
+    bool scattersFree() const { return rules.scatter || ownFreeSymbol_; }
     bool winsBonus(const Spin& spin) const {
-        return (rules.scatter || bonusGame_) && reels_.completes(spin.board, rules.bonus);
+        return (scattersFree() || bonusGame_) && reels_.completes(spin.board, rules.bonus);
     }
     bool winsFreeSpins(const Spin& spin) const {
         if (!bonusCells_.empty()) return cellWay(spin.board) > 0;
@@ -66,6 +73,7 @@ private:
     int wayFor(const Board& board, Random& random) const {
         return bonusCells_.empty() ? drawWay(random) : cellWay(board);
     }
+    Face lowPlain(Random& random) const;  // one of the five lowest plain symbols
     bool fits(int win, std::optional<WinSize> size) const { return !size || rules.sizeOf(win) == size; }
     // The pick of one of three that the rules' `cake` adds to some paid spins that show nothing else. It
     // leaves a spin to which it would add nothing as it was.
@@ -87,7 +95,11 @@ private:
     const Odds cakeTypes_ = rules.file.has("cake") ? Odds(rules.file["cake"]["types"]) : Odds();
     const std::vector<int> cakeTimes_ =
         rules.file.has("cake") ? integers(rules.file["cake"]["times"]) : std::vector<int>{};
-    const Symbol freeSymbol_ = rules.scatter ? rules.scatter : bonusGame_ ? 0 : rules.bonus;
+    const Symbol ownFreeSymbol_ = rules.file["freeSymbol"].integer(0);
+    const Symbol freeSymbol_ = rules.scatter    ? rules.scatter
+                               : ownFreeSymbol_ ? ownFreeSymbol_
+                               : bonusGame_     ? 0
+                                                : rules.bonus;
     const int freeSpinCount_ = rules.file["freeSpins"].integer();
     // Where a theme has several ways to win free spins, its `bonusGameWay` tells which, and so how many.
     const Odds ways_;

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace practice {
 
 Dealer::Dealer(int theme)
@@ -39,6 +41,15 @@ Json Dealer::describeResult(const Spin& spin, int betNum) const {
         wins.push(Json::object({{"winLineWay", way}, {"winLineNum", win.length}}));
     }
     return Json::object({{"winTotal", Coins{spin.win} * betNum}, {"spinWins", wins}});
+}
+
+void Dealer::add(Scenario scenario) {
+    const auto found = std::ranges::find(scenarios_, scenario.name, &Scenario::name);
+    if (found == scenarios_.end()) {
+        scenarios_.push_back(std::move(scenario));
+    } else {
+        *found = std::move(scenario);
+    }
 }
 
 Reply Dealer::spinReply(Ask ask, const Spin& spin, int betNum) const {

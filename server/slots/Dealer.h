@@ -50,7 +50,8 @@ protected:
     /// The "result" of a bonus game that pays `total` at the player's bet.
     virtual Json describeBonus(const Bonus&, Coins /*total*/) const { return {}; }
 
-    void add(Scenario scenario) { scenarios_.push_back(std::move(scenario)); }
+    /// One of a name that is offered already takes its place.
+    void add(Scenario scenario);
     /// Turns plain cells, chosen at random, into wilds.
     std::vector<Cell> layWilds(Board& board, int count, Random& random) const;
     /// Spreads the first cell's plain symbol over the board's plain cells, thinly or thickly: the long lines

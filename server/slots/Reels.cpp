@@ -46,6 +46,7 @@ Reels::Reels(const Rules& rules, const Json& changes) : rules_(rules) {
         const auto& strip = strips_.emplace_back(makeStrip(rules, counts, column));
         if (std::ranges::count(strip, rules.bonus, &Face::symbol)) bonusColumns_.push_back(column);
         if (std::ranges::count(strip, rules.scatter, &Face::symbol)) scatterColumns_.push_back(column);
+        if (std::ranges::count(strip, freeSymbol_, &Face::symbol)) freeColumns_.push_back(column);
     }
 }
 
@@ -116,7 +117,8 @@ void Reels::stop(Board& board, int column, Random& random) const {
 }
 
 const std::vector<int>& Reels::columnsOf(Symbol feature) const {
-    return feature == rules_.bonus ? bonusColumns_ : scatterColumns_;
+    if (feature == rules_.bonus) return bonusColumns_;
+    return feature == freeSymbol_ && !rules_.scatter ? freeColumns_ : scatterColumns_;
 }
 
 }  // namespace practice

@@ -27,6 +27,9 @@ private:
     std::vector<std::vector<Face>> strips_;
     std::vector<int> bonusColumns_;
     std::vector<int> scatterColumns_;
+    // Of a symbol that wins the free spins in a scatter's place, which may be any symbol.
+    const Symbol freeSymbol_ = rules_.file["freeSymbol"].integer(0);
+    std::vector<int> freeColumns_;
 };
 
 }  // namespace practice

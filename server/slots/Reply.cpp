@@ -11,6 +11,7 @@ Json Reply::deliver(Account& player) const {
     Json param = fields;
     param.set("levelAward", gainExp(player, exp + (levelsUp ? 1 : 0)));
     describeProgress(player, param);
+    if (shownLater > 0) param.set("coin", param["coin"].int64() - shownLater);
     return param;
 }
 

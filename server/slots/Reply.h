@@ -19,6 +19,7 @@ struct Reply {
     Json fields;
     std::int64_t exp = 0;
     bool levelsUp = false;  // only in a scenario
+    Coins shownLater = 0;  // of the win: left out of the balance that it names, for the client adds it itself
 };
 
 using Replies = std::deque<Reply>;

@@ -40,6 +40,9 @@ struct Spin {
     int freeSpinsToCome = 0;
     std::vector<Cell> stickyWilds;  // cells that turn wild for the free spins that follow
     std::optional<Cake> cake;
+    // The board as the reels stop on it, where an event then turns some of its symbols into what `board` pays
+    // by.
+    std::optional<Board> shown;
 };
 
 /// One choice in a bonus game: what it brought, and what the choices not taken held.

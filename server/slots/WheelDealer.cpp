@@ -25,6 +25,16 @@ void WheelDealer::offerBonusWithBig() {
          }});
 }
 
+void WheelDealer::offerNearMiss() {
+    const auto twoBonuses = [this](Spin& spin, Random& random) {
+        for (const int column : {2, 3}) {
+            if (!spin.board.shows(rules.bonus, column))
+                spin.board[{column, random.between(1, rules.rows)}] = {rules.bonus};
+        }
+    };
+    offer("near-miss", {.win = {}, .rig = twoBonuses});
+}
+
 Json WheelDealer::describeBonus(const Bonus& bonus, Coins total) const {
     const Json award = Json::object({{"betNum", bonus.win}, {"index", bonus.picks.front().value}});
     return Json::object({{"winTotleBet", total}, {"winBonusAward", award}});

@@ -13,6 +13,9 @@ protected:
     Bonus dealBonus(Random& random) const override;
     /// Where a big win cancels the bonus game of the same spin: a spin that shows both, and owes no game.
     void offerBonusWithBig();
+    /// Two bonus symbols, on the second and third reels, and none on the fourth, which keeps the player
+    /// waiting.
+    void offerNearMiss();
     /// The usual reply: the total, and the sector with its prize.
     Json describeBonus(const Bonus& bonus, Coins total) const override;
 

@@ -63,7 +63,7 @@ TEST_F(Lobby, ALockedThemeAndOneWithoutAMachineRefuseTheTap) {
 
     options.unlockAll = true;
     arrive();
-    EXPECT_THROW(drive::enter(*game, 1015), std::runtime_error);
+    EXPECT_THROW(drive::enter(*game, 1023), std::runtime_error);
 }
 
 TEST_F(Lobby, ALockedCoversPadlockShakesOnceAtEachTap) {

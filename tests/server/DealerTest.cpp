@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <iostream>
+#include <map>
 
 #include "server/slots/Dealer.h"
 
@@ -106,15 +107,33 @@ Coins cakeAward(const Json& rules, const Json& fields) {
     return award;
 }
 
+/// A free spin's `changeBoard` pays the board with the symbols that the rules' `wildMaking` names as wilds.
+Json payableBoard(const Json& rules, const Json& board, const Json& result) {
+    if (result["changeBoard"].integer(0) <= 0) return board;
+    const Json wild(std::to_string(rules["wild"].integer()));
+    const std::vector<int> made = integers(rules["wildMaking"]["symbols"]);
+    Json asWild = Json::array();
+    for (const Json& column : board.items())
+        asWild.push(column.map([&](const Json& entry) {
+            return std::ranges::count(made, std::stoi(entry.text())) ? wild : entry;
+        }));
+    return asWild;
+}
+
 void expectHonest(const Json& rules, const Reply& reply) {
     if (reply.ask == Ask::bonusGame) return;
     const Json& fields = reply.fields;
     std::vector<Json> boards = fields["boards"].items(), results = fields["spinResults"].items();
     if (fields.has("board")) boards = {fields["board"]}, results = {fields["spinResult"]};
+    for (const Json& reSpin : fields["freeSpins"].items()) {
+        boards.push_back(reSpin["freeBoard"]);
+        results.push_back(reSpin);
+    }
     Coins shown = 0;
     for (std::size_t i = 0; i < boards.size(); ++i) {
         expectWholeTallSymbols(rules, boards[i]);
-        const Coins win = results[i]["winTotal"].int64(), due = payByHand(rules, boards[i]);
+        const Coins win = results[i]["winTotal"].int64();
+        const Coins due = payByHand(rules, payableBoard(rules, boards[i], results[i]));
         const bool waitsForChain = fields["conSpin"] == 1 && win == 0;
         EXPECT_TRUE(win == due || waitsForChain) << win << " for " << due << " on " << boards[i].dump();
         EXPECT_EQ(results[i]["spinWins"].size() > 0, due > 0);
@@ -259,30 +278,151 @@ TEST(Dealers, TheGladesStarsNearMissesAndBigWins) {
     EXPECT_EQ(forced(1021, "wheel-big").back().fields["bigWin"], 1);
 }
 
-// Each cake names its award beside the board's own win, which the reply's result keeps; the award is graded.
-TEST(Dealers, TheCakesPayTheirAwardBesideTheBoardsOwnWin) {
-    const std::tuple<std::string, int, int> cases[] = {{"cake-2x", 1, 0},
-                                                       {"cake-5x", 2, 0},
-                                                       {"cake-wild", 3, 0},
-                                                       {"cake-big", 2, 1},
-                                                       {"cake-level-up", 1, 0}};
-    for (const auto& [name, type, bigWin] : cases) {
+// A first reel of gold brings re-spins in the paid reply, which hold every pot and wild where it lies; their
+// total is credited with the reply but left out of its balance, and their big win is theirs alone.
+TEST(Dealers, TheGoldRushHoldsItsGoldAndWildsAndCreditsItsReSpinsWithThePaidSpin) {
+    const auto held = [](const Json& from, const Json& to) {
+        for (std::size_t c = 0; c < from.size(); ++c)
+            for (std::size_t r = 0; r < from[c].size(); ++r) {
+                if (from[c][r] == "101910" || from[c][r] == "111901")
+                    EXPECT_EQ(to[c][r], from[c][r]) << c << r;
+            }
+    };
+    for (const std::string name : {"re-spins", "re-spins-big", "re-spins-level-up"}) {
         SCOPED_TRACE(name);
-        const Replies replies = forced(1005, name);
+        const Replies replies = forced(1019, name);
+        ASSERT_EQ(replies.size(), 1u);
+        const Json& paid = replies[0].fields;
+        EXPECT_EQ(countOn(Json::array({paid["board"][0]}), "101910"), 4);
+        EXPECT_FALSE(paid.has("bonusGameWay"));
+        EXPECT_EQ(paid["scatterNum"], 0);
+        const std::vector<Json> reSpins = paid["freeSpins"].items();
+        ASSERT_THAT(reSpins.size(), AllOf(Ge(1u), Le(3u)));
+        Coins total = 0;
+        Json last = paid["board"];
+        for (const Json& reSpin : reSpins) {
+            held(last, reSpin["freeBoard"]);
+            last = reSpin["freeBoard"];
+            total += reSpin["winTotal"].int64();
+        }
+        EXPECT_EQ(replies[0].shownLater, total);
+        EXPECT_EQ(replies[0].win, paid["spinResult"]["winTotal"].int64() + total);
+        EXPECT_EQ(paid["bigWin"], name == "re-spins-big" ? 1 : 0);
+    }
+
+    // Never with the wheel or free spins, by chance.
+    Random random(7);
+    const Dealer& dealer = dealerOf(1019);
+    int rushes = 0;
+    for (int i = 0; i < 20'000; ++i) {
+        const Round round = dealer.deal(random);
+        if (round.spins.size() < 2) continue;
+        ++rushes;
+        EXPECT_FALSE(round.bonus.has_value());
+        EXPECT_TRUE(round.freeSpins.empty());
+    }
+    EXPECT_GT(rushes, 30);
+}
+
+// Each cake, or envelope, names its award beside the board's own win, which the reply's result keeps; the
+// award is graded, and no feature's spin brings one.
+TEST(Dealers, ThePicksOfThreePayTheirAwardBesideTheBoardsOwnWin) {
+    const std::tuple<int, std::string, int, int> cases[] = {
+        {1005, "cake-2x", 1, 0},      {1005, "cake-5x", 2, 0},       {1005, "cake-wild", 3, 0},
+        {1005, "cake-big", 2, 1},     {1005, "cake-level-up", 1, 0}, {1017, "pick-double", 1, 0},
+        {1017, "pick-five", 2, 0},    {1017, "pick-wild", 3, 0},     {1017, "pick-big", 2, 1},
+        {1017, "pick-level-up", 1, 0}};
+    for (const auto& [theme, name, type, bigWin] : cases) {
+        SCOPED_TRACE(name);
+        const Replies replies = forced(theme, name);
         ASSERT_EQ(replies.size(), 1u);
         const Json& fields = replies[0].fields;
         EXPECT_EQ(fields["addBoard"]["addType"], type);
         EXPECT_EQ(fields["bigWin"], bigWin);
-        EXPECT_EQ(replies[0].win, cakeAward(dealerOf(1005).rules.file, fields));
+        EXPECT_EQ(replies[0].win, cakeAward(dealerOf(theme).rules.file, fields));
+        EXPECT_EQ(fields["addBoard"]["winTotal"].int64(), replies[0].win);
         if (type == 3) {
             EXPECT_GT(countOn(fields["board"], fields["addBoard"]["changeEle"].text()), 0);
             EXPECT_EQ(fields["addBoard"]["changeEle"].text().size(), 6u);
         }
     }
-    for (const std::string name : {"free", "free-big", "free-50"})
-        EXPECT_FALSE(forced(1005, name)[0].fields.has("addBoard")) << name;
+    for (const auto& [theme, name] : {std::pair{1005, "free"},
+                                      {1005, "free-big"},
+                                      {1005, "free-50"},
+                                      {1017, "free"},
+                                      {1017, "wild-making"},
+                                      {1017, "free-25"}})
+        EXPECT_FALSE(forced(theme, name)[0].fields.has("addBoard")) << name;
     EXPECT_EQ(forced(1005, "free-50")[0].fields["bonusGameWay"], 4);
     EXPECT_EQ(forced(1005, "free-50")[1].fields["boards"].size(), 50);
+}
+
+// The way names the batch's length; the batch names none.
+TEST(Dealers, TheLanternsWayNamesTheLengthOfTheFreeSpins) {
+    for (const auto& [way, count] : {std::pair{1, 5}, {2, 10}, {3, 15}, {4, 25}}) {
+        const Replies replies = forced(1017, fmt::format("free-{}", count));
+        ASSERT_EQ(replies.size(), 2u);
+        EXPECT_EQ(replies[0].fields["bonusGameWay"], way);
+        EXPECT_EQ(replies[1].fields["boards"].size(), count);
+        EXPECT_TRUE(replies[1].fields["bonusGameWay"].isNull());
+    }
+}
+
+// The batch shows the boards as the reels stop on them; those that the dragon breathes on say so, and pay
+// with their high symbols as wilds.
+TEST(Dealers, TheDragonsBreathMarksTheFreeSpinsThatItTurnsWild) {
+    const Json batch = forced(1017, "wild-making")[1].fields;
+    ASSERT_EQ(batch["spinResults"].size(), 5);
+    for (int spin = 0; spin < 5; ++spin)
+        EXPECT_EQ(batch["spinResults"][spin]["changeBoard"], spin % 2) << spin;
+    const Json rules = dealerOf(1017).rules.file;
+    int highs = 0;
+    for (const int spin : {1, 3})
+        for (const int id : integers(rules["wildMaking"]["symbols"]))
+            highs += countOn(batch["boards"][spin], std::to_string(id));
+    EXPECT_GT(highs, 0) << "the reels show the symbols that turn";
+}
+
+// Stones charge the column by thirds and a full one is the hunt, whose picks clear the winner first and only;
+// the wolf on the three middle reels brings the free spins, and the two can come together only when forced.
+TEST(Dealers, TheMinesStonesHuntAndPack) {
+    const Json hunt = dealerOf(1025).rules.file["hunt"];
+    const Json charged = forced(1025, "energy")[0].fields;
+    const int power = charged["engNum"].integer();
+    EXPECT_THAT(power, testing::AnyOf(17, 34));
+    EXPECT_EQ(charged["poolBet"], hunt["base"].integer() * betNum * power / 50);
+    EXPECT_TRUE(charged["bonusGameWay"].isNull());
+
+    for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+        const Replies replies = forced(1025, "bonus", seed);
+        ASSERT_EQ(replies.size(), 2u);
+        EXPECT_EQ(replies[0].fields["engNum"], 50);
+        EXPECT_EQ(replies[0].fields["bonusGameWay"], 1);
+        const Json result = replies[1].fields["result"];
+        const int winner = result["winPicType"].integer();
+        EXPECT_EQ(result["winTotleBet"],
+                  hunt["base"].integer() * hunt["multipliers"][winner - 1].integer() * betNum);
+        std::map<int, std::set<int>> cleared;
+        for (const Json& pick : result["choosePics"].items())
+            EXPECT_TRUE(cleared[pick["picType"].integer()].insert(pick["picPos"].integer()).second) << seed;
+        for (const auto& [picture, fragments] : cleared) {
+            const bool whole = std::ssize(fragments) == hunt["fragments"][picture - 1].integer();
+            EXPECT_EQ(whole, picture == winner) << seed << " picture " << picture;
+        }
+        EXPECT_EQ(result["choosePics"][result["choosePics"].size() - 1]["picType"], winner);
+    }
+
+    const Replies free = forced(1025, "free");
+    ASSERT_EQ(free.size(), 2u);
+    EXPECT_EQ(free[0].fields["scatterNum"], 10);
+    EXPECT_TRUE(free[0].fields["bonusGameWay"].isNull());
+    for (const int column : {2, 3, 4}) {
+        const auto cells = free[0].fields["board"][column - 1].items();
+        EXPECT_TRUE(std::ranges::any_of(cells, [](const Json& cell) {
+            return cell.text().starts_with("112501");
+        })) << column;
+    }
+    EXPECT_EQ(forced(1025, "bonus-and-free").size(), 3u);
 }
 
 TEST(Dealers, TallSymbolsCountTheirPartsFromTheBottom) {
@@ -303,6 +443,21 @@ TEST(Dealers, TallSymbolsCountTheirPartsFromTheBottom) {
     };
     EXPECT_TRUE(showsCut("tall-cut-top", 1, "_1"));
     EXPECT_TRUE(showsCut("tall-cut-bottom", 4, "_2"));
+    // Theme 1015's palm stands four cells tall: whole in one column, or with its top or foot out of sight.
+    const auto palmIn = [](const std::string& scenario, const std::function<bool(const Json&)>& column) {
+        return std::ranges::any_of(forced(1015, scenario)[0].fields["board"].items(), column);
+    };
+    EXPECT_TRUE(palmIn("tall", [](const Json& column) {
+        return column == Json::array({"101509_4", "101509_3", "101509_2", "101509_1"});
+    }));
+    EXPECT_TRUE(palmIn("tall-cut-top", [](const Json& column) {
+        const std::string top = column[0].text();
+        return top.starts_with("101509_") && top != "101509_4";
+    }));
+    EXPECT_TRUE(palmIn("tall-cut-bottom", [](const Json& column) {
+        const std::string foot = column[3].text();
+        return foot.starts_with("101509_") && foot != "101509_1";
+    }));
 }
 
 TEST(Dealers, WheelsStopOnTheSectorWhosePrizeTheyPay) {
@@ -554,6 +709,28 @@ TEST(Dealers, TheShellsEndAtABlackOrAThirdPinkPearlAndASapphireDoubles) {
     EXPECT_GT(countOn(Json::array({nearMiss["board"][0]}), "160401"), 0);
 }
 
+// The refill names its wilds inside the result, and each sector of the wheel pays the prize that it shows.
+TEST(Dealers, Theme1012RefillsInsideTheResultAndPaysEachSectorsPrize) {
+    const Json refill = forced(1012, "refill")[0].fields;
+    const Json result = refill["spinResult"];
+    EXPECT_EQ(result["isRestEle"], 1);
+    EXPECT_FALSE(refill.has("dhWildPos"));
+    ASSERT_EQ(result["dhWildPos"].size(), 3);
+    for (const Json& cell : result["dhWildPos"].items()) EXPECT_EQ(shownAt(refill["board"], cell), "111201");
+    const Json none = forced(1012, "refill-no-cells")[0].fields["spinResult"];
+    EXPECT_EQ(none["isRestEle"], 1);
+    EXPECT_EQ(none["dhWildPos"].size(), 0);
+
+    const Coins prizes[] = {3000, 32000, 2500, 4000, 2000, 16000, 1500, 1000, 8000};
+    for (int sector = 1; sector <= 9; ++sector) {
+        SCOPED_TRACE(sector);
+        const Json award = forced(1012, "sector-" + std::to_string(sector)).back().fields["result"];
+        EXPECT_EQ(award["winBonusAward"]["betNum"].int64(), prizes[sector - 1]);
+        EXPECT_EQ(award["winTotleBet"].int64(), prizes[sector - 1] * betNum);
+    }
+    EXPECT_GE(forced(1012, "wheel-big").back().fields["bigWin"].integer(), 1);
+}
+
 // Tiles are turned until the first lion, and the fourteen hold what the picks and the rest show.
 TEST(Dealers, TheTilesEndAtTheFirstLionAndAddUpToTheWin) {
     for (const std::string name :
@@ -637,6 +814,49 @@ TEST(Dealers, TheJarsEndAtTheExitOrAfterAllFourteenAndAddUpToTheTotal) {
     EXPECT_FALSE(nearMiss.has("bonusGameWay"));
     EXPECT_EQ(countOn(Json::array({nearMiss["board"][3]}), "161401"), 0);
     EXPECT_GT(countOn(Json::array({nearMiss["board"][1], nearMiss["board"][2]}), "161401"), 1);
+}
+
+// A kind is matched when its marks are full, and pays its prize; picks that run out first pay nothing. The
+// twenty castles hold what the picks and the rest show.
+TEST(Dealers, TheCrusherPaysTheKindWhoseMarksFillFirst) {
+    const Json& crusher = dealerOf(1015).rules.file["crusher"];
+    for (const std::string name : {"bonus", "bonus-big", "bonus-mega", "crusher-coin", "crusher-zero"}) {
+        SCOPED_TRACE(name);
+        const Reply reply = forced(1015, name)[1];
+        const Json result = reply.fields["result"];
+        const std::vector<int> open = integers(result["openPicsType"]);
+        std::map<int, int> marks, shown;
+        int matched = 0;
+        for (std::size_t pick = 0; pick < open.size(); ++pick) {
+            ++shown[open[pick]];
+            if (++marks[open[pick]] == crusher["marks"][std::to_string(open[pick])].integer()) {
+                EXPECT_EQ(pick + 1, open.size()) << "a matched kind ends the game";
+                matched = open[pick];
+            }
+        }
+        for (const int kind : integers(result["leftPicsType"])) ++shown[kind];
+        for (const auto& [kind, count] : crusher["tiles"].members())
+            EXPECT_EQ(shown[std::stoi(kind)], count.integer()) << kind;
+        EXPECT_EQ(open.size() + result["leftPicsType"].size(), 20);
+
+        const Coins winBet = matched ? crusher["prizes"][std::to_string(matched)].integer() : 0;
+        EXPECT_EQ(result["winBet"], winBet);
+        EXPECT_EQ(result["winTotalBet"], winBet * betNum);
+        EXPECT_EQ(reply.win, winBet * betNum);
+        if (name == "crusher-coin") EXPECT_EQ(matched, 1);
+        if (name == "crusher-zero") EXPECT_EQ(matched, 0);
+    }
+
+    const Json sun = forced(1015, "random-wild")[0].fields;
+    EXPECT_GT(sun["dhWildPos"].size(), 0);
+    for (const Json& cell : sun["dhWildPos"].items()) EXPECT_EQ(shownAt(sun["board"], cell), "111501");
+
+    // The bonus on reels 1 and 3 keeps the player waiting, and reel 5 has none.
+    const Json nearMiss = forced(1015, "near-miss")[0].fields;
+    EXPECT_FALSE(nearMiss.has("bonusGameWay"));
+    EXPECT_EQ(countOn(Json::array({nearMiss["board"][4]}), "161501"), 0);
+    EXPECT_GT(countOn(Json::array({nearMiss["board"][0]}), "161501"), 0);
+    EXPECT_GT(countOn(Json::array({nearMiss["board"][2]}), "161501"), 0);
 }
 
 TEST(Dealers, EveryArrowHasAHitAndEveryOtherTargetAValue) {

@@ -7,6 +7,7 @@
 
 #include "app/layer/common/Modules.h"
 #include "app/scenes/play/MainScene.h"
+#include "platform/scene/Shapes.h"
 #include "platform/storage/Store.h"
 #include "tests/support/GameTest.h"
 #include "tools/drive/Player.h"
@@ -61,6 +62,35 @@ protected:
         game->wait(1.6s);
         game->release(button);
         game->tap(fmt::format("auto_{}", count));
+    }
+
+    // The win box's amount, and the coin counter's.
+    Coins shownWin() const {
+        std::string digits = game->text("win_label");
+        std::erase_if(digits, [](char c) { return !std::isdigit(static_cast<unsigned char>(c)); });
+        return std::stoll(digits);
+    }
+    static Coins shownCoins() { return scene().counters().shownCoins(); }
+    static const Sprite* sprite(std::string_view name) {
+        return dynamic_cast<const Sprite*>(drive::find(name));
+    }
+    // Drawn grey, by itself or by what holds it.
+    static bool greyed(const Node& node) {
+        for (const Node* n = &node; n; n = n->parent())
+            if (n->isGrey()) return true;
+        return false;
+    }
+    // The win lines on show.
+    static int linesDrawn() {
+        int lines = 0;
+        for (const Node* node : drive::shownNodes()) lines += dynamic_cast<const Polyline*>(node) != nullptr;
+        return lines;
+    }
+    // Until a pick of three takes a pick.
+    void untilPickable() {
+        game->until("pick_1", 30s);
+        game->until("the items' rest",
+                    [] { return dynamic_cast<Button&>(*drive::find("pick_1")).enabled(); });
     }
 
     // Play is unlocked, and the player sees the coins that the server holds.

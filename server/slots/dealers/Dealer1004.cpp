@@ -65,7 +65,7 @@ public:
         offer("whirl-no-cells", {.rig = whirl(0)});
         offer("bonus-with-big", {.bonus = true, .win = WinSize::big});
         offer("bonus-mega", {.bonus = true, .featureWin = WinSize::mega});
-        offer("near-miss", {.rig = [this](Spin& spin, Random& random) { nearMiss(spin, random); }});
+        offerNearMiss(rules.columns);
         const auto offerGame = [this](std::string name, bool (ShellGame::*wanted)() const) {
             offer(std::move(name), {.bonus = true, .game = [wanted](const Bonus& bonus) {
                                         return (ShellGame(bonus).*wanted)();
@@ -88,16 +88,6 @@ private:
     void whirlWilds(Spin& spin, int count, Random& random) const {
         spin.laidWilds = layWilds(spin.board, count, random);
         spin.wildEvent = true;
-    }
-
-    // The bonus on two of its three reels, so that the last one keeps the player waiting, and then none.
-    void nearMiss(Spin& spin, Random& random) const {
-        reels_.complete(spin.board, rules.bonus, random);
-        const Symbol lowest = 100'401;
-        for (int row = 1; row <= rules.rows; ++row) {
-            Face& face = spin.board[{rules.columns, row}];
-            if (face.symbol == rules.bonus) face = {random.between(lowest, lowest + 4)};
-        }
     }
 
     Bonus dealBonus(Random& random) const override {

@@ -28,7 +28,7 @@ public:
         offer("bonus-mega", {.bonus = true, .featureWin = WinSize::mega});
         // The machine shows the big win alone, and the game is never asked for.
         offer("bonus-with-big", {.bonus = true, .win = WinSize::big});
-        offer("near-miss", {.rig = [this](Spin& spin, Random& random) { nearMiss(spin, random); }});
+        offerNearMiss(4);
         offer("bonus-half-visible", {.bonus = true, .spin = cutsA(rules.bonus)});
         offer("free-half-visible", {.freeSpins = true, .spin = cutsA(rules.scatter)});
         offer("tiles-first-pick",
@@ -48,16 +48,6 @@ private:
                        (spin.board.isCutByTop(cell) || spin.board.isCutByBottom(cell));
             });
         };
-    }
-
-    // The bonus on two of its three reels, so that the last one keeps the player waiting, and then none.
-    void nearMiss(Spin& spin, Random& random) const {
-        reels_.complete(spin.board, rules.bonus, random);
-        const Symbol lowest = 100'901;
-        for (int row = 1; row <= rules.rows; ++row) {
-            Face& face = spin.board[{4, row}];
-            if (face.symbol == rules.bonus) face = {random.between(lowest, lowest + 4)};
-        }
     }
 
     // Tiles are turned until the first lion; what the others hid is shown after it.

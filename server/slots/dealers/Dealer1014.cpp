@@ -33,7 +33,7 @@ public:
         });
         offer("bonus-with-big", {.bonus = true, .win = WinSize::big});
         offer("bonus-mega", {.bonus = true, .featureWin = WinSize::mega});
-        offer("near-miss", {.rig = [this](Spin& spin, Random& random) { nearMiss(spin, random); }});
+        offerNearMiss(4);
         offerTallSymbols();
     }
 
@@ -45,16 +45,6 @@ private:
     }
     std::size_t jarsLeft(const Bonus& bonus) const { return jars_.size() - bonus.picks.size(); }
     const Jar& jarAt(int value) const { return value == exitValue() ? exit_ : jars_[value]; }
-
-    // The bonus on two of its three reels, so that the last one keeps the player waiting, and then none.
-    void nearMiss(Spin& spin, Random& random) const {
-        reels_.complete(spin.board, rules.bonus, random);
-        const Symbol lowest = 101'401;
-        for (int row = 1; row <= rules.rows; ++row) {
-            Face& face = spin.board[{4, row}];
-            if (face.symbol == rules.bonus) face = {random.between(lowest, lowest + 4)};
-        }
-    }
 
     // Mostly the exit hides in one of the jars; what the jars left show may run short of them.
     Bonus dealBonus(Random& random) const override {

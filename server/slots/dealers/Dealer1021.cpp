@@ -12,8 +12,7 @@ public:
         offer("stars", {.rig = stars});
         offer("wheel-big", {.bonus = true, .featureWin = WinSize::big});
         offerBonusWithBig();
-        offer("near-miss",
-              {.win = {}, .rig = [this](Spin& spin, Random& random) { twoBonuses(spin, random); }});
+        offerNearMiss();
     }
 
 private:
@@ -22,14 +21,6 @@ private:
     }
 
     void annotate(const Spin& spin, Reply& reply) const override { announceStars(spin, reply); }
-
-    // Two of the three that the wheel needs, so that the last reel keeps the player waiting.
-    void twoBonuses(Spin& spin, Random& random) const {
-        for (const int column : {2, 3}) {
-            if (!spin.board.shows(rules.bonus, column))
-                spin.board[{column, random.between(1, rules.rows)}] = {rules.bonus};
-        }
-    }
 
     const int starsOneIn_ = rules.file["stars"]["oneIn"].integer();
     const Odds starCounts_{rules.file["stars"]["count"]};

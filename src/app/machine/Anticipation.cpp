@@ -47,27 +47,38 @@ void Anticipation::columnStopped(int col) {
 }
 
 void Anticipation::onBonusThree(int col) {
+    if (const auto& skip = style_.glowSkip;
+        skip && col == skip->from && !board_.columnHolds(skip->unlessScatterIn, SymbolKind::scatter))
+        col = skip->to;
     if (!glow_) {
         glow_ = play(style_.glow, machine_, {});
         musicPlay().playBonusThreeEft();
-    } else if (const std::optional<int> ahead = scatterColumnAhead(col)) {
+        glow_->setPosition(grid_.columnCenter(col) + style_.glow.offset);
+        return;
+    } else if (const std::optional<int> ahead = columnAhead(col, style_.bonus, SymbolKind::bonus,
+                                                            style_.scatter, style_.scatterGlowAhead)) {
         glow_->setPosition(grid_.columnCenter(*ahead) + *style_.scatterGlowAhead);
+        return;
+    } else if (const std::optional<int> ahead = columnAhead(col, style_.scatter, SymbolKind::scatter,
+                                                            style_.bonus, style_.bonusGlowAhead)) {
+        glow_->setPosition(grid_.columnCenter(*ahead) + *style_.bonusGlowAhead);
         return;
     } else if (style_.soundAgainAt == col) {
         musicPlay().playBonusThreeEft();
     }
-    glow_->setPosition(grid_.columnCenter(col) + style_.glow.offset);
+    glow_->setPosition(grid_.columnCenter(col) + style_.laterGlowOffset.value_or(style_.glow.offset));
 }
 
-// A run on a column of the bonus's while the bonus's first column lacks it is the scatter's, and lights the
-// scatter's next column.
-std::optional<int> Anticipation::scatterColumnAhead(int col) const {
-    if (!style_.scatterGlowAhead || !watches(style_.bonus, col) || watches(style_.scatter, col)) return {};
+// A run on a column that one feature watches alone, while that feature's first column lacks its symbol, is
+// the other feature's, and lights the other's next column.
+std::optional<int> Anticipation::columnAhead(int col, CheckType own, SymbolKind kind, CheckType other,
+                                             const std::optional<Vec2>& ahead) const {
+    if (!ahead || !watches(own, col) || watches(other, col)) return {};
     int first = 1;
-    while (first < col && !watches(style_.bonus, first)) ++first;
-    if (first == col || board_.columnHolds(first, SymbolKind::bonus)) return {};
+    while (first < col && !watches(own, first)) ++first;
+    if (first == col || board_.columnHolds(first, kind)) return {};
     for (int next = col + 1; next <= grid_.colnum; ++next)
-        if (watches(style_.scatter, next)) return next;
+        if (watches(other, next)) return next;
     return {};
 }
 

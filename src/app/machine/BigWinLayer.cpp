@@ -119,6 +119,7 @@ void BigWinLayer::sendTitleOff() {
 
 Task BigWinLayer::jump() {
     sendTitleOff();
+    if (style_.titleFadeOut > 0s && title_) title_->tween().fadeOut(style_.titleFadeOut);
     if (plate_) plate_->tween().fadeOut(0.3s);
     score_->stopAll();
     score_->setOpacity(255);

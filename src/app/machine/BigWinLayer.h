@@ -10,7 +10,7 @@
 namespace glim {
 
 struct BigWin {
-    enum class Origin { spin, freeSpins, bonus };
+    enum class Origin { spin, freeSpins, bonus, reSpins };
 
     Origin origin;
     BigWinClass size;

@@ -72,9 +72,11 @@ Task SlotMachineLayer::openFreeSpins() {
     if (rules.panelIn == atTrigger) hud.showFreeSpinUI(freeSpinsWon_);
     co_await celebrateFreeSpins();
     if (rules.panelIn == withPopup) hud.showFreeSpinUI(freeSpinsWon_);
-    FeaturePopup& start = openPopup(rules.start, freeSpinsWon_);
-    fillFreeSpinStart(start.layout(), freeSpinsWon_);
-    co_await gone(start);
+    if (!rules.start.layout.empty()) {
+        FeaturePopup& start = openPopup(rules.start, freeSpinsWon_);
+        fillFreeSpinStart(start.layout(), freeSpinsWon_);
+        co_await gone(start);
+    }
 
     hud.showFreeSpinUI(freeSpinsWon_);
     hud.disableAllButtons();

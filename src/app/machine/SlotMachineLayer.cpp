@@ -64,10 +64,12 @@ void SlotMachineLayer::onTouchMoved(const Touch& touch) {
 
 Task SlotMachineLayer::playRound() {
     serverCoins_.reset();
+    reSpinsWin_.reset();
     co_await askAndTurn(SpinKind::paid, paidSpinAct);
     co_await spinAgain();
 
-    Earned result{.win = outcome_.win, .total = reply_.coin - levelAwardDue()};
+    Earned result{.win = reSpinsWin_.value_or(outcome_.win),
+                  .total = reply_.coin + reSpinsWin_.value_or(0) - levelAwardDue()};
     if (bigWinDue_ != BigWinClass::none) {
         result.bigWinScore = result.win;
         if (theme_.bonus.trigger.bigWin == TriggerBigWin::cancelsFeature) bonusWon_ = false;
@@ -80,7 +82,10 @@ Task SlotMachineLayer::playRound() {
     pauseAfterRound_ =
         result.bigWinScore && !levelUpDue_ ? theme_.pauses.afterBigWin : pause(theme_.pauses.nextAutoSpin);
     if (result.bigWinScore) {
-        co_await showBigWin(BigWin::Origin::spin, bigWinDue_, result);
+        // Re-spins wait for their lines, as the last of a batch does.
+        const auto origin = reSpinsWin_ ? BigWin::Origin::reSpins : BigWin::Origin::spin;
+        const Seconds lead = reSpinsWin_ ? pause(theme_.pauses.beforeFreeSpinBigWin) : Seconds{};
+        co_await showBigWin(origin, bigWinDue_, result, lead);
         if (!freeSpinsTriggered() || theme_.bigWin.pilesBeforeFreeSpins)
             gscene().counters().piles().instantPileCoins(result.win, true);
     }
@@ -96,7 +101,7 @@ Task SlotMachineLayer::playRound() {
 void SlotMachineLayer::endRound() {
     roundProps_.dismissAll();
     levelUpDue_.reset();
-    bonusWon_ = inFreeSpins_ = lastFreeSpinShown_ = false;
+    bonusWon_ = inFreeSpins_ = lastFreeSpinShown_ = replaying_ = false;
     freeSpinsWon_ = 0;
     freeSpinsFrom_.reset();
     onRoundEnd();
@@ -132,6 +137,24 @@ Task SlotMachineLayer::turnTo(SpinKind kind, Outcome stored) {
     startSpin(kind);
     outcome_ = std::move(stored);
     co_await bringToRest(theme_.anticipation.inFreeSpins != InFreeSpins::never);
+}
+
+Task SlotMachineLayer::replayStored(std::vector<Outcome> spins, Seconds between) {
+    if (spins.empty()) co_return;
+    Coins won = 0;
+    for (const Outcome& spin : spins) won += spin.win;
+    // The server has credited them already: a reset on the way puts the balance where it stands.
+    if (serverCoins_) {
+        serverCoins_ = *serverCoins_ + won;
+        gscene().counters().followServer(*serverCoins_);
+    }
+    replaying_ = true;
+    for (Outcome& spin : spins) {
+        co_await wait(between);
+        co_await turnTo(SpinKind::free, std::move(spin));
+    }
+    replaying_ = false;
+    reSpinsWin_ = won;
 }
 
 void SlotMachineLayer::startSpin(SpinKind kind) {
@@ -172,6 +195,9 @@ void SlotMachineLayer::receiveResult(const Json& message, int act) {
     inFreeSpins_ = spinKind_ == SpinKind::free;
     if (inFreeSpins_ && theme_.freeSpins.record == FreeSpinRules::Record::missedBonus) {
         const bool batch = theme_.freeSpins.source == FreeSpinRules::Source::batch;
+        const int length = static_cast<int>(reply_.spins.size());
+        if (batch && firstFreeSpin_ && theme_.freeSpins.batchLengthCounts)
+            gscene().hud().updateFreeSpin(length, length);
         const Coins won = batch ? reply_.totalWinBet : freeTotalWin + reply_.spins.front().win;
         if (forCoins()) gameData().recordMissedBonus(theme_.id, won);
     } else {
@@ -189,6 +215,7 @@ void SlotMachineLayer::noteTriggers() {
     const Trigger& free = theme_.freeSpins.trigger;
     bonusWon_ = triggers(reply_, bonus);
     freeSpinsWon_ = triggers(reply_, free) ? freeSpinsFor(reply_) : 0;
+    if (theme_.freeSpins.scatterNumAlsoWins && reply_.scatterNum > 0) freeSpinsWon_ = reply_.scatterNum;
 
     const bool dropped = (bonusWon_ && bonus.bigWin == TriggerBigWin::dropped) ||
                          (freeSpinsTriggered() && free.bigWin == TriggerBigWin::dropped);
@@ -266,7 +293,7 @@ Task SlotMachineLayer::onReelsAtRest() {
 
 Task SlotMachineLayer::showResult(Earned result) {
     // The reply's class, not the show: a big win that a feature drops still quiets the banner.
-    const bool big = reply_.bigWin != BigWinClass::none && spinKind_ == SpinKind::paid;
+    const bool big = reply_.bigWin != BigWinClass::none && (spinKind_ == SpinKind::paid || reSpinsWin_);
     lines_.addWinLines(outcome_, big, bonusWon_ && theme_.bonus.silencesLines);
     co_await onLinesDrawn();
     if (!result.bigWinScore || !theme_.bigWin.defersResult) gscene().counters().showResultEarned(result);
@@ -300,7 +327,7 @@ Task SlotMachineLayer::levelUpIfDue() {
 
 void SlotMachineLayer::showInterimWin(Coins win) {
     gscene().counters().showResultEarned(
-        {.win = win, .total = reply_.coin - levelAwardDue() - (outcome_.win - win)});
+        {.win = win, .total = reply_.coin - levelAwardDue() - (outcome_.win - win), .piles = false});
 }
 
 Armature& SlotMachineLayer::playEffeft(const Animation& animation, Vec2 point, int depth) {

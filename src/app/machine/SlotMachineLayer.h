@@ -52,8 +52,8 @@ public:
     bool freeSpinsTriggered() const { return freeSpinsWon_ > 0; }
     // They are under way, and go on after a re-login.
     bool playingFreeSpins() const { return inFreeSpins_; }
-    // Some of them are still to be shown.
-    bool freeSpinsLeft() const { return inFreeSpins_ && !lastFreeSpinShown_; }
+    // Some of them are still to be shown, or stored re-spins are being played.
+    bool freeSpinsLeft() const { return (inFreeSpins_ && !lastFreeSpinShown_) || replaying_; }
     // The balance that the server last named in this round.
     std::optional<Coins> serverCoins() const { return serverCoins_; }
     // A bonus game has won free spins, this many, to be counted from this balance. They follow the game, and
@@ -126,6 +126,7 @@ protected:
     const SpinReply& reply() const { return reply_; }
     // The spin on the reels.
     Outcome& outcome() { return outcome_; }
+    const Outcome& outcome() const { return outcome_; }
     const BonusPrize& bonusPrize() const { return bonusPrize_; }
     SpinKind spinKind() const { return spinKind_; }
     // What a level reached by this reply awards; its own window counts it in, so the result's balance leaves
@@ -154,6 +155,9 @@ protected:
     // One turn of the reels, up to their rest: on the server's answer to `act`, or on a stored outcome.
     Task askAndTurn(SpinKind kind, int act);
     Task turnTo(SpinKind kind, Outcome stored);
+    // Re-spins that came with the paid reply, each after `between`, without a bet or a request. Their sum is
+    // then the round's win, on top of the reply's balance, and the last of them shows its lines.
+    Task replayStored(std::vector<Outcome> spins, Seconds between);
     Task celebrate(Celebration style);
     Task levelUpIfDue();
     // Ends when readBonus has taken the reply.
@@ -208,6 +212,8 @@ private:
     bool lastFreeSpinShown_ = false;
     std::optional<Coins> serverCoins_;
     std::optional<Coins> freeSpinsFrom_;  // the balance that a bonus game's free spins add to
+    bool replaying_ = false;
+    std::optional<Coins> reSpinsWin_;
     Seconds pauseAfterRound_{};
     bool swiped_ = false;
 };

@@ -1,16 +1,13 @@
 #include "app/machine/SpinReply.h"
 
 namespace glim {
-namespace {
 
-Outcome parseOutcome(const Json& boardJson, const Json& result, const Json& wilds, int columns, int rows) {
+Outcome Outcome::parse(const Json& boardJson, const Json& result, const Json& wilds, int columns, int rows) {
     Board board = Board::parse(boardJson, columns, rows);
     auto lines = WinLine::parseAll(result["spinWins"], board);
     auto cells = parseCells(wilds, board);
     return {std::move(board), std::move(lines), parseAmount(result["winTotal"]), std::move(cells), result};
 }
-
-}  // namespace
 
 BigWinClass parseBigWin(const Json& json) {
     const int code = json.integer(0);
@@ -68,12 +65,13 @@ SpinReply SpinReply::parse(const Json& message, int columns, int rows) {
         reply.bonusGameWay = way.isNumber() ? way.integer() : 0;
 
     if (reply.act == paidSpinAct || !param.has("boards")) {
-        reply.spins = {parseOutcome(param["board"], param["spinResult"], param["dhWildPos"], columns, rows)};
+        reply.spins = {
+            Outcome::parse(param["board"], param["spinResult"], param["dhWildPos"], columns, rows)};
         return reply;
     }
     const Json boards = param["boards"], results = param["spinResults"];
     for (std::size_t i = 0; i < std::min(boards.size(), results.size()); ++i) {
-        reply.spins.push_back(parseOutcome(boards[i], results[i], results[i]["dhWildPos"], columns, rows));
+        reply.spins.push_back(Outcome::parse(boards[i], results[i], results[i]["dhWildPos"], columns, rows));
     }
     if (reply.spins.empty()) throw JsonError("a batch without spins");
     reply.totalWinBet = parseAmount(param["totalWinBet"]);

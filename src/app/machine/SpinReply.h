@@ -39,6 +39,8 @@ struct Outcome {
     std::vector<Cell> dhWildPos;  // the cells that an event turns wild
     Json result;                  // its "spinResult", for the fields of a theme's own
 
+    // A board with its result {winTotal, spinWins}, and the cells of its event. Throws JsonError.
+    static Outcome parse(const Json& board, const Json& result, const Json& wilds, int columns, int rows);
     bool onWinLine(Cell cell) const;
 };
 

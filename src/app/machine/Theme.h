@@ -81,6 +81,19 @@ struct AnticipationStyle {
     // A later run on a column that the bonus watches, while the first of its columns lacks it, is the
     // scatter's: with this, the glow moves on to the scatter's next column, from its centre.
     std::optional<Vec2> scatterGlowAhead;
+    // The glow that the reels put on one column stands on a later one instead, unless a scatter in a third
+    // column shows that the reels mean the scatters.
+    struct Skip {
+        int from;
+        int to;
+        int unlessScatterIn;
+    };
+    std::optional<Skip> glowSkip;
+    // The mirror of that: a later run on a column that the scatter watches alone, while the scatter's first
+    // column lacks it, is the bonus's, and the glow moves on to the bonus's next column.
+    std::optional<Vec2> bonusGlowAhead;
+    // Where the glow of a later run stands on its own column; without one, where the first run's does.
+    std::optional<Vec2> laterGlowOffset;
 };
 
 // What a winning symbol does while its line is on show.
@@ -107,6 +120,7 @@ struct WinStyle {
     bool clipToReels = false;  // the symbols' animations, not their frames
     std::vector<WinEffect> effects;
     bool loneLineBlinks = false;
+    int kindSoundShift = 0;  // a line of five asks for the of-a-kind sound of five plus this
 };
 
 // After a spin that drew lines, and after one that drew none.
@@ -220,6 +234,10 @@ struct FreeSpinRules {
     std::optional<int> count;            // without one, `scatterNum`
     // By `bonusGameWay`, from 1. Another way keeps the last count, at first `count`.
     std::vector<int> countByWay;
+    // A paid spin's `scatterNum` above 0 wins them too, that many, whatever the way says.
+    bool scatterNumAlsoWins = false;
+    // The panel counts the batch's own length once it is in, whatever the trigger said.
+    bool batchLengthCounts = false;
     // By how many cells of the celebration's symbol the board shows, from `fewestCells`, in place of the way.
     // Another number keeps the last count too.
     std::vector<int> countByCells;
@@ -229,7 +247,8 @@ struct FreeSpinRules {
     bool quietsNoticesUntilBatch = false;
     PanelIn panelIn = PanelIn::atPress;
     PanelOut panelOut = PanelOut::afterLastSpin;
-    PopupStyle start;  // its amount is the number of spins
+    PopupStyle
+        start;  // its amount is the number of spins; without a layout, they begin after the celebration
     PopupStyle end;
 };
 
@@ -289,7 +308,8 @@ struct BigWinStyle {
     Color scoreTint;
     bool plainDigits = false;  // without thousands separators
     bool silent = false;
-    Seconds fadeOut{};  // once the score has landed; play goes on meanwhile
+    Seconds fadeOut{};       // once the score has landed; play goes on meanwhile
+    Seconds titleFadeOut{};  // of the title alone, as the score jumps: for a title without `disappear`
     LocksButtons locksButtons = LocksButtons::never;
     bool pilesBeforeFreeSpins = true;  // the coins fly to the counter even when free spins follow
     bool hidesLines = false;           // until the score has landed, for a show that lies under them

@@ -26,6 +26,7 @@ Task TokenBoard::play(int entries, Show show) {
 }
 
 Task TokenBoard::open(int token, int entry, Show show) {
+    if (onPicked) onPicked(token);
     tokens_[token]->setVisible(false);
     Armature& opening = parent()->addChild<Armature>(1, opening_.name, place(token) + opening_.offset);
     co_await opening.play(opening_.movement);

@@ -24,6 +24,9 @@ public:
     using Turn = std::function<Task(int token, std::optional<int> entry)>;
     Task turnOthers(int listed, Turn turn);
 
+    // Told of each pick as its token is touched, before the opening plays.
+    std::function<void(int token)> onPicked;
+
     Node& token(int token) const { return *tokens_[token]; }
     Vec2 place(int token) const { return tokens_[token]->position(); }
     const std::vector<int>& rest() const { return pick_.rest(); }

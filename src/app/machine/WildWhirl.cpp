@@ -90,7 +90,8 @@ void WildWhirl::flyIn(Node& window, Sprite& symbol, Vec2 place) {
     // The flyer shows the symbol as it lands: the result may already be on show, and clearing its effects
     // stops the reels' own tweens.
     const Handle<Sprite> landing(symbol);
-    Node& flyer = window.addChild<Sprite>(0, symbol.image().name, from).setScale(0).setRotation(10);
+    Node& flyer =
+        window.addChild<Sprite>(0, symbol.image().name, from).setScale(0).setRotation(style_.flyInTurn);
     flyer.tween()
         .moveTo(place, flight)
         .with()

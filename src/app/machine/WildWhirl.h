@@ -11,9 +11,10 @@ namespace glim {
 struct WhirlStyle {
     Animation wild;
     CellId wildId;
-    std::string sound;     // as each wild appears; empty for none
-    double landingLift{};  // a symbol flies in this much above its cell
-    Seconds afterFill{};   // from the last symbol's start to the end
+    std::string sound;      // as each wild appears; empty for none
+    double landingLift{};   // a symbol flies in this much above its cell
+    double flyInTurn = 10;  // its rotation as it sets off, in degrees, which it turns back to 0
+    Seconds afterFill{};    // from the last symbol's start to the end
 };
 
 class WildWhirl : public Node {

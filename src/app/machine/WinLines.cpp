@@ -71,7 +71,7 @@ int WinLines::nextColour() {
 void WinLines::showBanner(bool quiet) {
     const int longest = std::min(6, std::ranges::max(outcome_.lines, {}, &WinLine::winLineNum).winLineNum);
     if (longest < 5) return;
-    if (!quiet) musicPlay().playLineofAKindEft(longest);
+    if (!quiet) musicPlay().playLineofAKindEft(longest + style_.kindSoundShift);
     using enum FiveOfAKind::EffectType;
     kindof5layer_ =
         machine_.addChild<FiveOfAKind>(SlotZorder::fiveofakindDepth, longest == 6 ? sixofakind : fiveofakind);

@@ -45,8 +45,7 @@ Vec2 CakeScreen::checkPosCake(int cake) {
     return screenCenter() + Vec2{190.0 * (cake - 1), -10};
 }
 
-CakeScreen::CakeScreen(MachineHost& host, CakeType type, CellId changeEle)
-    : host_(host), typeID_(type), changeEle_(changeEle) {
+CakeScreen::CakeScreen(MachineHost& host, const AddBoard& cake) : host_(host), cake_(cake) {
     const Vec2 center = screenCenter();
     const auto [width, height] = screenSize();
     blackbg_ = addChild<Sprite>(0, "blackbg.png", center).setScale(1.5).setOpacity(250);
@@ -110,7 +109,7 @@ void CakeScreen::dropCake(int cake) {
 // A multiplier stays on show a while before its badge flies; a wild shows the sweet that it turns.
 Task CakeScreen::somethingType(int picked) {
     if (typeID_ == CakeType::wild) {
-        cakeArray_.add(addChild<Sprite>(4, fmt::format("{}.png", changeEle_),
+        cakeArray_.add(addChild<Sprite>(4, fmt::format("{}.png", cake_.changeEle.id),
                                         checkPosCake(picked) + Vec2{0, symbolRise}));
         co_await playRemainAnimation(picked);
         co_await wait(3.8s - otherStep);
@@ -129,9 +128,7 @@ Task CakeScreen::somethingType(int picked) {
 
 // The two others, from the left, open on the two prizes that were not dealt, the lower one first.
 Task CakeScreen::playRemainAnimation(int picked) {
-    std::vector<CakeType> others;
-    for (const CakeType type : {CakeType::times2, CakeType::times5, CakeType::wild})
-        if (type != typeID_) others.push_back(type);
+    const auto others = cake_.others();
     int next = 0;
     for (int cake = 0; cake < 3; ++cake) {
         if (cake == picked) continue;

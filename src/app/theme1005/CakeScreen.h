@@ -3,13 +3,14 @@
 #pragma once
 
 #include "app/layer/common/BaseLayer.h"
+#include "app/machine/AddBoard.h"
 #include "app/machine/MachineHost.h"
 #include "app/machine/ReelView.h"
 #include "platform/reels/Board.h"
 
 namespace glim::theme1005 {
 
-enum class CakeType { times2 = 1, times5 = 2, wild = 3 };
+using CakeType = AddBoard::Type;
 
 // The prize's picture, as the cake shows it and the badge that flies to the win box.
 std::string prizeImage(CakeType type);
@@ -17,7 +18,7 @@ std::string prizeImage(CakeType type);
 class CakeScreen : public BaseLayer {
 public:
     // A wild cake shows the symbol that turns wild.
-    CakeScreen(MachineHost& host, CakeType type, CellId changeEle);
+    CakeScreen(MachineHost& host, const AddBoard& cake);
     ~CakeScreen() override;
 
     // Ends as the screen hands back, with the picked cake's place, and leaves the screen empty.
@@ -37,8 +38,8 @@ private:
     void clearDecor();
 
     MachineHost& host_;
-    const CakeType typeID_;
-    const CellId changeEle_;
+    const AddBoard cake_;
+    const CakeType typeID_ = cake_.addType;
     Handle<Node> blackbg_;
     NodeGroup bgImageArray_;  // the side pictures, and the edge shadows on the scene
     NodeGroup cakeArray_;     // every cake, its animations and the grey prizes

@@ -21,29 +21,8 @@ constexpr Seconds shadeFade = 1s;
 
 Machine::Machine() : SlotMachineLayer(describe()) {}
 
-// Only a paid spin brings cakes: a batch that carried them would change nothing.
 void Machine::readReply(SpinReply& reply) {
-    cake_.reset();
-    const Json& addBoard = reply.param["addBoard"];
-    if (reply.act != paidSpinAct || addBoard.isNull()) return;
-
-    const int type = addBoard["addType"].integer();
-    Outcome& spin = reply.spins.front();
-    Cake cake{static_cast<CakeType>(type)};
-    if (cake.type == CakeType::wild) {
-        const Json& result = addBoard["spinResult"];
-        cake.award = parseAmount(result["winTotal"]);
-        cake.changeEle = CellString::parse(addBoard["changeEle"]);
-        cake.lines = WinLine::parseAll(result["spinWins"], spin.board);
-    } else {
-        cake.award = parseAmount(addBoard["winTotal"]);
-    }
-    // A cake of a kind that has no look is not offered; its award is the spin's win all the same.
-    if (type < 1 || type > 3) {
-        spin.win = cake.award;
-        return;
-    }
-    cake_ = std::move(cake);
+    cake_ = AddBoard::read(reply);
 }
 
 Task Machine::onReelsAtRest() {
@@ -51,30 +30,26 @@ Task Machine::onReelsAtRest() {
     co_await SlotMachineLayer::onReelsAtRest();
 }
 
-// The win box counts the board's own win only, and the balance stops short of the cakes' award and of a new
-// level's, which its own window counts in after the award.
-Task Machine::serveCake(Cake cake) {
+Task Machine::serveCake(AddBoard cake) {
     Counters& counters = gscene().counters();
     Outcome& spin = outcome();
-    const Coins withoutCakes = reply().coin - cake.award + spin.win - levelAwardDue();
-    counters.showResultEarned({.win = spin.win, .total = withoutCakes, .piles = false});
+    const Coins plain = std::exchange(spin.win, cake.winTotal);
+    showInterimWin(plain);
     counters.piles().hide();
     co_await wait(beforeCakes);
     counters.finish();  // its coins stop raining over the cakes
 
-    CakeScreen& screen =
-        untilRoundEnd(addChild<CakeScreen>(SlotZorder::bigWinDepth, gscene(), cake.type, cake.changeEle.id));
+    CakeScreen& screen = untilRoundEnd(addChild<CakeScreen>(SlotZorder::bigWinDepth, gscene(), cake));
     co_await screen.play();
     const Vec2 picked = screen.pickedAt();
     screen.removeFromParent();
 
-    if (cake.type == CakeType::wild) {
+    if (cake.addType == CakeType::wild) {
         co_await layWildLabels(cake.changeEle);
         spin.lines = std::move(cake.lines);
     } else {
-        co_await jumpBadge(cake.type, picked);
+        co_await jumpBadge(cake.addType, picked);
     }
-    spin.win = cake.award;
 }
 
 Task Machine::jumpBadge(CakeType type, Vec2 from) {

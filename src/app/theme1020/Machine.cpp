@@ -30,9 +30,7 @@ void Machine::onSpinStart(SpinKind) {
 }
 
 void Machine::readReply(SpinReply& reply) {
-    const Json addBoard = reply.param["addBoard"];
-    if (spinKind() == SpinKind::paid && !addBoard.isNull())
-        addBoard_ = AddBoard::parse(addBoard, reply.spins.front().board);
+    addBoard_ = AddBoard::read(reply);
 }
 
 // The plain win of a multiplied spin counts up at once; the rest follows the basket's sign to the win box.
@@ -63,8 +61,8 @@ Task Machine::pickBasket(AddBoard event) {
 }
 
 Task Machine::flyMultiplier(Vec2 from, AddBoard::Type type) {
-    const std::string sign =
-        type == AddBoard::Type::triple ? "1020_ui_side_sence_anim_2.png" : "1020_ui_side_sence_anim_3.png";
+    const std::string sign = type == AddBoard::Type::lowerMultiple ? "1020_ui_side_sence_anim_2.png"
+                                                                   : "1020_ui_side_sence_anim_3.png";
     Sprite& flying = untilNextSpin(gscene().overlay().addChild<Sprite>(99, sign, from));
     const Vec2 winBox{screenCenter().x, 40};
     co_await flying.tween().jumpTo(winBox, 200, 1, flight);

@@ -39,31 +39,10 @@ std::string batch(int spins, std::string_view fields = "") {
 struct Theme1005 : PlayTest {
     Theme1005() { startIn(1005); }
 
-    static const Sprite* sprite(std::string_view name) {
-        return dynamic_cast<const Sprite*>(drive::find(name));
-    }
-    static bool greyed(const Node& node) {
-        for (const Node* n = &node; n; n = n->parent())
-            if (n->isGrey()) return true;
-        return false;
-    }
-    Coins shownWin() const {
-        std::string digits = game->text("win_label");
-        std::erase_if(digits, [](char c) { return !std::isdigit(static_cast<unsigned char>(c)); });
-        return std::stoll(digits);
-    }
     static const SlotMachineLayer& machine() {
         for (const Node* node : drive::shownNodes())
             if (const auto* found = dynamic_cast<const SlotMachineLayer*>(node)) return *found;
         throw std::logic_error("no machine");
-    }
-    Coins shownCoins() const { return scene().counters().shownCoins(); }
-
-    // Until the cakes take a pick.
-    void untilCakes() {
-        game->until("pick_1", 30s);
-        game->until("the cakes' rest",
-                    [] { return dynamic_cast<Button&>(*drive::find("pick_1")).enabled(); });
     }
 };
 
@@ -73,7 +52,7 @@ TEST_F(Theme1005, AFiveTimesCakeShowsThePlainWinFirstAndThenTheAward) {
     answer("spin", {paidSpin(board, R"("addBoard":{"addType":2,"winTotal":500},)", 100'000, 100, topLine)});
     const Coins before = shownCoins();
     spin();
-    untilCakes();
+    untilPickable();
     EXPECT_EQ(shownWin(), 100);
     EXPECT_EQ(shownCoins(), 100'000 - 500 + 100);
     EXPECT_FALSE(drive::find("WinPiles") && drive::find("pile_1"));
@@ -118,7 +97,7 @@ TEST_F(Theme1005, TheOtherCakesOpenInGreyOnTheOtherPrizes) {
                 : fmt::format(R"("addBoard":{{"addType":{},"winTotal":300}},)", type);
         answer("spin", {paidSpin(board, cake, 100'000, 100, topLine)});
         spin();
-        untilCakes();
+        untilPickable();
         game->tap(picked);
         game->wait(3s);
         for (int cake = 1; cake <= 3; ++cake) {
@@ -143,7 +122,7 @@ TEST_F(Theme1005, AWildCakeLaysALabelOnEachCellOfItsSweetAndShowsTheAwardsLines)
         topLine + "," + R"({"winLineWay":"1_2,2_2,3_2,4_2,5_2,6_2","winLineNum":4})" + "]}},";
     answer("spin", {paidSpin(shown, wilds, 100'000, 0)});
     spin();
-    untilCakes();
+    untilPickable();
     EXPECT_EQ(shownWin(), 0);
     EXPECT_EQ(shownCoins(), 100'000 - 800);
     game->tap("pick_3");
@@ -153,9 +132,7 @@ TEST_F(Theme1005, AWildCakeLaysALabelOnEachCellOfItsSweetAndShowsTheAwardsLines)
     for (const Node* node : drive::shownNodes()) labels += node->name() == "moveWild";
     EXPECT_EQ(labels, 5);
     game->until("Polyline", 5s);
-    int lines = 0;
-    for (const Node* node : drive::shownNodes()) lines += dynamic_cast<const Polyline*>(node) != nullptr;
-    EXPECT_EQ(lines, 2);
+    EXPECT_EQ(linesDrawn(), 2);
     settle();
     EXPECT_EQ(shownWin(), 800);
     EXPECT_EQ(shownCoins(), 100'000);
@@ -172,7 +149,7 @@ TEST_F(Theme1005, ALevelReachedWithACakeWaitsUntilTheAwardIsShown) {
     answer("spin",
            {paidSpin(board, R"("addBoard":{"addType":1,"winTotal":200},)", 105'000, 100, topLine, 2, 5000)});
     spin();
-    untilCakes();
+    untilPickable();
     EXPECT_EQ(shownCoins(), 105'000 - 5000 - 200 + 100);
     EXPECT_FALSE(drive::find("LevelUpLayer"));
     game->tap("pick_2");

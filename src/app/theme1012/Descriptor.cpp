@@ -1,0 +1,130 @@
+#include "app/theme1012/Descriptor.h"
+
+namespace glim::theme1012 {
+namespace {
+
+PopupStyle popup(std::string layout, std::vector<std::string> buttons, std::string amount, double drop) {
+    return {.layout = std::move(layout),
+            .buttons = std::move(buttons),
+            .amountLabel = std::move(amount),
+            .countdownDrop = drop};
+}
+
+Celebration dance(CellId symbol, Animation animation) {
+    return {.symbol = symbol,
+            .animation = std::move(animation),
+            .soundAfter = {0, 1, 2},
+            .duck = 3s,
+            .lingers = true,
+            .hidesLines = false};
+}
+
+}  // namespace
+
+Theme describe() {
+    const Vec2 center = screenCenter();
+    const double height = screenSize().height;
+    const auto pad = [&](double x) {
+        return LinePad{.position = {center.x + x, 325},
+                       .lines = 40,
+                       .image = "1012_spark_line_left.png",
+                       .numberOffset = {25, 5},
+                       .textScale = 0.9,
+                       .depth = SlotZorder::wildLongDepth};
+    };
+    const Animation hit{"1012_{}_anim", "1012_{}_anim_hit"};
+    PopupStyle freeEnd = popup("theme1012_fsend", {"collect_btn", "close_btn"}, "numlabel", 290);
+    freeEnd.depth = SlotZorder::freeSpinDepth;
+    PopupStyle bonusStart = popup("theme1012_mgstart", {"start_btn"}, "", 275);
+    bonusStart.depth = 99;
+    PopupStyle bonusEnd = popup("theme1012_mgend", {"collect_btn", "close_btn"}, "winlabel", 290);
+    bonusEnd.depth = 99;
+    bonusEnd.baseLabel = "score_label";
+    bonusEnd.betLabel = "timerlabel";
+    Celebration bonusDance = dance(BonusId, {"1012_161201_anim", "1012_161201_anim_hit"});
+    bonusDance.columns = {1, 3, 5};
+    bonusDance.lingers = false;
+
+    return {
+        .id = CurTheme,
+        .sheet = "theme1012.plist",
+        .grid = {.colnum = 5,
+                 .rownum = 4,
+                 .origin = {center.x - 410, 88},
+                 .cell = {165, 118},
+                 .clip = {812, 474}},
+        .symbols = {.Color_Max = Color_Max},
+        .scenery =
+            {
+                {.image = "1012_sence.png", .position = center, .depth = SlotZorder::bg},
+                {.image = "1012_backgroud.png",
+                 .position = {center.x, 0},
+                 .depth = SlotZorder::fgframe,
+                 .anchor = {0.5, 0}},
+                // Over the symbols' animations, under the win lines.
+                {.image = "1012_side.png",
+                 .position = {center.x, 0},
+                 .depth = SlotZorder::wildLongDepth,
+                 .anchor = {0.5, 0}},
+                {.image = "1012_title.png",
+                 .position = {center.x, height - 84},
+                 .depth = 1,
+                 .tabletOnly = true},
+            },
+        .pads = {pad(-460), pad(460)},
+        .anticipation = {.bonus = CheckType::columns135,
+                         .scatter = CheckType::columns2To4,
+                         .glow = {"1012_anim_BONUS_three", "1014_anim_BONUS_three", {0, 3}},
+                         .glowSkip = AnticipationStyle::Skip{.from = 4, .to = 5, .unlessScatterIn = 2}},
+        .wins = {.cyclePeriod = 3.3s,
+                 .frame = {"1012_public_anim", "1014_public_anim_hit"},
+                 .effects =
+                     {
+                         {.first = firstLowId, .last = lastDecoyId, .frame = true, .pulse = true},
+                         {.first = 101207, .last = 101208, .animation = hit, .hideCell = 3s},
+                         // Its own file, with the movement of the symbol before it.
+                         {.first = Color_Max,
+                          .animation = {"1012_101209_anim", "1012_101208_anim_hit"},
+                          .hideCell = 3s},
+                         {.first = WildId, .animation = {wildFigure.name, wildFigure.movement, {3, -1}}},
+                     },
+                 .loneLineBlinks = true},
+        .pauses = {.paidStop = Stop::leastSpinTime,
+                   .freeStop = Stop::leastSpinTime,
+                   .nextAutoSpin = {1.1s, 0.1s},
+                   .nextFreeSpin = {1.1s, 0.1s},
+                   .afterBigWin = 0.5s,
+                   .afterFreeSpins = 0.5s},
+        .freeSpins = {.trigger = {.by = Trigger::By::scatterNum,
+                                  .autoSpins = {.atEnd = true, .atBigWinEnd = true, .restsAtZero = true},
+                                  .celebration =
+                                      dance(ScatterId, {"1012_191201_anim", "1007_190701_anim_hit"})},
+                      .act = 4,
+                      .start = popup("theme1012_fsstart", {"start_btn"}, "", 275),
+                      .end = freeEnd},
+        .bonus = {.trigger = {.by = Trigger::By::bonusGameWayPresent,
+                              .bigWin = TriggerBigWin::shownFirst,
+                              .autoSpins = {.atTrigger = true, .restsAtZero = true},
+                              .celebration = bonusDance},
+                  .linesAfter = BonusRules::LinesAfter::inTheirTurns,
+                  .start = bonusStart,
+                  .end = bonusEnd},
+        .bigWin = {.animation = "1012_bigwin_anim",
+                   .big = {.appear = "1012_bigwin_appear",
+                           .loop = "1012_bigwin_hit",
+                           .disappear = "1012_bigwin_disappear"},
+                   .mega = {.appear = "1012_megawin_appear",
+                            .loop = "1012_megawin_hit",
+                            .disappear = "1012_megawin_disappear"},
+                   .backdropOpacity = 200,
+                   .digits = scoreDigits,
+                   .scorePlace = {1, 1 - 144 / center.y},
+                   .scoreScale = 0.8,
+                   .jumpScale = 1.2,
+                   .landingScale = 0.8,
+                   .countTime = 2s,
+                   .loops = 2},
+    };
+}
+
+}  // namespace glim::theme1012

@@ -1,0 +1,23 @@
+// Orbit Riches: five reels of four aboard a station in deep space, where wilds fall into orbit round the
+// middle of the reels before they land, and a wheel of nine planets pays the bonus.
+#pragma once
+
+#include "app/machine/Theme.h"
+
+namespace glim::theme1012 {
+
+constexpr int CurTheme = 1012;
+constexpr CellId firstLowId = 101201;
+constexpr CellId lastDecoyId = 101206;  // the decoys that stand where the refill's wilds will land
+constexpr CellId Color_Max = 101209;
+constexpr CellId WildId = 111201;
+constexpr CellId BonusId = 161201;
+constexpr CellId ScatterId = 191201;
+
+inline const Animation wildFigure{"1012_111201_anim", "1012_111201_anim_hit"};
+inline const DigitAtlas scoreDigits{"1012_number_1.png", {43, 54}};
+inline const DigitAtlas prizeDigits{"1012_number_2.png", {87, 106}};
+
+Theme describe();
+
+}  // namespace glim::theme1012

@@ -1,0 +1,103 @@
+#include "app/theme1017/Descriptor.h"
+
+#include <fmt/format.h>
+
+namespace glim::theme1017 {
+namespace {
+
+constexpr double wideCell = 175;
+constexpr double narrowCell = 165;  // so that six columns fit a tablet's width
+
+// The line counts stand on strips in the margins, a little above the middle; a tablet has no margins, and
+// they sit above the frame's corners.
+LinePad pad(double x, std::string image, bool narrow) {
+    const Vec2 center = screenCenter();
+    if (narrow)
+        return {.position = {center.x + x * 430, center.y + 288},
+                .lines = 50,
+                .image = "1017_line_plate_narrow.png",
+                .depth = 9};
+    return {.position = {center.x + x * (center.x - 20), center.y},
+            .lines = 50,
+            .image = std::move(image),
+            .numberOffset = {0, 45},
+            .depth = 9};
+}
+
+WinEffect high(CellId id, std::string movement) {
+    return {.first = id,
+            .animation = {fmt::format("{}_anim", id), std::move(movement)},
+            .frame = true,
+            .hideCell = 1s};
+}
+
+}  // namespace
+
+Theme describe() {
+    const Vec2 center = screenCenter();
+    const bool narrow = screenSize().width < 6 * wideCell + 50;
+    const double cell = narrow ? narrowCell : wideCell;
+
+    return {
+        .id = CurTheme,
+        .sheet = "theme1017.plist",
+        .grid = {.colnum = 6,
+                 .rownum = 4,
+                 .origin = {center.x - 3 * cell, center.y - 200},
+                 .cell = {cell, 115},
+                 .clip = {6 * cell, 445}},
+        .symbols = {.Color_Max = Color_Max},
+        .scenery = {{.image = "1017_bg.jpg", .position = center, .depth = SlotZorder::bg},
+                    {.image = narrow ? "1017_bg_2_narrow.png" : "1017_bg_2.png",
+                     .position = center,
+                     .depth = 9}},
+        .pads = {pad(-1, "1017_bg_line_number_left.png", narrow),
+                 pad(1, "1017_bg_line_number_right.png", narrow)},
+        .anticipation = {.bonus = CheckType::allColumns,
+                         .glow = {"1017_column_effect", "1017_column_effect_loop", {0, -10}},
+                         .firstPairUpTo = 4,
+                         .soundAgainAt = 4},
+        .wins = {.cyclePeriod = 3.3s,
+                 .frame = {"1017_single_effect", "1017_single_effect_loop"},
+                 .effects = {{.first = 101701, .last = 101704, .frame = true, .pulse = true},
+                             high(101705, "101705_anim_active"),
+                             high(101706, "101706_anum_active"),
+                             high(101707, "101707_anim_active"),
+                             high(101708, "101708_anim_actve"),
+                             high(101709, "101709_anim_actve"),
+                             {.first = WildId,
+                              .animation = {"111701_anim", "111701_anim_actve_1"},
+                              .then = "111701_anim_actve_2",
+                              .hideCell = 1s}}},
+        .freeSpins = {.trigger = {.by = Trigger::By::bonusGameWayPresent,
+                                  .autoSpins = {.atEnd = true, .atBigWinEnd = true, .restsAtZero = true},
+                                  .celebration = {.symbol = BonusId,
+                                                  .animation = {"191701_anim", "191701_anim_active_1"},
+                                                  .duck = 1s},
+                                  .locksButtons = true},
+                      .act = 3,
+                      .count = 5,
+                      .countByWay = {5, 10, 15, 25},
+                      .scatterNumAlsoWins = true,
+                      .batchLengthCounts = true,
+                      .panelIn = FreeSpinRules::PanelIn::atTrigger,
+                      .start = {.layout = "1017_StartFreeSpin",
+                                .buttons = {"1017_ui_btn_play"},
+                                .amountLabel = "freeSpinCount",
+                                .plainDigits = true},
+                      .end = {.layout = "1017_FinalFreeSpin",
+                              .buttons = {"1017_ui_btn_collect", "1017_ui_btn_close"},
+                              .amountLabel = "totalWin"}},
+        .bigWin = {.animation = "1017_bigwin_anim",
+                   .big = {.loop = "1017_bigwin_anim_active"},
+                   .mega = {.loop = "1017_megawin_anim_active"},
+                   .backdropOpacity = 200,
+                   .digits = {"1017_number_2.png", {18, 30}},
+                   .scorePlace = {1, 1 - 137 / center.y},
+                   .scoreScale = 1.8,
+                   .jumpScale = 3.5,
+                   .hold = 2s},
+    };
+}
+
+}  // namespace glim::theme1017

@@ -1,0 +1,86 @@
+#include "app/theme1019/BonusGameLayer.h"
+
+#include <fmt/format.h>
+
+#include "app/layer/common/Wheel.h"
+#include "app/machine/FeaturePopup.h"
+#include "app/machine/PressOnce.h"
+#include "app/publicdata/MusicPlay.h"
+#include "app/theme1019/Descriptor.h"
+
+namespace glim::theme1019 {
+namespace {
+
+constexpr Vec2 hub{-200, 0};  // from the screen's centre
+constexpr double wheelScale = 0.85;
+constexpr int buttonDepth = 12;
+// Its picture has sector 2 under the pointer.
+constexpr int atRest = 2;
+
+// Full speed until the brake, which comes half a turn earlier for the sectors that lie past half a turn; the
+// stepping ends near the target, and the wheel swings a little past it and back.
+WheelMotion motionTo(int sector) {
+    const double target = wheelRestAngle(sector, sectors, atRest);
+    const bool farSide = 360 - (sector - atRest) * 360.0 / sectors < 180;
+    return {.targetangle = target,
+            .brakeangle = farSide ? 2520.0 : 2700.0,
+            .deceleration = 0.14,
+            .speedFloor = 2,
+            .stopFrom = -15,
+            .overshoot = 15};
+}
+
+GlyphLabel& prizeLabel(Node& layer) {
+    Sprite& panel = layer.addChild<Sprite>(3, "1019_turntable_win.png",
+                                           Vec2{screenCenter().x + hub.x, screenSize().height - 25});
+    panel.setAnchor({0.5, 1});
+    auto& label = panel.addChild<GlyphLabel>(1, "0", prizeDigits.image, prizeDigits.cell);
+    label.setName("openNumLabel").setAnchor({0.5, 0}).setPosition({panel.size().width / 2, 5});
+    return label;
+}
+
+}  // namespace
+
+BonusGameLayer::BonusGameLayer()
+    : disk_(addChild<Sprite>(1, "1019_turntable_wheel_2.png", screenCenter() + hub)),
+      prize_(prizeLabel(*this)) {
+    addChild<Sprite>(-2, "blackbg.png", screenCenter());
+    addChild<Sprite>(-1, "1019_turntable_bg.jpg", screenCenter());
+    disk_.setName("disk").setScale(wheelScale);
+    addChild<Sprite>(2, "1019_turntable_wheel_1.png", screenCenter() + hub - Vec2{0, 18})
+        .setScale(wheelScale);
+    initBonusPic();
+    musicPlay().playBonusMusic();
+}
+
+// The four greatest prizes, from the top: the outer two lie as far beyond the inner two as the first is high.
+void BonusGameLayer::initBonusPic() {
+    const char* amounts[] = {"40:000", "20:000", "10:000", "5:000"};
+    std::vector<Sprite*> pictures;
+    for (int i = 0; i < 4; ++i) {
+        auto& picture = addChild<Sprite>(3, fmt::format("1019_turntable_wheel_{}.png", i + 3));
+        picture.addChild<GlyphLabel>(1, amounts[i], prizeDigits.image, prizeDigits.cell)
+            .setPosition({175, 63})
+            .setScale(0.5);
+        pictures.push_back(&picture);
+    }
+    const double outer = pictures.front()->size().height + 100;
+    const double heights[] = {outer, 80, -80, -outer};
+    for (int i = 0; i < 4; ++i)
+        pictures[i]->setPosition({screenSize().width - 160, screenCenter().y + heights[i]});
+}
+
+Task BonusGameLayer::play(WheelAward award) {
+    const PressOnce spin{.layout = "1019_ui_btn_spin",
+                         .control = "1019_ui_btn_spin",
+                         .still = "1019_turntable_ui_but_collect_up.png",
+                         .place = screenCenter() + Vec2{-200, -280},
+                         .depth = buttonDepth};
+    co_await pressOnce(*this, spin);
+    musicPlay().playWheelEft();
+    co_await spinWheel(disk_, motionTo(award.index));
+    prize_.setText(atlasText(award.betNum));
+    co_await wait(2.5s);
+}
+
+}  // namespace glim::theme1019

@@ -1,0 +1,98 @@
+#include "app/theme1025/Descriptor.h"
+
+namespace glim::theme1025 {
+namespace {
+
+LinePad pad(double x, std::string image, Vec2 numberOffset) {
+    return {.position = {screenCenter().x + x, 335},
+            .lines = 25,
+            .image = std::move(image),
+            .numberOffset = numberOffset,
+            .textScale = 0.8,
+            .depth = SlotZorder::resultLineDepth};
+}
+
+Picture bottomCentred(std::string_view image, int depth) {
+    return {
+        .image = std::string(image), .position = {screenCenter().x, 0}, .depth = depth, .anchor = {0.5, 0}};
+}
+
+}  // namespace
+
+Theme describe() {
+    const Vec2 center = screenCenter();
+    const WinStyle wins{
+        .cyclePeriod = 3.3s,
+        .frame = {"1025_public_anim", "1025_public_anim"},
+        .clipToReels = true,
+        .effects = {{.first = 102501,
+                     .last = 102506,
+                     .animation = {"1025_material", "{}_hit", {-4, -2.5}},
+                     .frame = true},
+                    {.first = 102507,
+                     .last = Color_Max,
+                     .animation = {"1025_{}_anim", "1025_{}_hit", {-3, 0}},
+                     .frame = true},
+                    // From the middle of the whole stack, which may lie outside the window.
+                    {.first = WildId, .animation = {"1025_wild_anim", "1025_wild_hit", {-0.5, -2}}}},
+        .kindSoundShift = -1,
+    };
+    const PopupStyle waitsForTap{.countdownDrop = {}, .depth = SlotZorder::bigWinDepth};
+    PopupStyle bonusStart = waitsForTap;
+    bonusStart.layout = "1025_FinalBonus";
+    bonusStart.buttons = {"1025_ui_btn_play"};
+    bonusStart.shownWithReply = "btn";
+    PopupStyle bonusEnd = waitsForTap;
+    bonusEnd.layout = "1025_SatrtBonus";
+    bonusEnd.buttons = {"1025_ui_btn_collect", "1025_ui_btn_close"};
+    bonusEnd.amountLabel = "totalwin";
+
+    return {
+        .id = CurTheme,
+        .sheet = "theme1025.plist",
+        .grid = {.colnum = 5,
+                 .rownum = 3,
+                 .origin = {center.x - 373, GRID_POS_Y},
+                 .cell = {149, 140},
+                 .clip = {745, 410}},
+        .symbols = {.Color_Max = Color_Max},
+        .scenery = {bottomCentred("1025_sence.jpg", SlotZorder::bg),
+                    bottomCentred(sideImage, 2),
+                    bottomCentred(lowerImage, -8),
+                    {.image = std::string(frontImage), .position = {center.x - 17, 150}, .depth = 11}},
+        .pads = {pad(-405, "1025_lines_left.png", {2, -8}), pad(405, "1025_lines_right.png", {-7, -8})},
+        .wins = wins,
+        .pauses = {.nextAutoSpin = {1.5s, 0.5s},
+                   .nextFreeSpin = {1.5s, 0.5s},
+                   .beforeFreeSpinEnd = {2.5s, 1.5s},
+                   .afterBonus = 2.5s},
+        // No symbol wins them, so nothing dances and no pop-up asks: the panel comes up, and they begin.
+        .freeSpins = {.trigger = {.by = Trigger::By::scatterNum,
+                                  .autoSpins = {.atEnd = true, .atBigWinEnd = true, .restsAtZero = true}},
+                      .panelIn = FreeSpinRules::PanelIn::atTrigger,
+                      // The end pop-up, as the glade has it, in the mine's look.
+                      .end = {.layout = "1025_FinalFreeSpin",
+                              .buttons = {"1025_ui_btn_collect", "1025_ui_btn_close"},
+                              .amountLabel = "totalWin",
+                              .countdownDrop = 290}},
+        .bonus = {.trigger = {.by = Trigger::By::bonusGameWayIs1,
+                              .autoSpins = {.atTrigger = true, .restsAtZero = true},
+                              .locksButtons = true},
+                  .request = BonusRules::Request::withStartPopup,
+                  .linesAfter = BonusRules::LinesAfter::gone,
+                  .start = bonusStart,
+                  .end = bonusEnd},
+        .bigWin = {.animation = "1025_bigwin_anim",
+                   .big = {.loop = "1025_bigwin_anim"},
+                   .mega = {.loop = "1025_megawin_anim"},
+                   .backdropOpacity = 200,
+                   .digits = {"1025_bigwin_number.png", {44, 66}},
+                   .scorePlace = {1, 1 - 80 / center.y},
+                   .scoreScale = 2.0,
+                   .jumpScale = 3.5,
+                   .hold = 2s,
+                   .locksButtons = BigWinStyle::LocksButtons::atOnce},
+    };
+}
+
+}  // namespace glim::theme1025

@@ -1,0 +1,123 @@
+// The sun's rays over held reels and the sand crusher, against literal replies.
+#include "platform/core/Runtime.h"
+#include "tests/support/PlayTest.h"
+#include "tests/support/SpinReplies.h"
+
+namespace glim::test {
+namespace {
+
+constexpr const char* strike = "1015_freespin_effect_anim_1";
+
+// The board already holds the wilds at (2,1) and (4,3).
+const std::string wildBoard =
+    R"([["101501","101502","101503","101504"],["111501","101506","101507","101508"],
+    ["101501","101502","101503","101504"],["101505","101506","111501","101508"],
+    ["101501","101502","101503","101504"]])";
+
+struct Theme1015 : PlayTest {
+    Theme1015() { startIn(1015); }
+
+    bool stopEnabled() const { return scene().hud().button("btn_stop").enabled(); }
+
+    void answerCrusher(const std::string& open, const std::string& left, Coins winBet, Coins total) {
+        answer(
+            "bonusGame",
+            {fmt::format(R"({{"msgid":"bonusGame","statusCode":0,"act":3,"param":{{"coin":250000,"bigWin":0,
+            "result":{{"openPicsType":{},"leftPicsType":{},"winBet":{},"winTotalBet":{}}}}}}})",
+                         open, left, winBet, total)});
+    }
+};
+
+// A ray strikes each listed cell a second apart and leaves its wild when it has played out; the reels turn on
+// until the last wild is in, nobody may stop them, and the veil lifts by itself after the spin.
+TEST_F(Theme1015, TheSunStrikesTheListedWildsWhileTheReelsAreHeld) {
+    answer("spin", {SpinReply{.board = wildBoard,
+                              .fields = R"("dhWildPos":[{"posCol":2,"posRow":1},{"posCol":4,"posRow":3}],)"}
+                        .text()});
+    spin();
+    game->until("the veil", [] { return drive::find("wild_veil") != nullptr; });
+    const Seconds laid = scheduler().now();
+    std::vector<double> strikes;  // when each ray was first seen
+    std::size_t wildsAtRest = 0;
+    while (reels().spinning()) {
+        const std::size_t rays = playing(strike).size();
+        if (rays > strikes.size()) strikes.push_back((scheduler().now() - laid).count());
+        EXPECT_FALSE(stopEnabled());
+        game->wait(1 / 60.0 * 1s);
+    }
+    wildsAtRest = seen("random_wild").size();
+    ASSERT_EQ(strikes.size(), 2u);
+    EXPECT_NEAR(strikes[0], 1, 0.05);
+    EXPECT_NEAR(strikes[1], 2, 0.05);
+    EXPECT_EQ(wildsAtRest, 2u);
+    EXPECT_TRUE(drive::find("wild_veil"));
+    game->wait(3.5s);
+    EXPECT_FALSE(drive::find("wild_veil"));
+    settle();
+    EXPECT_TRUE(scene().idle());
+}
+
+// Each find marks its row; after the last listed pick the win counts up once, the castles left crumble in
+// grey, and the balance moves only when the result pop-up is collected.
+TEST_F(Theme1015, TheCrusherMarksEachFindAndCreditsOnlyAtCollection) {
+    answerCrusher("[2,5,1,2]", "[3,4]", 7'500, 22'500);
+    game->force("bonus");
+    spin();
+    game->until("start_btn", 30s);
+    game->wait(0.6s);
+    game->tap("start_btn");
+    game->until("pick_1", 10s);
+    const Coins balance = scene().counters().shownCoins();
+
+    game->tap("pick_3");
+    game->tap("pick_4");  // still crumbling: ignored
+    game->wait(1s);
+    EXPECT_EQ(seen("tick").size(), 1u);
+    for (const char* pick : {"pick_5", "pick_9", "pick_12"}) {
+        game->tap(pick);
+        game->wait(1s);
+    }
+    EXPECT_EQ(seen("tick").size(), 3u);
+    EXPECT_EQ(seen("coin_mark").size(), 1u);
+    game->wait(2.5s);
+    EXPECT_EQ(game->text("win_label"), "7:500");
+    EXPECT_EQ(seen("left").size(), 16u);
+    EXPECT_EQ(scene().counters().shownCoins(), balance);
+
+    game->until("score_label", 6s);
+    EXPECT_EQ(game->text("score_label"), "7:500");
+    EXPECT_EQ(game->text("win_label"), "22:500");
+    game->wait(1s);
+    EXPECT_EQ(scene().counters().shownCoins(), balance);
+    game->tap("close_btn");
+    settle();
+    EXPECT_EQ(scene().counters().shownCoins(), 250'000);
+    EXPECT_TRUE(scene().idle());
+}
+
+// The title loops twice and, with no movement of its own to leave by, fades in 0.3 s while the score jumps.
+TEST_F(Theme1015, TheBigWinTitleFadesAsTheScoreJumps) {
+    const std::string plainBoard =
+        R"([["101501","101502","101503","101504"],["101501","101506","101507","101508"],
+        ["101501","101502","101503","101504"],["101501","101506","101507","101508"],
+        ["101501","101502","101503","101504"]])";
+    answer("spin", {SpinReply{.board = plainBoard,
+                              .result = R"({"winTotal":20000,"spinWins":[{"winLineWay":"1_1,2_1,3_1,4_1,5_1",
+                              "winLineNum":3}]})",
+                              .bigWin = 1}
+                        .text()});
+    spin();
+    game->until("the title", [this] { return !playing("1015_bigwin_anim").empty(); });
+    const Armature& title = *playing("1015_bigwin_anim").front();
+    game->until("the fade", [&] { return title.opacity() < 255; });
+    const Seconds fading = scheduler().now();
+    EXPECT_GT(game->node("bigwinNum").scale().x, 1);  // the jump has begun
+    game->until("the title's end", [&] { return title.opacity() == 0; });
+    EXPECT_NEAR((scheduler().now() - fading).count(), 0.3, 0.05);
+    EXPECT_TRUE(drive::find("bigwinNum"));  // the score is still on its way
+    settle();
+    EXPECT_TRUE(scene().idle());
+}
+
+}  // namespace
+}  // namespace glim::test

@@ -1,0 +1,125 @@
+// The gold rush: re-spins that come with the paid spin, the gold that sticks over them, and their one credit.
+#include "tests/support/PlayTest.h"
+
+namespace glim::test {
+namespace {
+
+constexpr Coins balance = 10000;
+constexpr const char* gold = R"(["101910","101910","101910","101910"])";
+
+// Column 1 as given, wilds at (3, 2) and (5, 4), and `extra` in column 4.
+std::string board(std::string_view first, std::string_view extra = "101906") {
+    return fmt::format(R"([{},["101901","101902","101903","101904"],["101905","111901","101906","101901"],
+        ["101902","101903","{}","101905"],["101906","101901","101902","111901"]])",
+                       first, extra);
+}
+
+std::string reSpin(std::string_view cells, std::string_view lines, Coins win) {
+    return fmt::format(R"({{"freeBoard":{},"spinWins":[{}],"winTotal":{}}})", cells, lines, win);
+}
+
+std::string paidSpin(std::string_view first, std::string_view reSpins, std::string_view fields = "") {
+    return fmt::format(R"({{"msgid":"spin","statusCode":0,"act":2,"param":{{"coin":{},"level":1,
+        "needExp":10000,"exp":500,"levelAward":0,"bigWin":0,{}"board":{},"freeSpins":[{}],
+        "spinResult":{{"winTotal":600,"spinWins":[{{"winLineWay":"1_1,2_2,3_2,4_1,5_1","winLineNum":3}}]}}}}}})",
+                       balance, fields, board(first), reSpins);
+}
+
+struct Theme1019 : PlayTest {
+    Theme1019() { startIn(1019); }
+
+    static std::size_t shown(std::string_view nameOrClass) {
+        return std::ranges::count_if(drive::shownNodes(), [&](const Node* node) {
+            return node->name() == nameOrClass || drive::className(*node) == nameOrClass;
+        });
+    }
+    static std::size_t covers() { return shown("addImage"); }
+    void untilReSpinRests() {
+        game->until("a re-spin", [this] { return reels().spinning(); });
+        untilReelsRest();
+        game->wait(0.6s);
+    }
+};
+
+// Coins 10,000 at the reply; re-spins of 4,000 and 6,000; the credit takes the win box to 10,000 and the
+// coins to 20,000. Only the last re-spin's lines are drawn, and the gold goes with them.
+TEST_F(Theme1019, ReSpinsPlayUnderTheGoldThatStaysAndAreCreditedOnceAtTheEnd) {
+    const std::string line = R"({"winLineWay":"1_2,2_2,3_2,4_2,5_2","winLineNum":3})";
+    const std::string last = R"({"winLineWay":"1_3,2_3,3_3,4_3,5_3","winLineNum":3})";
+    const std::string reSpins = reSpin(board(gold, "111901"), line, 4000) + "," +
+                                reSpin(board(R"(["101910","101910","101910","101901"])"), last, 6000);
+    answer("spin", {paidSpin(gold, reSpins)});
+    spin();
+    untilReelsRest();
+    EXPECT_EQ(scene().counters().shownCoins(), balance);
+    game->wait(0.6s);
+    EXPECT_EQ(covers(), 6u);  // the four pots and both wilds
+    EXPECT_EQ(shown("Polyline"), 0u);
+
+    // The paid spin drew lines, so each re-spin waits 1.5 s.
+    game->wait(1.3s);
+    EXPECT_FALSE(reels().spinning());
+    untilReSpinRests();
+    EXPECT_EQ(covers(), 13u);  // a second cover on each, and one for the new wild
+    EXPECT_EQ(shown("Polyline"), 0u);
+    EXPECT_EQ(game->text("win_label"), "$0");
+    EXPECT_FALSE(scene().idle());
+
+    untilReSpinRests();
+    EXPECT_EQ(covers(), 0u);
+    EXPECT_EQ(shown("Polyline"), 1u);
+    settle();
+    EXPECT_EQ(requests("spin").size(), 1u);
+    EXPECT_EQ(game->text("win_label"), "$10,000");
+    EXPECT_EQ(scene().counters().shownCoins(), balance + 10000);
+}
+
+// A level reached with a rush: its award waits for its window, which opens once the re-spins are credited.
+TEST_F(Theme1019, ALevelUpWaitsForTheReSpinsAndTheirCredit) {
+    const std::string fields = R"("level":2,"levelAward":5000,)";
+    std::string frame = paidSpin(gold, reSpin(board(gold), "", 3000));
+    frame.replace(frame.find(R"("level":1,)"), 10, "");
+    frame.replace(frame.find(R"("levelAward":0,)"), 15, fields);
+    answer("spin", {frame});
+    spin();
+    untilReelsRest();
+    EXPECT_EQ(scene().counters().shownCoins(), balance - 5000);
+    game->until("LevelUpLayer", 10s);
+    EXPECT_EQ(scene().counters().shownCoins(), balance - 5000 + 3000);
+    settle();
+    EXPECT_EQ(scene().counters().shownCoins(), balance + 3000);
+    EXPECT_TRUE(scene().idle());
+}
+
+// Gold laid where no rush follows would hide the next board.
+TEST_F(Theme1019, GoldWithoutReSpinsGoesAtTheNextSpin) {
+    answer("spin", {paidSpin(gold, "")});
+    spinToResult();
+    EXPECT_EQ(covers(), 6u);
+    settle();
+    spin();
+    EXPECT_EQ(covers(), 0u);
+}
+
+// An auto run of two that meets a rush plays two paid spins; the stop button then stops a re-spin at once and
+// leaves the run going.
+TEST_F(Theme1019, AnAutoRunCountsTheRushOnceAndItsStopButtonStopsAReSpin) {
+    answer("spin", {paidSpin(gold, reSpin(board(gold), "", 0) + "," + reSpin(board(gold), "", 0))});
+    startAutoSpins(10);
+    scene().hud().setAutoSpins(2);
+    game->until("the paid spin", [this] { return reels().spinning(); });
+    untilReelsRest();
+    game->until("a re-spin", [this] { return reels().spinning(); });
+    game->wait(0.3s);
+    game->tap("stop_autospin_btn");
+    // Left alone, the machine stops them 1.4 s after the board, and the reels then take 0.2 s a column.
+    game->wait(1.6s);
+    EXPECT_FALSE(reels().spinning());
+    EXPECT_TRUE(scene().hud().autoSpinning());
+    settle();
+    EXPECT_EQ(requests("spin").size(), 2u);
+    EXPECT_FALSE(scene().hud().autoSpinning());
+}
+
+}  // namespace
+}  // namespace glim::test
