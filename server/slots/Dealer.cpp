@@ -25,6 +25,13 @@ std::vector<Cell> Dealer::layWilds(Board& board, int count, Random& random) cons
     return cells;
 }
 
+void Dealer::seed(Board& board, Random& random) {
+    if (!isPlain(board[{1, 1}].symbol)) return;
+    const int sparseness = random.between(2, 4);
+    for (const Cell cell : board.cells())
+        if (isPlain(board[cell].symbol) && random.oneIn(sparseness)) board[cell] = board[{1, 1}];
+}
+
 Json Dealer::describeResult(const Spin& spin, int betNum) const {
     Json wins = Json::array();
     for (const LineWin& win : spin.lines) {

@@ -1,4 +1,5 @@
-// Deals one theme. A dealer keeps no state: it decides a whole round at once and puts it into replies.
+// Deals one theme. A dealer keeps no state: it decides a whole round at once and puts it into replies. What a
+// theme carries over from one round to the next for a player is kept with the player's account.
 #pragma once
 
 #include <functional>
@@ -27,6 +28,9 @@ public:
     virtual ~Dealer() = default;
 
     virtual Round deal(Random& random) const = 0;
+    /// Carries what the theme keeps for a player between rounds (`kept`, saved with their account) into a
+    /// round just dealt, and updates it. Most themes keep nothing.
+    virtual void carryOn(Round& /*round*/, Json& /*kept*/, Random& /*random*/) const {}
     /// The first one answers the paid spin.
     virtual Replies replies(const Round& round, int betNum) const = 0;
     /// The act by which the client asks for free spins.
@@ -50,6 +54,9 @@ protected:
     void add(Scenario scenario);
     /// Turns plain cells, chosen at random, into wilds.
     std::vector<Cell> layWilds(Board& board, int count, Random& random) const;
+    /// Spreads the first cell's plain symbol over the board's plain cells, thinly or thickly: the long lines
+    /// that chance would take many millions of draws to bring.
+    static void seed(Board& board, Random& random);
     Json describeResult(const Spin& spin, int betNum) const;
     Reply spinReply(Ask ask, const Spin& spin, int betNum) const;
     Reply bonusReply(const Bonus& bonus, int betNum) const;

@@ -1,5 +1,7 @@
 #include "server/slots/Pit.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace practice {
@@ -33,9 +35,11 @@ const Dealer& Pit::dealerOf(int theme) const {
     throw Refusal{Status::paramError};
 }
 
-Replies Pit::deal(const Account& player, const Dealer& dealer, int betNum) {
+Replies Pit::deal(Account& player, const Dealer& dealer, int betNum) {
     const Scenario* scenario = nextScenario(player, dealer);
-    Replies replies = dealer.replies(scenario ? scenario->deal(random_) : dealer.deal(random_), betNum);
+    Round round = scenario ? scenario->deal(random_) : dealer.deal(random_);
+    dealer.carryOn(round, player.state[fmt::format("theme{}", dealer.theme)], random_);
+    Replies replies = dealer.replies(round, betNum);
     replies.front().exp += Coins{dealer.rules.baseBet} * betNum;
     if (scenario && scenario->levelUp != LevelUp::no) replyFor(scenario->levelUp, replies).levelsUp = true;
     return replies;

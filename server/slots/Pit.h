@@ -17,8 +17,9 @@ public:
 
     /// Refuses a theme that has none.
     const Dealer& dealerOf(int theme) const;
-    /// The replies of the player's next round. The first carries the experience of the bet.
-    Replies deal(const Account& player, const Dealer& dealer, int betNum);
+    /// The replies of the player's next round, which goes on from what their earlier rounds of the theme
+    /// left. The first carries the experience of the bet.
+    Replies deal(Account& player, const Dealer& dealer, int betNum);
     /// Queues a scenario: each one takes one paid spin.
     void force(const Account& player, std::string scenario);
 

@@ -64,6 +64,7 @@ struct Round {
     std::optional<Bonus> bonus;
     std::vector<Spin> freeSpins;
     bool freeSpinsFromBonus = false;  // they are one of its prizes, not a show of their own
+    int pool = 0;                     // the prize pool that the player's bonus game pays from
 };
 
 int totalWin(const std::vector<Spin>& spins);

@@ -160,8 +160,10 @@ TEST_P(EachDealer, ReturnsMostOfItsBetsWithFeaturesAndWinsOfEverySize) {
     constexpr int rounds = 150'000;
     double won = 0, features = 0, pairs = 0;
     double sizes[4] = {};
+    Json kept;  // one player's, carried from round to round
     for (int i = 0; i < rounds; ++i) {
-        const Round round = dealer.deal(random);
+        Round round = dealer.deal(random);
+        dealer.carryOn(round, kept, random);
         const int win = round.win();
         won += win;
         features += round.bonus || !round.freeSpins.empty();
@@ -961,6 +963,88 @@ TEST(Dealers, TheMeterAwardsFreeSpinsThatCountDownAndCanGrow) {
         EXPECT_EQ(firstFree[-2].fields["engNum"], power) << "only a lock step lights the meter";
         EXPECT_EQ(firstFree[-1].fields["scatterNum"], award);
         EXPECT_EQ(firstFree->win, 0) << "the client adds the round's total to this reply's coins";
+    }
+}
+
+TEST(Dealers, TheEnergyBarRisesFromSpinToSpinUntilTheAppleGamePaysThePoolAndEmptiesIt) {
+    const Dealer& dealer = dealerOf(1026);
+    const Json& rules = dealer.rules.file;
+    const int step = rules["energyPerBonus"].integer(), base = rules["pool"].integer();
+    Random random(11);
+    Json kept;  // the player's
+    int energy = 0, pool = base, games = 0, waits = 0;
+    for (int spin = 0; spin < 3000; ++spin) {
+        Round round = dealer.deal(random);
+        dealer.carryOn(round, kept, random);
+        const Replies replies = dealer.replies(round, betNum);
+        const Json& paid = replies.front().fields;
+        if (!paid.has("scatterPos")) energy = std::min(100, energy + step * countOn(paid["board"], "162601"));
+        for (const Reply& reply : replies) {
+            if (reply.ask == Ask::bonusGame) continue;
+            ASSERT_EQ(reply.fields["engNum"], energy) << "spin " << spin;
+            ASSERT_EQ(reply.fields["poolBet"].int64(), Coins{pool} * betNum);
+        }
+        if (!round.bonus) {
+            waits += energy == 100;  // a full bar waits for a spin that brings no other show
+            pool += rules["poolShare"].integer();
+            continue;
+        }
+        ASSERT_EQ(energy, 100);
+        const Json& result = replies[1].fields["result"];
+        int multiplier = 0;
+        for (const Json& card : result["winCards"].items()) multiplier += card["num"].integer();
+        EXPECT_EQ(result["winTotleBet"].int64(), Coins{multiplier} * pool * betNum);
+        EXPECT_EQ(replies[1].win, result["winTotleBet"].int64());
+        energy = 0, pool = base, ++games;
+    }
+    EXPECT_GE(games, 5);
+    EXPECT_LT(waits, games);
+}
+
+TEST(Dealers, TheOrchardsFreeSpinsKeepTheirStickyWildsAndCountDownFromEachReply) {
+    for (const std::string name : {"free", "free-more"}) {
+        SCOPED_TRACE(name);
+        const Replies replies = forced(1026, name);
+        const Json& trigger = replies.front().fields;
+        Json locks = trigger["lockPoses"];
+        int left = trigger["scatterNum"].integer(), raises = 0;
+        for (auto reply = replies.begin() + 1; reply != replies.end(); ++reply) {
+            const Json& fields = reply->fields;
+            ASSERT_EQ(reply->ask, Ask::freeSpins);
+            // The wilds locked so far stand on the board; new ones still show the scatter that they replace.
+            for (const Json& lock : locks.items()) EXPECT_EQ(shownAt(fields["board"], lock), "112601");
+            if (fields.has("lockPoses")) {
+                EXPECT_GT(fields["lockPoses"].size(), locks.size()) << "a raise only adds wilds";
+                EXPECT_EQ(fields["scatterNum"],
+                          left - 1 + dealerOf(1026).rules.file["extraFreeSpins"].integer());
+                locks = fields["lockPoses"], ++raises;
+            } else {
+                EXPECT_EQ(fields["scatterNum"], left - 1);
+            }
+            left = fields["scatterNum"].integer();
+        }
+        EXPECT_EQ(left, 0);
+        EXPECT_EQ(raises > 0, name == "free-more");
+    }
+}
+
+TEST(Dealers, TheApplesEndAtTheirEndCardAndTheFreeTotalsFitTheirScenarios) {
+    const Dealer& dealer = dealerOf(1026);
+    for (const int end : {3, 30}) {
+        const Json result = forced(1026, fmt::format("apples-{}", end))[1].fields["result"];
+        const std::vector<Json> won = result["winCards"].items();
+        EXPECT_EQ(won.back()["cardType"], 2);
+        EXPECT_EQ(won.back()["num"], end);
+        for (std::size_t k = 0; k + 1 < won.size(); ++k) EXPECT_EQ(won[k]["cardType"], 1);
+        EXPECT_EQ(won.size() + result["leftCards"].size(), 10);
+    }
+    EXPECT_EQ(forced(1026, "apples-big")[1].fields["bigWin"], 1);
+    for (const auto& [name, least, below] : {std::tuple{"free-5x", 5, 10}, {"free-10x", 10, 15}}) {
+        const Replies replies = forced(1026, name);
+        const Coins total = totalWin(replies) - replies.front().win,
+                    bet = Coins{dealer.rules.baseBet} * betNum;
+        EXPECT_GE(total, least * bet) << name;
+        EXPECT_LT(total, below * bet) << name;
     }
 }
 

@@ -99,13 +99,6 @@ private:
         });
     }
 
-    /// Spreads the first cell's symbol over the board, thinly or thickly.
-    static void seed(Board& board, Random& random) {
-        const int sparseness = random.between(2, 4);
-        for (const Cell cell : board.cells())
-            if (random.oneIn(sparseness)) board[cell] = board[{1, 1}];
-    }
-
     Bonus dealBonus(Random& random) const override {
         std::vector<int> targets = targets_;
         random.shuffle(targets);

@@ -49,23 +49,41 @@ public:
     }
 
     Round deal(Random& random) const override {
-        Round round;
+        Round round{.pool = pool_};
         Spin& spin = round.spins.emplace_back();
-        // Two shows never come at once, so such a spin is dealt again.
+        // Two shows never come at once, so such a spin is dealt again. The bonus game comes from the energy
+        // bar, which the player's earlier spins have charged (`carryOn`).
         do {
             spin = {reels_.spin(random)};
             rules.pay(spin);
         } while (winsBonus(spin) + winsFreeSpins(spin) + (rules.sizeOf(spin.win) >= WinSize::big) > 1);
-        if (winsBonus(spin)) round.bonus = dealBonus(random);
         if (winsFreeSpins(spin)) round.freeSpins = dealFreeSpins(spin, random);
+        charge(round, 0);
         return round;
+    }
+
+    /// Keeps the player's energy and prize pool: each bonus symbol of a paid spin adds to the energy, and
+    /// every paid spin to the pool. A full bar opens the apple game with the first spin that brings no other
+    /// show, pays the pool times the apples' multiplier, and empties both.
+    void carryOn(Round& round, Json& kept, Random& random) const override {
+        const Spin& paid = round.spins.front();
+        const bool otherShow = !round.freeSpins.empty() || rules.sizeOf(paid.win) >= WinSize::big;
+        const int energy = charge(round, kept["energy"].integer(0));
+        if (energy == fullEnergy && !round.bonus && !otherShow) round.bonus = dealBonus(random);
+        round.pool = kept["pool"].integer(pool_);
+        if (round.bonus) {
+            round.bonus->win = multiplierOf(*round.bonus) * round.pool;
+            kept = Json::object({{"energy", 0}, {"pool", pool_}});
+        } else {
+            kept = Json::object({{"energy", energy}, {"pool", round.pool + poolShare_}});
+        }
     }
 
     Replies replies(const Round& round, int betNum) const override {
         Replies replies;
         const Spin& paid = round.spins.front();
         Reply& first = replies.emplace_back(spinReply(Ask::spin, paid, betNum));
-        first.fields.set("engNum", energyOf(paid.board)).set("poolBet", Coins{pool_} * betNum);
+        first.fields.set("engNum", paid.power).set("poolBet", Coins{round.pool} * betNum);
         if (round.bonus) first.fields.set("bonusGameWay", 1);
         if (!round.freeSpins.empty()) {
             first.fields.set("scatterNum", rules.file["freeSpins"].integer())
@@ -80,7 +98,9 @@ public:
         for (const Spin& spin : round.freeSpins) {
             total += spin.win;
             Reply& reply = replies.emplace_back(spinReply(Ask::freeSpins, spin, betNum));
-            reply.fields.set("scatterNum", spin.freeSpinsToCome).set("poolBet", Coins{pool_} * betNum);
+            reply.fields.set("scatterNum", spin.freeSpinsToCome)
+                .set("engNum", spin.power)
+                .set("poolBet", Coins{round.pool} * betNum);
             if (!spin.stickyWilds.empty()) reply.fields.set("lockPoses", describe(spin.stickyWilds));
             reply.fields.set("bigWin",
                              describe(spin.freeSpinsToCome > 0 ? WinSize::nothing : rules.sizeOf(total)));
@@ -125,11 +145,16 @@ private:
             rules.pay(spin);
             return spin;
         };
-        Round round{{drawUntil(draw, [&](const Spin& spin) {
-            return (!wish.win || rules.sizeOf(spin.win) == wish.win) && winsBonus(spin) == wish.bonus &&
-                   winsFreeSpins(spin) == wish.free && (!wish.spin || wish.spin(spin)) &&
-                   (!wish.bonusCells || bonusCells(spin.board) == wish.bonusCells);
-        })}};
+        Round round{
+            .spins = {drawUntil(draw,
+                                [&](const Spin& spin) {
+                                    return (!wish.win || rules.sizeOf(spin.win) == wish.win) &&
+                                           winsBonus(spin) == wish.bonus &&
+                                           winsFreeSpins(spin) == wish.free &&
+                                           (!wish.spin || wish.spin(spin)) &&
+                                           (!wish.bonusCells || bonusCells(spin.board) == wish.bonusCells);
+                                })},
+            .pool = pool_};
         const auto fits = [&](int total) {
             return (!wish.featureSize || rules.sizeOf(total) == wish.featureSize) &&
                    (!wish.feature || wish.feature(total));
@@ -148,15 +173,8 @@ private:
                                             return fits(totalWin(spins)) && raises(spins) == wish.raises;
                                         });
         }
+        charge(round, 0);
         return round;
-    }
-
-    /// Spreads the first cell's plain symbol over the board, thinly or thickly.
-    static void seed(Board& board, Random& random) {
-        if (!isPlain(board[{1, 1}].symbol)) return;
-        const int sparseness = random.between(2, 4);
-        for (const Cell cell : board.cells())
-            if (isPlain(board[cell].symbol) && random.oneIn(sparseness)) board[cell] = board[{1, 1}];
     }
 
     static std::vector<Cell> cellsOf(const Board& board, Symbol symbol) {
@@ -166,8 +184,15 @@ private:
     }
 
     int bonusCells(const Board& board) const { return static_cast<int>(cellsOf(board, rules.bonus).size()); }
-    int energyOf(const Board& board) const {
-        return std::min(fullEnergy, bonusCells(board) * energyPerBonus_);
+    /// Charges the bar from `energy` with the paid spin's bonus symbols, unless it starts free spins, and
+    /// shows the result on every spin of the round.
+    int charge(Round& round, int energy) const {
+        if (round.freeSpins.empty())
+            energy = std::min(fullEnergy, energy + bonusCells(round.spins.front().board) * energyPerBonus_);
+        if (round.bonus) energy = fullEnergy;
+        round.spins.front().power = energy;
+        for (Spin& spin : round.freeSpins) spin.power = energy;
+        return energy;
     }
     bool winsBonus(const Spin& spin) const { return bonusCells(spin.board) >= bonusCellsToWin_; }
     bool winsFreeSpins(const Spin& spin) const { return reels_.completes(spin.board, rules.scatter); }
@@ -218,14 +243,16 @@ private:
         random.shuffle(deck);
         const auto end = std::ranges::find_if(deck, [](int value) { return decode(value).ends; });
         Bonus bonus;
-        int multiplier = 0;
-        for (auto card = deck.begin(); card <= end; ++card) {
-            bonus.picks.push_back({*card});
-            multiplier += decode(*card).num;
-        }
+        for (auto card = deck.begin(); card <= end; ++card) bonus.picks.push_back({*card});
         bonus.picks.back().others.assign(end + 1, deck.end());
-        bonus.win = multiplier * pool_;
+        bonus.win = multiplierOf(bonus) * pool_;
         return bonus;
+    }
+
+    static int multiplierOf(const Bonus& bonus) {
+        int multiplier = 0;
+        for (const Pick& pick : bonus.picks) multiplier += decode(pick.value).num;
+        return multiplier;
     }
 
     Json describeBonus(const Bonus& bonus, Coins total) const override {
@@ -240,6 +267,7 @@ private:
     }
 
     const int pool_ = rules.file["pool"].integer();
+    const int poolShare_ = rules.file["poolShare"].integer();
     const int energyPerBonus_ = rules.file["energyPerBonus"].integer();
     const int bonusCellsToWin_ = (fullEnergy + energyPerBonus_ - 1) / energyPerBonus_;
     const int extraFreeSpins_ = rules.file["extraFreeSpins"].integer();

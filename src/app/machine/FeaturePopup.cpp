@@ -36,6 +36,7 @@ void showAmount(Label& label, Coins amount) {
                                                     : NumFormatTool::getResultNum(amount));
 }
 
+
 FeaturePopup::FeaturePopup(const PopupStyle& style, Coins amount)
     : Window(style.layout), silent_(style.silent), sound_(style.sound) {
     if (!style.slidingNode.empty()) {

@@ -24,17 +24,6 @@ std::vector<AppleCard> cardsOf(const Json& list) {
     });
 }
 
-// A digit label in place of one of the layout's, in its parent and at its place.
-Label& replaceByDigits(Layout& layout, std::string_view name, double scale) {
-    Label& old = layout.label(name);
-    Node& parent = old.parent() ? *old.parent() : layout;
-    const Vec2 place = old.position();
-    old.removeFromParent();
-    Label& label = parent.addChild<GlyphLabel>(1, "0", bigDigits.image, bigDigits.cell);
-    label.setPosition(place).setScale(scale).setName("winlabel");
-    return label;
-}
-
 }  // namespace
 
 AppleCards AppleCards::parse(const Json& result) {
@@ -57,7 +46,8 @@ std::string endMovement(AppleCard card) {
 AppleGame::AppleGame()
     : layout_(addChild<Layout>(0, "theme1026_mgame")),
       appleLayer_(layout_.node("apple_layer")),
-      winlabel_(replaceByDigits(layout_, "win_label", 0.6)) {
+      winlabel_(replaceByDigits(layout_, "win_label", bigDigits, "0", 1, "winlabel")) {
+    winlabel_.setScale(0.6);
     std::vector<Rect> areas;
     for (int tag = 1; tag <= apples; ++tag) {
         Node& placeholder = layout_.node(fmt::format("apple{}", tag));

@@ -88,6 +88,23 @@ TEST_F(Theme1026, BonusSymbolsFlyToTheBarWhichThenShowsTheServersEnergy) {
     EXPECT_EQ(game->text("bonusLabel"), "37");
 }
 
+TEST_F(Theme1026, TheBonusStartScreenClosesAndPlayGoesOnWhenTheGameNeverAnswers) {
+    answerAll({{"bonusGame", {}}});
+    game->force("bonus");
+    spin();
+    game->until("FeaturePopup");
+    EXPECT_EQ(shown("play_btn"), 0) << "it waits for the game's reply";
+    game->wait(ServerLink::patience - 1s);
+    ASSERT_TRUE(drive::find("FeaturePopup"));
+    game->until(
+        "the time-out", [] { return !drive::find("FeaturePopup"); }, 5s);
+    EXPECT_TRUE(scene().idle());
+    // The next spin's reply brings the coins that the server holds.
+    spin();
+    settle();
+    expectAtRest();
+}
+
 TEST(Theme1026Rules, TheMachineDecidesTheFreeRoundsBigWinAtFiveAndTenTimesTheBet) {
     using enum BigWinClass;
     const std::tuple<Coins, BigWinClass, BigWinClass> cases[] = {
