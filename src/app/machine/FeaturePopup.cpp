@@ -36,7 +36,6 @@ void showAmount(Label& label, Coins amount) {
                                                     : NumFormatTool::getResultNum(amount));
 }
 
-
 FeaturePopup::FeaturePopup(const PopupStyle& style, Coins amount)
     : Window(style.layout), silent_(style.silent), sound_(style.sound) {
     if (!style.slidingNode.empty()) {

@@ -18,7 +18,6 @@ Label& replaceByDigits(Layout& layout, std::string_view name, const DigitAtlas& 
 // Writes an amount with the separator that suits the label.
 void showAmount(Label& label, Coins amount);
 
-
 class FeaturePopup : public Window {
 public:
     FeaturePopup(const PopupStyle& style, Coins amount);
