@@ -218,5 +218,20 @@ TEST_F(Theme1023, TheTokensAndTheMultiplierPickShowTheDealtBonusAndPayAtCollecti
     EXPECT_TRUE(scene().idle());
 }
 
+// A bonus that ends in free spins is one spin of an auto run, counted once: a run of two that meets one still
+// plays two paid spins, and ends after the second.
+TEST_F(Theme1023, AnAutoRunCountsABonusThatEndsInFreeSpinsOnce) {
+    game->force("free");
+    startAutoSpins(10);
+    scene().hud().setAutoSpins(2);
+    settle();
+    std::size_t paid = 0, batches = 0;
+    for (const Json& request : requests("spin")) (request["act"] == 2 ? paid : batches) += 1;
+    EXPECT_EQ(requests("bonusGame").size(), 1u);
+    EXPECT_EQ(batches, 1u) << "the free spins";
+    EXPECT_EQ(paid, 2u);
+    EXPECT_FALSE(scene().hud().autoSpinning());
+}
+
 }  // namespace
 }  // namespace glim::test
