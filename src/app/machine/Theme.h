@@ -194,9 +194,10 @@ struct PopupStyle {
     std::string sound;  // a theme effect as it opens and as it is pressed
 };
 
-// A pop-up of a layout with its buttons, its amount and its countdown's place, as most themes' are.
+// A pop-up of a layout with its buttons, its amount and its countdown's place (none: it waits for a button),
+// as most themes' are.
 inline PopupStyle popupStyle(std::string layout, std::vector<std::string> buttons, std::string amount,
-                             double countdownDrop) {
+                             std::optional<double> countdownDrop) {
     return {.layout = std::move(layout),
             .buttons = std::move(buttons),
             .amountLabel = std::move(amount),

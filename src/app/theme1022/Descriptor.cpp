@@ -14,10 +14,7 @@ Theme describe() {
     };
     const Animation symbol{"1022_{}_anim", "1022_{}_anim_hit"};
     const auto endPopup = [](std::string layout) {
-        return PopupStyle{.layout = std::move(layout),
-                          .buttons = {"1022_ui_btn_collect", "1022_ui_btn_close"},
-                          .amountLabel = "totalWin",
-                          .countdownDrop = 290};
+        return popupStyle(std::move(layout), {"1022_ui_btn_collect", "1022_ui_btn_close"}, "totalWin", 290);
     };
 
     return {

@@ -4,12 +4,9 @@ namespace glim::theme1026 {
 
 Theme describe() {
     const Vec2 center = screenCenter();
+    // None of the orchard's pop-ups counts down: each waits for its button.
     const auto popup = [](std::string layout, std::vector<std::string> buttons, std::string amount) {
-        // None of the orchard's pop-ups counts down: each waits for its button.
-        return PopupStyle{.layout = std::move(layout),
-                          .buttons = std::move(buttons),
-                          .amountLabel = std::move(amount),
-                          .countdownDrop = std::nullopt};
+        return popupStyle(std::move(layout), std::move(buttons), std::move(amount), std::nullopt);
     };
     PopupStyle freeStart = popup("theme1026_fstart", {"play_btn"}, "fsnum_label");
     freeStart.plainDigits = true;
