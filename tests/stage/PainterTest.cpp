@@ -206,8 +206,8 @@ TEST_F(Painting, APictureThatStandsStillLooksAsIfFilteredAfresh) {
     }
 }
 
-// A large polygon's rows are shared among threads, and kept rows are filled by them: the frames must come
-// out as one thread paints them.
+// The bands of a frame are shared among threads, and kept rows are filled by them: the frames must come out
+// as one thread paints them in one band.
 TEST(SharedRows, ThreadsPaintWhatOneDoes) {
     Random random(9);
     Bitmap bitmap = Bitmap::blank(40, 30);
@@ -236,8 +236,8 @@ TEST(SharedRows, ThreadsPaintWhatOneDoes) {
     };
     RowWorkers none(0), three(3);
     std::vector<Pixel> alone, shared;
-    SoftwarePainter one([&](const Bitmap& shown) { alone = shown.pixels; }, none);
-    SoftwarePainter many([&](const Bitmap& shown) { shared = shown.pixels; }, three);
+    SoftwarePainter one([&](const Bitmap& shown) { alone = shown.pixels; }, none, 200);
+    SoftwarePainter many([&](const Bitmap& shown) { shared = shown.pixels; }, three, 7);
     for (int frame = 0; frame < 3; ++frame) {
         paint(one, frame);
         paint(many, frame);

@@ -15,7 +15,17 @@ namespace glim {
 namespace avx2 {
 void sampleRow(const Pixel* texels, int width, const Rect& region, Vec2 from, Vec2 step,
                std::span<Pixel> row);
+// These do the whole groups of eight, and leave the rest.
+void blendRow(const Pixel* source, std::span<Pixel> target, Ink ink);
+void fillRow(Pixel color, std::span<Pixel> target, Ink ink);
+}  // namespace avx2
+
+namespace {
+bool hasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
 }
+}  // namespace
 #endif
 
 namespace {
@@ -248,8 +258,7 @@ void sampleRowWith(const Bitmap& bitmap, const Rect& region, Vec2 from, Vec2 ste
     if (step.y == 0 && std::abs(step.x) <= 1)
         return sampleAlongRows(texels, width, region, from, step.x, row);
 #ifdef __x86_64__
-    static const bool hasAvx2 = __builtin_cpu_supports("avx2");
-    if (fast && hasAvx2 && region.size.width >= 2)
+    if (fast && hasAvx2() && region.size.width >= 2)
         return avx2::sampleRow(texels, width, region, from, step, row);
 #endif
     Axis across(from.x, step.x, region.size.width);
@@ -292,6 +301,14 @@ void sampleRow(const Bitmap& bitmap, const Rect& region, Vec2 from, Vec2 step, s
 }
 
 void blendRow(const Pixel* source, std::span<Pixel> target, Ink ink) {
+#ifdef __x86_64__
+    if (hasAvx2()) {
+        const std::size_t whole = target.size() & ~std::size_t{7};
+        avx2::blendRow(source, target.first(whole), ink);
+        source += whole;
+        target = target.subspan(whole);
+    }
+#endif
     blendRowWith<true>(source, target, ink);
 }
 
@@ -303,6 +320,13 @@ void fillRow(Pixel color, std::span<Pixel> target, Ink ink) {
         std::ranges::fill(target, color);
         return;
     }
+#ifdef __x86_64__
+    if (hasAvx2()) {
+        const std::size_t whole = target.size() & ~std::size_t{7};
+        avx2::fillRow(color, target.first(whole), ink);
+        target = target.subspan(whole);
+    }
+#endif
     const Stroke stroke(Pixels{} + color, brush);
     const std::size_t rest = target.size() % pixelsAtOnce, whole = target.size() - rest;
     for (std::size_t i = 0; i < whole; i += pixelsAtOnce) stroke.layOn(&target[i], brush.additive);

@@ -1,5 +1,6 @@
-// The filtered row of a turned or shrunk picture, eight samples at a time, on processors that have AVX2. It
-// does the arithmetic of the portable loop exactly, so that the two paint the same pixels.
+// The filtered row of a turned or shrunk picture, and the laying of a row on the frame, eight pixels at a
+// time, on processors that have AVX2. They do the arithmetic of the portable loops exactly, so that the two
+// paint the same pixels.
 #include "platform/gfx/PixelRows.h"
 
 #ifdef __AVX2__
@@ -91,7 +92,80 @@ Channels mix(Channels from, Channels to, __m256i weight) {
     return mix(Channels::of(before), Channels::of(after), weight);
 }
 
+// An ink, ready to be used on eight pixels: its channels as weights from 0 to 256.
+struct Brush {
+    Channels tint;
+    bool additive, changesNothing;
+
+    explicit Brush(Ink ink) : additive(ink.additive), changesNothing(ink.changesNothing()) {
+        const Channels color =
+            Channels::of(_mm256_set1_epi32(static_cast<int>(Bitmap::pack(ink.color, ink.alpha))));
+        tint = {toWeight(color.blueRed), toWeight(color.greenAlpha)};
+    }
+    static __m256i toWeight(__m256i channel) {
+        return _mm256_add_epi16(channel, _mm256_srli_epi16(channel, 7));
+    }
+};
+
+// What a brush lays from eight pixels, and how much of it.
+struct Stroke {
+    Channels inked;
+    __m256i alpha;
+
+    Stroke(__m256i over, const Brush& brush) {
+        const Channels plain = Channels::of(over);
+        inked = {_mm256_srli_epi16(_mm256_mullo_epi16(plain.blueRed, brush.tint.blueRed), 8),
+                 _mm256_srli_epi16(_mm256_mullo_epi16(plain.greenAlpha, brush.tint.greenAlpha), 8)};
+        const __m256i alone = _mm256_srli_epi32(inked.greenAlpha, 16);
+        alpha = Brush::toWeight(_mm256_or_si256(alone, _mm256_slli_epi32(alone, 16)));
+    }
+
+    __m256i layOn(__m256i under, bool additive) const {
+        const Channels below = Channels::of(under);
+        if (additive) {
+            const auto add = [&](__m256i base, __m256i light) {
+                return _mm256_min_epu16(
+                    _mm256_add_epi16(base, _mm256_srli_epi16(_mm256_mullo_epi16(light, alpha), 8)),
+                    _mm256_set1_epi16(0xff));
+            };
+            return Channels{add(below.blueRed, inked.blueRed), add(below.greenAlpha, inked.greenAlpha)}
+                .packed();
+        }
+        return mix(below, inked, alpha).packed();
+    }
+};
+
+__m256i load(const Pixel* pixels) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels));
+}
+
+void store(Pixel* pixels, __m256i group) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(pixels), group);
+}
+
 }  // namespace
+
+void blendRow(const Pixel* source, std::span<Pixel> target, Ink ink) {
+    const Brush brush(ink);
+    const __m256i alphas = _mm256_set1_epi32(static_cast<int>(0xff000000));
+    for (std::size_t i = 0; i + samplesAtOnce <= target.size(); i += samplesAtOnce) {
+        const __m256i over = load(source + i);
+        if (_mm256_testz_si256(over, alphas)) continue;  // all clear
+        if (brush.changesNothing &&
+            _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(over, alphas), alphas)) == -1) {
+            store(&target[i], over);  // all opaque
+            continue;
+        }
+        store(&target[i], Stroke(over, brush).layOn(load(&target[i]), brush.additive));
+    }
+}
+
+void fillRow(Pixel color, std::span<Pixel> target, Ink ink) {
+    const Brush brush(ink);
+    const Stroke stroke(_mm256_set1_epi32(static_cast<int>(color)), brush);
+    for (std::size_t i = 0; i + samplesAtOnce <= target.size(); i += samplesAtOnce)
+        store(&target[i], stroke.layOn(load(&target[i]), brush.additive));
+}
 
 void sampleRow(const Pixel* texels, int width, const Rect& region, Vec2 from, Vec2 step,
                std::span<Pixel> row) {

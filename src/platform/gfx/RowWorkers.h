@@ -1,5 +1,5 @@
-// A few threads that share the rows of a large drawing with the thread that draws. Each row lands on pixels
-// of its own, so the frame comes out the same however its rows are shared.
+// A few threads that share the bands of a frame with the thread that draws. Each band has pixels of its own,
+// so the frame comes out the same however its bands are shared.
 #pragma once
 
 #include <atomic>

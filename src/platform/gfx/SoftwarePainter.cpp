@@ -70,63 +70,32 @@ std::array<Pixel, shadesAcross + 1> shadesOf(std::span<const ColorStop> stops) {
 
 }  // namespace
 
-void SoftwarePainter::addRows(std::span<const Vec2> polygon, int piece) {
-    Extent height;
-    for (const Vec2 corner : polygon) height.include(corner.y);
-    const auto [top, bottom] = height.pixels(clip_.origin.y, clip_.origin.y + clip_.size.height);
-    std::size_t pixels =
-        spans_.empty() ? 0 : spans_.back().offset + (spans_.back().right - spans_.back().left);
-    for (int y = top; y < bottom; ++y) {
-        const auto [left, right] = crossSection(polygon, y + 0.5001).pixels(clip_.left(), clip_.right());
-        if (left < right) {
-            spans_.push_back({y, left, right, piece, pixels});
-            pixels += right - left;
-        }
-    }
-}
-
-template <class Visit>
-void SoftwarePainter::visitRows(Visit visit) {
-    const std::size_t pixels =
-        spans_.empty() ? 0 : spans_.back().offset + (spans_.back().right - spans_.back().left);
-    // Many rows are shared out in parts of about the same number of pixels.
-    constexpr std::size_t pixelsInAPart = 12'000;
-    const int parts = static_cast<int>(std::min<std::size_t>(workers_.size(), pixels / pixelsInAPart + 1));
-    while (scratch_.size() < static_cast<std::size_t>(parts))
-        scratch_.emplace_back(frame_.width + pixelsAtOnce);
-    const auto visitPart = [&](int part) {
-        const std::size_t from = pixels * part / parts, to = pixels * (part + 1) / parts;
-        auto span = std::ranges::lower_bound(spans_, from, {}, [](const Span& each) { return each.offset; });
-        const std::span<Pixel> scratch = scratch_[part];
-        for (; span != spans_.end() && span->offset < to; ++span) {
-            visit(Row{.first = {span->left + 0.5, span->y + 0.5},
-                      .target = {&frame_.pixels[span->y * frame_.width + span->left],
-                                 static_cast<std::size_t>(span->right - span->left)},
-                      .piece = span->piece,
-                      .offset = span->offset,
-                      .scratch = scratch});
-        }
-    };
-    if (parts == 1) return visitPart(0);
-    workers_.run(parts, visitPart);
-}
-
-template <class Visit, class Prepare>
-void SoftwarePainter::eachRow(std::span<const Vec2> polygon, Visit visit, Prepare prepare) {
-    spans_.clear();
-    addRows(polygon);
-    prepare(spans_.empty() ? 0 : spans_.back().offset + (spans_.back().right - spans_.back().left));
-    visitRows(visit);
-}
-
 void SoftwarePainter::begin(Size pixels) {
     frame_.width = static_cast<int>(pixels.width);
     frame_.height = static_cast<int>(pixels.height);
     frame_.pixels.resize(frame_.width * frame_.height);
-    std::ranges::fill(frame_.pixels, 0);
-    for (auto& scratch : scratch_) scratch.resize(frame_.width + pixelsAtOnce);
     clip_ = {{}, pixels};
+    commands_.clear();
+    points_.clear();
+    vertices_.clear();
+    shades_.clear();
+    painted_ = false;
     filteredRows_.nextFrame();
+
+    const int bands = std::max(1, (frame_.height + rowsInABand_ - 1) / rowsInABand_);
+    bands_.resize(bands);
+    for (int i = 0; i < bands; ++i) {
+        Band& band = bands_[i];
+        band.top = frame_.height * i / bands;
+        band.bottom = frame_.height * (i + 1) / bands;
+        band.scratch.resize(frame_.width + pixelsAtOnce);
+    }
+}
+
+void SoftwarePainter::present() {
+    if (!std::exchange(painted_, true))
+        workers_.run(static_cast<int>(bands_.size()), [&](int band) { paintBand(bands_[band]); });
+    show_(frame_);
 }
 
 void SoftwarePainter::setClip(const Rect& box) {
@@ -134,28 +103,158 @@ void SoftwarePainter::setClip(const Rect& box) {
     if (clip_.empty()) clip_ = {};
 }
 
+SoftwarePainter::Box SoftwarePainter::boxOf(std::span<const Vec2> polygon) const {
+    Extent height, width;
+    for (const Vec2 corner : polygon) {
+        height.include(corner.y);
+        width.include(corner.x);
+    }
+    const auto [top, bottom] = height.pixels(clip_.origin.y, clip_.origin.y + clip_.size.height);
+    const auto [left, right] = width.pixels(clip_.left(), clip_.right());
+    return {top, bottom, left, right};
+}
+
+void SoftwarePainter::record(std::span<const Vec2> outline, decltype(Command::what) what) {
+    const Box box = boxOf(outline);
+    if (box.top >= box.bottom || box.left >= box.right) return;
+    commands_.push_back({clip_, box.top, box.bottom, std::move(what)});
+}
+
+SoftwarePainter::Stretch SoftwarePainter::keep(std::span<const Vec2> points) {
+    const Stretch stretch{points_.size(), points.size()};
+    points_.insert(points_.end(), points.begin(), points.end());
+    return stretch;
+}
+
 void SoftwarePainter::fill(const Rect& box, Ink ink) {
     const Pixel color = Bitmap::pack(std::exchange(ink.color, Color::white()), 255);
-    eachRow(cornersOf(box.size, {.origin = box.origin}),
-            [&](const Row& row) { fillRow(color, row.target, ink); });
+    record(cornersOf(box.size, {.origin = box.origin}), Fill{box, color, ink});
 }
 
 void SoftwarePainter::draw(const std::shared_ptr<const Texture>& texture, const Rect& region,
                            const Transform& place, Ink ink) {
-    const Bitmap& bitmap = texture->bitmap();
-    const Transform back = place.inverse();
-    const bool covers = bitmap.opaque && ink.changesNothing();
+    const auto corners = cornersOf(region.size, place);
+    const Box box = boxOf(corners);
+    if (box.top >= box.bottom || box.left >= box.right) return;
+    FilteredRows::Kept kept;
+    if (!isPixelForPixel(place)) {
+        kept = filteredRows_.find(texture, {texture.get(), region, place, clip_});
+        if (kept.pixels && !kept.complete)
+            kept.pixels->resize(static_cast<std::size_t>(box.width()) * (box.bottom - box.top));
+    }
+    record(corners, Draw{texture, &texture->bitmap(), region, place, ink, kept, box});
+}
+
+void SoftwarePainter::shade(std::span<const Vertex> triangles) {
+    const Stretch stretch{vertices_.size(), triangles.size() - triangles.size() % 3};
+    if (stretch.size == 0) return;
+    vertices_.insert(vertices_.end(), triangles.begin(), triangles.begin() + stretch.size);
+    outline_.clear();
+    for (const Vertex& vertex : triangles) outline_.push_back(vertex.at);
+    record(outline_, Shade{stretch});
+}
+
+// Each piece of the line is one polygon, in which a pixel's colour is looked up by how far across the line it
+// lies. Pieces meet at the bends on a shared edge.
+void SoftwarePainter::stroke(std::span<const Vec2> points, std::span<const Vec2> sides,
+                             std::span<const ColorStop> stops) {
+    if (stops.size() < 2 || stops.back().across <= stops.front().across || points.size() < 2) return;
+    const double low = stops.front().across, high = stops.back().across;
+    outline_.clear();
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        outline_.push_back(points[i] + sides[i] * low);
+        outline_.push_back(points[i] + sides[i] * high);
+    }
+    const auto shades = shadesOf(stops);
+    const Stretch kept{shades_.size(), shades.size()};
+    shades_.insert(shades_.end(), shades.begin(), shades.end());
+    const Stretch along = keep(points), across = keep(sides.first(points.size()));
+    record(outline_, Line{along, across, kept, low, high});
+}
+
+void SoftwarePainter::mask(std::span<const Vec2> polygon, const std::function<void()>& content) {
+    if (aside_.width != frame_.width || aside_.height != frame_.height) {
+        aside_.width = frame_.width;
+        aside_.height = frame_.height;
+        aside_.pixels.resize(frame_.pixels.size());
+    }
+    // Every band follows the change of target, whatever rows the polygon covers.
+    const auto change = [&](bool ends) {
+        commands_.push_back({clip_, 0, frame_.height, Mask{keep(polygon), ends}});
+    };
+    change(false);
+    content();
+    change(true);
+}
+
+// Painting, band by band.
+
+void SoftwarePainter::paintBand(Band& band) {
+    band.target = &frame_;
+    std::fill(frame_.pixels.begin() + band.top * frame_.width,
+              frame_.pixels.begin() + band.bottom * frame_.width, 0);
+    for (const Command& command : commands_) {
+        if (command.bottom <= band.top || command.top >= band.bottom) continue;
+        const double top = std::max<double>(command.clip.origin.y, band.top);
+        const double bottom = std::min<double>(command.clip.origin.y + command.clip.size.height, band.bottom);
+        band.clip = {{command.clip.origin.x, top}, {command.clip.size.width, std::max(0.0, bottom - top)}};
+        std::visit([&](const auto& what) { paint(band, what); }, command.what);
+    }
+}
+
+void SoftwarePainter::addRows(Band& band, std::span<const Vec2> polygon, int piece) {
+    const Rect& clip = band.clip;
+    Extent height;
+    for (const Vec2 corner : polygon) height.include(corner.y);
+    const auto [top, bottom] = height.pixels(clip.origin.y, clip.origin.y + clip.size.height);
+    for (int y = top; y < bottom; ++y) {
+        const auto [left, right] = crossSection(polygon, y + 0.5001).pixels(clip.left(), clip.right());
+        if (left < right) band.spans.push_back({y, left, right, piece});
+    }
+}
+
+template <class Visit>
+void SoftwarePainter::visitRows(Band& band, Visit visit) {
+    Bitmap& target = *band.target;
+    for (const Span& span : band.spans) {
+        visit(Row{.first = {span.left + 0.5, span.y + 0.5},
+                  .y = span.y,
+                  .left = span.left,
+                  .target = {&target.pixels[span.y * target.width + span.left],
+                             static_cast<std::size_t>(span.right - span.left)},
+                  .piece = span.piece,
+                  .scratch = band.scratch});
+    }
+}
+
+template <class Visit>
+void SoftwarePainter::eachRow(Band& band, std::span<const Vec2> polygon, Visit visit) {
+    band.spans.clear();
+    addRows(band, polygon);
+    visitRows(band, visit);
+}
+
+void SoftwarePainter::paint(Band& band, const Fill& fill) {
+    eachRow(band, cornersOf(fill.box.size, {.origin = fill.box.origin}),
+            [&](const Row& row) { fillRow(fill.color, row.target, fill.ink); });
+}
+
+void SoftwarePainter::paint(Band& band, const Draw& draw) {
+    const Bitmap& bitmap = *draw.bitmap;
+    const Transform back = draw.place.inverse();
+    const bool covers = bitmap.opaque && draw.ink.changesNothing();
     const auto layOn = [&](const Pixel* source, std::span<Pixel> target) {
         if (covers) {
             std::copy_n(source, target.size(), target.data());
         } else {
-            blendRow(source, target, ink);
+            blendRow(source, target, draw.ink);
         }
     };
+    const auto corners = cornersOf(draw.region.size, draw.place);
 
-    if (isPixelForPixel(place)) {
-        eachRow(cornersOf(region.size, place), [&](const Row& row) {
-            const Pixel* const texel = &bitmap.at(region.origin + back(row.first));
+    if (isPixelForPixel(draw.place)) {
+        eachRow(band, corners, [&](const Row& row) {
+            const Pixel* const texel = &bitmap.at(draw.region.origin + back(row.first));
             if (back.xAxis.x >= 0) return layOn(texel, row.target);
             if (covers) return reverseRow(texel, row.target);
             reverseRow(texel, row.scratch.first(row.target.size()));
@@ -164,37 +263,34 @@ void SoftwarePainter::draw(const std::shared_ptr<const Texture>& texture, const 
         return;
     }
 
-    const FilteredRows::Kept kept = filteredRows_.find(texture, {texture.get(), region, place, clip_});
-    const auto prepare = [&](std::size_t pixels) {
-        if (kept.pixels && !kept.complete) kept.pixels->resize(pixels);
-    };
-    eachRow(
-        cornersOf(region.size, place),
-        [&](const Row& row) {
-            const std::size_t length = row.target.size();
-            if (kept.complete && row.offset + length <= kept.pixels->size())
-                return layOn(kept.pixels->data() + row.offset, row.target);
+    const auto [kept, complete] = draw.kept;
+    const Box& box = draw.keptBox;
+    eachRow(band, corners, [&](const Row& row) {
+        const std::size_t length = row.target.size();
+        const std::size_t offset =
+            static_cast<std::size_t>(row.y - box.top) * box.width() + (row.left - box.left);
+        const bool inKept = kept && offset + length <= kept->size();
+        if (complete && inKept) return layOn(kept->data() + offset, row.target);
 
-            const std::size_t groups = (length + pixelsAtOnce - 1) / pixelsAtOnce;
-            sampleRow(bitmap, region, back(row.first), back.xAxis, row.scratch.first(groups * pixelsAtOnce));
-            if (kept.pixels && !kept.complete && row.offset + length <= kept.pixels->size())
-                std::copy_n(row.scratch.data(), length, kept.pixels->data() + row.offset);
-            layOn(row.scratch.data(), row.target);
-        },
-        prepare);
+        const std::size_t groups = (length + pixelsAtOnce - 1) / pixelsAtOnce;
+        sampleRow(bitmap, draw.region, back(row.first), back.xAxis, row.scratch.first(groups * pixelsAtOnce));
+        if (inKept) std::copy_n(row.scratch.data(), length, kept->data() + offset);
+        layOn(row.scratch.data(), row.target);
+    });
 }
 
-void SoftwarePainter::shade(std::span<const Vertex> triangles) {
+void SoftwarePainter::paint(Band& band, const Shade& shade) {
+    const std::span triangles(&vertices_[shade.triangles.first], shade.triangles.size);
     for (std::size_t i = 2; i < triangles.size(); i += 3)
-        shadeTriangle(triangles[i - 2], triangles[i - 1], triangles[i]);
+        shadeTriangle(band, triangles[i - 2], triangles[i - 1], triangles[i]);
 }
 
-void SoftwarePainter::shadeTriangle(const Vertex& a, const Vertex& b, const Vertex& c) {
+void SoftwarePainter::shadeTriangle(Band& band, const Vertex& a, const Vertex& b, const Vertex& c) {
     const Transform place{b.at - a.at, c.at - a.at, a.at};
     if (std::abs(place.determinant()) < 1e-6) return;
     const Transform toShares = place.inverse();  // how much of b, and of c, a point has
 
-    eachRow(std::array{a.at, b.at, c.at}, [&](const Row& row) {
+    eachRow(band, std::array{a.at, b.at, c.at}, [&](const Row& row) {
         Vec2 share = toShares(row.first);
         const auto between = [&](int ofA, int ofB, int ofC) {
             return std::clamp(static_cast<int>(ofA + (ofB - ofA) * share.x + (ofC - ofA) * share.y), 0, 255);
@@ -209,32 +305,27 @@ void SoftwarePainter::shadeTriangle(const Vertex& a, const Vertex& b, const Vert
     });
 }
 
-// Each piece of the line is one polygon, in which a pixel's colour is looked up by how far across the line it
-// lies. Pieces meet at the bends on a shared edge.
-void SoftwarePainter::stroke(std::span<const Vec2> points, std::span<const Vec2> sides,
-                             std::span<const ColorStop> stops) {
-    if (stops.size() < 2 || stops.back().across <= stops.front().across) return;
-    const auto shades = shadesOf(stops);
-    const double low = stops.front().across, high = stops.back().across;
-    struct Piece {
-        Vec2 from, way;
-        double scale;
-    };
-    std::vector<Piece> pieces;
-    spans_.clear();
+void SoftwarePainter::paint(Band& band, const Line& line) {
+    const std::span points(&points_[line.points.first], line.points.size);
+    const std::span sides(&points_[line.sides.first], line.sides.size);
+    const Pixel* const shades = &shades_[line.shades.first];
+    const double low = line.low, high = line.high;
+    // The pieces share no pixel, so all their rows are drawn at once.
+    band.spans.clear();
+    band.pieces.clear();
     for (std::size_t i = 1; i < points.size(); ++i) {
         const Vec2 from = points[i - 1], way = points[i] - from;
         const double width = across(way, sides[i - 1]);
         if (std::abs(width) < 1e-6) continue;
-        pieces.push_back({from, way, shadesAcross / ((high - low) * width)});
-        addRows(std::array{from + sides[i - 1] * low, points[i] + sides[i] * low, points[i] + sides[i] * high,
+        band.pieces.push_back({from, way, shadesAcross / ((high - low) * width)});
+        addRows(band,
+                std::array{from + sides[i - 1] * low, points[i] + sides[i] * low, points[i] + sides[i] * high,
                            from + sides[i - 1] * high},
-                static_cast<int>(pieces.size()) - 1);
+                static_cast<int>(band.pieces.size()) - 1);
     }
-    // The pieces share no pixel, so all their rows are drawn at once.
     const double offset = low * shadesAcross / (high - low);
-    visitRows([&](const Row& row) {
-        const Piece& piece = pieces[row.piece];
+    visitRows(band, [&](const Row& row) {
+        const Piece& piece = band.pieces[row.piece];
         double shade = across(piece.way, row.first - piece.from) * piece.scale - offset + 0.5;
         for (std::size_t x = 0; x < row.target.size(); ++x, shade -= piece.way.y * piece.scale)
             row.scratch[x] = shades[std::clamp(static_cast<int>(shade), 0, shadesAcross)];
@@ -242,18 +333,14 @@ void SoftwarePainter::stroke(std::span<const Vec2> points, std::span<const Vec2>
     });
 }
 
-// The polygon's pixels are taken aside, drawn on there, and put back.
-void SoftwarePainter::mask(std::span<const Vec2> polygon, const std::function<void()>& content) {
-    const auto changeOver = [&] {
-        std::swap(aside_, frame_);
-        eachRow(polygon, [&](const Row& row) {
-            std::copy_n(&aside_.at(row.first), row.target.size(), row.target.data());
-        });
-    };
-    if (aside_.width != frame_.width || aside_.height != frame_.height) aside_ = frame_;
-    changeOver();
-    content();
-    changeOver();
+// The polygon's pixels are set aside, the content is drawn on them there, and they are put back.
+void SoftwarePainter::paint(Band& band, const Mask& mask) {
+    const std::span polygon(&points_[mask.polygon.first], mask.polygon.size);
+    Bitmap &from = mask.ends ? aside_ : frame_, &to = mask.ends ? frame_ : aside_;
+    band.target = &to;
+    eachRow(band, polygon, [&](const Row& row) {
+        std::copy_n(&from.pixels[row.y * from.width + row.left], row.target.size(), row.target.data());
+    });
 }
 
 }  // namespace glim

@@ -1,6 +1,13 @@
 // Draws into memory. SDL's own software renderer copies a picture several times over to turn, scale or fade
 // it, which is too slow for a big win; this does all three in one pass.
+//
+// What a frame asks for is written down as it comes, and painted when the frame is presented: the frame is
+// cut into bands of rows, and each band is painted, everything in order, by whichever thread takes it. Each
+// pixel goes through the same steps in the same order however the bands are shared, so the frame is always
+// the same.
 #pragma once
+
+#include <variant>
 
 #include "platform/gfx/FilteredRows.h"
 #include "platform/gfx/PixelRows.h"
@@ -10,13 +17,14 @@ namespace glim {
 
 class SoftwarePainter : public Painter {
 public:
-    // `show` is handed each finished frame.
+    // `show` is handed each finished frame. Bands of about `rowsInABand` rows are shared out: enough of them
+    // that the threads end at about the same time.
     explicit SoftwarePainter(std::function<void(const Bitmap&)> show,
-                             RowWorkers& workers = RowWorkers::shared())
-        : show_(std::move(show)), workers_(workers) {}
+                             RowWorkers& workers = RowWorkers::shared(), int rowsInABand = 32)
+        : show_(std::move(show)), workers_(workers), rowsInABand_(std::max(1, rowsInABand)) {}
 
     void begin(Size pixels) override;
-    void present() override { show_(frame_); }
+    void present() override;
     void setClip(const Rect& box) override;
     void fill(const Rect& box, Ink ink) override;
     void draw(const std::shared_ptr<const Texture>& texture, const Rect& region, const Transform& place,
@@ -27,37 +35,110 @@ public:
     void mask(std::span<const Vec2> polygon, const std::function<void()>& content) override;
 
 private:
+    // Whole pixels: the first row and column, and the ones after the last.
+    struct Box {
+        int top = 0, bottom = 0, left = 0, right = 0;
+        int width() const { return right - left; }
+    };
+    // A stretch of `points_`, `vertices_` or `shades_`.
+    struct Stretch {
+        std::size_t first = 0, size = 0;
+    };
+
+    // What was asked for, in the order asked.
+    struct Fill {
+        Rect box;
+        Pixel color;
+        Ink ink;
+    };
+    struct Draw {
+        std::shared_ptr<const Texture> texture;
+        const Bitmap* bitmap;
+        Rect region;
+        Transform place;
+        Ink ink;
+        FilteredRows::Kept kept;  // its pixels laid out as `keptBox`
+        Box keptBox;
+    };
+    struct Shade {
+        Stretch triangles;
+    };
+    struct Line {
+        Stretch points, sides;  // in `points_`
+        Stretch shades;         // its colours across, in `shades_`
+        double low, high;       // how far across it runs, in its widths
+    };
+    struct Mask {
+        Stretch polygon;
+        bool ends;  // the content is done: the polygon is put back
+    };
+    struct Command {
+        Rect clip;
+        int top, bottom;  // the rows that it may touch
+        std::variant<Fill, Draw, Shade, Line, Mask> what;
+    };
+
     // A row of the frame that a polygon covers.
     struct Row {
         Vec2 first;                // the middle of its first pixel
+        int y, left;               // and that pixel
         std::span<Pixel> target;   // its pixels
         int piece;                 // which of the polygons whose rows are drawn together
-        std::size_t offset;        // how many pixels the polygon's rows above it have
         std::span<Pixel> scratch;  // room for the pixels that are about to be laid on
     };
     struct Span {
         int y, left, right, piece;
-        std::size_t offset;
+    };
+    // A piece of a line: where it starts, its way, and how its shades lie across it.
+    struct Piece {
+        Vec2 from, way;
+        double scale;
+    };
+    // Rows of the frame that one thread paints at a time, and what it needs for them.
+    struct Band {
+        int top = 0, bottom = 0;
+        Bitmap* target = nullptr;  // the frame, or inside a mask the pixels set aside
+        Rect clip;                 // the command's clip, cut to the band
+        std::vector<Span> spans;
+        std::vector<Pixel> scratch;
+        std::vector<Piece> pieces;
     };
 
-    // Calls `visit(row)` for each row of the frame that a convex polygon covers inside the clip; a large
-    // polygon's rows at once on several threads. Polygons that share an edge share no pixel and leave no gap.
-    // The rows of polygons that share no pixel can be gathered, and drawn at once.
-    void addRows(std::span<const Vec2> polygon, int piece = 0);
+    // Writes down what is to be painted within `outline`, if any of it shows.
+    void record(std::span<const Vec2> outline, decltype(Command::what) what);
+    Stretch keep(std::span<const Vec2> points);  // in `points_`
+    Box boxOf(std::span<const Vec2> polygon) const;
+
+    void paintBand(Band& band);
+    void paint(Band& band, const Fill& fill);
+    void paint(Band& band, const Draw& draw);
+    void paint(Band& band, const Shade& shade);
+    void paint(Band& band, const Line& line);
+    void paint(Band& band, const Mask& mask);
+    void shadeTriangle(Band& band, const Vertex& a, const Vertex& b, const Vertex& c);
+
+    // Gathers the rows of the band that a convex polygon covers inside the band's clip. Polygons that share
+    // an edge share no pixel and leave no gap, so the rows of several can be gathered and drawn at once.
+    static void addRows(Band& band, std::span<const Vec2> polygon, int piece = 0);
+    // Calls `visit(row)` for each gathered row.
     template <class Visit>
-    void visitRows(Visit visit);
-    template <class Visit, class Prepare = void (*)(std::size_t)>
-    void eachRow(
-        std::span<const Vec2> polygon, Visit visit, Prepare prepare = [](std::size_t) {});
-    void shadeTriangle(const Vertex& a, const Vertex& b, const Vertex& c);
+    static void visitRows(Band& band, Visit visit);
+    template <class Visit>
+    static void eachRow(Band& band, std::span<const Vec2> polygon, Visit visit);
 
     std::function<void(const Bitmap&)> show_;
     Bitmap frame_;
     Bitmap aside_;  // for masks
     Rect clip_;
     RowWorkers& workers_;
-    std::vector<Span> spans_;
-    std::vector<std::vector<Pixel>> scratch_;  // a row of room for each part of a polygon
+    int rowsInABand_;
+    std::vector<Command> commands_;
+    std::vector<Vec2> points_;
+    std::vector<Vertex> vertices_;
+    std::vector<Pixel> shades_;
+    std::vector<Vec2> outline_;  // room to find where a command lies
+    std::vector<Band> bands_;
+    bool painted_ = false;
     FilteredRows filteredRows_;
 };
 
