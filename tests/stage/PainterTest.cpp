@@ -310,6 +310,20 @@ TEST(PixelRows, TheFastLoopsPaintWhatThePlainOnesDo) {
             }
         }
     }
+
+    // A line's colours, looked up across it, up and down the shades and past either end.
+    std::array<Pixel, 256> shades;
+    for (Pixel& shade : shades) shade = anyPixel();
+    for (int row = 0; row < 200; ++row) {
+        const float first = static_cast<float>(random.between(-4000, 30000)) / 100;
+        const float step = static_cast<float>(random.between(-4000, 4000)) / 100;
+        std::vector<Pixel> fast(random.between(1, 40));
+        for (Pixel& pixel : fast) pixel = anyPixel();
+        std::vector<Pixel> plain = fast;
+        shadeRow(shades.data(), first, step, fast);
+        plain::shadeRow(shades.data(), first, step, plain);
+        ASSERT_EQ(fast, plain) << "from " << first << " by " << step;
+    }
 }
 
 }  // namespace

@@ -24,10 +24,13 @@ bool triggers(const SpinReply& reply, const Trigger& trigger) {
     return false;
 }
 
-// So that nothing is loaded in the middle of a spin.
-void preloadAnimations(int themeId) {
-    for (const Json& name : gameData().getArmartureNameInfo()[themeId - firstThemeId].items())
+// So that nothing is loaded in the middle of a spin: the theme's animations, and the big win's backdrop and
+// digits, which it shows at once. Large pictures are decoded on other threads meanwhile.
+void preload(const Theme& theme) {
+    for (const Json& name : gameData().getArmartureNameInfo()[theme.id - firstThemeId].items())
         Armature(name.text());
+    images().get("blackbg.png");
+    images().get(theme.bigWin.digits.image);
 }
 
 }  // namespace
@@ -41,7 +44,7 @@ SlotMachineLayer::SlotMachineLayer(Theme theme)
       spinLink_(*this),
       bonusLink_(*this) {
     setTouchMode(TouchMode::share);
-    preloadAnimations(theme_.id);
+    preload(theme_);
     for (ServerLink* link : {&spinLink_, &bonusLink_})
         link->timedOut.listen(*this, [this] { gscene().onNoReply(); });
 }

@@ -18,6 +18,9 @@ void sampleRow(const Pixel* texels, int width, const Rect& region, Vec2 from, Ve
 // These do the whole groups of eight, and leave the rest.
 void blendRow(const Pixel* source, std::span<Pixel> target, Ink ink);
 void fillRow(Pixel color, std::span<Pixel> target, Ink ink);
+void shadeRow(const Pixel* shades, float first, float step, std::span<Pixel> target);
+// Along one row of texels, of `width`.
+void sampleAcross(const Pixel* texels, int width, double from, double step, std::span<Pixel> row);
 }  // namespace avx2
 
 namespace {
@@ -184,6 +187,7 @@ Pixels neighbours(const Pixel* texels, const Axis::Between& x, int side) {
 // When the row runs along the picture's rows, the two rows that it lies between are mixed once for each texel
 // that it crosses, rather than once for each pixel: a picture that is scaled up costs little more than a
 // copy.
+template <bool fast>
 void sampleAlongRows(const Pixel* texels, int width, const Rect& region, Vec2 from, double step,
                      std::span<Pixel> row) {
     thread_local std::vector<Pixel> between;
@@ -215,8 +219,12 @@ void sampleAlongRows(const Pixel* texels, int width, const Rect& region, Vec2 fr
         mixRows(x, over, under);
     }
 
-    Axis across(from.x, step, region.size.width);
     const Pixel* const shifted = between.data() - left;
+#ifdef __x86_64__
+    if (fast && hasAvx2() && region.size.width >= 2)
+        return avx2::sampleAcross(shifted, static_cast<int>(region.size.width), from.x, step, row);
+#endif
+    Axis across(from.x, step, region.size.width);
     for (std::size_t i = 0; i < row.size(); i += pixelsAtOnce) {
         const Axis::Between x = across.next();
         const Pixels filtered =
@@ -256,7 +264,7 @@ void sampleRowWith(const Bitmap& bitmap, const Rect& region, Vec2 from, Vec2 ste
     // A picture squeezed into less than a pixel has steps too long for the fixed-point numbers.
     step = {std::clamp(step.x, -2048.0, 2048.0), std::clamp(step.y, -2048.0, 2048.0)};
     if (step.y == 0 && std::abs(step.x) <= 1)
-        return sampleAlongRows(texels, width, region, from, step.x, row);
+        return sampleAlongRows<fast>(texels, width, region, from, step.x, row);
 #ifdef __x86_64__
     if (fast && hasAvx2() && region.size.width >= 2)
         return avx2::sampleRow(texels, width, region, from, step, row);
@@ -335,6 +343,41 @@ void fillRow(Pixel color, std::span<Pixel> target, Ink ink) {
     std::copy_n(target.data() + whole, rest, under);
     stroke.layOn(under, brush.additive);
     std::copy_n(under, rest, target.data() + whole);
+}
+
+namespace {
+
+// A few groups of a line's colours at a time, looked up and then laid on; from the pixel `from` on.
+template <bool fast>
+void shadeRowWith(const Pixel* shades, float first, float step, std::span<Pixel> target,
+                  std::size_t from = 0) {
+    constexpr std::size_t atOnce = 16 * pixelsAtOnce;
+    Pixel looked[atOnce];
+    for (std::size_t done = from; done < target.size(); done += atOnce) {
+        const std::size_t count = std::min(atOnce, target.size() - done);
+        for (std::size_t i = 0; i < count; ++i) {
+            const float at = first - static_cast<float>(done + i) * step;
+            looked[i] = shades[static_cast<int>(std::clamp(at, 0.0F, 255.0F))];
+        }
+        blendRowWith<fast>(looked, target.subspan(done, count), {});
+    }
+}
+
+}  // namespace
+
+void shadeRow(const Pixel* shades, float first, float step, std::span<Pixel> target) {
+    std::size_t whole = 0;
+#ifdef __x86_64__
+    if (hasAvx2()) {
+        whole = target.size() & ~std::size_t{7};
+        avx2::shadeRow(shades, first, step, target.first(whole));
+    }
+#endif
+    shadeRowWith<true>(shades, first, step, target, whole);
+}
+
+void plain::shadeRow(const Pixel* shades, float first, float step, std::span<Pixel> target) {
+    shadeRowWith<false>(shades, first, step, target);
 }
 
 void plain::sampleRow(const Bitmap& bitmap, const Rect& region, Vec2 from, Vec2 step, std::span<Pixel> row) {

@@ -21,10 +21,15 @@ void blendRow(const Pixel* source, std::span<Pixel> target, Ink ink);
 // Lays `color` on each pixel of `target`, as blendRow would lay a row of it.
 void fillRow(Pixel color, std::span<Pixel> target, Ink ink);
 
-// The same two loops without their shortcuts: what the faster ones must match, pixel for pixel.
+// Lays the colours of a line on `target`: its pixel x takes `shades[s]`, where s is `first - x * step` kept
+// within 0 and 255 and cut to a whole number.
+void shadeRow(const Pixel* shades, float first, float step, std::span<Pixel> target);
+
+// The same loops without their shortcuts: what the faster ones must match, pixel for pixel.
 namespace plain {
 void sampleRow(const Bitmap& bitmap, const Rect& region, Vec2 from, Vec2 step, std::span<Pixel> row);
 void blendRow(const Pixel* source, std::span<Pixel> target, Ink ink);
+void shadeRow(const Pixel* shades, float first, float step, std::span<Pixel> target);
 }  // namespace plain
 
 }  // namespace glim

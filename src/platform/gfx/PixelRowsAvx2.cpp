@@ -167,6 +167,41 @@ void fillRow(Pixel color, std::span<Pixel> target, Ink ink) {
         store(&target[i], stroke.layOn(load(&target[i]), brush.additive));
 }
 
+void shadeRow(const Pixel* shades, float first, float step, std::span<Pixel> target) {
+    const Brush brush(Ink{});
+    const __m256i alphas = _mm256_set1_epi32(static_cast<int>(0xff000000));
+    const __m256 lanes = _mm256_setr_ps(0, 1, 2, 3, 4, 5, 6, 7);
+    for (std::size_t i = 0; i + samplesAtOnce <= target.size(); i += samplesAtOnce) {
+        const __m256 x = _mm256_add_ps(_mm256_set1_ps(static_cast<float>(i)), lanes);
+        const __m256 at = _mm256_sub_ps(_mm256_set1_ps(first), _mm256_mul_ps(x, _mm256_set1_ps(step)));
+        const __m256 within = _mm256_min_ps(_mm256_max_ps(at, _mm256_setzero_ps()), _mm256_set1_ps(255));
+        const __m256i over = _mm256_i32gather_epi32(reinterpret_cast<const int*>(shades),
+                                                    _mm256_cvttps_epi32(within), sizeof(Pixel));
+        if (_mm256_testz_si256(over, alphas)) continue;
+        store(&target[i], Stroke(over, brush).layOn(load(&target[i]), false));
+    }
+}
+
+namespace {
+
+// The last group of a row may be a half one.
+void storeSamples(std::span<Pixel> row, std::size_t i, __m256i filtered) {
+    if (i + samplesAtOnce <= row.size()) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(&row[i]), filtered);
+    } else {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(&row[i]), _mm256_castsi256_si128(filtered));
+    }
+}
+
+}  // namespace
+
+void sampleAcross(const Pixel* texels, int width, double from, double step, std::span<Pixel> row) {
+    Axis across(from, step, width);
+    const __m256i lastColumn = _mm256_set1_epi32(width - 1);
+    for (std::size_t i = 0; i < row.size(); i += samplesAtOnce)
+        storeSamples(row, i, along(texels, _mm256_setzero_si256(), across.next(), lastColumn).packed());
+}
+
 void sampleRow(const Pixel* texels, int width, const Rect& region, Vec2 from, Vec2 step,
                std::span<Pixel> row) {
     Axis across(from.x, step.x, region.size.width);
@@ -180,12 +215,7 @@ void sampleRow(const Pixel* texels, int width, const Rect& region, Vec2 from, Ve
             _mm256_add_epi32(upper, _mm256_and_si256(_mm256_cmpgt_epi32(y.after, y.before), rowWidth));
         const Channels top = along(texels, upper, x, lastColumn),
                        bottom = along(texels, lower, x, lastColumn);
-        const __m256i filtered = mix(top, bottom, y.weight).packed();
-        if (i + samplesAtOnce <= row.size()) {
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(&row[i]), filtered);
-        } else {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(&row[i]), _mm256_castsi256_si128(filtered));
-        }
+        storeSamples(row, i, mix(top, bottom, y.weight).packed());
     }
 }
 

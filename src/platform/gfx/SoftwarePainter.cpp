@@ -326,10 +326,9 @@ void SoftwarePainter::paint(Band& band, const Line& line) {
     const double offset = low * shadesAcross / (high - low);
     visitRows(band, [&](const Row& row) {
         const Piece& piece = band.pieces[row.piece];
-        double shade = across(piece.way, row.first - piece.from) * piece.scale - offset + 0.5;
-        for (std::size_t x = 0; x < row.target.size(); ++x, shade -= piece.way.y * piece.scale)
-            row.scratch[x] = shades[std::clamp(static_cast<int>(shade), 0, shadesAcross)];
-        blendRow(row.scratch.data(), row.target, {});
+        const double first = across(piece.way, row.first - piece.from) * piece.scale - offset + 0.5;
+        shadeRow(shades, static_cast<float>(first), static_cast<float>(piece.way.y * piece.scale),
+                 row.target);
     });
 }
 
