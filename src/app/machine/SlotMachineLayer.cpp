@@ -45,6 +45,7 @@ SlotMachineLayer::SlotMachineLayer(Theme theme)
       bonusLink_(*this) {
     setTouchMode(TouchMode::share);
     preload(theme_);
+    reels_.prepareMotion();
     for (ServerLink* link : {&spinLink_, &bonusLink_})
         link->timedOut.listen(*this, [this] { gscene().onNoReply(); });
 }

@@ -43,6 +43,8 @@ public:
     // Set-up; the symbols' shapes before the first board.
     void markLongCell(CellId id, int cells, LongCellKind kind) { symbols_.markLong(id, cells, kind); }
     void setSlotType(SlotType type) { symbols_.setSlotType(type); }
+    // Blurs the symbols for spinning now, once they are all marked, and not at the first spin.
+    void prepareMotion() { symbols_.smearPlain(); }
     // A column wholly of `id` is drawn as one picture; -1 for any column.
     void setWildLong(CellId id, std::string image, int col) {
         symbols_.setWildLong(id, std::move(image), col);

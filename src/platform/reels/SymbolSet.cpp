@@ -51,13 +51,15 @@ Piece SymbolSet::filler(const std::vector<CellId>& specials) const {
     return piece(id, mayBeTall ? fullHeight(id) : 1);
 }
 
-const Image& SymbolSet::inMotion(const Image& sharp) {
-    if (smeared_.empty()) {
-        for (CellId id = lowestPlain(); id <= highestPlain_; ++id) {
-            const Image plain = images().get(piece(id, 1).image);
-            smeared_[plain.name] = smear(plain, static_cast<int>(cellHeight_ / 10));
-        }
+void SymbolSet::smearPlain() {
+    for (CellId id = lowestPlain(); id <= highestPlain_; ++id) {
+        const Image plain = images().get(piece(id, 1).image);
+        smeared_[plain.name] = smear(plain, static_cast<int>(cellHeight_ / 10));
     }
+}
+
+const Image& SymbolSet::inMotion(const Image& sharp) {
+    if (smeared_.empty()) smearPlain();
     const auto found = smeared_.find(sharp.name);
     return found != smeared_.end() && found->second ? found->second : sharp;
 }

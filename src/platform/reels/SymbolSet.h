@@ -38,6 +38,8 @@ public:
 
     // A plain symbol smeared by speed; any other as it is, so that it catches the eye.
     const Image& inMotion(const Image& sharp);
+    // Makes the smeared copies of the plain symbols now, rather than at the first spin.
+    void smearPlain();
 
 private:
     struct Long {
