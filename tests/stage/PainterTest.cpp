@@ -206,6 +206,44 @@ TEST_F(Painting, APictureThatStandsStillLooksAsIfFilteredAfresh) {
     }
 }
 
+// A line drawn where it was drawn in the frame before has its colours looked up only once: frame after frame,
+// and over several bands, it must look as it would have been drawn afresh.
+TEST_F(Painting, ALineThatStandsStillLooksAsIfDrawnAfresh) {
+    const std::array line{Vec2{4, 10}, Vec2{60, 70}, Vec2{116, 20}};
+    const std::array sides{Vec2{0, 7}, Vec2{5, 5}, Vec2{0, 7}};
+    const std::array stops{ColorStop{-1, Color::hex(0x2040ff), 0}, ColorStop{0, Color::hex(0xffffff)},
+                           ColorStop{1, Color::hex(0xff4020), 40}};
+    const std::array other{Vec2{0, 40}, Vec2{120, 41}};
+    const struct {
+        const char* what;
+        Rect clip;
+        int times;
+    } frames[] = {{"first", {{}, {120, 80}}, 1},
+                  {"second", {{}, {120, 80}}, 1},
+                  {"third", {{}, {120, 80}}, 1},
+                  {"twice", {{}, {120, 80}}, 2},
+                  {"clipped", {{10, 5}, {90, 60}}, 1},
+                  {"clipped again", {{10, 5}, {90, 60}}, 1},
+                  {"clipped once more", {{10, 5}, {90, 60}}, 1}};
+    const auto paint = [&](SoftwarePainter& painter, const auto& frame) {
+        painter.begin({120, 80});
+        painter.fill({{}, {120, 80}}, {Color::hex(0x305070)});
+        painter.setClip(frame.clip);
+        for (int time = 0; time < frame.times; ++time) painter.stroke(line, sides, stops);
+        painter.stroke(other, std::array{Vec2{0, 4}, Vec2{0, 4}}, stops);
+        painter.present();
+    };
+    RowWorkers none(0);
+    std::vector<Pixel> kept, afresh;
+    SoftwarePainter keeping([&](const Bitmap& shown) { kept = shown.pixels; }, none, 9);
+    for (const auto& each : frames) {
+        paint(keeping, each);
+        SoftwarePainter fresh([&](const Bitmap& shown) { afresh = shown.pixels; }, none, 9);
+        paint(fresh, each);
+        EXPECT_EQ(kept, afresh) << each.what;
+    }
+}
+
 // The bands of a frame are shared among threads, and kept rows are filled by them: the frames must come out
 // as one thread paints them in one band.
 TEST(SharedRows, ThreadsPaintWhatOneDoes) {

@@ -347,6 +347,10 @@ void fillRow(Pixel color, std::span<Pixel> target, Ink ink) {
 
 namespace {
 
+Pixel shadeAt(const Pixel* shades, float first, float step, std::size_t x) {
+    return shades[static_cast<int>(std::clamp(first - static_cast<float>(x) * step, 0.0F, 255.0F))];
+}
+
 // A few groups of a line's colours at a time, looked up and then laid on; from the pixel `from` on.
 template <bool fast>
 void shadeRowWith(const Pixel* shades, float first, float step, std::span<Pixel> target,
@@ -355,10 +359,7 @@ void shadeRowWith(const Pixel* shades, float first, float step, std::span<Pixel>
     Pixel looked[atOnce];
     for (std::size_t done = from; done < target.size(); done += atOnce) {
         const std::size_t count = std::min(atOnce, target.size() - done);
-        for (std::size_t i = 0; i < count; ++i) {
-            const float at = first - static_cast<float>(done + i) * step;
-            looked[i] = shades[static_cast<int>(std::clamp(at, 0.0F, 255.0F))];
-        }
+        for (std::size_t i = 0; i < count; ++i) looked[i] = shadeAt(shades, first, step, done + i);
         blendRowWith<fast>(looked, target.subspan(done, count), {});
     }
 }
@@ -374,6 +375,10 @@ void shadeRow(const Pixel* shades, float first, float step, std::span<Pixel> tar
     }
 #endif
     shadeRowWith<true>(shades, first, step, target, whole);
+}
+
+void lookUpShades(const Pixel* shades, float first, float step, std::span<Pixel> row) {
+    for (std::size_t x = 0; x < row.size(); ++x) row[x] = shadeAt(shades, first, step, x);
 }
 
 void plain::shadeRow(const Pixel* shades, float first, float step, std::span<Pixel> target) {

@@ -24,6 +24,8 @@ void fillRow(Pixel color, std::span<Pixel> target, Ink ink);
 // Lays the colours of a line on `target`: its pixel x takes `shades[s]`, where s is `first - x * step` kept
 // within 0 and 255 and cut to a whole number.
 void shadeRow(const Pixel* shades, float first, float step, std::span<Pixel> target);
+// The colours that shadeRow lays, into `row`.
+void lookUpShades(const Pixel* shades, float first, float step, std::span<Pixel> row);
 
 // The same loops without their shortcuts: what the faster ones must match, pixel for pixel.
 namespace plain {

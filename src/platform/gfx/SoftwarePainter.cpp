@@ -1,5 +1,6 @@
 #include "platform/gfx/SoftwarePainter.h"
 
+#include <bit>
 #include <limits>
 #include <utility>
 
@@ -81,6 +82,11 @@ void SoftwarePainter::begin(Size pixels) {
     shades_.clear();
     painted_ = false;
     filteredRows_.nextFrame();
+    std::erase_if(keptLines_, [](const auto& line) { return !line->used; });
+    for (const auto& line : keptLines_) {
+        line->complete = !line->bands.empty();
+        line->used = false;
+    }
 
     const int bands = std::max(1, (frame_.height + rowsInABand_ - 1) / rowsInABand_);
     bands_.resize(bands);
@@ -166,10 +172,53 @@ void SoftwarePainter::stroke(std::span<const Vec2> points, std::span<const Vec2>
         outline_.push_back(points[i] + sides[i] * high);
     }
     const auto shades = shadesOf(stops);
-    const Stretch kept{shades_.size(), shades.size()};
+    const Stretch colours{shades_.size(), shades.size()};
     shades_.insert(shades_.end(), shades.begin(), shades.end());
+    KeptLine* const kept = keptLine(points, sides.first(points.size()), shades);
     const Stretch along = keep(points), across = keep(sides.first(points.size()));
-    record(outline_, Line{along, across, kept, low, high});
+    record(outline_, Line{along, across, colours, low, high, kept});
+}
+
+SoftwarePainter::KeptLine* SoftwarePainter::keptLine(std::span<const Vec2> points,
+                                                     std::span<const Vec2> sides,
+                                                     std::span<const Pixel> shades) {
+    std::size_t hash = shades.size();
+    const auto add = [&](double number) { hash = hash * 1'000'003 ^ std::bit_cast<std::uint64_t>(number); };
+    for (const auto& stretch : {points, sides}) {
+        for (const Vec2 point : stretch) {
+            add(point.x);
+            add(point.y);
+        }
+    }
+    for (const Pixel shade : shades) hash = hash * 31 + shade;
+    for (const double number : {clip_.origin.x, clip_.origin.y, clip_.size.width, clip_.size.height})
+        add(number);
+
+    const auto same = [&](const auto& line) {
+        const auto numbers = [](const Rect& box) {
+            return std::array{box.origin.x, box.origin.y, box.size.width, box.size.height};
+        };
+        return line->hash == hash && numbers(line->clip) == numbers(clip_) &&
+               std::ranges::equal(line->shades, shades) &&
+               std::ranges::equal(std::span(line->geometry).first(points.size()), points) &&
+               std::ranges::equal(std::span(line->geometry).subspan(points.size()), sides);
+    };
+    const auto found = std::ranges::find_if(keptLines_, same);
+    if (found == keptLines_.end()) {
+        auto& line = keptLines_.emplace_back(std::make_unique<KeptLine>(
+            KeptLine{hash, {points.begin(), points.end()}, {shades.begin(), shades.end()}, clip_}));
+        line->geometry.insert(line->geometry.end(), sides.begin(), sides.end());
+        return nullptr;
+    }
+    KeptLine& line = **found;
+    if (line.complete && line.bands.size() == bands_.size()) {
+        line.used = true;
+        return &line;
+    }
+    if (std::exchange(line.used, true)) return nullptr;
+    line.complete = false;
+    line.bands.assign(bands_.size(), {});
+    return &line;
 }
 
 void SoftwarePainter::mask(std::span<const Vec2> polygon, const std::function<void()>& content) {
@@ -323,12 +372,25 @@ void SoftwarePainter::paint(Band& band, const Line& line) {
                            from + sides[i - 1] * high},
                 static_cast<int>(band.pieces.size()) - 1);
     }
+    std::vector<Pixel>* const kept = line.kept ? &line.kept->bands[&band - bands_.data()] : nullptr;
+    if (kept && line.kept->complete) {
+        std::size_t laid = 0;
+        return visitRows(band, [&](const Row& row) {
+            if (laid + row.target.size() <= kept->size()) blendRow(kept->data() + laid, row.target, {});
+            laid += row.target.size();
+        });
+    }
     const double offset = low * shadesAcross / (high - low);
     visitRows(band, [&](const Row& row) {
         const Piece& piece = band.pieces[row.piece];
-        const double first = across(piece.way, row.first - piece.from) * piece.scale - offset + 0.5;
-        shadeRow(shades, static_cast<float>(first), static_cast<float>(piece.way.y * piece.scale),
-                 row.target);
+        const float first =
+            static_cast<float>(across(piece.way, row.first - piece.from) * piece.scale - offset + 0.5);
+        const float step = static_cast<float>(piece.way.y * piece.scale);
+        if (!kept) return shadeRow(shades, first, step, row.target);
+        const std::size_t from = kept->size();
+        kept->resize(from + row.target.size());
+        lookUpShades(shades, first, step, std::span(*kept).subspan(from));
+        blendRow(kept->data() + from, row.target, {});
     });
 }
 

@@ -63,10 +63,22 @@ private:
     struct Shade {
         Stretch triangles;
     };
+    // A line drawn where it was drawn in the frame before (the win lines while they are shown): its colours,
+    // once looked up, are kept band by band, in the order of the band's rows.
+    struct KeptLine {
+        std::size_t hash;
+        std::vector<Vec2> geometry;  // its points, then its sides
+        std::vector<Pixel> shades;
+        Rect clip;
+        std::vector<std::vector<Pixel>> bands;
+        bool complete = false;
+        bool used = true;
+    };
     struct Line {
         Stretch points, sides;  // in `points_`
         Stretch shades;         // its colours across, in `shades_`
         double low, high;       // how far across it runs, in its widths
+        KeptLine* kept;         // to be laid on as kept, or to be kept; or none
     };
     struct Mask {
         Stretch polygon;
@@ -106,6 +118,9 @@ private:
 
     // Writes down what is to be painted within `outline`, if any of it shows.
     void record(std::span<const Vec2> outline, decltype(Command::what) what);
+    // A line that was drawn in the frame before is kept from now on, but not one drawn twice in a frame.
+    KeptLine* keptLine(std::span<const Vec2> points, std::span<const Vec2> sides,
+                       std::span<const Pixel> shades);
     Stretch keep(std::span<const Vec2> points);  // in `points_`
     Box boxOf(std::span<const Vec2> polygon) const;
 
@@ -140,6 +155,7 @@ private:
     std::vector<Band> bands_;
     bool painted_ = false;
     FilteredRows filteredRows_;
+    std::vector<std::unique_ptr<KeptLine>> keptLines_;
 };
 
 }  // namespace glim
