@@ -171,18 +171,21 @@ void SoftwarePainter::stroke(std::span<const Vec2> points, std::span<const Vec2>
         outline_.push_back(points[i] + sides[i] * low);
         outline_.push_back(points[i] + sides[i] * high);
     }
-    const auto shades = shadesOf(stops);
-    const Stretch colours{shades_.size(), shades.size()};
-    shades_.insert(shades_.end(), shades.begin(), shades.end());
-    KeptLine* const kept = keptLine(points, sides.first(points.size()), shades);
+    KeptLine* const kept = keptLine(points, sides.first(points.size()), stops);
+    Stretch colours;
+    if (!kept || !kept->complete) {
+        const auto shades = shadesOf(stops);
+        colours = {shades_.size(), shades.size()};
+        shades_.insert(shades_.end(), shades.begin(), shades.end());
+    }
     const Stretch along = keep(points), across = keep(sides.first(points.size()));
     record(outline_, Line{along, across, colours, low, high, kept});
 }
 
 SoftwarePainter::KeptLine* SoftwarePainter::keptLine(std::span<const Vec2> points,
                                                      std::span<const Vec2> sides,
-                                                     std::span<const Pixel> shades) {
-    std::size_t hash = shades.size();
+                                                     std::span<const ColorStop> stops) {
+    std::size_t hash = stops.size();
     const auto add = [&](double number) { hash = hash * 1'000'003 ^ std::bit_cast<std::uint64_t>(number); };
     for (const auto& stretch : {points, sides}) {
         for (const Vec2 point : stretch) {
@@ -190,7 +193,10 @@ SoftwarePainter::KeptLine* SoftwarePainter::keptLine(std::span<const Vec2> point
             add(point.y);
         }
     }
-    for (const Pixel shade : shades) hash = hash * 31 + shade;
+    for (const ColorStop& stop : stops) {
+        add(stop.across);
+        hash = hash * 31 + Bitmap::pack(stop.color, stop.alpha);
+    }
     for (const double number : {clip_.origin.x, clip_.origin.y, clip_.size.width, clip_.size.height})
         add(number);
 
@@ -199,14 +205,17 @@ SoftwarePainter::KeptLine* SoftwarePainter::keptLine(std::span<const Vec2> point
             return std::array{box.origin.x, box.origin.y, box.size.width, box.size.height};
         };
         return line->hash == hash && numbers(line->clip) == numbers(clip_) &&
-               std::ranges::equal(line->shades, shades) &&
+               std::ranges::equal(line->stops, stops,
+                                  [](const ColorStop& a, const ColorStop& b) {
+                                      return a.across == b.across && a.color == b.color && a.alpha == b.alpha;
+                                  }) &&
                std::ranges::equal(std::span(line->geometry).first(points.size()), points) &&
                std::ranges::equal(std::span(line->geometry).subspan(points.size()), sides);
     };
     const auto found = std::ranges::find_if(keptLines_, same);
     if (found == keptLines_.end()) {
         auto& line = keptLines_.emplace_back(std::make_unique<KeptLine>(
-            KeptLine{hash, {points.begin(), points.end()}, {shades.begin(), shades.end()}, clip_}));
+            KeptLine{hash, {points.begin(), points.end()}, {stops.begin(), stops.end()}, clip_}));
         line->geometry.insert(line->geometry.end(), sides.begin(), sides.end());
         return nullptr;
     }
@@ -357,7 +366,6 @@ void SoftwarePainter::shadeTriangle(Band& band, const Vertex& a, const Vertex& b
 void SoftwarePainter::paint(Band& band, const Line& line) {
     const std::span points(&points_[line.points.first], line.points.size);
     const std::span sides(&points_[line.sides.first], line.sides.size);
-    const Pixel* const shades = &shades_[line.shades.first];
     const double low = line.low, high = line.high;
     // The pieces share no pixel, so all their rows are drawn at once.
     band.spans.clear();
@@ -380,6 +388,7 @@ void SoftwarePainter::paint(Band& band, const Line& line) {
             laid += row.target.size();
         });
     }
+    const Pixel* const shades = &shades_[line.shades.first];
     const double offset = low * shadesAcross / (high - low);
     visitRows(band, [&](const Row& row) {
         const Piece& piece = band.pieces[row.piece];

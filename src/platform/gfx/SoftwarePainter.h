@@ -68,7 +68,7 @@ private:
     struct KeptLine {
         std::size_t hash;
         std::vector<Vec2> geometry;  // its points, then its sides
-        std::vector<Pixel> shades;
+        std::vector<ColorStop> stops;
         Rect clip;
         std::vector<std::vector<Pixel>> bands;
         bool complete = false;
@@ -76,7 +76,7 @@ private:
     };
     struct Line {
         Stretch points, sides;  // in `points_`
-        Stretch shades;         // its colours across, in `shades_`
+        Stretch shades;         // its colours across, in `shades_`, unless it is laid on as kept
         double low, high;       // how far across it runs, in its widths
         KeptLine* kept;         // to be laid on as kept, or to be kept; or none
     };
@@ -120,7 +120,7 @@ private:
     void record(std::span<const Vec2> outline, decltype(Command::what) what);
     // A line that was drawn in the frame before is kept from now on, but not one drawn twice in a frame.
     KeptLine* keptLine(std::span<const Vec2> points, std::span<const Vec2> sides,
-                       std::span<const Pixel> shades);
+                       std::span<const ColorStop> stops);
     Stretch keep(std::span<const Vec2> points);  // in `points_`
     Box boxOf(std::span<const Vec2> polygon) const;
 
