@@ -1,6 +1,5 @@
 #include "platform/gfx/SoftwarePainter.h"
 
-#include <bit>
 #include <limits>
 #include <utility>
 
@@ -81,12 +80,8 @@ void SoftwarePainter::begin(Size pixels) {
     vertices_.clear();
     shades_.clear();
     painted_ = false;
-    filteredRows_.nextFrame();
-    std::erase_if(keptLines_, [](const auto& line) { return !line->used; });
-    for (const auto& line : keptLines_) {
-        line->complete = !line->bands.empty();
-        line->used = false;
-    }
+    keptPictures_.nextFrame();
+    keptLines_.nextFrame();
 
     const int bands = std::max(1, (frame_.height + rowsInABand_ - 1) / rowsInABand_);
     bands_.resize(bands);
@@ -139,16 +134,9 @@ void SoftwarePainter::fill(const Rect& box, Ink ink) {
 
 void SoftwarePainter::draw(const std::shared_ptr<const Texture>& texture, const Rect& region,
                            const Transform& place, Ink ink) {
-    const auto corners = cornersOf(region.size, place);
-    const Box box = boxOf(corners);
-    if (box.top >= box.bottom || box.left >= box.right) return;
-    FilteredRows::Kept kept;
-    if (!isPixelForPixel(place)) {
-        kept = filteredRows_.find(texture, {texture.get(), region, place, clip_});
-        if (kept.pixels && !kept.complete)
-            kept.pixels->resize(static_cast<std::size_t>(box.width()) * (box.bottom - box.top));
-    }
-    record(corners, Draw{texture, &texture->bitmap(), region, place, ink, kept, box});
+    const Kept kept =
+        isPixelForPixel(place) ? Kept() : keptPictures_.find({texture, region, place, clip_}, bands_.size());
+    record(cornersOf(region.size, place), Draw{texture, &texture->bitmap(), region, place, ink, kept});
 }
 
 void SoftwarePainter::shade(std::span<const Vertex> triangles) {
@@ -171,63 +159,15 @@ void SoftwarePainter::stroke(std::span<const Vec2> points, std::span<const Vec2>
         outline_.push_back(points[i] + sides[i] * low);
         outline_.push_back(points[i] + sides[i] * high);
     }
-    KeptLine* const kept = keptLine(points, sides.first(points.size()), stops);
+    const Kept kept = keptLines_.find({points, sides.first(points.size()), stops, clip_}, bands_.size());
     Stretch colours;
-    if (!kept || !kept->complete) {
+    if (!kept.complete) {
         const auto shades = shadesOf(stops);
         colours = {shades_.size(), shades.size()};
         shades_.insert(shades_.end(), shades.begin(), shades.end());
     }
     const Stretch along = keep(points), across = keep(sides.first(points.size()));
     record(outline_, Line{along, across, colours, low, high, kept});
-}
-
-SoftwarePainter::KeptLine* SoftwarePainter::keptLine(std::span<const Vec2> points,
-                                                     std::span<const Vec2> sides,
-                                                     std::span<const ColorStop> stops) {
-    std::size_t hash = stops.size();
-    const auto add = [&](double number) { hash = hash * 1'000'003 ^ std::bit_cast<std::uint64_t>(number); };
-    for (const auto& stretch : {points, sides}) {
-        for (const Vec2 point : stretch) {
-            add(point.x);
-            add(point.y);
-        }
-    }
-    for (const ColorStop& stop : stops) {
-        add(stop.across);
-        hash = hash * 31 + Bitmap::pack(stop.color, stop.alpha);
-    }
-    for (const double number : {clip_.origin.x, clip_.origin.y, clip_.size.width, clip_.size.height})
-        add(number);
-
-    const auto same = [&](const auto& line) {
-        const auto numbers = [](const Rect& box) {
-            return std::array{box.origin.x, box.origin.y, box.size.width, box.size.height};
-        };
-        return line->hash == hash && numbers(line->clip) == numbers(clip_) &&
-               std::ranges::equal(line->stops, stops,
-                                  [](const ColorStop& a, const ColorStop& b) {
-                                      return a.across == b.across && a.color == b.color && a.alpha == b.alpha;
-                                  }) &&
-               std::ranges::equal(std::span(line->geometry).first(points.size()), points) &&
-               std::ranges::equal(std::span(line->geometry).subspan(points.size()), sides);
-    };
-    const auto found = std::ranges::find_if(keptLines_, same);
-    if (found == keptLines_.end()) {
-        auto& line = keptLines_.emplace_back(std::make_unique<KeptLine>(
-            KeptLine{hash, {points.begin(), points.end()}, {stops.begin(), stops.end()}, clip_}));
-        line->geometry.insert(line->geometry.end(), sides.begin(), sides.end());
-        return nullptr;
-    }
-    KeptLine& line = **found;
-    if (line.complete && line.bands.size() == bands_.size()) {
-        line.used = true;
-        return &line;
-    }
-    if (std::exchange(line.used, true)) return nullptr;
-    line.complete = false;
-    line.bands.assign(bands_.size(), {});
-    return &line;
 }
 
 void SoftwarePainter::mask(std::span<const Vec2> polygon, const std::function<void()>& content) {
@@ -258,6 +198,23 @@ void SoftwarePainter::paintBand(Band& band) {
         band.clip = {{command.clip.origin.x, top}, {command.clip.size.width, std::max(0.0, bottom - top)}};
         std::visit([&](const auto& what) { paint(band, what); }, command.what);
     }
+}
+
+SoftwarePainter::KeptBand SoftwarePainter::keptIn(const Band& band, Kept kept) const {
+    if (!kept.bands) return {};
+    return {&(*kept.bands)[&band - bands_.data()], kept.complete};
+}
+
+const Pixel* SoftwarePainter::KeptBand::take(std::size_t length) {
+    const std::size_t at = std::exchange(laid, laid + length);
+    return pixels && complete && at + length <= pixels->size() ? pixels->data() + at : nullptr;
+}
+
+std::span<Pixel> SoftwarePainter::KeptBand::room(std::size_t length) {
+    if (!pixels || complete) return {};
+    const std::size_t at = pixels->size();
+    pixels->resize(at + length);
+    return {pixels->data() + at, length};
 }
 
 void SoftwarePainter::addRows(Band& band, std::span<const Vec2> polygon, int piece) {
@@ -321,18 +278,15 @@ void SoftwarePainter::paint(Band& band, const Draw& draw) {
         return;
     }
 
-    const auto [kept, complete] = draw.kept;
-    const Box& box = draw.keptBox;
+    KeptBand kept = keptIn(band, draw.kept);
     eachRow(band, corners, [&](const Row& row) {
         const std::size_t length = row.target.size();
-        const std::size_t offset =
-            static_cast<std::size_t>(row.y - box.top) * box.width() + (row.left - box.left);
-        const bool inKept = kept && offset + length <= kept->size();
-        if (complete && inKept) return layOn(kept->data() + offset, row.target);
+        if (const Pixel* const filtered = kept.take(length)) return layOn(filtered, row.target);
 
         const std::size_t groups = (length + pixelsAtOnce - 1) / pixelsAtOnce;
         sampleRow(bitmap, draw.region, back(row.first), back.xAxis, row.scratch.first(groups * pixelsAtOnce));
-        if (inKept) std::copy_n(row.scratch.data(), length, kept->data() + offset);
+        const std::span<Pixel> keep = kept.room(length);
+        std::copy_n(row.scratch.data(), keep.size(), keep.data());
         layOn(row.scratch.data(), row.target);
     });
 }
@@ -380,12 +334,10 @@ void SoftwarePainter::paint(Band& band, const Line& line) {
                            from + sides[i - 1] * high},
                 static_cast<int>(band.pieces.size()) - 1);
     }
-    std::vector<Pixel>* const kept = line.kept ? &line.kept->bands[&band - bands_.data()] : nullptr;
-    if (kept && line.kept->complete) {
-        std::size_t laid = 0;
+    KeptBand kept = keptIn(band, line.kept);
+    if (line.kept.complete) {
         return visitRows(band, [&](const Row& row) {
-            if (laid + row.target.size() <= kept->size()) blendRow(kept->data() + laid, row.target, {});
-            laid += row.target.size();
+            if (const Pixel* const colors = kept.take(row.target.size())) blendRow(colors, row.target, {});
         });
     }
     const Pixel* const shades = &shades_[line.shades.first];
@@ -395,11 +347,10 @@ void SoftwarePainter::paint(Band& band, const Line& line) {
         const float first =
             static_cast<float>(across(piece.way, row.first - piece.from) * piece.scale - offset + 0.5);
         const float step = static_cast<float>(piece.way.y * piece.scale);
-        if (!kept) return shadeRow(shades, first, step, row.target);
-        const std::size_t from = kept->size();
-        kept->resize(from + row.target.size());
-        lookUpShades(shades, first, step, std::span(*kept).subspan(from));
-        blendRow(kept->data() + from, row.target, {});
+        const std::span<Pixel> keep = kept.room(row.target.size());
+        if (keep.empty()) return shadeRow(shades, first, step, row.target);
+        lookUpShades(shades, first, step, keep);
+        blendRow(keep.data(), row.target, {});
     });
 }
 

@@ -9,7 +9,7 @@
 
 #include <variant>
 
-#include "platform/gfx/FilteredRows.h"
+#include "platform/gfx/KeptRows.h"
 #include "platform/gfx/PixelRows.h"
 #include "platform/gfx/RowWorkers.h"
 
@@ -38,7 +38,6 @@ private:
     // Whole pixels: the first row and column, and the ones after the last.
     struct Box {
         int top = 0, bottom = 0, left = 0, right = 0;
-        int width() const { return right - left; }
     };
     // A stretch of `points_`, `vertices_` or `shades_`.
     struct Stretch {
@@ -57,28 +56,16 @@ private:
         Rect region;
         Transform place;
         Ink ink;
-        FilteredRows::Kept kept;  // its pixels laid out as `keptBox`
-        Box keptBox;
+        Kept kept;
     };
     struct Shade {
         Stretch triangles;
-    };
-    // A line drawn where it was drawn in the frame before (the win lines while they are shown): its colours,
-    // once looked up, are kept band by band, in the order of the band's rows.
-    struct KeptLine {
-        std::size_t hash;
-        std::vector<Vec2> geometry;  // its points, then its sides
-        std::vector<ColorStop> stops;
-        Rect clip;
-        std::vector<std::vector<Pixel>> bands;
-        bool complete = false;
-        bool used = true;
     };
     struct Line {
         Stretch points, sides;  // in `points_`
         Stretch shades;         // its colours across, in `shades_`, unless it is laid on as kept
         double low, high;       // how far across it runs, in its widths
-        KeptLine* kept;         // to be laid on as kept, or to be kept; or none
+        Kept kept;
     };
     struct Mask {
         Stretch polygon;
@@ -106,6 +93,17 @@ private:
         Vec2 from, way;
         double scale;
     };
+    // The rows that a band keeps for one drawing, one after the other: to be laid on, or to be added.
+    struct KeptBand {
+        std::vector<Pixel>* pixels = nullptr;
+        bool complete = false;
+        std::size_t laid = 0;
+
+        // The next row's kept pixels, where they are all there.
+        const Pixel* take(std::size_t length);
+        // Room for the next row's pixels, which are to be kept; none when they are not.
+        std::span<Pixel> room(std::size_t length);
+    };
     // Rows of the frame that one thread paints at a time, and what it needs for them.
     struct Band {
         int top = 0, bottom = 0;
@@ -118,13 +116,11 @@ private:
 
     // Writes down what is to be painted within `outline`, if any of it shows.
     void record(std::span<const Vec2> outline, decltype(Command::what) what);
-    // A line that was drawn in the frame before is kept from now on, but not one drawn twice in a frame.
-    KeptLine* keptLine(std::span<const Vec2> points, std::span<const Vec2> sides,
-                       std::span<const ColorStop> stops);
     Stretch keep(std::span<const Vec2> points);  // in `points_`
     Box boxOf(std::span<const Vec2> polygon) const;
 
     void paintBand(Band& band);
+    KeptBand keptIn(const Band& band, Kept kept) const;
     void paint(Band& band, const Fill& fill);
     void paint(Band& band, const Draw& draw);
     void paint(Band& band, const Shade& shade);
@@ -154,8 +150,8 @@ private:
     std::vector<Vec2> outline_;  // room to find where a command lies
     std::vector<Band> bands_;
     bool painted_ = false;
-    FilteredRows filteredRows_;
-    std::vector<std::unique_ptr<KeptLine>> keptLines_;
+    KeptRows<Placement> keptPictures_;
+    KeptRows<LinePlacement> keptLines_;
 };
 
 }  // namespace glim
