@@ -15,7 +15,6 @@ namespace glim {
 namespace avx2 {
 void sampleRow(const Pixel* texels, int width, const Rect& region, Vec2 from, Vec2 step,
                std::span<Pixel> row);
-// These do the whole groups of eight, and leave the rest.
 void blendRow(const Pixel* source, std::span<Pixel> target, Ink ink);
 void fillRow(Pixel color, std::span<Pixel> target, Ink ink);
 void shadeRow(const Pixel* shades, float first, float step, std::span<Pixel> target);
@@ -73,7 +72,7 @@ Channels add(Channels base, Channels light, Words weight) {
 }
 
 Fixed fixed(double value) {
-    return Fixed{} + static_cast<std::int32_t>(std::lround(value * 0x10000));
+    return Fixed{} + toFixed(value);
 }
 
 // Where a group of samples lies along one axis of a region: between two texels each.
@@ -286,7 +285,9 @@ void sampleRowWith(const Bitmap& bitmap, const Rect& region, Vec2 from, Vec2 ste
                        Channels::of(gather(texels, line + x.after)), x.weight);
         };
         const Pixels filtered = mix(along(upper), along(lower), y.weight).packed();
-        std::memcpy(&row[i], &filtered, sizeof filtered);
+        // A sample with no alpha is written as nought, whatever colour its texels had.
+        const Pixels kept = filtered & std::bit_cast<Pixels>(filtered >> 24 != 0);
+        std::memcpy(&row[i], &kept, sizeof kept);
     }
 }
 
@@ -310,12 +311,7 @@ void sampleRow(const Bitmap& bitmap, const Rect& region, Vec2 from, Vec2 step, s
 
 void blendRow(const Pixel* source, std::span<Pixel> target, Ink ink) {
 #ifdef __x86_64__
-    if (hasAvx2()) {
-        const std::size_t whole = target.size() & ~std::size_t{7};
-        avx2::blendRow(source, target.first(whole), ink);
-        source += whole;
-        target = target.subspan(whole);
-    }
+    if (hasAvx2()) return avx2::blendRow(source, target, ink);
 #endif
     blendRowWith<true>(source, target, ink);
 }
@@ -329,11 +325,7 @@ void fillRow(Pixel color, std::span<Pixel> target, Ink ink) {
         return;
     }
 #ifdef __x86_64__
-    if (hasAvx2()) {
-        const std::size_t whole = target.size() & ~std::size_t{7};
-        avx2::fillRow(color, target.first(whole), ink);
-        target = target.subspan(whole);
-    }
+    if (hasAvx2()) return avx2::fillRow(color, target, ink);
 #endif
     const Stroke stroke(Pixels{} + color, brush);
     const std::size_t rest = target.size() % pixelsAtOnce, whole = target.size() - rest;
@@ -351,13 +343,12 @@ Pixel shadeAt(const Pixel* shades, float first, float step, std::size_t x) {
     return shades[static_cast<int>(std::clamp(first - static_cast<float>(x) * step, 0.0F, 255.0F))];
 }
 
-// A few groups of a line's colours at a time, looked up and then laid on; from the pixel `from` on.
+// A few groups of a line's colours at a time, looked up and then laid on.
 template <bool fast>
-void shadeRowWith(const Pixel* shades, float first, float step, std::span<Pixel> target,
-                  std::size_t from = 0) {
+void shadeRowWith(const Pixel* shades, float first, float step, std::span<Pixel> target) {
     constexpr std::size_t atOnce = 16 * pixelsAtOnce;
     Pixel looked[atOnce];
-    for (std::size_t done = from; done < target.size(); done += atOnce) {
+    for (std::size_t done = 0; done < target.size(); done += atOnce) {
         const std::size_t count = std::min(atOnce, target.size() - done);
         for (std::size_t i = 0; i < count; ++i) looked[i] = shadeAt(shades, first, step, done + i);
         blendRowWith<fast>(looked, target.subspan(done, count), {});
@@ -367,14 +358,10 @@ void shadeRowWith(const Pixel* shades, float first, float step, std::span<Pixel>
 }  // namespace
 
 void shadeRow(const Pixel* shades, float first, float step, std::span<Pixel> target) {
-    std::size_t whole = 0;
 #ifdef __x86_64__
-    if (hasAvx2()) {
-        whole = target.size() & ~std::size_t{7};
-        avx2::shadeRow(shades, first, step, target.first(whole));
-    }
+    if (hasAvx2()) return avx2::shadeRow(shades, first, step, target);
 #endif
-    shadeRowWith<true>(shades, first, step, target, whole);
+    shadeRowWith<true>(shades, first, step, target);
 }
 
 void lookUpShades(const Pixel* shades, float first, float step, std::span<Pixel> row) {

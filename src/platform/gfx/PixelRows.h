@@ -8,8 +8,15 @@ namespace glim {
 // The loops work on groups of this many pixels.
 constexpr int pixelsAtOnce = 4;
 
+// A number with 16 bits after the point, rounded half away from nought as std::lround does, without the
+// call that costs more than the rest of a short row's set-up.
+inline std::int32_t toFixed(double value) {
+    return static_cast<std::int32_t>(value * 0x10000 + (value < 0 ? -0.5 : 0.5));
+}
+
 // Fills `row` with what lies along a line through a region of the bitmap, filtered. `from` is measured from
 // the region's corner, and nothing outside the region shows. The row's length is a multiple of pixelsAtOnce.
+// A sample with no alpha is written as nought.
 void sampleRow(const Bitmap& bitmap, const Rect& region, Vec2 from, Vec2 step, std::span<Pixel> row);
 
 // Fills `row` with the pixels that end at `last`, the last first: a mirrored row of a picture.

@@ -14,7 +14,7 @@ namespace {
 constexpr int samplesAtOnce = 8;
 
 __m256i fixed(double value) {
-    return _mm256_set1_epi32(static_cast<std::int32_t>(std::lround(value * 0x10000)));
+    return _mm256_set1_epi32(toFixed(value));
 }
 
 // Where eight samples lie along one axis: between two texels each, with 16 bits after the point.
@@ -62,10 +62,23 @@ Channels mix(Channels from, Channels to, __m256i weight) {
     return {mixWords(from.blueRed, to.blueRed, weight), mixWords(from.greenAlpha, to.greenAlpha, weight)};
 }
 
-// Along one line of texels: each sample's texel and the next, read as a pair. A sample on the last column,
-// whose weight is nought, is read as the whole weight of the pair that ends there.
-[[gnu::always_inline]] inline Channels along(const Pixel* texels, __m256i line, const Axis::Between& x,
-                                             __m256i lastColumn) {
+// No constant of a vector type stands outside a function: its set-up would run on any processor.
+__m256i alphaBits() {
+    return _mm256_set1_epi32(static_cast<int>(0xff000000));
+}
+
+// The texels that eight samples lie between along one line of texels, and how far from the first.
+struct Texels {
+    __m256i before, after, weight;
+
+    bool clear() const { return _mm256_testz_si256(_mm256_or_si256(before, after), alphaBits()); }
+    Channels mixed() const { return mix(Channels::of(before), Channels::of(after), weight); }
+};
+
+// Each sample's texel and the next are read as a pair. A sample on the last column, whose weight is nought,
+// is read as the whole weight of the pair that ends there.
+[[gnu::always_inline]] inline Texels texelsAt(const Pixel* texels, __m256i line, const Axis::Between& x,
+                                              __m256i lastColumn) {
     const __m256i atEnd = _mm256_cmpeq_epi32(x.before, lastColumn);
     const __m256i index = _mm256_add_epi32(_mm256_add_epi32(line, x.before), atEnd);
     // Read one by one: a gather costs more on some processors than the loads that it stands for.
@@ -86,10 +99,19 @@ Channels mix(Channels from, Channels to, __m256i weight) {
     const __m256i order = _mm256_setr_epi32(0, 2, 4, 6, 1, 3, 5, 7);
     const __m256i lowSorted = _mm256_permutevar8x32_epi32(low, order);
     const __m256i highSorted = _mm256_permutevar8x32_epi32(high, order);
-    const __m256i before = _mm256_permute2x128_si256(lowSorted, highSorted, 0x20);
-    const __m256i after = _mm256_permute2x128_si256(lowSorted, highSorted, 0x31);
-    const __m256i weight = _mm256_blendv_epi8(x.weight, _mm256_set1_epi16(256), atEnd);
-    return mix(Channels::of(before), Channels::of(after), weight);
+    return {_mm256_permute2x128_si256(lowSorted, highSorted, 0x20),
+            _mm256_permute2x128_si256(lowSorted, highSorted, 0x31),
+            _mm256_blendv_epi8(x.weight, _mm256_set1_epi16(256), atEnd)};
+}
+
+Channels along(const Pixel* texels, __m256i line, const Axis::Between& x, __m256i lastColumn) {
+    return texelsAt(texels, line, x, lastColumn).mixed();
+}
+
+// A sample with no alpha is written as nought, whatever colour its texels had.
+__m256i withoutClear(__m256i samples) {
+    const __m256i clear = _mm256_cmpeq_epi32(_mm256_and_si256(samples, alphaBits()), _mm256_setzero_si256());
+    return _mm256_andnot_si256(clear, samples);
 }
 
 // An ink, ready to be used on eight pixels: its channels as weights from 0 to 256.
@@ -143,43 +165,74 @@ void store(Pixel* pixels, __m256i group) {
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(pixels), group);
 }
 
+// Eight pixels of a row, or the last few: those are read and written under a mask, which touches nothing
+// past the row's end.
+struct Group {
+    std::size_t count = samplesAtOnce;
+    __m256i mask = _mm256_set1_epi32(-1);
+
+    __m256i load(const Pixel* pixels) const {
+        return count == samplesAtOnce
+                   ? glim::avx2::load(pixels)
+                   : _mm256_maskload_epi32(reinterpret_cast<const int*>(pixels), mask);
+    }
+    void store(Pixel* pixels, __m256i group) const {
+        if (count == samplesAtOnce) return glim::avx2::store(pixels, group);
+        _mm256_maskstore_epi32(reinterpret_cast<int*>(pixels), mask, group);
+    }
+};
+
+// Calls `work(i, group)` for each group of the row, the short last one included: so a short row, as the
+// rows of a small picture or of a line are, costs no loop of another kind for its end.
+template <class Work>
+[[gnu::always_inline]] inline void eachGroup(std::span<Pixel> row, Work work) {
+    const std::size_t whole = row.size() & ~std::size_t{samplesAtOnce - 1};
+    const Group full;
+    for (std::size_t i = 0; i < whole; i += samplesAtOnce) work(i, full);
+    if (whole == row.size()) return;
+    const int rest = static_cast<int>(row.size() - whole);
+    const Group last{static_cast<std::size_t>(rest),
+                     _mm256_cmpgt_epi32(_mm256_set1_epi32(rest), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7))};
+    work(whole, last);
+}
+
 }  // namespace
 
 void blendRow(const Pixel* source, std::span<Pixel> target, Ink ink) {
     const Brush brush(ink);
-    const __m256i alphas = _mm256_set1_epi32(static_cast<int>(0xff000000));
-    for (std::size_t i = 0; i + samplesAtOnce <= target.size(); i += samplesAtOnce) {
-        const __m256i over = load(source + i);
-        if (_mm256_testz_si256(over, alphas)) continue;  // all clear
+    const __m256i alphas = alphaBits();
+    eachGroup(target, [&](std::size_t i, const Group& group) {
+        const __m256i over = group.load(source + i);
+        if (_mm256_testz_si256(over, alphas)) return;  // all clear
         if (brush.changesNothing &&
             _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(over, alphas), alphas)) == -1) {
-            store(&target[i], over);  // all opaque
-            continue;
+            return group.store(&target[i], over);  // all opaque
         }
-        store(&target[i], Stroke(over, brush).layOn(load(&target[i]), brush.additive));
-    }
+        group.store(&target[i], Stroke(over, brush).layOn(group.load(&target[i]), brush.additive));
+    });
 }
 
 void fillRow(Pixel color, std::span<Pixel> target, Ink ink) {
     const Brush brush(ink);
     const Stroke stroke(_mm256_set1_epi32(static_cast<int>(color)), brush);
-    for (std::size_t i = 0; i + samplesAtOnce <= target.size(); i += samplesAtOnce)
-        store(&target[i], stroke.layOn(load(&target[i]), brush.additive));
+    eachGroup(target, [&](std::size_t i, const Group& group) {
+        group.store(&target[i], stroke.layOn(group.load(&target[i]), brush.additive));
+    });
 }
 
 void shadeRow(const Pixel* shades, float first, float step, std::span<Pixel> target) {
     const Brush brush(Ink{});
-    const __m256i alphas = _mm256_set1_epi32(static_cast<int>(0xff000000));
+    const __m256i alphas = alphaBits();
     const __m256 lanes = _mm256_setr_ps(0, 1, 2, 3, 4, 5, 6, 7);
-    for (std::size_t i = 0; i + samplesAtOnce <= target.size(); i += samplesAtOnce) {
+    eachGroup(target, [&](std::size_t i, const Group& group) {
         const __m256 x = _mm256_add_ps(_mm256_set1_ps(static_cast<float>(i)), lanes);
         const __m256 at = _mm256_sub_ps(_mm256_set1_ps(first), _mm256_mul_ps(x, _mm256_set1_ps(step)));
         const __m256 within = _mm256_min_ps(_mm256_max_ps(at, _mm256_setzero_ps()), _mm256_set1_ps(255));
         const __m256i over = _mm256_i32gather_epi32(reinterpret_cast<const int*>(shades),
                                                     _mm256_cvttps_epi32(within), sizeof(Pixel));
-        if (_mm256_testz_si256(over, alphas)) continue;
-        store(&target[i], Stroke(over, brush).layOn(load(&target[i]), false));
-    }
+        if (_mm256_testz_si256(over, alphas)) return;
+        group.store(&target[i], Stroke(over, brush).layOn(group.load(&target[i]), false));
+    });
 }
 
 namespace {
@@ -213,9 +266,13 @@ void sampleRow(const Pixel* texels, int width, const Rect& region, Vec2 from, Ve
         const __m256i upper = _mm256_mullo_epi32(y.before, rowWidth);
         const __m256i lower =
             _mm256_add_epi32(upper, _mm256_and_si256(_mm256_cmpgt_epi32(y.after, y.before), rowWidth));
-        const Channels top = along(texels, upper, x, lastColumn),
-                       bottom = along(texels, lower, x, lastColumn);
-        storeSamples(row, i, mix(top, bottom, y.weight).packed());
+        const Texels top = texelsAt(texels, upper, x, lastColumn), bottom = texelsAt(texels, lower, x, lastColumn);
+        // Where a picture is clear, as around a coin, nothing is to be mixed.
+        if (top.clear() && bottom.clear()) {
+            storeSamples(row, i, _mm256_setzero_si256());
+            continue;
+        }
+        storeSamples(row, i, withoutClear(mix(top.mixed(), bottom.mixed(), y.weight).packed()));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/gfx/SoftwarePainter.h"
 
+#include <array>
 #include <limits>
 #include <utility>
 
@@ -25,17 +26,39 @@ struct Extent {
     }
 };
 
-Extent crossSection(std::span<const Vec2> polygon, double y) {
-    Extent extent;
-    for (Vec2 from = polygon.back(); const Vec2 to : polygon) {
-        // Always from the top, so that the polygons on both sides of an edge round it alike.
-        const auto [top, bottom] = std::ranges::minmax(from, to, {}, &Vec2::y);
-        if (top.y < y && y <= bottom.y)
-            extent.include(mix(top.x, bottom.x, (y - top.y) / (bottom.y - top.y)));
-        from = to;
+// The edges of a polygon that rows cross, each from its top down: where a row crosses it is worked out with
+// one multiplication. The few edges of a picture, a line's piece or a triangle are kept on the stack.
+class Edges {
+public:
+    explicit Edges(std::span<const Vec2> polygon) {
+        if (polygon.size() > few_.size()) many_.resize(polygon.size());
+        Edge* const first = polygon.size() > few_.size() ? many_.data() : few_.data();
+        Edge* last = first;
+        for (Vec2 from = polygon.back(); const Vec2 to : polygon) {
+            // Always from the top, so that the polygons on both sides of an edge round it alike.
+            const auto [top, bottom] = std::ranges::minmax(from, to, {}, &Vec2::y);
+            if (top.y < bottom.y) *last++ = {top.y, bottom.y, top.x, (bottom.x - top.x) / (bottom.y - top.y)};
+            from = to;
+        }
+        edges_ = {first, last};
     }
-    return extent;
-}
+
+    Extent crossSection(double y) const {
+        Extent extent;
+        for (const Edge& edge : edges_) {
+            if (edge.top < y && y <= edge.bottom) extent.include(edge.x + (y - edge.top) * edge.slope);
+        }
+        return extent;
+    }
+
+private:
+    struct Edge {
+        double top, bottom, x, slope;  // x at the top, and its change a unit further down
+    };
+    std::array<Edge, 8> few_;
+    std::vector<Edge> many_;
+    std::span<const Edge> edges_;
+};
 
 // Each pixel of the picture lands on one of the frame, though it may be mirrored.
 bool isPixelForPixel(const Transform& place) {
@@ -222,8 +245,10 @@ void SoftwarePainter::addRows(Band& band, std::span<const Vec2> polygon, int pie
     Extent height;
     for (const Vec2 corner : polygon) height.include(corner.y);
     const auto [top, bottom] = height.pixels(clip.origin.y, clip.origin.y + clip.size.height);
+    if (top >= bottom) return;
+    const Edges edges(polygon);
     for (int y = top; y < bottom; ++y) {
-        const auto [left, right] = crossSection(polygon, y + 0.5001).pixels(clip.left(), clip.right());
+        const auto [left, right] = edges.crossSection(y + 0.5001).pixels(clip.left(), clip.right());
         if (left < right) band.spans.push_back({y, left, right, piece});
     }
 }
