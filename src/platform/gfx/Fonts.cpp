@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include <array>
 #include <sstream>
 
 #include "platform/core/Faults.h"
@@ -38,6 +39,13 @@ int rounded(double value) {
     return static_cast<int>(std::lround(value));
 }
 
+// How much of a pixel a glyph covers, 0 to 255, row by row: as the font draws a line of text.
+using Coverage = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+Coverage coverageOf(TTF_Font* font, const std::string& line) {
+    return {TTF_RenderUTF8_Shaded(font, line.c_str(), {255, 255, 255, 255}, {0, 0, 0, 255}), SDL_FreeSurface};
+}
+
 // Lines of text are laid on it.
 struct Page : Bitmap {
     // Transparent, but already of the edge's colour, so that filtering leaves no dark fringe.
@@ -45,29 +53,33 @@ struct Page : Bitmap {
         : Bitmap{width, height, std::vector(width * height, pack(edge, 0))} {}
 
     template <class ColorOfRow>
-    void lay(TTF_Font* font, const std::string& line, int left, int top, double strength,
-             ColorOfRow colorOfRow) {
-        const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> mask(
-            TTF_RenderUTF8_Shaded(font, line.c_str(), {255, 255, 255, 255}, {0, 0, 0, 255}), SDL_FreeSurface);
+    void lay(const Coverage& mask, int left, int top, double strength, ColorOfRow colorOfRow) {
         if (!mask) return;
+        std::array<std::uint8_t, 256> alphas;  // of each coverage
+        for (int c = 0; c < 256; ++c) alphas[c] = static_cast<std::uint8_t>(c * strength + 0.5);
         for (int y = std::max(0, top); y < std::min(height, top + mask->h); ++y) {
             const Color color = colorOfRow(y);
             const auto* coverage = static_cast<const std::uint8_t*>(mask->pixels) + (y - top) * mask->pitch;
             for (int x = std::max(0, left); x < std::min(width, left + mask->w); ++x) {
-                if (coverage[x - left])
-                    blend(pixels[y * width + x], color, coverage[x - left] * strength / 255);
+                if (const int alpha = alphas[coverage[x - left]]) blend(pixels[y * width + x], color, alpha);
             }
         }
     }
 
-    static void blend(std::uint32_t& pixel, Color color, double alpha) {
-        if (alpha >= 1 || pixel >> 24 == 0) {
-            pixel = pack(color, static_cast<std::uint32_t>(alpha * 255 + 0.5));
+    // `alpha` of `color` over what lies there already.
+    static void blend(std::uint32_t& pixel, Color color, int alpha) {
+        const int below = static_cast<int>(pixel >> 24);
+        if (alpha == 255 || below == 0) {
+            pixel = pack(color, alpha);
             return;
         }
-        const double total = alpha + (pixel >> 24) / 255.0 * (1 - alpha);
-        pixel = pack(mix(Color::hex(static_cast<int>(pixel & 0xffffff)), color, alpha / total),
-                     rounded(total * 255));
+        const float total = alpha + below * (255 - alpha) / 255.0F, share = alpha / total;
+        const auto channel = [&](int shift, std::uint8_t to) {
+            const float from = static_cast<float>(pixel >> shift & 0xff);
+            return static_cast<std::uint32_t>(from + (to - from) * share + 0.5F) << shift;
+        };
+        pixel = static_cast<std::uint32_t>(total + 0.5F) << 24 | channel(16, color.r) | channel(8, color.g) |
+                channel(0, color.b);
     }
 };
 
@@ -151,12 +163,12 @@ Image Fonts::render(const std::string& text, const TextStyle& style, double pixe
             margin + (width - std::min(width, widthOf(font, line))) * static_cast<int>(style.align) / 2;
         const int capsTop = lineTop + (lineHeight - caps) / 2;  // capitals sit in the middle of their line
         const int top = capsTop + caps - TTF_FontAscent(font);
+        // The shadow is the outline's shape.
+        const Coverage rim = shadow || outline ? coverageOf(edge, line) : Coverage(nullptr, SDL_FreeSurface);
         if (shadow)
-            page.lay(edge, line, left - outline, top - outline + shadow, 0.55,
-                     [](int) { return Color::black(); });
-        if (outline)
-            page.lay(edge, line, left - outline, top - outline, 1, [&](int) { return style.outlineColor; });
-        page.lay(font, line, left, top, 1, [&](int y) {
+            page.lay(rim, left - outline, top - outline + shadow, 0.55, [](int) { return Color::black(); });
+        if (outline) page.lay(rim, left - outline, top - outline, 1, [&](int) { return style.outlineColor; });
+        page.lay(coverageOf(font, line), left, top, 1, [&](int y) {
             const double share = std::clamp((y - capsTop) / std::max(1.0, 1.0 * caps), 0.0, 1.0);
             return mix(style.color, style.bottomColor.value_or(style.color), share);
         });
