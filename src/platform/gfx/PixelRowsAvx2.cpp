@@ -172,9 +172,8 @@ struct Group {
     __m256i mask = _mm256_set1_epi32(-1);
 
     __m256i load(const Pixel* pixels) const {
-        return count == samplesAtOnce
-                   ? glim::avx2::load(pixels)
-                   : _mm256_maskload_epi32(reinterpret_cast<const int*>(pixels), mask);
+        return count == samplesAtOnce ? glim::avx2::load(pixels)
+                                      : _mm256_maskload_epi32(reinterpret_cast<const int*>(pixels), mask);
     }
     void store(Pixel* pixels, __m256i group) const {
         if (count == samplesAtOnce) return glim::avx2::store(pixels, group);
@@ -266,7 +265,8 @@ void sampleRow(const Pixel* texels, int width, const Rect& region, Vec2 from, Ve
         const __m256i upper = _mm256_mullo_epi32(y.before, rowWidth);
         const __m256i lower =
             _mm256_add_epi32(upper, _mm256_and_si256(_mm256_cmpgt_epi32(y.after, y.before), rowWidth));
-        const Texels top = texelsAt(texels, upper, x, lastColumn), bottom = texelsAt(texels, lower, x, lastColumn);
+        const Texels top = texelsAt(texels, upper, x, lastColumn),
+                     bottom = texelsAt(texels, lower, x, lastColumn);
         // Where a picture is clear, as around a coin, nothing is to be mixed.
         if (top.clear() && bottom.clear()) {
             storeSamples(row, i, _mm256_setzero_si256());
