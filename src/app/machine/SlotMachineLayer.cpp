@@ -24,13 +24,21 @@ bool triggers(const SpinReply& reply, const Trigger& trigger) {
     return false;
 }
 
-// So that nothing is loaded in the middle of a spin: the theme's animations, and the big win's backdrop and
-// digits, which it shows at once. Large pictures are decoded on other threads meanwhile.
+// So that nothing is loaded in the middle of a spin: the theme's animations, the big win's backdrop and
+// digits, which it shows at once, and the layouts that a round may open. Large pictures are decoded on other
+// threads meanwhile.
 void preload(const Theme& theme) {
     for (const Json& name : gameData().getArmartureNameInfo()[theme.id - firstThemeId].items())
         Armature(name.text());
     images().get("blackbg.png");
     images().get(theme.bigWin.digits.image);
+    // The pop-ups, and the banners of five and six of a kind.
+    for (const std::string* layout : {&theme.freeSpins.start.layout, &theme.freeSpins.end.layout,
+                                      &theme.bonus.start.layout, &theme.bonus.end.layout}) {
+        if (!layout->empty()) Layout(*layout);
+    }
+    Layout("5kind");
+    if (theme.grid.colnum >= 6) Layout("6kind");
 }
 
 }  // namespace
