@@ -231,8 +231,11 @@ TEST_F(Theme1005, TheStopButtonComesOnSixColumnDelaysAfterTheBoard) {
         untilReelsRest();
         ASSERT_TRUE(firstStop);
         const double stopped = (*firstStop - answered).count();
-        if (automatic) EXPECT_THAT(stopped, testing::AllOf(testing::Ge(1.4), testing::Lt(1.8)));
-        if (!automatic) EXPECT_GT(stopped, SlotReelWidget::unaidedStop.count());
+        if (automatic) {
+            EXPECT_THAT(stopped, testing::AllOf(testing::Ge(1.4), testing::Lt(1.8)));
+        } else {
+            EXPECT_GT(stopped, SlotReelWidget::unaidedStop.count());
+        }
         settle();
     }
 }

@@ -82,8 +82,11 @@ TEST_F(Theme1017, AFiveTimesEnvelopeShowsThePlainWinFirstAndThenTheAward) {
     for (const auto& [name, image, grey] : opened) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(sprite(name));
-        if (*image) EXPECT_EQ(sprite(name)->image().name, image);
-        if (!*image) others.insert(sprite(name)->image().name);
+        if (*image) {
+            EXPECT_EQ(sprite(name)->image().name, image);
+        } else {
+            others.insert(sprite(name)->image().name);
+        }
         EXPECT_EQ(greyed(*sprite(name)), grey);
     }
     EXPECT_EQ(others, (std::set<std::string>{"1017_ui_side_sence_13.png", "1017_ui_side_sence_15.png"}));
