@@ -285,9 +285,10 @@ void sampleRowWith(const Bitmap& bitmap, const Rect& region, Vec2 from, Vec2 ste
                        Channels::of(gather(texels, line + x.after)), x.weight);
         };
         const Pixels filtered = mix(along(upper), along(lower), y.weight).packed();
-        // A sample with no alpha is written as nought, whatever colour its texels had.
-        const Pixels kept = filtered & std::bit_cast<Pixels>(filtered >> 24 != 0);
-        std::memcpy(&row[i], &kept, sizeof kept);
+        // As the AVX2 loop, which mixes nothing where a picture is clear, writes a sample with no alpha as
+        // nought, whatever colour its texels had.
+        const Pixels written = filtered & std::bit_cast<Pixels>(filtered >> 24 != 0);
+        std::memcpy(&row[i], &written, sizeof written);
     }
 }
 

@@ -16,7 +16,6 @@ inline std::int32_t toFixed(double value) {
 
 // Fills `row` with what lies along a line through a region of the bitmap, filtered. `from` is measured from
 // the region's corner, and nothing outside the region shows. The row's length is a multiple of pixelsAtOnce.
-// A sample with no alpha is written as nought.
 void sampleRow(const Bitmap& bitmap, const Rect& region, Vec2 from, Vec2 step, std::span<Pixel> row);
 
 // Fills `row` with the pixels that end at `last`, the last first: a mirrored row of a picture.

@@ -236,7 +236,8 @@ void shadeRow(const Pixel* shades, float first, float step, std::span<Pixel> tar
 
 namespace {
 
-// The last group of a row may be a half one.
+// A filtered row's length is a multiple of four, so its last group may be a half one: stored as such, which
+// costs less than the masked store that a row of any length needs.
 void storeSamples(std::span<Pixel> row, std::size_t i, __m256i filtered) {
     if (i + samplesAtOnce <= row.size()) {
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(&row[i]), filtered);
