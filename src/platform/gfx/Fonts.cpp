@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <array>
+#include <cstring>
 #include <sstream>
 
 #include "platform/core/Faults.h"
@@ -57,11 +58,19 @@ struct Page : Bitmap {
         if (!mask) return;
         std::array<std::uint8_t, 256> alphas;  // of each coverage
         for (int c = 0; c < 256; ++c) alphas[c] = static_cast<std::uint8_t>(c * strength + 0.5);
+        const int from = std::max(0, left), to = std::min(width, left + mask->w);
         for (int y = std::max(0, top); y < std::min(height, top + mask->h); ++y) {
             const Color color = colorOfRow(y);
-            const auto* coverage = static_cast<const std::uint8_t*>(mask->pixels) + (y - top) * mask->pitch;
-            for (int x = std::max(0, left); x < std::min(width, left + mask->w); ++x) {
-                if (const int alpha = alphas[coverage[x - left]]) blend(pixels[y * width + x], color, alpha);
+            const auto* coverage =
+                static_cast<const std::uint8_t*>(mask->pixels) + (y - top) * mask->pitch - left;
+            std::uint32_t* const row = &pixels[y * width];
+            for (int x = from; x < to; ++x) {
+                // Most of a line of text is the room between and around its glyphs: passed eight at a time.
+                if (std::uint64_t eight; x + 8 <= to && (std::memcpy(&eight, coverage + x, 8), eight == 0)) {
+                    x += 7;
+                    continue;
+                }
+                if (const int alpha = alphas[coverage[x]]) blend(row[x], color, alpha);
             }
         }
     }
@@ -150,25 +159,38 @@ Image Fonts::render(const std::string& text, const TextStyle& style, double pixe
     const auto lines = font ? breakLines(text, style) : std::vector<std::string>();
     if (lines.empty()) return {};
 
+    // Each line is shaped once for its outline and once for its fill; its width is that of its fill.
+    struct Line {
+        Coverage fill, rim;
+        int width;
+    };
+    std::vector<Line> laid;
     int width = 0;
-    for (const auto& line : lines) width = std::min(widestText, std::max(width, widthOf(font, line)));
+    for (const auto& text : lines) {
+        Coverage fill = coverageOf(font, text);
+        const int lineWidth = fill ? std::min(widestText, fill->w) : 0;
+        laid.push_back({std::move(fill),
+                        shadow || outline ? coverageOf(edge, text) : Coverage(nullptr, SDL_FreeSurface),
+                        lineWidth});
+        width = std::max(width, lineWidth);
+    }
     const int margin = outline + shadow + rounded(size / 8) + 1;
     const int lineHeight = rounded(size * lineSpacing);
     const int caps = capHeight(font);
     Page page(width + 2 * margin, lineHeight * static_cast<int>(lines.size()) + 2 * margin,
               outline ? style.outlineColor : style.color);
 
-    for (int lineTop = margin; const auto& line : lines) {
-        const int left =
-            margin + (width - std::min(width, widthOf(font, line))) * static_cast<int>(style.align) / 2;
+    for (int lineTop = margin; const Line& line : laid) {
+        const int left = margin + (width - line.width) * static_cast<int>(style.align) / 2;
         const int capsTop = lineTop + (lineHeight - caps) / 2;  // capitals sit in the middle of their line
         const int top = capsTop + caps - TTF_FontAscent(font);
         // The shadow is the outline's shape.
-        const Coverage rim = shadow || outline ? coverageOf(edge, line) : Coverage(nullptr, SDL_FreeSurface);
         if (shadow)
-            page.lay(rim, left - outline, top - outline + shadow, 0.55, [](int) { return Color::black(); });
-        if (outline) page.lay(rim, left - outline, top - outline, 1, [&](int) { return style.outlineColor; });
-        page.lay(coverageOf(font, line), left, top, 1, [&](int y) {
+            page.lay(line.rim, left - outline, top - outline + shadow, 0.55,
+                     [](int) { return Color::black(); });
+        if (outline)
+            page.lay(line.rim, left - outline, top - outline, 1, [&](int) { return style.outlineColor; });
+        page.lay(line.fill, left, top, 1, [&](int y) {
             const double share = std::clamp((y - capsTop) / std::max(1.0, 1.0 * caps), 0.0, 1.0);
             return mix(style.color, style.bottomColor.value_or(style.color), share);
         });
