@@ -1,10 +1,12 @@
 // The round and the spin. The two features are in SlotMachineFeatures.cpp.
 #include "app/machine/SlotMachineLayer.h"
 
+#include "app/layer/common/Flight.h"
 #include "app/publicdata/GameData.h"
 #include "app/publicdata/MusicPlay.h"
 #include "app/publicdata/NetManager.h"
 #include "platform/core/Runtime.h"
+#include "platform/gfx/Images.h"
 
 namespace glim {
 namespace {
@@ -24,21 +26,25 @@ bool triggers(const SpinReply& reply, const Trigger& trigger) {
     return false;
 }
 
-// So that nothing is loaded in the middle of a spin: the theme's animations, the big win's backdrop and
-// digits, which it shows at once, and the layouts that a round may open. Large pictures are decoded on other
-// threads meanwhile.
+// So that nothing is loaded in the middle of a spin: the theme's animations, the big win's backdrop, plate
+// and digits, which it shows at once, the coins that fly to the balance, and the layouts that a round may
+// open, with their countdown. Large pictures are decoded on other threads meanwhile.
 void preload(const Theme& theme) {
     for (const Json& name : gameData().getArmartureNameInfo()[theme.id - firstThemeId].items())
         Armature(name.text());
     images().get("blackbg.png");
+    images().get(theme.bigWin.scorePlate);
     images().get(theme.bigWin.digits.image);
-    // The pop-ups, and the banners of five and six of a kind.
+    images().get(flyingCoinImage);
+    images().get("countdown_dial.png");
+    // The pop-ups, and the banners of five and six of a kind. With braces, not parentheses, or the first
+    // would declare a pointer named after the layout and build nothing.
     for (const std::string* layout : {&theme.freeSpins.start.layout, &theme.freeSpins.end.layout,
                                       &theme.bonus.start.layout, &theme.bonus.end.layout}) {
-        if (!layout->empty()) Layout(*layout);
+        if (!layout->empty()) Layout{*layout};
     }
-    Layout("5kind");
-    if (theme.grid.colnum >= 6) Layout("6kind");
+    Layout{"5kind"};
+    if (theme.grid.colnum >= 6) Layout{"6kind"};
 }
 
 }  // namespace

@@ -6,10 +6,12 @@
 #include "app/theme1022/ArrowLayer.h"
 #include "app/theme1022/Descriptor.h"
 #include "app/theme1022/ElementLayer.h"
+#include "platform/gfx/Images.h"
 
 namespace glim::theme1022 {
 namespace {
 
+constexpr std::string_view coverPlate = "1022_cover_plate.png";
 constexpr Seconds beforeReSpin = 1.5s;
 constexpr Seconds beforeFreeSpinStart = 1.5s;
 constexpr int coverDepth = SlotZorder::resultLineDepth - 1;
@@ -20,6 +22,7 @@ constexpr std::size_t bonusSymbolsThatHold = 3;
 
 Machine::Machine() : SlotMachineLayer(describe()), meter_(addChild<PowerMeter>(0)) {
     meter_.setPosition({screenCenter().x - 460, screenCenter().y / 2});
+    images().get(coverPlate);  // read now, not as the first bonus symbols land
 }
 
 void Machine::onSpinStart(SpinKind) {
@@ -85,7 +88,7 @@ void Machine::cover(Cell cell) {
     const CellId id = outcome().board[cell].id;
     const Vec2 center = grid().center(cell);
     const Vec2 lift{0, id == WildId || id == BonusId ? 10 : 0};
-    addImage_.add(addChild<Sprite>(coverDepth - 1, "1022_cover_plate.png", center));
+    addImage_.add(addChild<Sprite>(coverDepth - 1, coverPlate, center));
     addImage_.add(addChild<Sprite>(coverDepth, fmt::format("{}.png", id), center + lift)).setName("cover");
 }
 

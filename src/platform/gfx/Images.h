@@ -30,6 +30,8 @@ public:
 
     // Frees the textures that nothing shows.
     void releaseUnused();
+    // How many picture files it holds.
+    std::size_t held() const { return textures_.size(); }
 
 private:
     friend class SpriteSheet;

@@ -1,6 +1,10 @@
 // The lock chain, free spins asked for one at a time, and the arrow game, against literal replies.
+#include "app/layer/play/FiveOfAKind.h"
+#include "app/machine/FeaturePopup.h"
 #include "app/publicdata/GameData.h"
+#include "app/theme1022/Descriptor.h"
 #include "platform/audio/Audio.h"
+#include "platform/gfx/Images.h"
 #include "tests/support/PlayTest.h"
 
 namespace glim::test {
@@ -248,6 +252,19 @@ TEST_F(Theme1022, TheArrowGameWaitsForItsReplyAndEndsWhenTheHitsRunOut) {
               "1:650 x 3 = 4:950");
     settle();
     EXPECT_EQ(scene().counters().shownCoins(), 200'000);
+}
+
+// What a round may open at once has its pictures read as the machine is built, not in the middle of a spin.
+TEST_F(Theme1022, ThePopUpsAndBannersOfARoundShowPicturesThatTheMachineHolds) {
+    const Theme theme = theme1022::describe();
+    const std::size_t held = images().held();
+    for (const PopupStyle* popup :
+         {&theme.freeSpins.start, &theme.freeSpins.end, &theme.bonus.start, &theme.bonus.end}) {
+        ASSERT_FALSE(popup->layout.empty());
+        FeaturePopup{*popup, 1000};
+    }
+    FiveOfAKind{FiveOfAKind::EffectType::fiveofakind};
+    EXPECT_EQ(images().held(), held);
 }
 
 }  // namespace

@@ -4,10 +4,12 @@
 
 #include "app/layer/common/CountUp.h"
 #include "app/layer/common/Flight.h"
+#include "platform/gfx/Images.h"
 
 namespace glim {
 namespace {
 
+constexpr std::string_view starImage = "xpstar.png";
 constexpr double emptyWidth = 27;
 constexpr double fullWidth = 270;
 constexpr double barHeight = 32;
@@ -37,7 +39,9 @@ int starCount(Coins totalBet) {
 ExpBar::ExpBar(Layout& hud)
     : bar_(hud.node("percent_bar")),
       percentLabel_(hud.label("percent_label")),
-      levelLabel_(hud.label("level_label")) {}
+      levelLabel_(hud.label("level_label")) {
+    images().get(starImage);  // read now, not as the first spin sends its stars
+}
 
 void ExpBar::reset(Experience now) {
     fill_.cancel();
@@ -84,7 +88,7 @@ void ExpBar::sendStars(Coins totalBet) {
     const Size screen = screenSize();
     const auto flight =
         Flight::swingingLeft({screen.width - 120, 40}, {screen.width / 2 + 150, screen.height - 25});
-    for (int i = 0; i < starCount(totalBet); ++i) fly(*this, 0, "xpstar.png", flight, 0.3s * i);
+    for (int i = 0; i < starCount(totalBet); ++i) fly(*this, 0, starImage, flight, 0.3s * i);
 }
 
 void ExpBar::showProgress() {
