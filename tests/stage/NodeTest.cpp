@@ -106,6 +106,28 @@ TEST_F(Nodes, DraggingAListCancelsThePressOnItsRowAndItSpringsBackToItsEnd) {
     EXPECT_EQ(trace, "c");
 }
 
+// A new list builds at once only the rows that show and one more; the others that are kept ready beyond the
+// window follow, one a frame, the nearest first.
+TEST_F(Nodes, ANewListBuildsTheRowsInItsWindowAtOnceAndTheRowsBeyondItOneAFrame) {
+    auto& list = scene().addChild<ScrollList>(0, Size{100, 200}, 100);
+    std::vector<std::size_t> made;
+    const auto rows = [&](std::size_t index) {
+        made.push_back(index);
+        return std::make_unique<Node>();
+    };
+    list.setRows(50, rows);
+    EXPECT_THAT(made, testing::ElementsAre(0, 1, 2, 3));
+    run(0.1s);
+    EXPECT_THAT(made, testing::ElementsAre(0, 1, 2, 3, 4));
+
+    made.clear();
+    list.scrollTo(1000);  // rows 10 to 12 show; 8 to 14 are kept
+    EXPECT_THAT(made, testing::ElementsAre(10, 11, 12, 9));
+    run(0.1s);
+    EXPECT_THAT(made, testing::ElementsAre(10, 11, 12, 9, 13, 8, 14));
+    EXPECT_EQ(list.items().size(), 7u);
+}
+
 TEST_F(Nodes, TweenStepsFollowOneAnotherAndJoinedOnesRunTogether) {
     Node& node = scene().addChild<Node>(0);
     node.tween()

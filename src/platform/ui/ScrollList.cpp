@@ -53,7 +53,8 @@ void ScrollList::arrange() {
     }
 }
 
-// A window's height of rows beyond each end is kept ready, so that a fling does not outrun them.
+// A window's height of rows beyond each end is kept ready, so that a fling does not outrun them. Those in
+// the window are built at once, the others one a frame: a new list costs, in one frame, what it shows.
 void ScrollList::buildInView() {
     if (!make_ || rowCount_ == 0) return;
     const auto rowAt = [&](double depth) {
@@ -65,11 +66,19 @@ void ScrollList::buildInView() {
         if (away) entry.second->removeFromParent();
         return away;
     });
-    for (std::size_t index = first; index <= last; ++index) {
-        if (built_.contains(index)) continue;
+    const auto build = [&](std::size_t index) {
+        if (built_.contains(index)) return false;
         Node& row = strip_.addChild(make_(index), static_cast<int>(std::min<std::size_t>(index, INT_MAX)));
         row.setAnchor({0.5, 0.5}).setPosition({size().width / 2, size().height - pitch_ * (index + 0.5)});
         built_[index] = &row;
+        return true;
+    };
+    const std::size_t top = rowAt(offset_), bottom = rowAt(offset_ + size().height);
+    for (std::size_t index = top; index <= bottom; ++index) build(index);
+    // The nearest of the others first, above and below by turns.
+    for (std::size_t step = 1; top >= first + step || bottom + step <= last; ++step) {
+        if ((top >= first + step && build(top - step)) || (bottom + step <= last && build(bottom + step)))
+            return;
     }
 }
 
