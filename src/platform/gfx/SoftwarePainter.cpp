@@ -138,10 +138,11 @@ SoftwarePainter::Box SoftwarePainter::boxOf(std::span<const Vec2> polygon) const
     return {top, bottom, left, right};
 }
 
-void SoftwarePainter::record(std::span<const Vec2> outline, decltype(Command::what) what) {
+bool SoftwarePainter::record(std::span<const Vec2> outline, decltype(Command::what) what) {
     const Box box = boxOf(outline);
-    if (box.top >= box.bottom || box.left >= box.right) return;
+    if (box.top >= box.bottom || box.left >= box.right) return false;
     commands_.push_back({clip_, box.top, box.bottom, std::move(what)});
+    return true;
 }
 
 SoftwarePainter::Stretch SoftwarePainter::keep(std::span<const Vec2> points) {
@@ -157,9 +158,12 @@ void SoftwarePainter::fill(const Rect& box, Ink ink) {
 
 void SoftwarePainter::draw(const std::shared_ptr<const Texture>& texture, const Rect& region,
                            const Transform& place, Ink ink) {
-    const Kept kept =
-        isPixelForPixel(place) ? Kept() : keptPictures_.find({texture, region, place, clip_}, bands_.size());
-    record(cornersOf(region.size, place), Draw{texture, &texture->bitmap(), region, place, ink, kept});
+    if (!record(cornersOf(region.size, place), Draw{texture, &texture->bitmap(), region, place, ink, {}}))
+        return;
+    // Only a picture that shows is looked up among those kept, or kept.
+    if (!isPixelForPixel(place))
+        std::get<Draw>(commands_.back().what).kept =
+            keptPictures_.find({texture, region, place, clip_}, bands_.size());
 }
 
 void SoftwarePainter::shade(std::span<const Vertex> triangles) {

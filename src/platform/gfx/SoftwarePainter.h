@@ -114,8 +114,8 @@ private:
         std::vector<Piece> pieces;
     };
 
-    // Writes down what is to be painted within `outline`, if any of it shows.
-    void record(std::span<const Vec2> outline, decltype(Command::what) what);
+    // Writes down what is to be painted within `outline`, if any of it shows, and says whether it did.
+    bool record(std::span<const Vec2> outline, decltype(Command::what) what);
     Stretch keep(std::span<const Vec2> points);  // in `points_`
     Box boxOf(std::span<const Vec2> polygon) const;
 
