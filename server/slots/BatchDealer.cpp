@@ -123,11 +123,12 @@ Spin BatchDealer::grantSpin(const Wish& wish, Random& random) const {
         if (wish.freeSpins && !bonusCells_.empty() && !wish.rig)
             keepBonusCells(spin.board, bonusCells_.front(), random);
         if (wish.rig) wish.rig(spin, random);
+        if (wish.win >= WinSize::big) seed(spin.board, random);
         rules.pay(spin);
         return spin;
     };
     return drawUntil(draw, [&](const Spin& spin) {
-        return fits(spin.win, wish.win) && winsBonus(spin) == wish.bonus &&
+        return fits(spin.win, wish.win) && (wish.rig || !showsEvent(spin)) && winsBonus(spin) == wish.bonus &&
                winsFreeSpins(spin) == wish.freeSpins && (!wish.spin || wish.spin(spin));
     });
 }

@@ -44,6 +44,9 @@ protected:
     virtual void annotate(const Spin&, Reply&) const {}
     /// Adds the theme's own fields to a free spin's result in the batch.
     virtual void annotateFree(const Spin&, Json& /*result*/) const {}
+    /// Whether a paid spin shows an event that chance brings, which a forced one shows only where its rig
+    /// asks for it.
+    virtual bool showsEvent(const Spin&) const { return false; }
     /// The free spins that a bonus game has won.
     virtual int freeSpinsOf(const Bonus&) const { return 0; }
 

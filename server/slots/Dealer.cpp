@@ -26,10 +26,16 @@ std::vector<Cell> Dealer::layWilds(Board& board, int count, Random& random) cons
 }
 
 void Dealer::seed(Board& board, Random& random) {
-    if (!isPlain(board[{1, 1}].symbol)) return;
+    // From a cell of the first column that a line may begin on; a tall symbol stays whole.
+    const auto spreadable = [&](Cell cell) { return isPlain(board[cell].symbol) && !board[cell].part; };
+    std::vector<Cell> sources;
+    for (int row = 1; row <= board.rows; ++row)
+        if (spreadable({1, row})) sources.push_back({1, row});
+    if (sources.empty()) return;
+    const Face face = board[random.pick(sources)];
     const int sparseness = random.between(2, 4);
     for (const Cell cell : board.cells())
-        if (isPlain(board[cell].symbol) && random.oneIn(sparseness)) board[cell] = board[{1, 1}];
+        if (spreadable(cell) && random.oneIn(sparseness)) board[cell] = face;
 }
 
 Json Dealer::describeResult(const Spin& spin, int betNum) const {

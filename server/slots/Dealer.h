@@ -54,8 +54,8 @@ protected:
     void add(Scenario scenario);
     /// Turns plain cells, chosen at random, into wilds.
     std::vector<Cell> layWilds(Board& board, int count, Random& random) const;
-    /// Spreads the first cell's plain symbol over the board's plain cells, thinly or thickly: the long lines
-    /// that chance would take many millions of draws to bring.
+    /// Spreads a plain symbol of the first column over the board's plain cells, thinly or thickly: the long
+    /// lines that chance would take many millions of draws to bring.
     static void seed(Board& board, Random& random);
     Json describeResult(const Spin& spin, int betNum) const;
     Reply spinReply(Ask ask, const Spin& spin, int betNum) const;

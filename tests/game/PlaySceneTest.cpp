@@ -66,6 +66,14 @@ TEST_F(Play, APaidSpinTakesTheBetStopsOnTheBoardAndCountsTheWin) {
     EXPECT_NEAR(timeUntil([] { return drive::find("Polyline"); }).count(), 0.5, 0.02);
     EXPECT_TRUE(scene().idle());
     EXPECT_THAT(drive::find<Polyline>()->points(), SizeIs(7));
+    // The line runs flat along the top row, through the middle of each of its cells.
+    const Json line = seen("Polyline").at(0);
+    EXPECT_EQ(line["rect"][3], 0);
+    for (int col = 1; col <= 5; ++col) {
+        const Vec2 cell = reels().symbolAt({col, 1})->screenBox().center();
+        EXPECT_NEAR(line["points"][col][0].number(), cell.x, 1) << col;
+        EXPECT_NEAR(line["points"][col][1].number(), cell.y, 1) << col;
+    }
 
     EXPECT_NEAR(timeUntil([&] { return shows("win_label", "$1,500"); }).count(), 2, 0.1);
     EXPECT_EQ(game->text("total_coins_label"), "101,050");

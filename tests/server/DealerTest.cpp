@@ -195,6 +195,49 @@ TEST_P(EachDealer, PaysWhatTheBoardShowsByChanceAndInEveryScenario) {
     }
 }
 
+// Forced deals are built, not searched for, so every scenario comes up at any seed, and quickly; and it is
+// what its name says.
+TEST_P(EachDealer, DealsEveryScenarioAtEverySeedAsItIsNamed) {
+    const auto ends = [](const std::string& name, std::string_view end) { return name.ends_with(end); };
+    for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+        Random random(seed);
+        for (const Scenario& scenario : dealer.scenarios()) {
+            const std::string& name = scenario.name;
+            SCOPED_TRACE(fmt::format("{} at seed {}", name, seed));
+            Replies replies;
+            ASSERT_NO_THROW(replies = dealer.replies(scenario.deal(random), betNum));
+            ASSERT_FALSE(replies.empty());
+            const auto shows = [&](Ask ask) { return std::ranges::count(replies, ask, &Reply::ask) > 0; };
+            // A paid spin's own win shows on its last step, a feature's on the feature's last reply.
+            const bool paid = name == "big" || name == "mega" || name == "big-level-up";
+            const Json& shown =
+                paid ? std::ranges::find(replies.rbegin(), replies.rend(), Ask::spin, &Reply::ask)->fields
+                     : replies.back().fields;
+            if (name == "lose") {
+                EXPECT_EQ(totalWin(replies), 0);
+            }
+            if (ends(name, "mega")) {
+                EXPECT_EQ(shown["bigWin"], 2);
+            }
+            if (ends(name, "with-big")) {
+                EXPECT_EQ(replies.front().fields["bigWin"], 1);
+            } else if (ends(name, "big") || ends(name, "big-level-up")) {
+                EXPECT_EQ(shown["bigWin"], 1);
+            }
+            if (name.starts_with("free")) {
+                EXPECT_TRUE(shows(Ask::freeSpins));
+            }
+            // Where the bonus symbol wins the free spins, those are its feature.
+            if (name.starts_with("bonus") && !ends(name, "with-big")) {
+                EXPECT_TRUE(shows(Ask::bonusGame) || shows(Ask::freeSpins));
+            }
+            if (name.find("level-up") != std::string::npos) {
+                EXPECT_NE(scenario.levelUp, LevelUp::no);
+            }
+        }
+    }
+}
+
 TEST_P(EachDealer, DealsTheUsualScenarios) {
     const int theme = GetParam();
     const auto lastSpin = [&](const std::string& name) {

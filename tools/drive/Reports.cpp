@@ -2,11 +2,13 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <numbers>
 
 #include "app/scenes/lobby/LevelScene.h"
+#include "platform/scene/Shapes.h"
 #include "platform/ui/Layout.h"
 #include "tools/drive/Player.h"
 
@@ -29,15 +31,34 @@ bool drawnGrey(const Node& node) {
     return false;
 }
 
+std::vector<long> describe(const Rect& box) {
+    return {std::lround(box.left()), std::lround(box.bottom()), std::lround(box.size.width),
+            std::lround(box.size.height)};
+}
+
+// A line has no size of its own: its box is that of its points, which are on the screen as its rect is.
 Json describe(const Node& node) {
-    const Rect box = node.screenBox();
-    Json json =
-        Json::object({{"class", className(node)},
-                      {"name", node.name()},
-                      {"rect", std::vector{std::lround(box.left()), std::lround(box.bottom()),
-                                           std::lround(box.size.width), std::lround(box.size.height)}},
-                      {"rotation", worldRotation(node)},
-                      {"grey", drawnGrey(node)}});
+    Rect box = node.screenBox();
+    const auto* line = dynamic_cast<const Polyline*>(&node);
+    Json points = Json::array();
+    if (line && !line->points().empty()) {
+        const Transform toScreen = node.toScreen();
+        Vec2 low = toScreen(line->points().front()), high = low;
+        for (const Vec2 point : line->points()) {
+            const Vec2 shown = toScreen(point);
+            low = {std::min(low.x, shown.x), std::min(low.y, shown.y)};
+            high = {std::max(high.x, shown.x), std::max(high.y, shown.y)};
+            points.push(std::vector{std::lround(shown.x), std::lround(shown.y)});
+        }
+        box = {low, {high.x - low.x, high.y - low.y}};
+    }
+    Json json = Json::object({{"class", className(node)},
+                              {"name", node.name()},
+                              {"rect", describe(box)},
+                              {"rotation", worldRotation(node)},
+                              {"grey", drawnGrey(node)}});
+    if (line) json.set("points", points);
+    if (const auto* bar = dynamic_cast<const ProgressBar*>(&node)) json.set("percent", bar->percent());
     if (const auto* label = dynamic_cast<const Label*>(&node)) json.set("text", label->text());
     if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) json.set("image", sprite->image().name);
     if (const auto* button = dynamic_cast<const Button*>(&node)) {

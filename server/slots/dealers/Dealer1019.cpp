@@ -14,10 +14,9 @@ public:
         offer("wheel-big", {.bonus = true, .featureWin = WinSize::big});
         offerBonusWithBig();
         offerNearMiss();
-        offerReSpins("re-spins", [](WinSize size) { return size < WinSize::big; });
-        offerReSpins("re-spins-big", [](WinSize size) { return size == WinSize::big; });
-        offerReSpins(
-            "re-spins-level-up", [](WinSize size) { return size < WinSize::big; }, LevelUp::withSpin);
+        offerReSpins("re-spins", WinSize::small);
+        offerReSpins("re-spins-big", WinSize::big);
+        offerReSpins("re-spins-level-up", WinSize::small, LevelUp::withSpin);
     }
 
     // A rush stands alone: it never comes with the wheel, and its gold leaves no room for a scatter on the
@@ -50,6 +49,8 @@ private:
         if (random.oneIn(rushOneIn_) && !reels_.completes(spin.board, rules.bonus)) fillFirstReel(spin.board);
     }
 
+    bool showsEvent(const Spin& spin) const override { return rushes(spin.board); }
+
     bool rushes(const Board& board) const {
         for (int row = 1; row <= rules.rows; ++row)
             if (board[{1, row}].symbol != potOfGold) return false;
@@ -60,8 +61,9 @@ private:
         for (int row = 1; row <= rules.rows; ++row) board[{1, row}] = {potOfGold};
     }
 
-    // Each board keeps what the last one held in place, and adds what it brings itself.
-    std::vector<Spin> reSpinsAfter(const Spin& paid, int count, Random& random) const {
+    // Each board keeps what the last one held in place, and adds what it brings itself. A `rich` one has its
+    // gold spread over it, as a big win of re-spins would otherwise take millions of draws.
+    std::vector<Spin> reSpinsAfter(const Spin& paid, int count, Random& random, bool rich = false) const {
         std::vector<Spin> spins{paid};
         for (int i = 0; i < count; ++i) {
             Spin next{reels_.spin(random)};
@@ -74,22 +76,29 @@ private:
                     next.board[cell] = {lowest_ + random.between(0, 3)};  // a re-spin wins no feature
                 }
             }
+            if (rich) seed(next.board, random);
             rules.pay(next);
             spins.push_back(std::move(next));
         }
         return spins;
     }
 
-    void offerReSpins(std::string name, std::function<bool(WinSize)> size, LevelUp levelUp = LevelUp::no) {
+    // Re-spins that win nothing at all count as small.
+    void offerReSpins(std::string name, WinSize size, LevelUp levelUp = LevelUp::no) {
         const auto deal = [this, size](Random& random) {
             const auto rush = [this](Spin& spin, Random&) { fillFirstReel(spin.board); };
-            Round round = grant({.win = {}, .rig = rush}, random);
-            round.spins = drawUntil(
-                [&] { return reSpinsAfter(round.spins.front(), reSpinCounts_.draw(random), random); },
-                [&](const std::vector<Spin>& spins) {
-                    return size(rules.sizeOf(totalWin(spins) - spins.front().win));
+            // Drawn with the paid spin, whose wilds may well decide the re-spins' win.
+            return drawUntil(
+                [&] {
+                    Round round = grant({.win = {}, .rig = rush}, random);
+                    round.spins = reSpinsAfter(round.spins.front(), reSpinCounts_.draw(random), random,
+                                               size >= WinSize::big);
+                    return round;
+                },
+                [&](const Round& round) {
+                    const int win = totalWin(round.spins) - round.spins.front().win;
+                    return std::max(rules.sizeOf(win), WinSize::small) == size;
                 });
-            return round;
         };
         add({std::move(name), deal, levelUp});
     }

@@ -89,7 +89,8 @@ private:
             Board board = reels.spin(random);
             if (bonus) reels.complete(board, rules.bonus, random);
             // Left to chance, a meter that is nearly full would take many thousands of draws.
-            if (wish.award > 3 || wish.win >= WinSize::big) seed(board, random);
+            // and so would the bonus on every reel beside a meter that awards free spins.
+            if (wish.award > 3 || (bonus && wish.award > 0) || wish.win >= WinSize::big) seed(board, random);
             return dealChain(reels, board, random);
         };
         return drawUntil(draw, [&](const Chain& chain) {

@@ -17,9 +17,11 @@ public:
         offer("energy", {.spin = [this](const Spin& spin) { return stonesOn(spin.board) > 0; }});
         offer("bonus-mega", {.bonus = true, .featureWin = WinSize::mega});
         offer("bonus-with-big", {.bonus = true, .win = WinSize::big});
-        offer("bonus-one-picture", {.bonus = true, .featureWin = {}, .game = [this](const Bonus& bonus) {
-                                        return std::ssize(bonus.picks) == fragments_[winner(bonus) - 1];
-                                    }});
+        add({"bonus-one-picture", [this](Random& random) {
+                 Round round = grant({.bonus = true, .featureWin = {}}, random);
+                 round.bonus = hunt(winners_.draw(random), true, random);
+                 return round;
+             }});
         offerTallSymbols();
         // The stones go where the wolf leaves room, as a strip seldom shows both on one reel.
         offer("bonus-and-free", {.bonus = true, .freeSpins = true, .rig = [this](Spin& spin, Random& random) {
@@ -53,12 +55,14 @@ private:
     static int winner(const Bonus& bonus) { return bonus.picks.back().value; }
 
     // Fragments come off in a shuffled order; none that would finish another picture before the winner's.
-    Bonus dealBonus(Random& random) const override {
-        const int won = winners_.draw(random);
+    Bonus dealBonus(Random& random) const override { return hunt(winners_.draw(random), false, random); }
+
+    // The winner's fragments come alone, where asked, or among the others'.
+    Bonus hunt(int won, bool alone, Random& random) const {
         std::vector<Pick> left;
         for (int picture = 1; picture <= std::ssize(fragments_); ++picture)
             for (int fragment = 1; fragment <= fragments_[picture - 1]; ++fragment)
-                left.push_back({picture, {fragment}});
+                if (!alone || picture == won) left.push_back({picture, {fragment}});
         random.shuffle(left);
 
         Bonus bonus{.win = base_ * multipliers_[won - 1]};

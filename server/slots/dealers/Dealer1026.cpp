@@ -168,10 +168,19 @@ private:
                           });
         }
         if (wish.free) {
-            round.freeSpins = drawUntil([&] { return dealFreeSpins(round.spins.front(), random); },
-                                        [&](const std::vector<Spin>& spins) {
-                                            return fits(totalWin(spins)) && raises(spins) == wish.raises;
-                                        });
+            // Left to chance, a big batch would take many thousands of draws: one of its boards is seeded.
+            const auto batch = [&] {
+                std::vector<Spin> spins = dealFreeSpins(round.spins.front(), random);
+                if (wish.featureSize >= WinSize::big) {
+                    Spin& spin = spins[random.between(0, static_cast<int>(spins.size()) - 1)];
+                    seed(spin.board, random);
+                    rules.pay(spin);
+                }
+                return spins;
+            };
+            round.freeSpins = drawUntil(batch, [&](const std::vector<Spin>& spins) {
+                return fits(totalWin(spins)) && raises(spins) == wish.raises;
+            });
         }
         charge(round, 0);
         return round;

@@ -86,6 +86,11 @@ TEST_F(Theme1026, BonusSymbolsFlyToTheBarWhichThenShowsTheServersEnergy) {
     EXPECT_EQ(shown("flyingBonus"), 2);
     settle();
     EXPECT_EQ(game->text("bonusLabel"), "37");
+    const std::vector<Json> bars = seen("ProgressBar");
+    const auto bar =
+        std::ranges::find(bars, Json("1026_bg_energy_2.png"), [](const Json& node) { return node["image"]; });
+    ASSERT_NE(bar, bars.end());
+    EXPECT_EQ((*bar)["percent"], 37) << "the bar fills as far as its number says";
 }
 
 TEST_F(Theme1026, TheBonusStartScreenClosesAndPlayGoesOnWhenTheGameNeverAnswers) {
