@@ -244,7 +244,8 @@ struct FreeSpinRules {
     std::optional<int> count;            // without one, `scatterNum`
     // By `bonusGameWay`, from 1. Another way keeps the last count, at first `count`.
     std::vector<int> countByWay;
-    // A paid spin's `scatterNum` above 0 wins them too, that many, whatever the way says.
+    // A paid spin's `scatterNum` above 0 wins them too, that many, whatever the way says; that is then the
+    // last count.
     bool scatterNumAlsoWins = false;
     // The panel counts the batch's own length once it is in, whatever the trigger said.
     bool batchLengthCounts = false;

@@ -69,6 +69,7 @@ Theme describe() {
                               .animation = {"111701_anim", "111701_anim_actve_1"},
                               .then = "111701_anim_actve_2",
                               .hideCell = 1s}}},
+        .pauses = {.nextFreeSpin = {1.5s, 0.1s}},
         .freeSpins = {.trigger = {.by = Trigger::By::bonusGameWayPresent,
                                   .autoSpins = {.atEnd = true, .atBigWinEnd = true, .restsAtZero = true},
                                   .celebration = {.symbol = BonusId,
