@@ -45,7 +45,11 @@ Task SlotMachineLayer::celebrate(Celebration style) {
     for (int done = 0; done <= style.loops; ++done) {
         const bool due =
             style.soundAfter.empty() ? done < style.loops : std::ranges::count(style.soundAfter, done) > 0;
-        if (due && !style.sound.empty()) musicPlay().playThemeSound(style.sound, style.duck);
+        if (due && !style.sound.empty()) {
+            const bool opening = done == 0 && !style.opening.empty();
+            for (const Seconds duck : opening ? style.opening : std::vector{style.duck})
+                musicPlay().playThemeSound(style.sound, duck);
+        }
         if (done < style.loops) co_await wait(lead->duration(style.animation.movement));
     }
     if (!style.lingers) floor.removeFromParent();

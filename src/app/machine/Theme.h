@@ -171,6 +171,9 @@ struct Celebration {
     std::string sound = "scatter";  // empty for none
     std::vector<int> soundAfter;    // so many loops; without any, as each loop begins
     Seconds duck = 3s;
+    // The sound's plays as it begins, all at once, each ducking the music for so long; without any, one that
+    // ducks it for `duck`.
+    std::vector<Seconds> opening;
     bool clipToReels = false;
     bool lingers = false;  // it dances on until the next spin
     bool hidesLines = true;
