@@ -68,6 +68,10 @@ Task BigWinLayer::quickStop() {
     }
     if (style_.titleLeads) sendTitleOff();
     count_.set(win_.score);
+    if (style_.haltScale) {
+        score_->stopAll();
+        score_->setScale(*style_.haltScale);
+    }
     co_await wait(0.5s);
     co_await jump();
 }

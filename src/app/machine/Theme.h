@@ -312,6 +312,7 @@ struct BigWinStyle {
     double scoreScale = 1;
     double jumpScale = 1.5;
     double landingScale = 0.8;
+    std::optional<double> haltScale;  // the score's, at once, as a touch cuts the show short
     Seconds countTime = 2s;
     // The score jumps to the win box after this time or, without one, after that many loops of the title.
     std::optional<Seconds> hold;
