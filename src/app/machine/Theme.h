@@ -313,6 +313,10 @@ struct BigWinStyle {
     double jumpScale = 1.5;
     double landingScale = 0.8;
     std::optional<double> haltScale;  // the score's, at once, as a touch cuts the show short
+    // The score fades in over this time, then runs through these scales, a second each; a touch stops it,
+    // whole.
+    Seconds scoreFadeIn{};
+    std::vector<double> scorePulse;
     Seconds countTime = 2s;
     // The score jumps to the win box after this time or, without one, after that many loops of the title.
     std::optional<Seconds> hold;
@@ -323,6 +327,7 @@ struct BigWinStyle {
     bool defersResult = false;  // the show, not the end of the spin, starts the counters
     // The score shows only once the title has appeared, and a touch sends the title off ahead of it.
     bool titleLeads = false;
+    bool haltSendsTitleOff = false;  // a touch sends the title off at once, not as the score jumps
     Color scoreTint;
     bool plainDigits = false;  // without thousands separators
     bool silent = false;
