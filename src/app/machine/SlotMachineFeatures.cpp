@@ -258,8 +258,11 @@ void SlotMachineLayer::collectMiniGameCoins() {
         counters.showResultEarned({.win = bonusPrize_.totalWin, .total = bonusPrize_.coin});
     }
     counters.piles().clearCoinPiles();
-    if (theme_.bonus.linesAfter == BonusRules::LinesAfter::shownAtOnce) lines_.showAllLines();
-    if (theme_.bonus.linesAfter == BonusRules::LinesAfter::gone) lines_.removeCurLines();
+    using enum BonusRules::LinesAfter;
+    const BonusRules::LinesAfter after = theme_.bonus.linesAfter;
+    if (after == shownAtOnce || after == standStill) lines_.showAllLines();
+    if (after == gone) lines_.removeCurLines();
+    linesStandStill_ = after == standStill;
     if (!freeSpinsTriggered() || !theme_.bonus.musicLastsUntilFreeSpins) musicPlay().playThemeMusic();
     pauseAfterRound_ = theme_.pauses.afterBonus;
 }

@@ -190,6 +190,7 @@ void SlotMachineLayer::startSpin(SpinKind kind) {
     spinStartedAt_ = scheduler().now();
     spinProps_.dismissAll();
     lines_.removeCurLines();
+    linesStandStill_ = false;
     gscene().counters().piles().clearCoinPiles();
 
     const bool free = kind == SpinKind::free;

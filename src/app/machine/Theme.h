@@ -268,7 +268,9 @@ struct FreeSpinRules {
 
 struct BonusRules {
     enum class Request { withStartPopup, withGame };
-    enum class LinesAfter { shownAtOnce, inTheirTurns, gone };  // those of the spin that won it
+    // Those of the spin that won it: all at once and then in their turns, all at once and standing still
+    // until the next spin, in their turns, or gone.
+    enum class LinesAfter { shownAtOnce, standStill, inTheirTurns, gone };
 
     Trigger trigger;
     Request request = Request::withGame;
