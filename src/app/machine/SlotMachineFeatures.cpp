@@ -198,7 +198,7 @@ Task SlotMachineLayer::presentBonus() {
         if (!rules.start.shownWithReply.empty()) start.holdFor(earlyReply, rules.start.shownWithReply);
         co_await gone(start);
     }
-    gscene().showSidePanels(false);
+    if (rules.hidesSidePanels) gscene().showSidePanels(false);
     co_await enterBonus();
     const Task reply = askEarly ? earlyReply : requestBonus();
     onBonusRequested();

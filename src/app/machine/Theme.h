@@ -286,7 +286,8 @@ struct BonusRules {
     // stay away.
     bool creditedWithFreeSpins = false;
     LinesAfter linesAfter = LinesAfter::shownAtOnce;
-    PopupStyle start;  // without a layout, the game opens straight after the celebration
+    bool hidesSidePanels = true;  // the tournament panel and the jackpot title, from the game's opening
+    PopupStyle start;             // without a layout, the game opens straight after the celebration
     PopupStyle end;
 };
 
@@ -315,6 +316,7 @@ struct BigWinStyle {
     double jumpScale = 1.5;
     double landingScale = 0.8;
     std::optional<double> haltScale;  // the score's, at once, as a touch cuts the show short
+    Seconds scoreGrowth{};            // from nothing to `scoreScale`, as the score shows
     // The score fades in over this time, then runs through these scales, a second each; a touch stops it,
     // whole.
     Seconds scoreFadeIn{};
