@@ -66,8 +66,13 @@ Task BigWinLayer::quickStop() {
         showTitle(true);
         playTitle();
     }
-    if (style_.titleLeads) sendTitleOff();
+    if (style_.titleLeads || style_.haltSendsTitleOff) sendTitleOff();
     count_.set(win_.score);
+    if (style_.haltScale || style_.scoreGrowth > 0s || style_.scoreFadeIn > 0s) {
+        score_->stopAll();
+        score_->setOpacity(255);
+        if (style_.haltScale) score_->setScale(*style_.haltScale);
+    }
     co_await wait(0.5s);
     co_await jump();
 }
@@ -103,6 +108,12 @@ void BigWinLayer::showTitle(bool halted) {
         .setScale(style_.scoreScale)
         .setTint(style_.scoreTint)
         .setPosition(scorePlace);
+    if (style_.scoreGrowth > 0s) score_->setScale(0).tween().scaleTo(style_.scoreScale, style_.scoreGrowth);
+    if (style_.scoreFadeIn > 0s) {
+        score_->setOpacity(0);
+        Tween& entrance = score_->tween().fadeIn(style_.scoreFadeIn);
+        for (const double scale : style_.scorePulse) entrance.scaleTo(scale, 1s);
+    }
     onTitle(*title_, *score_, halted);
 }
 

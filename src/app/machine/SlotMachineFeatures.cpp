@@ -45,7 +45,11 @@ Task SlotMachineLayer::celebrate(Celebration style) {
     for (int done = 0; done <= style.loops; ++done) {
         const bool due =
             style.soundAfter.empty() ? done < style.loops : std::ranges::count(style.soundAfter, done) > 0;
-        if (due && !style.sound.empty()) musicPlay().playThemeSound(style.sound, style.duck);
+        if (due && !style.sound.empty()) {
+            const bool opening = done == 0 && !style.opening.empty();
+            for (const Seconds duck : opening ? style.opening : std::vector{style.duck})
+                musicPlay().playThemeSound(style.sound, duck);
+        }
         if (done < style.loops) co_await wait(lead->duration(style.animation.movement));
     }
     if (!style.lingers) floor.removeFromParent();
@@ -194,7 +198,7 @@ Task SlotMachineLayer::presentBonus() {
         if (!rules.start.shownWithReply.empty()) start.holdFor(earlyReply, rules.start.shownWithReply);
         co_await gone(start);
     }
-    gscene().showSidePanels(false);
+    if (rules.hidesSidePanels) gscene().showSidePanels(false);
     co_await enterBonus();
     const Task reply = askEarly ? earlyReply : requestBonus();
     onBonusRequested();
@@ -254,8 +258,11 @@ void SlotMachineLayer::collectMiniGameCoins() {
         counters.showResultEarned({.win = bonusPrize_.totalWin, .total = bonusPrize_.coin});
     }
     counters.piles().clearCoinPiles();
-    if (theme_.bonus.linesAfter == BonusRules::LinesAfter::shownAtOnce) lines_.showAllLines();
-    if (theme_.bonus.linesAfter == BonusRules::LinesAfter::gone) lines_.removeCurLines();
+    using enum BonusRules::LinesAfter;
+    const BonusRules::LinesAfter after = theme_.bonus.linesAfter;
+    if (after == shownAtOnce || after == standStill) lines_.showAllLines();
+    if (after == gone) lines_.removeCurLines();
+    linesStandStill_ = after == standStill;
     if (!freeSpinsTriggered() || !theme_.bonus.musicLastsUntilFreeSpins) musicPlay().playThemeMusic();
     pauseAfterRound_ = theme_.pauses.afterBonus;
 }

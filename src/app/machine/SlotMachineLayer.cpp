@@ -190,6 +190,7 @@ void SlotMachineLayer::startSpin(SpinKind kind) {
     spinStartedAt_ = scheduler().now();
     spinProps_.dismissAll();
     lines_.removeCurLines();
+    linesStandStill_ = false;
     gscene().counters().piles().clearCoinPiles();
 
     const bool free = kind == SpinKind::free;
@@ -243,7 +244,8 @@ void SlotMachineLayer::noteTriggers() {
     const Trigger& free = theme_.freeSpins.trigger;
     bonusWon_ = triggers(reply_, bonus);
     freeSpinsWon_ = triggers(reply_, free) ? freeSpinsFor(reply_) : 0;
-    if (theme_.freeSpins.scatterNumAlsoWins && reply_.scatterNum > 0) freeSpinsWon_ = reply_.scatterNum;
+    if (theme_.freeSpins.scatterNumAlsoWins && reply_.scatterNum > 0)
+        freeSpinsWon_ = lastWayCount_ = reply_.scatterNum;
 
     const bool dropped = (bonusWon_ && bonus.bigWin == TriggerBigWin::dropped) ||
                          (freeSpinsTriggered() && free.bigWin == TriggerBigWin::dropped);

@@ -35,8 +35,10 @@ public:
     Task playRound();
     // How long an auto spin waits after the last round.
     Seconds pauseAfterRound() const { return pauseAfterRound_; }
-    // No round follows: the win lines take turns.
-    void rest() { lines_.prepareToShowLines(); }
+    // No round follows: the win lines take turns, unless a bonus game left them standing.
+    void rest() {
+        if (!std::exchange(linesStandStill_, false)) lines_.prepareToShowLines();
+    }
     // Abandons the round: whatever it has opened closes, and the reels rest.
     void resetSloter();
     // Asks again for a spin that is still unanswered.
@@ -219,6 +221,7 @@ private:
     std::optional<Coins> reSpinsWin_;
     Seconds pauseAfterRound_{};
     bool swiped_ = false;
+    bool linesStandStill_ = false;
 };
 
 }  // namespace glim

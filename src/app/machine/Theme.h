@@ -171,6 +171,9 @@ struct Celebration {
     std::string sound = "scatter";  // empty for none
     std::vector<int> soundAfter;    // so many loops; without any, as each loop begins
     Seconds duck = 3s;
+    // The sound's plays as it begins, all at once, each ducking the music for so long; without any, one that
+    // ducks it for `duck`.
+    std::vector<Seconds> opening;
     bool clipToReels = false;
     bool lingers = false;  // it dances on until the next spin
     bool hidesLines = true;
@@ -244,7 +247,8 @@ struct FreeSpinRules {
     std::optional<int> count;            // without one, `scatterNum`
     // By `bonusGameWay`, from 1. Another way keeps the last count, at first `count`.
     std::vector<int> countByWay;
-    // A paid spin's `scatterNum` above 0 wins them too, that many, whatever the way says.
+    // A paid spin's `scatterNum` above 0 wins them too, that many, whatever the way says; that is then the
+    // last count.
     bool scatterNumAlsoWins = false;
     // The panel counts the batch's own length once it is in, whatever the trigger said.
     bool batchLengthCounts = false;
@@ -264,7 +268,9 @@ struct FreeSpinRules {
 
 struct BonusRules {
     enum class Request { withStartPopup, withGame };
-    enum class LinesAfter { shownAtOnce, inTheirTurns, gone };  // those of the spin that won it
+    // Those of the spin that won it: all at once and then in their turns, all at once and standing still
+    // until the next spin, in their turns, or gone.
+    enum class LinesAfter { shownAtOnce, standStill, inTheirTurns, gone };
 
     Trigger trigger;
     Request request = Request::withGame;
@@ -280,7 +286,8 @@ struct BonusRules {
     // stay away.
     bool creditedWithFreeSpins = false;
     LinesAfter linesAfter = LinesAfter::shownAtOnce;
-    PopupStyle start;  // without a layout, the game opens straight after the celebration
+    bool hidesSidePanels = true;  // the tournament panel and the jackpot title, from the game's opening
+    PopupStyle start;             // without a layout, the game opens straight after the celebration
     PopupStyle end;
 };
 
@@ -308,6 +315,12 @@ struct BigWinStyle {
     double scoreScale = 1;
     double jumpScale = 1.5;
     double landingScale = 0.8;
+    std::optional<double> haltScale;  // the score's, at once, as a touch cuts the show short
+    Seconds scoreGrowth{};            // from nothing to `scoreScale`, as the score shows
+    // The score fades in over this time, then runs through these scales, a second each; a touch stops it,
+    // whole.
+    Seconds scoreFadeIn{};
+    std::vector<double> scorePulse;
     Seconds countTime = 2s;
     // The score jumps to the win box after this time or, without one, after that many loops of the title.
     std::optional<Seconds> hold;
@@ -318,6 +331,7 @@ struct BigWinStyle {
     bool defersResult = false;  // the show, not the end of the spin, starts the counters
     // The score shows only once the title has appeared, and a touch sends the title off ahead of it.
     bool titleLeads = false;
+    bool haltSendsTitleOff = false;  // a touch sends the title off at once, not as the score jumps
     Color scoreTint;
     bool plainDigits = false;  // without thousands separators
     bool silent = false;

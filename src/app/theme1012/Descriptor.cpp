@@ -44,6 +44,7 @@ Theme describe() {
     Celebration bonusDance = dance(BonusId, {"1012_161201_anim", "1012_161201_anim_hit"});
     bonusDance.columns = {1, 3, 5};
     bonusDance.lingers = false;
+    bonusDance.hidesLines = true;
 
     return {
         .id = CurTheme,
@@ -107,6 +108,7 @@ Theme describe() {
                               .autoSpins = {.atTrigger = true, .restsAtZero = true},
                               .celebration = bonusDance},
                   .linesAfter = BonusRules::LinesAfter::inTheirTurns,
+                  .hidesSidePanels = false,
                   .start = bonusStart,
                   .end = bonusEnd},
         .bigWin = {.animation = "1012_bigwin_anim",
@@ -122,6 +124,8 @@ Theme describe() {
                    .scoreScale = 0.8,
                    .jumpScale = 1.2,
                    .landingScale = 0.8,
+                   .haltScale = 0.8,
+                   .scoreGrowth = 0.2s,
                    .countTime = 2s,
                    .loops = 2},
     };

@@ -104,6 +104,7 @@ Theme describe() {
                    .scorePlate = "1013_score_plate.png",
                    .jumpScale = 1.3,
                    .landingScale = 1,
+                   .haltScale = 0.8,
                    .loops = 3},
     };
 }

@@ -9,7 +9,6 @@
 namespace glim::theme1017 {
 namespace {
 
-constexpr int lastWay = 4;
 const Animation fireworks{"1017_freespin_bg_effect_anim", "1017_freespin_bg_effect_anim_active"};
 constexpr const char* breathFile = "1017_freespin_effect_anim_1";
 constexpr Seconds breathStep = 0.1s;  // times the cell's number, from 1
@@ -22,11 +21,8 @@ constexpr Seconds afterMarkers = 0.3s;
 
 Machine::Machine() : SlotMachineLayer(describe()) {}
 
-// A way that this machine does not know counts as the first; the batch's own length counts in the end. The
-// free spins that the dragon breathes on turn their high symbols wild.
+// The free spins that the dragon breathes on turn their high symbols wild.
 void Machine::readReply(SpinReply& reply) {
-    if (reply.bonusGameWay && (*reply.bonusGameWay < 1 || *reply.bonusGameWay > lastWay))
-        reply.bonusGameWay = 1;
     addBoard_ = AddBoard::read(reply);
     if (reply.act == paidSpinAct) return;
     for (Outcome& spin : reply.spins) {

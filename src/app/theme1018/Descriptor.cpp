@@ -95,7 +95,10 @@ Theme describe() {
                    .backdropOpacity = 160,
                    .digits = {"1018_number_1.png", {23, 39}},
                    .scorePlace = {1 + 20 / center.x, 1 - 55 / center.y},
-                   .countTime = 3s},
+                   .scoreFadeIn = 1s,
+                   .scorePulse = {1.2, 1, 1.2, 1},
+                   .countTime = 3s,
+                   .haltSendsTitleOff = true},
     };
 }
 

@@ -33,7 +33,8 @@ Theme describe() {
     bonusDance.animation = {"161901_anim", "161901_anim_active_1", {0, -0.5}};
     Celebration scatterDance = dance;
     scatterDance.symbol = ScatterId;
-    scatterDance.animation = {"191901_anim", "191901_anim_active_1", {}};
+    scatterDance.animation = {"191901_anim", "191901_anim_active_1", {-1, -5}};
+    scatterDance.opening = {2s, 2s};
 
     return {
         .id = CurTheme,

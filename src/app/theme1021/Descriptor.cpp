@@ -23,6 +23,7 @@ Theme describe() {
     Celebration scatterDance = dance;
     scatterDance.symbol = ScatterId;
     scatterDance.animation = {"1021_192101_anim", "1021_192101_anim_active", {}};
+    scatterDance.opening = {2s, 2s};
 
     return {
         .id = CurTheme,

@@ -86,6 +86,7 @@ Theme describe() {
                               .locksButtons = true},
                   .request = BonusRules::Request::withStartPopup,
                   .creditedWithFreeSpins = true,
+                  .linesAfter = BonusRules::LinesAfter::standStill,
                   .start = bonusStart,
                   .end = bonusEnd},
         .bigWin = {.animation = "1023_bigwin_anim",

@@ -88,6 +88,7 @@ Theme describe() {
                                               .duck = 2s},
                               .locksButtons = true},
                   .request = BonusRules::Request::withStartPopup,
+                  .linesAfter = BonusRules::LinesAfter::standStill,
                   .start = bonusStart,
                   .end = bonusEnd},
         .bigWin = {.animation = "1026_bigwin_anim",

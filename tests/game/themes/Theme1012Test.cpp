@@ -1,5 +1,6 @@
 // The board refill, whose wilds orbit the middle of the reels, and the wheel of planets, against literal
 // replies.
+#include "platform/storage/Store.h"
 #include "tests/support/PlayTest.h"
 #include "tests/support/SpinReplies.h"
 
@@ -113,6 +114,52 @@ TEST_F(Theme1012, TheWheelRestsExactlyOnTheSectorOfThePrize) {
         settle();
         EXPECT_EQ(scene().counters().shownCoins(), balance + prize * bet);
     }
+}
+
+// The bonus's celebration takes the spin's lines down, and the wheel leaves the side panels standing.
+TEST_F(Theme1012, TheBonusHidesTheLinesAndLeavesTheSidePanels) {
+    store().set(JackpotDefaultBetKey, 1);
+    enterScene("MainScene");  // again, with the jackpot's title
+    game->until("the enter reply", [] { return scene().idle(); });
+    ASSERT_TRUE(drive::find("JackpotTitle"));
+    const int bet = scene().hud().bets.curBetNum();
+    answerAll({{"spin",
+                {SpinReply{.coin = balance,
+                           .board = bonusBoard,
+                           .result = R"({"winTotal":100,"spinWins":[{"winLineWay":"1_2,2_2,3_2,4_2,5_2",
+                           "winLineNum":3}]})",
+                           .fields = R"("bonusGameWay":1,)"}
+                     .text()}},
+               {"bonusGame",
+                {fmt::format(R"({{"msgid":"bonusGame","statusCode":0,"act":3,"param":{{
+                    "coin":{},"bigWin":0,"result":{{"winTotleBet":{},"winBonusAward":{{"betNum":777}}}}}}}})",
+                             balance + 777 * bet, 777 * bet)}}});
+    spin();
+    game->until(
+        "the dance", [this] { return !playing("1012_161201_anim").empty(); }, 20s);
+    EXPECT_EQ(linesDrawn(), 0);
+    tapWhenUp("start_btn");
+    game->until("spin_btn", 10s);
+    EXPECT_TRUE(drive::find("JackpotTitle"));  // shown
+    settle();
+}
+
+// The big win's score grows from nothing to 0.8 in 0.2 s; a touch stops it there at once.
+TEST_F(Theme1012, TheBigWinScoreGrowsAsItShows) {
+    answer("spin", {SpinReply{.coin = balance,
+                              .board = bonusBoard,
+                              .result = R"({"winTotal":20000,"spinWins":[{"winLineWay":"1_2,2_2,3_2,4_2,5_2",
+                              "winLineNum":3}]})",
+                              .bigWin = 1}
+                        .text()});
+    spin();
+    game->until("bigwinNum", 20s);
+    EXPECT_LT(game->node("bigwinNum").scale().x, 0.1);
+    game->wait(0.1s);
+    game->tap(screenCenter());
+    game->wait(0.05s);
+    EXPECT_EQ(game->node("bigwinNum").scale().x, 0.8);
+    settle();
 }
 
 }  // namespace

@@ -186,5 +186,27 @@ TEST_F(Theme1013, TheScattersCountIsTheNumberOfFreeSpins) {
     EXPECT_EQ(scene().counters().shownCoins(), balance + 1'200);
 }
 
+// A touch during the count drops the score to 0.8 of its size at once; it jumps 0.5 s later.
+TEST_F(Theme1013, ABigWinCutShortDropsItsScore) {
+    const std::string plainBoard =
+        R"([["101301","101302","101303","101304"],["101301","101306","101307","101308"],
+        ["101301","101302","101303","101304"],["101305","101306","101307","101308"],
+        ["101301","101302","101303","101304"]])";
+    answer("spin", {SpinReply{.board = plainBoard,
+                              .result = R"({"winTotal":20000,"spinWins":[{"winLineWay":"1_1,2_1,3_1,4_1,5_1",
+                              "winLineNum":3}]})",
+                              .bigWin = 1}
+                        .text()});
+    spin();
+    game->until("bigwinNum", 20s);
+    game->wait(0.5s);
+    EXPECT_EQ(game->node("bigwinNum").scale().x, 1);
+    game->tap(screenCenter());
+    game->wait(0.1s);
+    EXPECT_EQ(game->node("bigwinNum").scale().x, 0.8);
+    settle();
+    EXPECT_TRUE(scene().idle());
+}
+
 }  // namespace
 }  // namespace glim::test

@@ -189,10 +189,12 @@ TEST_F(Theme1017, TheDragonsBreathTurnsEveryHighSymbolWildCellByCell) {
     EXPECT_EQ(shownCoins(), 99'250);
 }
 
+// A way that the machine does not know keeps the last count, the first way's before any.
 TEST_F(Theme1017, EachWayHasItsCountAndScatterNumOrTheBatchOverrulesIt) {
-    const std::tuple<std::string, int, int> cases[] = {{R"("bonusGameWay":3,)", 15, 15},
+    const std::tuple<std::string, int, int> cases[] = {{R"("bonusGameWay":0,)", 5, 5},
+                                                       {R"("bonusGameWay":3,)", 15, 15},
                                                        {R"("bonusGameWay":2,"scatterNum":7,)", 7, 7},
-                                                       {R"("bonusGameWay":9,)", 5, 5},
+                                                       {R"("bonusGameWay":9,)", 7, 7},
                                                        {R"("bonusGameWay":4,)", 25, 4}};
     for (const auto& [fields, count, spins] : cases) {
         SCOPED_TRACE(fields);
@@ -208,6 +210,30 @@ TEST_F(Theme1017, EachWayHasItsCountAndScatterNumOrTheBatchOverrulesIt) {
         settle();
         EXPECT_EQ(shownCoins(), 99'250);
     }
+}
+
+// The next free spin follows 0.1 s after a spin without lines ends, and 1.5 s after one with lines; a spin
+// ends 0.5 s after the reels rest.
+TEST_F(Theme1017, AFreeSpinWithoutLinesIsFollowedSoonerThanOneWithLines) {
+    SpinReply free{.act = 3, .coin = 99'250};
+    for (const bool won : {false, true, false}) {
+        free.boards.push_back(board);
+        free.results.push_back(
+            won ? fmt::format(R"({{"winTotal":20,"spinWins":[{}],"changeBoard":0}})", topLine)
+                : R"({"winTotal":0,"spinWins":[],"changeBoard":0})");
+    }
+    answer("spin", {paidSpin(bonusBoard, R"("bonusGameWay":1,)", 99'250), free.text()});
+    spin();
+    untilFreeSpinsStart();
+    for (const double expected : {0.6, 2.0}) {
+        SCOPED_TRACE(expected);
+        game->until("a free spin", [this] { return reels().spinning(); });
+        untilReelsRest();
+        const Seconds rest = scheduler().now();
+        game->until("the next free spin", [this] { return reels().spinning(); });
+        EXPECT_NEAR((scheduler().now() - rest).count(), expected, 0.05);
+    }
+    settle();
 }
 
 }  // namespace

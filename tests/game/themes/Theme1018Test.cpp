@@ -200,5 +200,34 @@ TEST_F(Theme1018, TheLightsWildsGoWhenTheReelsRest) {
     }
 }
 
+// The score fades in over a second and then pulses, a second a step; a touch stops it, whole, and sends the
+// title off at once, the score jumping 0.5 s later.
+TEST_F(Theme1018, TheBigWinScoreFadesInAndPulsesUntilATouch) {
+    answer("spin",
+           {SpinReply{.coin = 99'550, .board = losingBoard, .result = topLineWin, .bigWin = 1}.text()});
+    spin();
+    game->until("bigwinNum", 20s);
+    const Node& score = game->node("bigwinNum");
+    const std::pair<double, double> expected[] = {{0, 1}, {255, 1}, {255, 1.2}};  // opacity, scale
+    for (const auto& [opacity, scale] : expected) {
+        if (&opacity != &expected[0].first) game->wait(1s);
+        EXPECT_NEAR(score.opacity(), opacity, 1);
+        EXPECT_NEAR(score.scale().x, scale, 0.01);
+    }
+    game->wait(0.5s);  // halfway back to 1
+    const Armature& title = *playing("1018_bigwin_anim").front();
+    game->tap(screenCenter());
+    game->wait(0.05s);
+    EXPECT_EQ(title.playing(), "1018_bigwin_anim_disappear");
+    const double halted = score.scale().x;
+    EXPECT_NEAR(halted, 1.1, 0.02);
+    game->wait(0.4s);
+    EXPECT_EQ(score.scale().x, halted);  // it stands until the jump
+    game->wait(0.2s);
+    EXPECT_GT(score.scale().x, halted);
+    settle();
+    EXPECT_TRUE(scene().idle());
+}
+
 }  // namespace
 }  // namespace glim::test

@@ -29,10 +29,11 @@ std::string multiplied(int addType, Coins total) {
                                 addType, total));
 }
 
-std::string bonusSpin() {
-    return R"({"msgid":"spin","statusCode":0,"act":2,"param":{"coin":100000,"exp":600,"level":1,
-        "needExp":10000,"levelAward":0,"bigWin":0,"bonusGameWay":1,"spinResult":{"winTotal":0,"spinWins":[]},
-        "board":[["102001","102002","102003","102004"],["162001_2","162001_1","102003","102004"],
+std::string bonusSpin(std::string_view result = R"({"winTotal":0,"spinWins":[]})") {
+    return fmt::format(R"({{"msgid":"spin","statusCode":0,"act":2,"param":{{"coin":100000,"exp":600,
+        "level":1,"needExp":10000,"levelAward":0,"bigWin":0,"bonusGameWay":1,"spinResult":{},"board":)",
+                       result) +
+           R"([["102001","102002","102003","102004"],["162001_2","162001_1","102003","102004"],
         ["102001","102002","102003","102004"],["102001","162001_2","162001_1","102004"],
         ["102001","102002","102003","102004"],["102001","102002","162001_2","162001_1"]]}})";
 }
@@ -214,6 +215,36 @@ TEST_F(Theme1020, ARelogInDuringTheBasketsTakesThemDown) {
     spin();
     settle();
     expectAtRest();
+}
+
+// The lines of the spin that won the bonus come back with its collection, all of them, and stand still.
+TEST_F(Theme1020, TheBonusSpinsLinesStandStillAfterItsCollection) {
+    const Coins sum = 500;
+    answerAll({{"spin", {bonusSpin(R"({"winTotal":200,"spinWins":[
+                   {"winLineWay":"1_1,2_3,3_1,4_1,5_1,6_1","winLineNum":3},
+                   {"winLineWay":"1_3,2_4,3_3,4_4,5_3,6_4","winLineNum":3}]})")}},
+               {"bonusGame",
+                {fmt::format(R"({{"msgid":"bonusGame","statusCode":0,"act":3,"param":{{"coin":{},"bigWin":0,
+                     "result":{{"winSt1":{{"awardNum":5}},"winSt2":[{{"awardNum":100}},{{"awardNum":100}},
+                     {{"awardNum":100}},{{"awardNum":100}},{{"awardNum":100}}],"awardSt2":[{{"awardNum":800}},
+                     {{"awardNum":200}},{{"awardNum":1500}}],"winTotalBet":{}}}}}}})",
+                             balance + sum * bet(), sum * bet())}}});
+    spin();
+    settle();
+    ASSERT_TRUE(scene().idle());
+    for (int look = 0; look < 4; ++look) {
+        EXPECT_EQ(linesDrawn(), 2) << look;
+        game->wait(1.5s);
+    }
+}
+
+// The start pop-up's count is drawn at its atlas's own size.
+TEST_F(Theme1020, TheFreeSpinCountStandsAtItsAtlasSize) {
+    game->force("free");
+    spin();
+    game->until("start_btn", 30s);
+    EXPECT_EQ(game->node("numlabel").scale().x, 1);
+    settle();
 }
 
 }  // namespace
