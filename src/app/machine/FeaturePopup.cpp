@@ -37,7 +37,7 @@ void showAmount(Label& label, Coins amount) {
 }
 
 FeaturePopup::FeaturePopup(const PopupStyle& style, Coins amount)
-    : Window(style.layout), silent_(style.silent), sound_(style.sound) {
+    : Window(style.layout), beforeReply_(style.beforeReply), silent_(style.silent), sound_(style.sound) {
     if (!style.slidingNode.empty()) {
         Node& backdrop = layout().node(style.slidingNode);
         const Vec2 place = backdrop.position();
@@ -58,17 +58,26 @@ FeaturePopup::FeaturePopup(const PopupStyle& style, Coins amount)
 }
 
 Task FeaturePopup::holdFor(Task request, std::string nodeName) {
-    held_ = true;
-    layout().node(nodeName).setVisible(false);
+    heldNode_ = std::move(nodeName);
+    showHeld(true);
+    if (beforeReply_ == PopupStyle::BeforeReply::pressIgnored && countdown_) countdown_->keepPressing();
     co_await waitUntil([&] { return !request.active(); });
-    held_ = false;
-    layout().node(nodeName).setVisible(true);
+    showHeld(false);
     if (pressed_) close();
+}
+
+void FeaturePopup::showHeld(bool held) {
+    held_ = held;
+    if (beforeReply_ == PopupStyle::BeforeReply::buttonDisabled) {
+        layout().button(heldNode_).setEnabled(!held);
+    } else {
+        layout().node(heldNode_).setVisible(!held);
+    }
 }
 
 void FeaturePopup::close() {
     if (held_) {
-        pressed_ = true;
+        pressed_ = beforeReply_ == PopupStyle::BeforeReply::pressWaits;
         return;
     }
     if (std::exchange(closing_, true)) return;

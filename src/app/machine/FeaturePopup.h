@@ -22,16 +22,21 @@ class FeaturePopup : public Window {
 public:
     FeaturePopup(const PopupStyle& style, Coins amount);
 
-    // Hides that node, and holds a press back, until the request has been answered.
+    // Keeps that node out of play until the request has been answered, and a press before then as the
+    // style says.
     Task holdFor(Task request, std::string nodeName);
 
 private:
     void close();
 
+    void showHeld(bool held);
+
+    const PopupStyle::BeforeReply beforeReply_;
     const bool silent_;
     const std::string sound_;
     Handle<Node> sliding_;
     Handle<PopupCountdown> countdown_;
+    std::string heldNode_;
     bool held_ = false;
     bool pressed_ = false;
     bool closing_ = false;

@@ -178,15 +178,19 @@ Task SlotMachineLayer::runBonus() {
     beginFeature(theme_.bonus.trigger, gscene().hud());
     gscene().counters().piles().hide();
     co_await celebrateBonus();
-    if (!theme_.bonus.hudStaysForStartPopup) gscene().showUI(false);
+    hideHudAt(BonusRules::Hud::Goes::withStartPopup);
     co_await presentBonus();
+    gscene().showUI(true);  // at the latest as the end pop-up goes
     if (freeSpinsFrom_ && theme_.bonus.creditedWithFreeSpins) {
         bonusWon_ = false;
-        gscene().showUI(true);
         co_return;
     }
     co_await leaveBonus();
     collectMiniGameCoins();
+}
+
+void SlotMachineLayer::hideHudAt(BonusRules::Hud::Goes moment) {
+    if (theme_.bonus.hud.goes == moment) gscene().showUI(false);
 }
 
 Task SlotMachineLayer::presentBonus() {
@@ -198,12 +202,17 @@ Task SlotMachineLayer::presentBonus() {
         if (!rules.start.shownWithReply.empty()) start.holdFor(earlyReply, rules.start.shownWithReply);
         co_await gone(start);
     }
+    hideHudAt(BonusRules::Hud::Goes::atPlay);
     if (rules.hidesSidePanels) gscene().showSidePanels(false);
     co_await enterBonus();
+    hideHudAt(BonusRules::Hud::Goes::afterEntry);
+    co_await finishEntry();
     const Task reply = askEarly ? earlyReply : requestBonus();
     onBonusRequested();
     co_await reply;
     co_await playBonusGame();
+    if (rules.hud.comesBack == BonusRules::Hud::ComesBack::atGameEnd) gscene().showUI(true);
+    co_await closeBonusGame();
     if (freeSpinsFrom_) co_return;  // the free spins that it has won are its prize
 
     const bool big = bonusPrize_.bigWin != BigWinClass::none;
@@ -250,7 +259,6 @@ void SlotMachineLayer::collectMiniGameCoins() {
     bonusWon_ = false;
     gameData().clearMissedBonus();
     gscene().hud().endAutoSpinAtZero();
-    gscene().showUI(true);
     gscene().showSidePanels(true);
     if (bonusPrize_.bigWin != BigWinClass::none) {
         counters.collect(bonusPrize_.totalWin, bonusPrize_.coin);

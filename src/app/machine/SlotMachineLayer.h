@@ -102,12 +102,17 @@ protected:
     virtual void onBonusRequested() {}
     // The start pop-up has gone, and the game is yet to be asked for: the machine makes way for it.
     virtual Task enterBonus() { return {}; }
+    // A HUD that goes after the entry has gone: the machine ends its way into the game.
+    virtual Task finishEntry() { return {}; }
     // The end pop-up has gone, and the prize is yet to be credited: the machine comes back.
     virtual Task leaveBonus() { return {}; }
     // Keeps what the game will show, and gives its total. Throws JsonError.
     virtual Coins readBonus(const Json& /*result*/) { return 0; }
     // The reply is in. Ends when the game's screen has gone.
     virtual Task playBonusGame() { return {}; }
+    // The game has ended, and a HUD that comes back at its end is back: its screen takes its leave before
+    // the big win or the end pop-up.
+    virtual Task closeBonusGame() { return {}; }
     // For what the end pop-up shows besides the total.
     virtual void fillBonusEnd(Layout&) {}
     // The prize before the bet multiplier, for an end pop-up that shows it.
@@ -188,6 +193,7 @@ private:
     Task closeFreeSpins();
     Coins balanceAfterFreeSpins() const;
     Task runBonus();
+    void hideHudAt(BonusRules::Hud::Goes moment);
     void collectMiniGameCoins();
     void endRound();
 

@@ -187,6 +187,13 @@ struct PopupStyle {
     std::optional<double> countdownDrop = 275;  // below the screen's centre; without one it waits for a tap
     int depth = 100;
     std::string shownWithReply;  // a node; with one, the pop-up stays until the reply that it waits for is in
+    // What that node and a press are before the reply.
+    enum class BeforeReply {
+        pressWaits,      // the node is hidden, and a press waits: the pop-up goes as the reply comes
+        pressIgnored,    // the node is hidden, and the countdown presses every second from 0 on, to no effect
+        buttonDisabled,  // the button stands disabled, and a countdown that runs out first only goes
+    };
+    BeforeReply beforeReply = BeforeReply::pressWaits;
     bool silent = false;
     bool plainDigits = false;  // without thousands separators
     // A bonus game's end pop-up may also show the prize before the bet multiplier, and the multiplier.
@@ -277,8 +284,23 @@ struct BonusRules {
     // Every reply decides afresh whether a bonus game is due, those of free spins too; one that a batch wins
     // follows the free spins.
     bool flagOnEveryReply = false;
-    // The HUD stays through the start pop-up, and the machine's way into the game hides it.
-    bool hudStaysForStartPopup = false;
+    // When the play scene's controls and win box make way for the game, and when they come back. Whatever
+    // the rule, they are back for the big win that the game earns.
+    struct Hud {
+        enum class Goes {
+            withStartPopup,  // as the celebration ends, or the game opens straight after it
+            atPlay,          // as the start pop-up goes
+            afterEntry,      // once `enterBonus` has made way
+            never,
+        };
+        enum class ComesBack {
+            atCollection,  // as the end pop-up goes
+            atGameEnd,     // as the game's own screen ends, before its big win or end pop-up
+        };
+        Goes goes = Goes::withStartPopup;
+        ComesBack comesBack = ComesBack::atCollection;
+    };
+    Hud hud;
     bool musicLastsUntilFreeSpins = false;  // those that the same spin has won
     bool silencesLines = false;             // the spin that wins it draws its lines without their sound
     bool showsBigWin = true;

@@ -63,7 +63,6 @@ Task Machine::playBonusGame() {
     const bool big = bonusPrize().bigWin != BigWinClass::none;
     co_await game.play();
     if (big) co_await game.bubbleAway();
-    gscene().showUI(true);
     game.removeFromParent();
 }
 

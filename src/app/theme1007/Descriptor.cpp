@@ -104,6 +104,8 @@ Theme describe() {
                                          .sound = "bonus"},
                          .locksButtons = true},
              .request = BonusRules::Request::withStartPopup,
+             .hud = {.goes = BonusRules::Hud::Goes::atPlay,
+                     .comesBack = BonusRules::Hud::ComesBack::atGameEnd},
              .linesAfter = BonusRules::LinesAfter::inTheirTurns,
              .start = {.layout = "1007_StartBonus",
                        .buttons = {"1007_ui_btn_play"},

@@ -25,14 +25,17 @@ Coins Machine::readBonus(const Json& result) {
 Task Machine::playBonusGame() {
     bats_->disFlyBird();
     auto& game = untilRoundEnd(gscene().overlay().addChild<BonusGameLayer>(SlotZorder::freeSpinDepth));
+    wheel_ = game;
     co_await game.play(award_);
+}
 
-    gscene().showUI(true);
+// Without a big win the bats take the wheel away, and it stays under them until the end pop-up.
+Task Machine::closeBonusGame() {
     if (bonusPrize().bigWin == BigWinClass::none) {
         playFlyBird();
         co_await wait(2.5s);
     }
-    game.removeFromParent();
+    dismiss(wheel_);
 }
 
 Task Machine::playFlyBird() {

@@ -15,6 +15,7 @@ private:
     Task celebrateBonus() override;
     Coins readBonus(const Json& result) override;
     Task playBonusGame() override;
+    Task closeBonusGame() override;
     void fillBonusEnd(Layout& popup) override;
 
     Bats& releaseBats(int fewest, int most);
@@ -22,6 +23,7 @@ private:
 
     WheelAward award_;
     Handle<Bats> bats_;  // those that wait behind the start pop-up
+    Handle<BonusGameLayer> wheel_;
 };
 
 }  // namespace glim::theme1007

@@ -87,6 +87,7 @@ Theme describe() {
                                               .soundAfter = {0, 1, 2, 3}},
                               .locksButtons = true},
                   .request = BonusRules::Request::withStartPopup,
+                  .hud = {.goes = BonusRules::Hud::Goes::never},
                   .linesAfter = BonusRules::LinesAfter::inTheirTurns,
                   .start = {.layout = "1008_StartBonus",
                             .buttons = {"1008_ui_btn_paly_btn"},

@@ -107,6 +107,7 @@ Theme describe() {
                               .bigWin = TriggerBigWin::shownFirst,
                               .autoSpins = {.atTrigger = true, .restsAtZero = true},
                               .celebration = bonusDance},
+                  .hud = {.goes = BonusRules::Hud::Goes::never},
                   .linesAfter = BonusRules::LinesAfter::inTheirTurns,
                   .hidesSidePanels = false,
                   .start = bonusStart,

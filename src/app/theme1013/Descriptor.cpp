@@ -94,6 +94,7 @@ Theme describe() {
                                               .animation = {"1013_161301_anim", "1013_161301_anim_actve_2"},
                                               .columns = {2, 3, 4},
                                               .duck = 2s}},
+                  .hud = {.goes = BonusRules::Hud::Goes::never},
                   .end = bonusEnd},
         .bigWin = {.animation = "1013_bigwin_anim",
                    .big = {.loop = "1013_bigwin_anim_loop_1"},

@@ -86,7 +86,7 @@ Theme describe() {
                                               .columns = {2, 3, 4},
                                               .duck = 4s}},
                   .flagOnEveryReply = true,
-                  .hudStaysForStartPopup = true,
+                  .hud = {.goes = BonusRules::Hud::Goes::afterEntry},
                   .linesAfter = BonusRules::LinesAfter::gone,
                   .start = bonusStart,
                   .end = bonusEnd},

@@ -60,14 +60,16 @@ Machine::Machine()
     for (const LinePad& pad : linePads(center)) linepads_.push_back(&addPad(*this, pad));
 }
 
-// The reels rise out of the window, and the frame grows round the pool until it fills the screen.
+// The reels rise out of the window; then the HUD goes, and the frame grows round the pool until it fills the
+// screen.
 Task Machine::enterBonus() {
     slidOut_ = true;
     gscene().counters().winbar().setWinNum(0);
     reels().moveColsUp(risesCells);
     co_await wait((grid().colnum - 1) * cellStep + risesCells * cellStep);
+}
 
-    gscene().showUI(false);
+Task Machine::finishEntry() {
     showFrame(false);
     water_shui_.tween().scaleTo(poolWaterScale, waterTurns);
     fg_out_.tween().scaleTo(poolFrameScale, frameGrows);
@@ -92,7 +94,6 @@ Task Machine::playBonusGame() {
 Task Machine::leaveBonus() {
     water_shui_.tween().scaleTo(waterScale, waterTurns);
     fg_out_.tween().scaleTo(1, frameShrinks);
-    gscene().showUI(true);
     co_await fg_.tween().scaleTo(1, frameShrinks);
 
     showFrame(true);

@@ -13,6 +13,7 @@ public:
 
 private:
     Task enterBonus() override;
+    Task finishEntry() override;
     Coins readBonus(const Json& result) override;
     Task playBonusGame() override;
     Task leaveBonus() override;

@@ -87,6 +87,7 @@ Theme describe() {
                          .autoSpins = {.atTrigger = true, .restsAtZero = true},
                          .celebration = {.symbol = BonusId, .animation = celebrationOfBonus, .duck = 2s}},
              .flagOnEveryReply = true,
+             .hud = {.goes = BonusRules::Hud::Goes::never},
              .start = bonusStart,
              .end = bonusEnd},
         .bigWin = {.animation = "1015_bigwin_anim",

@@ -85,6 +85,7 @@ Theme describe() {
                               .autoSpins = {.atTrigger = true, .restsAtZero = true},
                               .celebration = bonusDance,
                               .locksButtons = true},
+                  .hud = {.goes = BonusRules::Hud::Goes::never},
                   .start = {.layout = "1019_StartBonus", .buttons = {"1019_ui_btn_play"}},
                   .end = {.layout = "1019_FinalBonus",
                           .buttons = {"1019_ui_btn_collect", "1019_ui_btn_close"},

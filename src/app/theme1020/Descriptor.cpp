@@ -80,6 +80,7 @@ Theme describe() {
                                               .columns = {2, 4, 6},
                                               .soundAfter = {0, 1, 2},
                                               .duck = 2s}},
+                  .hud = {.goes = BonusRules::Hud::Goes::never},
                   .linesAfter = BonusRules::LinesAfter::standStill,
                   .end = bonusEnd},
         .bigWin = {.animation = "1020_bigwin_anim",

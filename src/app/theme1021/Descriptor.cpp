@@ -65,6 +65,7 @@ Theme describe() {
                               .autoSpins = {.atTrigger = true, .restsAtZero = true},
                               .celebration = bonusDance,
                               .locksButtons = true},
+                  .hud = {.goes = BonusRules::Hud::Goes::never},
                   .start = {.layout = "1021_StartBonus",
                             .buttons = {"1021_ui_btn_play"},
                             .depth = bonusDepth},

@@ -72,6 +72,7 @@ Theme describe() {
                                               .sound = "bonus",
                                               .soundAfter = {0, 2, 3}}},
                   .request = BonusRules::Request::withStartPopup,
+                  .hud = {.goes = BonusRules::Hud::Goes::never},
                   .musicLastsUntilFreeSpins = true,
                   .silencesLines = true,
                   .linesAfter = BonusRules::LinesAfter::inTheirTurns,

@@ -132,7 +132,6 @@ Task Machine::playBonusGame() {
     quivers.removeFromParent();
     co_await targets.play();
     targets.removeFromParent();
-    gscene().showUI(true);
 }
 
 void Machine::fillBonusEnd(Layout& popup) {

@@ -22,6 +22,7 @@ Theme describe() {
     PopupStyle bonusStart = popupStyle("theme1023_mgstart", {"play_btn"}, "", 275);
     bonusStart.depth = SlotZorder::bigWinDepth;
     bonusStart.shownWithReply = "btn_play";
+    bonusStart.beforeReply = PopupStyle::BeforeReply::buttonDisabled;
     bonusStart.silent = true;
     PopupStyle bonusEnd = popupStyle("theme1023_mgend", {"collect_btn", "close_btn"}, "score_label", 290);
     bonusEnd.silent = true;
@@ -85,6 +86,7 @@ Theme describe() {
                                               .duck = 2s},
                               .locksButtons = true},
                   .request = BonusRules::Request::withStartPopup,
+                  .hud = {.goes = BonusRules::Hud::Goes::never},
                   .creditedWithFreeSpins = true,
                   .linesAfter = BonusRules::LinesAfter::standStill,
                   .start = bonusStart,

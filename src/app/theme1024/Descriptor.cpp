@@ -89,6 +89,7 @@ Theme describe() {
                                               .soundAfter = {0, 1, 2},
                                               .duck = 2s}},
                   .request = BonusRules::Request::withStartPopup,
+                  .hud = {.goes = BonusRules::Hud::Goes::never},
                   .linesAfter = BonusRules::LinesAfter::inTheirTurns,
                   .start = bonusStart,
                   .end = bonusEnd},

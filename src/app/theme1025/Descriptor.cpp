@@ -79,6 +79,7 @@ Theme describe() {
                               .autoSpins = {.atTrigger = true, .restsAtZero = true},
                               .locksButtons = true},
                   .request = BonusRules::Request::withStartPopup,
+                  .hud = {.goes = BonusRules::Hud::Goes::never},
                   .linesAfter = BonusRules::LinesAfter::gone,
                   .start = bonusStart,
                   .end = bonusEnd},

@@ -16,6 +16,7 @@ Theme describe() {
     PopupStyle bonusStart = popup("theme1026_mgstart", {"play_btn"}, "");
     bonusStart.depth = SlotZorder::bigWinDepth;
     bonusStart.shownWithReply = "btn_play";
+    bonusStart.beforeReply = PopupStyle::BeforeReply::buttonDisabled;
     bonusStart.silent = true;
     PopupStyle bonusEnd = popup("theme1026_mgend", {"collect_btn", "close_btn"}, "win_label");
     bonusEnd.silent = true;
@@ -88,6 +89,7 @@ Theme describe() {
                                               .duck = 2s},
                               .locksButtons = true},
                   .request = BonusRules::Request::withStartPopup,
+                  .hud = {.goes = BonusRules::Hud::Goes::never},
                   .linesAfter = BonusRules::LinesAfter::standStill,
                   .start = bonusStart,
                   .end = bonusEnd},

@@ -148,7 +148,6 @@ Task Machine::playBonusGame() {
     co_await game.play(cards_);
     multiplier_ = game.multiplier();
     game.removeFromParent();
-    gscene().showUI(true);
 }
 
 void Machine::fillBonusEnd(Layout& popup) {

@@ -88,6 +88,21 @@ TEST_F(Theme1012, ARefillWithoutCellsEmptiesTheBoardAndFillsItAgain) {
 
 // Nine turns and the sector's angle, whichever way the last move goes; a prize that the wheel lacks stops on
 // the first sector.
+// The wheel's own; the controls beneath it have a win label and a spin button of the same names.
+const Node* onWheel(std::string_view name) {
+    const Node* wheel = drive::find("TurnbaleGame");
+    for (const Node* node : drive::shownNodes()) {
+        if (node->name() != name) continue;
+        for (const Node* up = node; up; up = up->parent())
+            if (up == wheel) return node;
+    }
+    return nullptr;
+}
+std::string wheelPrize() {
+    const Node* label = onWheel("win_label");
+    return label ? dynamic_cast<const Label&>(*label).text() : std::string();
+}
+
 TEST_F(Theme1012, TheWheelRestsExactlyOnTheSectorOfThePrize) {
     const int bet = scene().hud().bets.curBetNum();
     const std::pair<Coins, double> cases[] = {{32000, 3280}, {2500, 3320}, {8000, 3560}, {777, 3240}};
@@ -103,10 +118,13 @@ TEST_F(Theme1012, TheWheelRestsExactlyOnTheSectorOfThePrize) {
                            balance + prize * bet, prize * bet, prize)}}});
         spin();
         tapWhenUp("start_btn");
-        tapWhenUp("spin_btn");
+        game->until(
+            "the wheel", [] { return onWheel("spin_btn") != nullptr; }, 30s);
+        game->wait(0.5s);
+        game->tap(onWheel("spin_btn")->screenBox().center());
         EXPECT_EQ(requests("bonusGame").back()["param"]["betNum"], bet);
         game->until(
-            "the prize", [&] { return game->text("win_label") == atlasText(prize); }, 30s);
+            "the prize", [&] { return wheelPrize() == atlasText(prize); }, 30s);
         EXPECT_DOUBLE_EQ(game->node("disk").rotation(), angle);
         game->until("collect_btn", 10s);
         EXPECT_EQ(game->text("winlabel"), atlasText(prize * bet));

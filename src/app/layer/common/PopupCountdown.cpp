@@ -52,6 +52,10 @@ Task PopupCountdown::count(int seconds, std::function<void()> action) {
     co_await wait(0.5s);
     setVisible(false);
     action();
+    while (keepsPressing_) {
+        co_await wait(1s);
+        action();
+    }
 }
 
 PopupCountdown& addCountdown(Node& popup, std::function<void()> action, double changey, double changex,

@@ -15,11 +15,16 @@ public:
     // 1.5 s after the number has reached 0.
     PopupCountdown(std::function<void()> action, double changey, double changex = 0, int seconds = 5);
 
+    // From 0 on it presses again every second, for as long as its pop-up stays.
+    void keepPressing() { keepsPressing_ = true; }
+
     // Where the countdowns on show stand, for what must stay in sight beside them.
     static std::vector<Rect> shownBoxes();
 
 private:
     Task count(int seconds, std::function<void()> action);
+
+    bool keepsPressing_ = false;
 };
 
 // Puts a countdown above everything else on the pop-up.
