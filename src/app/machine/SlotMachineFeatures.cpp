@@ -225,10 +225,21 @@ Task SlotMachineLayer::presentBonus() {
     }
     FeaturePopup& end = openPopup(rules.end, bonusPrize_.totalWin);
     if (!rules.end.baseLabel.empty()) showAmount(end.layout().label(rules.end.baseLabel), bonusPrize_.base);
-    if (!rules.end.betLabel.empty())
-        end.layout().label(rules.end.betLabel).setText(std::to_string(gscene().hud().bets.curBetNum()));
+    if (!rules.end.betLabel.empty()) showBonusBet(end.layout().label(rules.end.betLabel), rules.end);
     fillBonusEnd(end.layout());
     co_await gone(end);
+}
+
+void SlotMachineLayer::showBonusBet(Label& label, const PopupStyle& end) const {
+    const Coins base = bonusPrize_.base;
+    const Coins bet = !end.betFromTotal ? gscene().hud().bets.curBetNum()
+                      : base > 0        ? bonusPrize_.totalWin / base
+                                        : 0;
+    if (end.groupedBet) {
+        showAmount(label, bet);
+    } else {
+        label.setText(std::to_string(bet));
+    }
 }
 
 Task SlotMachineLayer::requestBonus() {

@@ -180,6 +180,8 @@ private:
     void receiveResult(const Json& message, int act);
     void noteTriggers();
     int freeSpinsFor(const SpinReply& reply);
+    // The bet multiplier on a bonus game's end pop-up, as its style writes it.
+    void showBonusBet(Label& label, const PopupStyle& end) const;
     Task bringToRest(bool anticipates);
     Job arrangeStop();
     Seconds delaytostop() const;

@@ -199,6 +199,8 @@ struct PopupStyle {
     // A bonus game's end pop-up may also show the prize before the bet multiplier, and the multiplier.
     std::string baseLabel;
     std::string betLabel;
+    bool groupedBet = false;    // the multiplier with thousands separators, as the amounts
+    bool betFromTotal = false;  // the multiplier shown is the total divided by the prize before it
     // A node that rises from below the screen as it opens and drops away before it acts.
     std::string slidingNode;
     std::string sound;  // a theme effect as it opens and as it is pressed

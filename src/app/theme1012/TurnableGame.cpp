@@ -27,7 +27,8 @@ WheelMotion motionTo(int resultIndex) {
     return {.targetangle = target,
             .brakeangle = target - brakeDistance,
             .deceleration = 0.1,
-            .speedFloor = 0.15,
+            .speedFloor = 0.2,
+            .belowFloor = true,
             .stopFrom = 7,
             .overshoot = 0};
 }

@@ -31,6 +31,7 @@ Theme describe() {
     bonusEnd.amountLabel = "win_label";
     bonusEnd.baseLabel = "score_label";
     bonusEnd.betLabel = "timer_label";
+    bonusEnd.groupedBet = true;
 
     return {
         .id = CurTheme,

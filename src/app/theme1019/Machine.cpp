@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "app/machine/ReelView.h"
-#include "app/theme1019/BonusGameLayer.h"
 #include "app/theme1019/Descriptor.h"
 
 namespace glim::theme1019 {
@@ -87,10 +86,14 @@ Coins Machine::readBonus(const Json& result) {
     return parseAmount(result["winTotleBet"]);
 }
 
+// The wheel waits for the reply without its button.
+void Machine::onBonusRequested() {
+    wheel_ = untilRoundEnd(gscene().overlay().addChild<BonusGameLayer>(bonusDepth));
+}
+
 Task Machine::playBonusGame() {
-    auto& game = untilRoundEnd(gscene().overlay().addChild<BonusGameLayer>(bonusDepth));
-    co_await game.play(award_);
-    game.removeFromParent();
+    co_await wheel_->play(award_);
+    wheel_->removeFromParent();
 }
 
 // A rush cut short by a reset leaves no gold behind.

@@ -4,6 +4,7 @@
 
 #include "app/machine/SlotMachineLayer.h"
 #include "app/machine/WheelAward.h"
+#include "app/theme1019/BonusGameLayer.h"
 
 namespace glim::theme1019 {
 
@@ -21,6 +22,7 @@ private:
     Task onReelsAtRest() override;
     Task spinAgain() override;
     Task onLinesDrawn() override;
+    void onBonusRequested() override;
     Coins readBonus(const Json& result) override;
     Task playBonusGame() override;
     void onRoundEnd() override;
@@ -31,6 +33,7 @@ private:
     bool specialState_ = false;         // from that reply until the re-spins' total is shown
     NodeGroup addImage_;                // the gold and wilds held in place, in the order they were laid
     WheelAward award_;
+    Handle<BonusGameLayer> wheel_;  // open from the request on
 };
 
 }  // namespace glim::theme1019

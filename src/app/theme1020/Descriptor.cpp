@@ -19,6 +19,7 @@ Theme describe() {
     bonusEnd.silent = true;
     bonusEnd.baseLabel = "score_label";
     bonusEnd.betLabel = "timerlabel";
+    bonusEnd.groupedBet = true;
 
     return {
         .id = CurTheme,

@@ -22,7 +22,8 @@ WheelMotion motionTo(int sector) {
     return {.targetangle = target,
             .brakeangle = target - 1125,
             .deceleration = 0.1,
-            .speedFloor = 0.15,  // below 0.2, on the tenths that the brake steps through
+            .speedFloor = 0.2,
+            .belowFloor = true,
             .stopFrom = 0,
             .overshoot = 0};
 }

@@ -1,7 +1,6 @@
 #include "app/theme1021/Machine.h"
 
 #include "app/machine/ReelView.h"
-#include "app/theme1021/BonusGameLayer.h"
 #include "app/theme1021/Descriptor.h"
 
 namespace glim::theme1021 {
@@ -51,10 +50,14 @@ Coins Machine::readBonus(const Json& result) {
     return parseAmount(result["winTotleBet"]);
 }
 
+// The wheel waits for the reply without its button.
+void Machine::onBonusRequested() {
+    wheel_ = untilRoundEnd(gscene().overlay().addChild<BonusGameLayer>(bonusDepth));
+}
+
 Task Machine::playBonusGame() {
-    auto& game = untilRoundEnd(gscene().overlay().addChild<BonusGameLayer>(bonusDepth));
-    co_await game.play(award_);
-    game.removeFromParent();
+    co_await wheel_->play(award_);
+    wheel_->removeFromParent();
 }
 
 }  // namespace glim::theme1021

@@ -5,6 +5,7 @@
 #include "app/machine/SlotMachineLayer.h"
 #include "app/machine/Stars.h"
 #include "app/machine/WheelAward.h"
+#include "app/theme1021/BonusGameLayer.h"
 
 namespace glim::theme1021 {
 
@@ -17,11 +18,13 @@ private:
     Task onReelsAtRest() override;
     Task celebrateFreeSpins() override;
     void onLastFreeSpinShown() override;
+    void onBonusRequested() override;
     Coins readBonus(const Json& result) override;
     Task playBonusGame() override;
 
     StarExperience stars_;
     WheelAward award_;
+    Handle<BonusGameLayer> wheel_;  // open from the request on
     NodeGroup storm_;
 };
 

@@ -33,6 +33,7 @@ Theme describe() {
     bonusEnd.depth = 16;
     bonusEnd.baseLabel = "baseWin";
     bonusEnd.betLabel = "bet";
+    bonusEnd.groupedBet = true;
 
     return {
         .id = CurTheme,

@@ -21,6 +21,7 @@ WheelMotion motionTo(int segment) {
             .brakeangle = target - 1125,
             .deceleration = 0.1,
             .speedFloor = 0.2,
+            .belowFloor = true,
             .stopFrom = 0,
             .overshoot = 0};
 }

@@ -1,4 +1,5 @@
 // What holds for every machine when shows, features and rewards meet in one round.
+#include "app/machine/FeaturePopup.h"
 #include "app/publicdata/GameData.h"
 #include "app/publicdata/MusicPlay.h"
 #include "app/publicdata/NumFormatTool.h"
@@ -152,6 +153,54 @@ TEST_F(MachineRules, ARewardInTheMiddleOfARoundIsNeitherLostNorCountedTwice) {
         game->tap("share_btn");
         settle();
         expectAtRest();
+        game.reset();
+    }
+}
+
+// A bonus game's end pop-up writes a bet multiplier of 1000 or more with a separator where the theme groups
+// it like the amounts, and as plain digits where it does not. The practice server takes no bet as high, and
+// the pop-up reads the bet as it opens, so the bet is raised once the game has its reply.
+TEST_F(MachineRules, TheBonusEndWritesABigBetAsTheThemeDoes) {
+    struct Row {
+        int theme;
+        const char* scenario;
+        const char* betLabel;
+        const char* shown;
+    };
+    for (const auto& [theme, scenario, betLabel, shown] : {
+             Row{1008, "bonus", "bet", "1:500"},
+             {1009, "bonus", "betNum", "1:500"},
+             {1015, "bonus", "timer_label", "1:500"},
+             {1020, "bonus", "timerlabel", "1:500"},
+             {1021, "bonus", "bet", "1:500"},
+             {1024, "cards-5", "bet", "1:500"},
+             {1004, "bonus", "bet", "1500"},
+             {1012, "bonus", "timerlabel", "1500"},
+             {1013, "bonus", "timer_label", "1500"},
+             {1014, "bonus", "time_label", "1500"},
+         }) {
+        SCOPED_TRACE(theme);
+        TempDir fresh;
+        options.dataDir = fresh.path();
+        startIn(theme);
+        play(scenario);
+        const auto endPopup = [&] {
+            for (const Node* node = drive::find(betLabel); node; node = node->parent())
+                if (dynamic_cast<const FeaturePopup*>(node)) return true;
+            return false;
+        };
+        bool raised = false;
+        for (int i = 0; i < 400 && !endPopup(); ++i) {
+            game->wait(0.5s);
+            if (!raised && !requests("bonusGame").empty()) {
+                scene().hud().bets.setBets(1, {1500}, 0);
+                raised = true;
+            }
+            if (!endPopup()) drive::tapWhatIsAsked(*game);
+        }
+        ASSERT_TRUE(raised);
+        ASSERT_TRUE(endPopup());
+        EXPECT_EQ(game->text(betLabel), shown);
         game.reset();
     }
 }

@@ -1,5 +1,6 @@
 // The gold rush: re-spins that come with the paid spin, the gold that sticks over them, and their one credit.
 #include "tests/support/PlayTest.h"
+#include "tests/support/SpinReplies.h"
 
 namespace glim::test {
 namespace {
@@ -119,6 +120,33 @@ TEST_F(Theme1019, AnAutoRunCountsTheRushOnceAndItsStopButtonStopsAReSpin) {
     settle();
     EXPECT_EQ(requests("spin").size(), 2u);
     EXPECT_FALSE(scene().hud().autoSpinning());
+}
+
+// The end screen shows the server's total over the prize as the bet, whatever the bet was, grouped as the
+// amounts are.
+TEST_F(Theme1019, TheWheelsEndShowsTheTotalOverThePrizeAsTheBet) {
+    const Coins total = 6'000'000;
+    answerAll({{"spin",
+                {SpinReply{.coin = balance,
+                           .board = R"([["101901","101902","101903","101904"],
+        ["101905","161901","101906","101901"],["161901","101902","101903","101904"],
+        ["101905","101906","161901","101902"],["101903","101904","101905","101906"]])",
+                           .fields = R"("bonusGameWay":1,)"}
+                     .text()}},
+               {"bonusGame",
+                {fmt::format(R"({{"msgid":"bonusGame","statusCode":0,"act":3,"param":{{"coin":{},"bigWin":0,
+                    "result":{{"winTotleBet":{},"winBonusAward":{{"betNum":5000,"index":4}}}}}}}})",
+                             balance + total, total)}}});
+    spin();
+    tapWhenUp("1019_ui_btn_play");
+    tapWhenUp("1019_ui_btn_spin");
+    game->until("1019_ui_btn_collect", 20s);
+    EXPECT_NE(scene().hud().bets.curBetNum(), 1200);
+    EXPECT_EQ(game->text("baseWin"), "5:000");
+    EXPECT_EQ(game->text("bet"), "1:200");
+    EXPECT_EQ(game->text("totalWin"), "6:000:000");
+    settle();
+    EXPECT_EQ(shownCoins(), balance + total);
 }
 
 }  // namespace

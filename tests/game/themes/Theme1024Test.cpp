@@ -55,6 +55,25 @@ struct Theme1024 : PlayTest {
     double wheelAngle() { return game->node("wheel").rotation(); }
 };
 
+// The brake takes the wheel down to a tenth of a degree a frame, 7.6 degrees short of the 3000's segment, 348
+// frames after the press; the wheel creeps the rest at that speed, for 76 frames more.
+TEST_F(Theme1024, TheWheelCrawlsItsLastDegreesAtATenthOfADegreeAFrame) {
+    answerAll({{"spin", {paidSpin()}},
+               {"bonusGame",
+                {wheelReply(balance + 3000 * bet(), fmt::format(R"("freeSpinNum":0,
+        "flipCardNum":0,"winTotleBet":{})",
+                                                                3000 * bet()))}}});
+    spin();
+    tapWhenUp("1024_btn");
+    tapWhenUp("1024_ui_btn_spin");
+    int frames = 0;
+    while (wheelAngle() != 3555 && frames < 600) {
+        game->frame();
+        ++frames;
+    }
+    EXPECT_EQ(frames, 348 + 76);
+}
+
 TEST_F(Theme1024, TheWheelToTenFreeSpinsPlaysTheBatchAndCreditsItFromTheWheelsBalance) {
     answerAll({{"spin", {paidSpin(), batch(10)}}, {"bonusGame", {wheelReply(balance, R"("freeSpinNum":10,
         "flipCardNum":0,"winTotleBet":0)")}}});

@@ -1,4 +1,5 @@
-// The prize wheels of the manor and the circus, and the circus's tall clown.
+// The prize wheels of the manor and the circus, and the circus's tall clown; the rainbow's and the fairies'
+// wheel screens while their reply is on the way.
 #include <cairo.h>
 
 #include "app/layer/common/Wheel.h"
@@ -49,12 +50,66 @@ struct WheelTheme : PlayTest {
         spin();
     }
 
+    std::vector<std::string> shownImages() {
+        std::vector<std::string> images;
+        for (const Json& node : drive::execute(*game, "tree")["nodes"].items())
+            images.push_back(node["image"].text(""));
+        return images;
+    }
+
     void loseBonusReply() {
         game->server().filterReplies([](const std::string& id, const std::string& frame) {
             return id == "bonusGame" ? std::vector<std::string>() : std::vector{frame};
         });
     }
 };
+
+// The screen is built as the request goes, music and all, and waits without its spin button for the reply.
+TEST_F(WheelTheme, TheWheelScreenOpensWithTheRequestAndItsButtonWithTheReply) {
+    struct Row {
+        int theme;
+        std::string play, spin;
+        std::vector<std::string> pictures;
+        std::size_t lights;  // over the wheel
+    };
+    const Row rows[] = {
+        {1019,
+         "1019_ui_btn_play",
+         "1019_ui_btn_spin",
+         {"blackbg.png", "1019_turntable_bg.jpg", "1019_turntable_wheel_2.png", "1019_turntable_wheel_1.png",
+          "1019_turntable_win.png", "1019_turntable_wheel_3.png", "1019_turntable_wheel_4.png",
+          "1019_turntable_wheel_5.png", "1019_turntable_wheel_6.png"},
+         0},
+        {1021,
+         "1021_ui_btn_play",
+         "1021_ui_btn_spin",
+         {"blackbg.png", "1021_turntable.png", "1021_turntable_info.png", "1021_turntable_front.png"},
+         1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.theme);
+        TempDir fresh;
+        options.dataDir = fresh.path();
+        startIn(row.theme);
+        loseBonusReply();
+        triggerBonus("bonus");
+        tapWhenUp(row.play);
+        game->wait(1s);
+        ASSERT_EQ(requests("bonusGame").size(), 1u);
+        EXPECT_THAT(shownImages(), testing::IsSupersetOf(row.pictures));
+        EXPECT_EQ(audio().music(), fmt::format("{}_bonus_bj.mp3", row.theme));
+        EXPECT_FALSE(drive::find(row.spin));
+        EXPECT_EQ(playing(fmt::format("{}_turntable_anim", row.theme)).size(), row.lights);
+
+        game->server().sendRaw(fmt::format(R"({{"msgid":"bonusGame","statusCode":0,"act":3,"param":{{
+            "coin":{},"bigWin":0,"result":{{"winTotleBet":1500,"winBonusAward":{{"betNum":500,"index":3}}}}}}}}#)",
+                                           game->server().coins()));
+        tapWhenUp(row.spin, 2s);
+        settle();
+        expectAtRest();
+        game.reset();
+    }
+}
 
 struct Theme1007 : WheelTheme {
     explicit Theme1007(std::optional<Seconds> frame = {}) {

@@ -20,9 +20,13 @@ struct Stepper {
         disk.setRotation(angle);
         speed = braking ? speed - motion.deceleration : std::min(speed + speedUp, topSpeed);
         if (angle - motion.targetangle >= motion.stopFrom - slack) return true;
-        if (braking && speed <= motion.speedFloor + slack) return true;
+        if (braking && atFloor()) return true;
         braking = angle >= motion.brakeangle - topSpeed - slack;
         return false;
+    }
+
+    bool atFloor() const {
+        return motion.belowFloor ? speed < motion.speedFloor - slack : speed <= motion.speedFloor + slack;
     }
 };
 
@@ -35,7 +39,9 @@ int sectorUnderPointer(double rotation, int sectors, int atRest) {
 
 Task spinWheel(Node& disk, WheelMotion motion) {
     Stepper stepper{motion};
-    co_await waitUntil([&] { return stepper.step(disk); });
+    // Stepped once a frame from the frame after the start, as a per-frame schedule is.
+    co_await waitUntil(
+        [&, started = false]() mutable { return std::exchange(started, true) && stepper.step(disk); });
 
     const Seconds perDegree = scheduler().frameTime() / stepper.speed;
     co_await disk.tween()

@@ -10,8 +10,9 @@ struct WheelMotion {
     double targetangle = 0;
     double brakeangle = targetangle - 820.8;
     double deceleration = 0.14;
-    // The stepping ends when the brake has brought it down to this speed...
+    // The stepping ends when the brake has brought it down to this speed (or below it, where `belowFloor`)...
     double speedFloor = 1;
+    bool belowFloor = false;
     // ...or when it is this far past the target (negative: short of it).
     double stopFrom = -15;
     // It swings this far past the target, and slowly back.
