@@ -125,7 +125,7 @@ Task BigWinLayer::playTitle() {
 
 void BigWinLayer::sendTitleOff() {
     const std::string& disappear = movements().disappear;
-    if (!disappear.empty() && title_->playing() != disappear) title_->play(disappear);
+    if (!disappear.empty() && title_->playing() != disappear) titleOff_ = title_->play(disappear);
 }
 
 Task BigWinLayer::jump() {
@@ -145,6 +145,7 @@ Task BigWinLayer::jump() {
     host_.counters().winbar().playNormalWinEffect();
     score_->removeFromParent();
     landed.raise();
+    if (style_.endsWithTitle && titleOff_.active()) co_await titleOff_;
     if (style_.fadeOut > 0s) co_await tween().fadeOut(style_.fadeOut);
     removeFromParent();
 }

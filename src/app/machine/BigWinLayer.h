@@ -61,6 +61,7 @@ private:
     Handle<Node> plate_;
     CountUp count_;
     Task show_;
+    Job titleOff_;  // the title's disappear
     bool mayHalt_;
     bool begun_ = false;
 };

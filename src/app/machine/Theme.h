@@ -359,8 +359,9 @@ struct BigWinStyle {
     Color scoreTint;
     bool plainDigits = false;  // without thousands separators
     bool silent = false;
-    Seconds fadeOut{};       // once the score has landed; play goes on meanwhile
-    Seconds titleFadeOut{};  // of the title alone, as the score jumps: for a title without `disappear`
+    Seconds fadeOut{};           // once the score has landed; play goes on meanwhile
+    bool endsWithTitle = false;  // when the title's disappear ends, once the score has landed
+    Seconds titleFadeOut{};      // of the title alone, as the score jumps: for a title without `disappear`
     LocksButtons locksButtons = LocksButtons::never;
     bool pilesBeforeFreeSpins = true;  // the coins fly to the counter even when free spins follow
     bool hidesLines = false;           // until the score has landed, for a show that lies under them

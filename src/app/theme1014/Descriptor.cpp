@@ -95,6 +95,7 @@ Theme describe() {
                    .mega = {.loop = "1014_megawin_anim_hit", .disappear = "1014_megawin_anim_disappear"},
                    .digits = jarDigits,
                    .scorePlace = {1, 160 / center.y},
+                   .endsWithTitle = true,
                    .titleOffset = {0, 90 - center.y}},
         .stopPanelInFreeSpins = true,
     };

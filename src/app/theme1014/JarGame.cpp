@@ -74,6 +74,7 @@ TokenGame::TokenGame(JarOutcome outcome)
     std::vector<Node*> jars;
     for (int jar = 1; jar <= totalRounds; ++jar) jars.push_back(&layout_.node(fmt::format("jar_{}", jar)));
     board_ = &jars_.addChild<TokenBoard>(5, std::move(jars), opening);
+    board_->onPicked = [](int) { playDucked("bonus_fp"); };
     count_.set(0);
 }
 
@@ -89,7 +90,6 @@ Task TokenGame::play() {
 
 // The jar has opened: its starting value grows there, and a second later turns into what it wins.
 Task TokenGame::readCurReward(int jar, int entry) {
-    playDucked("bonus_fp");
     const JarAward& award = outcome_.winAwards[entry];
     const bool exit = award.type == WIN_EXIT;
     const Vec2 place = board_->place(jar);

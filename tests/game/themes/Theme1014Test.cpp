@@ -1,6 +1,8 @@
 // The reels rising out of the frame around the jar game and coming back before the credit, against literal
 // replies.
+#include "platform/audio/Audio.h"
 #include "tests/support/PlayTest.h"
+#include "tests/support/SpinReplies.h"
 
 namespace glim::test {
 namespace {
@@ -166,6 +168,39 @@ TEST_F(Theme1014, FreeSpinsAfterTheFirstShowTheStopPanelWithItsButtonOff) {
     EXPECT_FALSE(scene().hud().button("btn_stop").enabled());
     settle();
     EXPECT_FALSE(stopPanel());
+}
+
+// A jar sounds as it is touched, before it opens; the big win lasts until its title's disappear has ended.
+TEST_F(Theme1014, AJarSoundsAtTheTouchAndTheBigWinEndsWithItsTitle) {
+    answerJars({jar(2, 50, 150)}, 150);
+    startJars();
+    game->until("pick_1", 10s);
+    game->wait(0.5s);
+    audio().forgetPlayed();
+    game->tap("pick_1");
+    EXPECT_EQ(audio().timesPlayed("1014_bonus_fp.mp3"), 1);
+    settle();
+
+    answer("spin", {SpinReply{.coin = 250'000,
+                              .board = R"([["101401","101402","101403","101404"],["101405","101406","101407",
+                              "101408"],["101401","101402","101403","101404"],["101405","101406","101407",
+                              "101408"],["101401","101402","101403","101404"]])",
+                              .result = R"({"winTotal":20000,"spinWins":[{"winLineWay":"1_1,2_1,3_1,4_1,5_1",
+                              "winLineNum":3}]})",
+                              .bigWin = 1}
+                        .text()});
+    spin();
+    game->until(
+        "the title", [this] { return !playing("1014_bigwin_anim").empty(); }, 20s);
+    const Armature& title = *playing("1014_bigwin_anim").front();
+    game->until(
+        "the title's exit", [&] { return title.playing() == "1014_bigwin_anim_disappear"; }, 20s);
+    const Seconds exit = scheduler().now();
+    const Seconds length = title.duration("1014_bigwin_anim_disappear");
+    game->until(
+        "the show's end", [] { return !drive::find("BigWinLayer"); }, 10s);
+    EXPECT_NEAR((scheduler().now() - exit).count(), length.count(), 0.05);
+    settle();
 }
 
 }  // namespace
