@@ -78,6 +78,8 @@ struct AnticipationStyle {
     std::optional<int> firstPairUpTo;
     std::optional<int> soundAgainAt;  // the suspense starts over as the glow reaches that column
     InFreeSpins inFreeSpins = InFreeSpins::never;
+    // The re-spins on boards that a paid reply brought hold their columns back as any spin does.
+    bool inReplays = false;
     // A later run on a column that the bonus watches, while the first of its columns lacks it, is the
     // scatter's: with this, the glow moves on to the scatter's next column, from its centre.
     std::optional<Vec2> scatterGlowAhead;
