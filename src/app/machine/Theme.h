@@ -114,11 +114,19 @@ struct WinEffect {
     Animation overlay;  // over it and never clipped, as `animation`
 };
 
+// A winning symbol grows, shrinks below its size and settles back, taking these times.
+struct PulseSteps {
+    Seconds grow = 0.5s;
+    Seconds shrink = 0.5s;
+    Seconds settle = 0.5s;
+};
+
 struct WinStyle {
     Seconds cyclePeriod = 2s;
     Seconds effectDelay = 0.25s;  // from a line to its symbols' effects
     Animation frame;
-    Seconds pulseStep = 0.5s;
+    double frameHeight = 1;  // the frame's vertical stretch
+    PulseSteps pulse;
     bool clipToReels = false;  // the symbols' animations, not their frames
     std::vector<WinEffect> effects;
     bool loneLineBlinks = false;

@@ -79,6 +79,7 @@ Theme describe() {
                          .glowSkip = AnticipationStyle::Skip{.from = 4, .to = 5, .unlessScatterIn = 2}},
         .wins = {.cyclePeriod = 3.3s,
                  .frame = {"1012_public_anim", "1014_public_anim_hit"},
+                 .pulse = {1s, 1s, 1s},
                  .effects =
                      {
                          {.first = firstLowId, .last = lastDecoyId, .frame = true, .pulse = true},

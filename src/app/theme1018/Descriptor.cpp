@@ -51,7 +51,7 @@ Theme describe() {
                          .inFreeSpins = AnticipationStyle::InFreeSpins::afterFirst},
         .wins = {.cyclePeriod = 2.4s,
                  .frame = {"1018_public_anim", "hit"},
-                 .pulseStep = 0.7s,
+                 .pulse = {0.7s, 0.7s, 0.7s},
                  .clipToReels = true,
                  .effects =
                      {

@@ -41,6 +41,7 @@ Theme describe() {
                          .inFreeSpins = AnticipationStyle::InFreeSpins::afterFirst},
         .wins = {.cyclePeriod = 3.3s,
                  .frame = {"1021_single_effect", "1021_single_effect_loop"},
+                 .frameHeight = 1.1,
                  .effects = {{.first = 102101, .last = Color_Max, .animation = symbol, .frame = true},
                              {.first = WildId,
                               .animation = {"1021_112101_anim", "1021_112101_anim_active", {0, -2}}}}},

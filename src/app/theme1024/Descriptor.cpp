@@ -64,6 +64,8 @@ Theme describe() {
                          .inFreeSpins = AnticipationStyle::InFreeSpins::afterFirst},
         .wins = {.cyclePeriod = 2.4s,
                  .frame = {"1024_single_effect_anim", "1024_single_effect_loop"},
+                 .frameHeight = 1.1,
+                 .pulse = {0.7s, 0.7s, 0.7s},
                  .effects =
                      {
                          {.first = 102401, .last = 102405, .frame = true, .pulse = true},
