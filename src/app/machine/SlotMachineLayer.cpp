@@ -162,7 +162,7 @@ Task SlotMachineLayer::replay(Outcome stored) {
     replaying_ = true;
     startSpin(SpinKind::paid);
     outcome_ = std::move(stored);
-    co_await bringToRest(false);
+    co_await bringToRest(theme_.anticipation.inReplays);
     replaying_ = false;
 }
 
@@ -270,7 +270,7 @@ int SlotMachineLayer::freeSpinsFor(const SpinReply& reply) {
 
 Task SlotMachineLayer::bringToRest(bool anticipates) {
     Hud& hud = gscene().hud();
-    const bool feature = spinKind_ == SpinKind::paid && anticipates;
+    const bool feature = spinKind_ == SpinKind::paid && !replaying_ && anticipates;
     anticipation_.expect(outcome_.board,
                          !hud.autoSpinning() || (feature && theme_.anticipation.hintsInAutoSpin));
     reels_.receiveResultData(outcome_.board);

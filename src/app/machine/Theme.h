@@ -78,6 +78,8 @@ struct AnticipationStyle {
     std::optional<int> firstPairUpTo;
     std::optional<int> soundAgainAt;  // the suspense starts over as the glow reaches that column
     InFreeSpins inFreeSpins = InFreeSpins::never;
+    // The re-spins on boards that a paid reply brought hold their columns back as any spin does.
+    bool inReplays = false;
     // A later run on a column that the bonus watches, while the first of its columns lacks it, is the
     // scatter's: with this, the glow moves on to the scatter's next column, from its centre.
     std::optional<Vec2> scatterGlowAhead;
@@ -112,11 +114,19 @@ struct WinEffect {
     Animation overlay;  // over it and never clipped, as `animation`
 };
 
+// A winning symbol grows, shrinks below its size and settles back, taking these times.
+struct PulseSteps {
+    Seconds grow = 0.5s;
+    Seconds shrink = 0.5s;
+    Seconds settle = 0.5s;
+};
+
 struct WinStyle {
     Seconds cyclePeriod = 2s;
     Seconds effectDelay = 0.25s;  // from a line to its symbols' effects
     Animation frame;
-    Seconds pulseStep = 0.5s;
+    double frameHeight = 1;  // the frame's vertical stretch
+    PulseSteps pulse;
     bool clipToReels = false;  // the symbols' animations, not their frames
     std::vector<WinEffect> effects;
     bool loneLineBlinks = false;

@@ -133,8 +133,11 @@ void WinLines::showElementEffect(Cell cell) {
     if (effect->overlay)
         effects_.add(
             play(forSymbol(effect->overlay, id, cells), machine_, center, SlotZorder::wildLongDepth));
-    if (effect->frame) effects_.add(play(style_.frame, machine_, center));
-    if (effect->pulse) reels_.scaleAElement(cell, style_.pulseStep, style_.pulseStep, style_.pulseStep);
+    if (effect->frame) effects_.add(play(style_.frame, machine_, center)).setScale({1, style_.frameHeight});
+    if (effect->pulse) {
+        const PulseSteps& steps = style_.pulse;
+        reels_.scaleAElement(cell, steps.grow, steps.shrink, steps.settle);
+    }
     if (effect->hideCell > 0s) {
         hidden_.emplace_back(*symbol);
         symbol->tween().hide().wait(effect->hideCell).show();

@@ -52,7 +52,8 @@ Theme describe() {
         .anticipation = {.bonus = CheckType::allColumns,
                          .glow = {"1005_effect_three_anim", "1007_160501_anim_effect_three"},
                          .firstPairUpTo = 4,
-                         .soundAgainAt = 4},
+                         .soundAgainAt = 4,
+                         .inFreeSpins = AnticipationStyle::InFreeSpins::afterFirst},
         .wins = {.frame = frame,
                  .clipToReels = true,
                  .effects =

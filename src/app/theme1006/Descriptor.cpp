@@ -52,7 +52,8 @@ Theme describe() {
             },
         .pads = {pad(-440), pad(440)},
         .anticipation = {.bonus = CheckType::allColumns,
-                         .glow = {"1006_column_effect", "1003_column_effect_loop"}},
+                         .glow = {"1006_column_effect", "1003_column_effect_loop"},
+                         .inFreeSpins = AnticipationStyle::InFreeSpins::afterFirst},
         .wins = {.frame = {"1006_single_effect", "1006_single_effect_loop"},
                  .clipToReels = true,
                  .effects =

@@ -50,7 +50,8 @@ Theme describe() {
         .pads = {pad(-430), pad(430)},
         .anticipation = {.bonus = CheckType::columns2To4,
                          .scatter = CheckType::columns135,
-                         .glow = {"1008_column_effect", "1008_column_effect_loop"}},
+                         .glow = {"1008_column_effect", "1008_column_effect_loop"},
+                         .inFreeSpins = AnticipationStyle::InFreeSpins::afterFirst},
         .wins =
             {.frame = {"1008_single_effect", "1008_single_effect_loop"},
              .effects =

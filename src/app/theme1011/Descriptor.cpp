@@ -39,7 +39,8 @@ Theme describe() {
             },
         .pads = {pad(-433), pad(430)},
         .anticipation = {.bonus = CheckType::allColumns,
-                         .glow = {"1011_column_effect", "1011_column_effect_loop", {0, 5}}},
+                         .glow = {"1011_column_effect", "1011_column_effect_loop", {0, 5}},
+                         .inFreeSpins = AnticipationStyle::InFreeSpins::afterFirst},
         .wins =
             {.cyclePeriod = 2.5s,
              .frame = {"1011_single_effect", "1011_single_effect_loop"},

@@ -76,9 +76,11 @@ Theme describe() {
         .anticipation = {.bonus = CheckType::columns135,
                          .scatter = CheckType::columns2To4,
                          .glow = {"1012_anim_BONUS_three", "1014_anim_BONUS_three", {0, 3}},
+                         .inFreeSpins = AnticipationStyle::InFreeSpins::always,
                          .glowSkip = AnticipationStyle::Skip{.from = 4, .to = 5, .unlessScatterIn = 2}},
         .wins = {.cyclePeriod = 3.3s,
                  .frame = {"1012_public_anim", "1014_public_anim_hit"},
+                 .pulse = {1s, 1s, 1s},
                  .effects =
                      {
                          {.first = firstLowId, .last = lastDecoyId, .frame = true, .pulse = true},

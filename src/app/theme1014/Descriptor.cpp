@@ -48,6 +48,7 @@ Theme describe() {
         .anticipation = {.bonus = CheckType::columns2To4,
                          .scatter = CheckType::columns135,
                          .glow = {"1014_anim_BONUS_three", "1014_anim_BONUS_three", {0, 10}},
+                         .inFreeSpins = AnticipationStyle::InFreeSpins::afterFirst,
                          .scatterGlowAhead = Vec2{0, 3}},
         .wins = {.cyclePeriod = 2.3s,
                  .effectDelay = 0.25s,

@@ -53,6 +53,7 @@ Theme describe() {
         .anticipation = {.bonus = CheckType::columns135,
                          .scatter = CheckType::columns2To4,
                          .glow = {"1015_column_effect", "1015_column_effect_loop", {0, 10}},
+                         .inFreeSpins = AnticipationStyle::InFreeSpins::afterFirst,
                          .bonusGlowAhead = Vec2{0, 3},
                          .laterGlowOffset = Vec2{}},
         .wins = {.cyclePeriod = 2.1s,

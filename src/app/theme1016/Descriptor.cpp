@@ -55,7 +55,7 @@ Theme describe() {
                          .inFreeSpins = AnticipationStyle::InFreeSpins::afterFirst},
         .wins = {.cyclePeriod = 2.5s,
                  .frame = {"1016_public_anim", "1014_public_anim_hit"},
-                 .pulseStep = 0.6s,
+                 .pulse = {0.6s, 0.6s, 0.6s},
                  .effects =
                      {
                          {.first = firstLowId, .last = lastLowId, .frame = true, .pulse = true},

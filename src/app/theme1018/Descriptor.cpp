@@ -47,10 +47,11 @@ Theme describe() {
             },
         .pads = {pad(-455), pad(450)},
         .anticipation = {.bonus = CheckType::columns2To4,
-                         .glow = {"1018_effect_three_anim", "1007_160501_anim_effect_three"}},
+                         .glow = {"1018_effect_three_anim", "1007_160501_anim_effect_three"},
+                         .inFreeSpins = AnticipationStyle::InFreeSpins::afterFirst},
         .wins = {.cyclePeriod = 2.4s,
                  .frame = {"1018_public_anim", "hit"},
-                 .pulseStep = 0.7s,
+                 .pulse = {0.7s, 0.7s, 0.7s},
                  .clipToReels = true,
                  .effects =
                      {

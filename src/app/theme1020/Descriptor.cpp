@@ -45,7 +45,8 @@ Theme describe() {
                  pad(width - padX, "1020_bg_line_number_right.png")},
         .anticipation = {.bonus = CheckType::columns246,
                          .scatter = CheckType::columns135,
-                         .glow = {"1020_column_effect", "1020_column_effect_loop", {0, 3}}},
+                         .glow = {"1020_column_effect", "1020_column_effect_loop", {0, 3}},
+                         .inFreeSpins = AnticipationStyle::InFreeSpins::always},
         .wins = {.frame = {"1020_single_effect_anim", "1020_single_effect_loop"},
                  .effects =
                      {

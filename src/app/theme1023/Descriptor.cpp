@@ -55,11 +55,13 @@ Theme describe() {
                          .glow = {"1023_column_effect", "1023_column_effect_loop", {0, 3}},
                          .hintsInAutoSpin = false,
                          .firstPairUpTo = 3,
-                         .soundAgainAt = 3},
+                         .soundAgainAt = 3,
+                         .inFreeSpins = AnticipationStyle::InFreeSpins::always,
+                         .inReplays = true},
         .wins = {.cyclePeriod = 2.3s,
                  .effectDelay = 0.3s,
                  .frame = {"1023_single_effect", "1023_single_effect_loop"},
-                 .pulseStep = 0.7s,
+                 .pulse = {0.7s, 0.7s, 0.6s},
                  .effects =
                      {
                          {.first = 102301, .last = 102308, .frame = true, .pulse = true},

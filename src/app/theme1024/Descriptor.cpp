@@ -61,9 +61,12 @@ Theme describe() {
             },
         .pads = {pad(-250, "1024_bg_line_number_1.png", 2), pad(450, "1024_bg_line_number_2.png", -7)},
         .anticipation = {.bonus = CheckType::columns2To4,
-                         .glow = {"1024_column_effect_anim", "1024_column_effect_loop"}},
+                         .glow = {"1024_column_effect_anim", "1024_column_effect_loop"},
+                         .inFreeSpins = AnticipationStyle::InFreeSpins::afterFirst},
         .wins = {.cyclePeriod = 2.4s,
                  .frame = {"1024_single_effect_anim", "1024_single_effect_loop"},
+                 .frameHeight = 1.1,
+                 .pulse = {0.7s, 0.7s, 0.7s},
                  .effects =
                      {
                          {.first = 102401, .last = 102405, .frame = true, .pulse = true},

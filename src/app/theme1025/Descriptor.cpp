@@ -24,6 +24,7 @@ Theme describe() {
     const WinStyle wins{
         .cyclePeriod = 3.3s,
         .frame = {"1025_public_anim", "1025_public_anim"},
+        .frameHeight = 1.1,
         .clipToReels = true,
         .effects = {{.first = 102501,
                      .last = 102506,

@@ -52,6 +52,7 @@ Theme describe() {
         .wins = {.cyclePeriod = 2.3s,
                  .effectDelay = 0.3s,
                  .frame = {"1026_single_effect_anim", "1026_single_effect_loop"},
+                 .pulse = {0.7s, 0.7s, 0.6s},
                  .effects =
                      {
                          {.first = 102601, .last = 102607, .frame = true, .pulse = true},

@@ -4,6 +4,7 @@
 #include "app/publicdata/MusicPlay.h"
 #include "app/publicdata/NumFormatTool.h"
 #include "tests/support/PlayTest.h"
+#include "tests/support/SpinReplies.h"
 
 namespace glim::test {
 namespace {
@@ -267,8 +268,97 @@ INSTANTIATE_TEST_SUITE_P(
                      R"([["161601_2","161601_1","101601","101602"],["101601","101602","101603","101604"],
                          ["101601","161601_2","161601_1","101603"],["101601","101602","101603","101604"],
                          ["101605","101606","101607","101608"]])",
-                     R"("bonusGameWay":1)", 2}),
+                     R"("bonusGameWay":1)", 2},
+        // Their batch's reply keeps the run, as the spins replayed from it do.
+        Anticipation{1012, 4,
+                     R"([["101201","101202","101203","101204"],["191201","101205","101206","101207"],
+                         ["101201","191201","101203","101204"],["101205","101206","101207","101208"],
+                         ["101201","101202","101203","101204"]])",
+                     R"("scatterNum":3)", 3},
+        Anticipation{1020, 4,
+                     R"([["192001","102001","102002","102003"],["102004","102005","102006","102007"],
+                         ["102001","192001","102002","102003"],["102004","102005","102006","102007"],
+                         ["102001","102002","102003","102004"],["102005","102006","102007","102008"]])",
+                     R"("scatterNum":3)", 3},
+        // Only the spins replayed from the batch keep it.
+        Anticipation{1021, 4,
+                     R"([["192101","102101","102102"],["102103","102104","102105"],
+                         ["102101","192101","102102"],["102103","102104","102105"],
+                         ["102101","102102","102103"]])",
+                     R"("scatterNum":3)", 2}),
     [](const testing::TestParamInfo<Anticipation>& info) { return std::to_string(info.param.theme); });
+
+struct Pulse {
+    int theme;
+    CellId symbol;                 // a plain one, on a line of three along the top row
+    Seconds grow, shrink, settle;  // none where the symbol does not pulse
+    const char* frame;
+    double frameHeight;
+
+    friend void PrintTo(const Pulse& test, std::ostream* out) { *out << test.theme; }
+};
+
+struct WinPulse : PlayTest, testing::WithParamInterface<Pulse> {
+    // A win along the top row of a board of nothing but that symbol.
+    std::string winningReply(CellId symbol) {
+        const ReelGrid& grid = reels().grid();
+        std::vector<std::string> column(grid.rownum, fmt::format(R"("{}")", symbol));
+        std::vector<std::string> board(grid.colnum, fmt::format("[{}]", fmt::join(column, ",")));
+        std::vector<std::string> way;
+        for (int col = 1; col <= grid.colnum; ++col) way.push_back(fmt::format("{}_1", col));
+        return SpinReply{
+            .board = fmt::format("[{}]", fmt::join(board, ",")),
+            .result = fmt::format(R"({{"winTotal":100,"spinWins":[{{"winLineWay":"{}","winLineNum":3}}]}})",
+                                  fmt::join(way, ","))}
+            .text();
+    }
+};
+
+// The symbol's scale, frame by frame from the moment that its line's effects show, until it has grown, shrunk
+// below its size and settled back.
+TEST_P(WinPulse, FollowsTheTheme) {
+    const Pulse& test = GetParam();
+    startIn(test.theme);
+    answer("spin", {winningReply(test.symbol)});
+    spin();
+    untilReelsRest();
+    game->until(
+        "the light frame", [&] { return !playing(test.frame).empty(); }, 10s);
+    for (const Armature* frame : playing(test.frame)) EXPECT_EQ(frame->scale(), (Vec2{1, test.frameHeight}));
+
+    const Node& symbol = *reels().symbolAt({1, 1});
+    std::vector<double> scales{symbol.scale().y};
+    const auto settled = [&] { return scales.back() == 1 && std::ranges::min(scales) < 1; };
+    for (Seconds waited{}; waited < 4s && !settled(); waited += game->frameLength()) {
+        game->frame();
+        scales.push_back(symbol.scale().y);
+    }
+    if (test.grow == 0s) {
+        EXPECT_EQ(std::ranges::max(scales), 1) << "no pulse";
+        return;
+    }
+    ASSERT_TRUE(settled());
+    const auto at = [&](auto found) { return std::distance(scales.begin(), found) * game->frameLength(); };
+    const Seconds peak = at(std::ranges::max_element(scales));
+    const Seconds trough = at(std::ranges::min_element(scales));
+    const Seconds end = at(scales.end() - 1);
+    constexpr double frames = 2.5 / 60;
+    EXPECT_NEAR(peak.count(), test.grow.count(), frames);
+    EXPECT_NEAR((trough - peak).count(), test.shrink.count(), frames);
+    EXPECT_NEAR((end - trough).count(), test.settle.count(), frames);
+    EXPECT_GT(scales.end()[-2], 0.999) << "it settles by itself, before the line's next turn puts it back";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Themes, WinPulse,
+    testing::Values(Pulse{1001, 100101, 0.5s, 0.5s, 0.5s, "normal_effect", 1},
+                    Pulse{1012, 101201, 1s, 1s, 1s, "1012_public_anim", 1},
+                    Pulse{1023, 102301, 0.7s, 0.7s, 0.6s, "1023_single_effect", 1},
+                    Pulse{1026, 102601, 0.7s, 0.7s, 0.6s, "1026_single_effect_anim", 1},
+                    Pulse{1024, 102401, 0.7s, 0.7s, 0.7s, "1024_single_effect_anim", 1.1},
+                    Pulse{1021, 102101, 0s, 0s, 0s, "1021_single_effect", 1.1},
+                    Pulse{1025, 102501, 0s, 0s, 0s, "1025_public_anim", 1.1}),
+    [](const testing::TestParamInfo<Pulse>& info) { return std::to_string(info.param.theme); });
 
 }  // namespace
 }  // namespace glim::test

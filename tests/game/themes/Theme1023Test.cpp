@@ -218,6 +218,42 @@ TEST_F(Theme1023, TheTokensAndTheMultiplierPickShowTheDealtBonusAndPayAtCollecti
     EXPECT_TRUE(scene().idle());
 }
 
+// Bells of the bonus in columns 3 and 4, so that the last column is the one to hold back.
+const std::string bellsAhead =
+    R"([["102301","102302","102303","102304"],["102305","102306","102307","102308"],
+    ["162301","102302","102303","102304"],["102305","162301","102307","102308"],
+    ["102301","102302","102303","102304"]])";
+
+// The re-spins and the free spins hold the last column back for a third bell as any spin would, though the
+// paid spin of the re-spins wins no bonus.
+TEST_F(Theme1023, ExtraBoardsAndFreeSpinsHoldTheReelForTheBonus) {
+    const auto batchAsked = [this] {
+        return std::ranges::any_of(requests("spin"), [](const Json& request) { return request["act"] == 4; });
+    };
+    std::vector<int> paid, free;  // the columns held back
+    Owner listener;
+    reels().bonusThree.listen(listener, [&](int col) { (batchAsked() ? free : paid).push_back(col); });
+    const std::string extra = fmt::format("[{0},{0},{0}]", bellsAhead);
+    answer("spin", {SpinReply{.coin = balance - bet(),
+                              .board = paidBoard,
+                              .fields = fmt::format(R"("addBoards":{},)", extra)}
+                        .text()});
+    spin();
+    settle();
+    EXPECT_EQ(paid, (std::vector{5, 5, 5})) << "one on each extra board";
+
+    const std::string batch = SpinReply{.act = 4, .boards = {bellsAhead, bellsAhead, bellsAhead}}.text();
+    game->server().filterReplies([batch](const std::string& id, const std::string& frame) {
+        const bool isBatch = id == "spin" && frame.find(R"("act":4)") != std::string::npos;
+        return std::vector{isBatch ? batch : frame};
+    });
+    game->force("free");
+    spin();
+    settle();
+    EXPECT_EQ(requests("bonusGame").size(), 1u);
+    EXPECT_EQ(free, (std::vector{5, 5, 5})) << "one on each free spin";
+}
+
 // A bonus that ends in free spins is one spin of an auto run, counted once: a run of two that meets one still
 // plays two paid spins, and ends after the second.
 TEST_F(Theme1023, AnAutoRunCountsABonusThatEndsInFreeSpinsOnce) {
