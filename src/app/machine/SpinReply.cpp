@@ -24,11 +24,12 @@ Experience parseExperience(const Json& param) {
 }
 
 std::vector<Cell> parseCells(const Json& list, const Board& board) {
-    auto cells = list.map([](const Json& pos) {
-        return Cell{pos["posCol"].integer(), pos["posRow"].integer()};
-    });
-    std::erase_if(cells, [&](Cell cell) { return !board.contains(cell); });
-    return cells;
+    return parsePlaces(
+        list, board.columns() * board.rows(),
+        [](const Json& pos) {
+            return Cell{pos["posCol"].integer(), pos["posRow"].integer()};
+        },
+        [&](Cell cell) { return board.contains(cell); });
 }
 
 std::vector<WinLine> WinLine::parseAll(const Json& list, const Board& board) {

@@ -1,8 +1,10 @@
 // The server's answer to a spin, read once at the edge. Every parse throws JsonError.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #include "app/layer/play/ExpBar.h"
@@ -19,7 +21,20 @@ BigWinClass parseBigWin(const Json& json);
 Coins parseAmount(const Json& json);
 // From the fields `level`, `exp` and `needExp`.
 Experience parseExperience(const Json& param);
-// A list of {posCol, posRow}. Places off the board are left out.
+// The places that a list names, in its order, each once and only those that `on` takes; so never more than
+// `count`, the number of places that there are, however long the list. Throws JsonError.
+template <class Read, class On>
+auto parsePlaces(const Json& list, int count, Read read, On on) {
+    std::vector<std::invoke_result_t<Read, const Json&>> places;
+    for (const Json& entry : list.items()) {
+        if (std::ssize(places) >= count) break;
+        const auto place = read(entry);
+        if (on(place) && std::ranges::find(places, place) == places.end()) places.push_back(place);
+    }
+    return places;
+}
+
+// A list of {posCol, posRow}: the cells of the board that it names, each once.
 std::vector<Cell> parseCells(const Json& list, const Board& board);
 
 struct WinLine {

@@ -34,6 +34,15 @@ Cell topOfSymbol(const SlotReelWidget& reels, Cell cell) {
     return cell;
 }
 
+// A symbol of one cell plays on its cell, also where the reels draw a column wholly of it as one picture.
+Vec2 effectCenter(const SlotReelWidget& reels, const Board& board, Cell cell) {
+    const Vec2 whole = symbolCenter(reels, cell);
+    const ReelGrid& grid = reels.grid();
+    const bool columnPicture = board[cell].part == 0 && grid.rownum > 1 &&
+                               reels.symbolAt({cell.col, 1}) == reels.symbolAt({cell.col, grid.rownum});
+    return columnPicture ? whole + grid.center(cell) - grid.columnCenter(cell.col) : whole;
+}
+
 }  // namespace
 
 WinLines::WinLines(Node& machine, SlotReelWidget& reels, const WinStyle& style)
@@ -114,7 +123,7 @@ void WinLines::showElementEffect(Cell cell) {
     const Cell top = topOfSymbol(reels_, cell);
     const int cells = effect->byHeight ? std::max(1, outcome_.board[top].part) : 1;
     const Vec2 center = effect->byHeight ? grid.center(top) - Vec2{0, (cells - 1) * grid.cell.height / 2}
-                                         : symbolCenter(reels_, cell);
+                                         : effectCenter(reels_, outcome_.board, cell);
     if (effect->animation) {
         Rect window = style_.clipToReels ? grid.window() : Rect{{}, screenSize()};
         if (effect->clip) {

@@ -98,8 +98,8 @@ Task Machine::leaveBonus() {
 
     showFrame(true);
     reels().moveColsUp(-risesCells);
-    slidOut_ = false;
     co_await wait((grid().colnum - 1) * cellStep + (risesCells - 1) * cellStep);
+    slidOut_ = false;
 }
 
 void Machine::showFrame(bool shown) {
@@ -107,14 +107,14 @@ void Machine::showFrame(bool shown) {
     for (Node* pad : linepads_) pad->setVisible(shown);
 }
 
-// A round that is abandoned on the way leaves the machine as it was built.
+// A round that is abandoned on the way, wherever a slide stood, leaves the machine as it was built; the reset
+// has already put the reels back in their window.
 void Machine::onRoundEnd() {
     if (!std::exchange(slidOut_, false)) return;
     for (Node* node :
          {static_cast<Node*>(&fg_), static_cast<Node*>(&fg_out_), static_cast<Node*>(&water_shui_)})
         node->stopAll();
     restoreLook();
-    reels().moveColsUp(-risesCells);
 }
 
 void Machine::restoreLook() {

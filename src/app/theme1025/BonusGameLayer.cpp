@@ -50,8 +50,17 @@ HuntResult HuntResult::parse(const Json& result) {
     HuntResult hunt{.winTotleBet = parseAmount(result["winTotleBet"]),
                     .winPicType = result["winPicType"].integer()};
     if (hunt.winPicType < 1 || hunt.winPicType > pictureCount) throw JsonError("no such picture wins");
-    for (const Json& pick : result["choosePics"].items())
-        hunt.choosePics.push_back({pick["picType"].integer(), pick["picPos"].integer()});
+    int slabs = 0;
+    for (int picture = 1; picture <= pictureCount; ++picture) slabs += pictureKind(picture).fragments;
+    hunt.choosePics = parsePlaces(
+        result["choosePics"], slabs,
+        [](const Json& pick) {
+            return PicturePick{pick["picType"].integer(), pick["picPos"].integer()};
+        },
+        [](PicturePick pick) {
+            return pick.picType >= 1 && pick.picType <= pictureCount && pick.picPos >= 1 &&
+                   pick.picPos <= pictureKind(pick.picType).fragments;
+        });
     return hunt;
 }
 
@@ -140,13 +149,9 @@ Task BonusGameLayer::shoot(int launcher, PicturePick pick) {
     Armature& blaster = addChild<Armature>(launcherDepth + 1, "1025_game_menu", start);
     co_await blaster.play("1025_menu_1");
 
-    Vec2 target = start;
-    if (pick.picType >= 1 && pick.picType <= pictureCount) {
-        const PictureKind& kind = pictureKind(pick.picType);
-        const int fragment = std::clamp(pick.picPos, 1, kind.fragments);
-        target =
-            frameCorner(pick.picType) + Vec2{frameSize_.width / 2, kind.shotOffsets[fragment - 1] + shotLift};
-    }
+    const Vec2 target =
+        frameCorner(pick.picType) +
+        Vec2{frameSize_.width / 2, pictureKind(pick.picType).shotOffsets[pick.picPos - 1] + shotLift};
     Armature& shot = addChild<Armature>(shotDepth, "1025_game_fly_effct_anim", start);
     shot.play("1025_game_fly");
     co_await shot.tween().moveTo(target, flight);
@@ -155,12 +160,8 @@ Task BonusGameLayer::shoot(int launcher, PicturePick pick) {
     blaster.play("1025_menu_2");
 }
 
-// A pick that names no slab still left, or none at all, takes nothing off.
 void BonusGameLayer::removeFragment(PicturePick pick) {
-    if (pick.picType < 1 || pick.picType > pictureCount) return;
-    auto& slabs = fragments_[pick.picType - 1];
-    if (pick.picPos < 1 || pick.picPos > std::ssize(slabs)) return;
-    if (const auto& slab = slabs[pick.picPos - 1]) slab->removeFromParent();
+    if (const auto& slab = fragments_[pick.picType - 1][pick.picPos - 1]) slab->removeFromParent();
 }
 
 }  // namespace glim::theme1025

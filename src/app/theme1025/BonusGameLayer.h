@@ -24,6 +24,8 @@ const PictureKind& pictureKind(int picture);
 struct PicturePick {
     int picType;
     int picPos;
+
+    bool operator==(const PicturePick&) const = default;
 };
 
 struct HuntResult {
@@ -31,7 +33,7 @@ struct HuntResult {
     int winPicType = 1;
     std::vector<PicturePick> choosePics;  // in the order that they are uncovered
 
-    // Throws JsonError.
+    // A pick that names no slab, or one already taken, is left out. Throws JsonError.
     static HuntResult parse(const Json& result);
     // That of a picture of the given multiplier, when the winner's pays the total.
     double prizeOf(int picture) const;

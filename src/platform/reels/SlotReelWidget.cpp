@@ -27,14 +27,18 @@ SlotReelWidget::SlotReelWidget(const ReelGrid& grid, CellId Color_Max)
     : RectClip(grid.window()), grid_(grid), symbols_(Color_Max, grid.cell.height) {
     for (int col = 1; col <= grid.colnum; ++col) {
         reels_.push_back(&addChild<Reel>(0, symbols_, motion_, grid.rownum, grid.cell.height));
-        reels_.back()->setPosition({grid.columnCenter(col).x, grid.origin.y});
+        reels_.back()->setPosition(place(col));
     }
 }
 
+// A column that was moved, or was on its way, is back in the window.
 void SlotReelWidget::showInitBoard(const Board& board) {
     stopAll();
     standing_ = board;
-    for (int col = 1; col <= grid_.colnum; ++col) reel(col)->show(symbols_.piecesOf(board, col));
+    for (int col = 1; col <= grid_.colnum; ++col) {
+        reel(col)->show(symbols_.piecesOf(board, col));
+        reel(col)->setPosition(place(col));
+    }
 }
 
 void SlotReelWidget::makeSpin() {

@@ -52,7 +52,7 @@ public:
     void setMoveParameters(const MoveParameters& motion) { motion_ = motion; }
     void setBonusCheckType(CheckType type) { bonusCheck_ = type; }
     void setScatterCheckType(CheckType type) { scatterCheck_ = type; }
-    // At rest on this board, at once.
+    // At rest on this board in their window, at once.
     void showInitBoard(const Board& board);
 
     void setSpinType(SpinType type) { spinType_ = type; }
@@ -65,7 +65,7 @@ public:
     void stopHighSpeed() { anticipates_ = false; }
     // A hold overrides any stop.
     void makeSpinLoop(bool hold) { held_ = hold; }
-    // At rest on the last board that they stood on.
+    // At rest on the last board that they stood on, in their window.
     void resetSlot() { showInitBoard(standing_); }
 
     const ReelGrid& grid() const { return grid_; }
@@ -78,6 +78,7 @@ public:
     void scaleAElement(Cell cell, Seconds grow, Seconds shrink, Seconds settle);
     void setAllElementScaleNormal();
     void setColVisible(int col, bool visible);
+    // Slides the columns up by so many cells, one after another, from where they stand.
     void moveColsUp(double cells);
     // The picture that covers a cell, or null.
     Sprite* symbolAt(Cell cell) const;
@@ -93,6 +94,7 @@ private:
     Task land(int col, bool withSuspense);
     bool needsSuspense(int col) const;
     Reel* reel(int col) const;
+    Vec2 place(int col) const { return {grid_.columnCenter(col).x, grid_.origin.y}; }
 
     ReelGrid grid_;
     SymbolSet symbols_;

@@ -360,5 +360,49 @@ INSTANTIATE_TEST_SUITE_P(
                     Pulse{1025, 102501, 0s, 0s, 0s, "1025_public_anim", 1.1}),
     [](const testing::TestParamInfo<Pulse>& info) { return std::to_string(info.param.theme); });
 
+// A list of cells that a reply names for an event shown cell by cell.
+struct CellList {
+    int theme;
+    const char* field;
+    bool inResult = false;  // of its `spinResult`
+
+    friend void PrintTo(const CellList& test, std::ostream* out) { *out << test.theme; }
+};
+
+struct RepeatedCells : PlayTest, testing::WithParamInterface<CellList> {};
+
+// A hostile reply names one cell ten thousand times: the event takes it once, and play is soon free again.
+TEST_P(RepeatedCells, FreePlaySoon) {
+    const CellList& test = GetParam();
+    startIn(test.theme);
+    game->server().filterReplies([test](const std::string& id, const std::string& frame) {
+        Json reply = Json::parse(frame).value();
+        Json param = reply["param"];
+        if (id != "spin" || !param.has("board")) return std::vector{frame};
+        Json repeats = Json::array();
+        for (int i = 0; i < 10'000; ++i) repeats.push(Json::object({{"posCol", 2}, {"posRow", 2}}));
+        // With what calls the events that read such lists: a refill or a whirl, and stars.
+        Json result = param["spinResult"];
+        result.set("isRestEle", 1);
+        param.set("addExp", 100);
+        (test.inResult ? result : param).set(test.field, repeats);
+        param.set("spinResult", result);
+        return std::vector{reply.set("param", param).dump()};
+    });
+    spin();
+    game->until(
+        "the end of the round", [] { return !scene().spinStated(); }, 20s);
+    expectAtRest();
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, RepeatedCells,
+                         testing::Values(CellList{1004, "dhWildPos"}, CellList{1006, "dhWildPos"},
+                                         CellList{1009, "dhWildPos"}, CellList{1012, "dhWildPos", true},
+                                         CellList{1015, "dhWildPos"}, CellList{1018, "dhWildPos"},
+                                         CellList{1021, "expDhWildPos"}),
+                         [](const testing::TestParamInfo<CellList>& info) {
+                             return std::to_string(info.param.theme);
+                         });
+
 }  // namespace
 }  // namespace glim::test

@@ -7,7 +7,9 @@
 namespace glim::test {
 namespace {
 
+using testing::DoubleNear;
 using testing::ElementsAre;
+using testing::Pointwise;
 
 std::string jar(int type, Coins betNum, Coins winBetNum) {
     return fmt::format(R"({{"type":{},"betNum":{},"winBetNum":{}}})", type, betNum, winBetNum);
@@ -43,6 +45,30 @@ struct Theme1014 : PlayTest {
         return 0;
     }
     Vec2 reelPlace() { return reels().symbolAt({1, 1})->screenBox().center(); }
+    // Where each column stands.
+    std::vector<double> columnHeights() {
+        std::vector<double> heights;
+        for (const auto& child : reels().children())
+            if (dynamic_cast<const Reel*>(child.get())) heights.push_back(child->position().y);
+        return heights;
+    }
+    // The connection is lost and the player logs in again, the login's answer coming once `due`.
+    void reconnectWhen(const std::function<bool()>& due) {
+        auto login = std::make_shared<std::string>();
+        game->server().filterReplies([login](const std::string& id, const std::string& frame) {
+            if (id != "login") return std::vector{frame};
+            *login = frame;
+            return std::vector<std::string>();
+        });
+        game->server().dropConnections();
+        game->until("Network_Offline");
+        game->tap("refresh");
+        game->until("the login", [&] { return !login->empty(); });
+        game->until("the moment", due, 20s);
+        game->server().filterReplies({});
+        game->server().sendRaw(*login + "#");
+        game->untilGone("Cover_LoadingLayer");
+    }
 
     // Grey ones in brackets, in the jars' order.
     std::vector<std::string> values() {
@@ -146,6 +172,46 @@ TEST_F(Theme1014, ABigWinInTheJarsCountsTheTotalFirstAndCreditsOnlyAfterTheReels
     settle();
     EXPECT_EQ(scene().counters().shownCoins(), 250'000);
     EXPECT_TRUE(scene().idle());
+}
+
+// A re-login while the reels slide away or back puts the machine in its set-up look, and the next spin turns
+// in the window.
+TEST_F(Theme1014, AReLoginInTheMiddleOfASlideLeavesTheSetUpLook) {
+    const std::vector<double> atRest = columnHeights();
+    const double backing = backingWidth();
+    const double cell = 117;
+    for (const bool away : {true, false}) {
+        SCOPED_TRACE(away ? "away" : "back");
+        answerJars({jar(2, 50, 150)}, 150);
+        game->force("bonus");
+        spin();
+        // The pop-ups' countdowns start either slide.
+        game->until("start_btn", 30s);
+        if (away) {
+            reconnectWhen([&] { return columnHeights()[0] > atRest[0] + 3 * cell; });
+        } else {
+            game->wait(0.6s);
+            game->tap("start_btn");
+            game->until("pick_1", 10s);
+            game->tap("pick_1");
+            game->until("close_btn", 15s);
+            reconnectWhen([&] { return hudShown() && columnHeights()[4] < atRest[4] + 6 * cell; });
+        }
+        EXPECT_TRUE(scene().idle());
+        game->wait(2s);
+        EXPECT_THAT(columnHeights(), Pointwise(DoubleNear(0.5), atRest));
+        EXPECT_NEAR(backingWidth(), backing, 1);
+        EXPECT_TRUE(std::ranges::any_of(seen("Sprite"), [](const Json& node) {
+            return node["image"].text("") == "1014_sence_inside.png";
+        }));
+        EXPECT_EQ(seen("LineNumPad").size(), 2u);
+        EXPECT_TRUE(hudShown());
+
+        spin();
+        settle();
+        EXPECT_THAT(columnHeights(), Pointwise(DoubleNear(0.5), atRest));
+        expectAtRest();
+    }
 }
 
 // The first free spin turns without the stop panel; from the second on it shows, and its button never comes

@@ -123,6 +123,23 @@ TEST_F(Theme1018, TheLastFreeSpinsColumnWildRepeatsUntilTheNextSpin) {
     settle();
 }
 
+// On a paid spin the reels still draw a reel of wilds as one picture, but a wild that wins plays on its own
+// cell, not in the picture's middle.
+TEST_F(Theme1018, APaidSpinsWinningWildPlaysOnItsCellInAReelOfWilds) {
+    const std::string secondRow =
+        R"({"winTotal":100,"spinWins":[{"winLineWay":"1_2,2_2,3_2,4_2,5_2","winLineNum":3}]})";
+    answer("spin", {SpinReply{.coin = 99'550, .board = wildColumnBoard, .result = secondRow}.text()});
+    spinToResult();
+    EXPECT_TRUE(playing(columnWild).empty());
+    game->until(
+        "the line's turn", [] { return !playing("1018_111801_anim").empty(); }, 10s);
+    ASSERT_EQ(playing("1018_111801_anim").size(), 1u);
+    const Vec2 at = playing("1018_111801_anim")[0]->position();
+    EXPECT_DOUBLE_EQ(at.x, screenCenter().x);
+    EXPECT_DOUBLE_EQ(at.y, 85 + 2 * 121 + 60.5);
+    settle();
+}
+
 // Every round has five spins, whatever the way; only reels 2 to 4 celebrate; the first free spin stops the
 // whole least spin time after a late batch is in, however long it took.
 TEST_F(Theme1018, EveryRoundIsFiveAndOnlyTheMiddleReelsCelebrate) {

@@ -80,7 +80,8 @@ TEST_F(Theme1025, TheStackedWildPlaysFromItsSecondPart) {
 
 TEST_F(Theme1025, TheHuntTakesThePicksInTheServersOrderWhicheverBlasterFiresAndPaysOnce) {
     const int bet = scene().hud().bets.curBetNum();
-    // Picture 3 wins 1,800: the others pay by their multipliers. Two picks take nothing off.
+    // Picture 3 wins 1,800: the others pay by their multipliers. A pick again and one of no picture are left
+    // out.
     const std::string picks = R"([{"picType":3,"picPos":1},{"picType":6,"picPos":2},{"picType":3,"picPos":1},
         {"picType":9,"picPos":1},{"picType":3,"picPos":2},{"picType":3,"picPos":3},{"picType":3,"picPos":4},
         {"picType":3,"picPos":5}])";
@@ -110,7 +111,7 @@ TEST_F(Theme1025, TheHuntTakesThePicksInTheServersOrderWhicheverBlasterFiresAndP
     EXPECT_EQ(drive::find("fragment_3_1"), nullptr);
     game->wait(1.2s);  // long enough for a second shot, had the tap in flight been kept
     EXPECT_NE(drive::find("fragment_6_2"), nullptr) << "a tap in flight fires nothing";
-    for (int shot = 2; shot <= 8; ++shot) {
+    for (int shot = 2; shot <= 6; ++shot) {
         game->tap("launcher_2");
         game->wait(1.8s);
         if (shot != 2) continue;
@@ -125,6 +126,30 @@ TEST_F(Theme1025, TheHuntTakesThePicksInTheServersOrderWhicheverBlasterFiresAndP
     EXPECT_EQ(scene().counters().shownCoins(), balance + 1800);
     EXPECT_NE(drive::find("power_bar"), nullptr) << "the board has come back";
     EXPECT_EQ(game->text("power_count"), "0");
+}
+
+// A hostile list that names one slab ten thousand times takes it off once, and the hunt ends with the slabs.
+TEST_F(Theme1025, ARepeatedPickIsShotOnce) {
+    std::string picks = "[";
+    for (int i = 0; i < 10'000; ++i) picks += R"({"picType":1,"picPos":1},)";
+    picks += R"({"picType":1,"picPos":2},{"picType":1,"picPos":3}])";
+    answerAll({{"spin", {paidSpin(R"("bonusGameWay":1,"engNum":50,"poolBet":900)", plainBoard)}},
+               {"bonusGame",
+                {fmt::format(R"({{"msgid":"bonusGame","statusCode":0,"act":3,"param":{{"coin":{},"bigWin":0,
+                    "result":{{"winTotleBet":600,"winPicType":1,"choosePics":{}}}}}}})",
+                             balance + 600, picks)}}});
+    spinToResult();
+    tapWhenUp("1025_ui_btn_play");
+    game->wait(0.5s);
+    for (int shot = 1; shot <= 3; ++shot) {
+        game->tap("launcher_1");
+        game->wait(1.8s);
+    }
+    EXPECT_EQ(drive::find("fragment_1_3"), nullptr);
+    game->until("1025_ui_btn_collect", 3s);
+    game->tap("1025_ui_btn_collect");
+    settle();
+    EXPECT_EQ(scene().counters().shownCoins(), balance + 600);
 }
 
 // A list that the server left empty ends the hunt at the first shot, with its prize all the same.
