@@ -22,12 +22,33 @@ void SearchPath::prefer(const std::string& folderName, const std::string& family
     forget();
 }
 
+SearchPath::Lead::Lead(std::string folderName) : serial_(++searchPath().leadSerial_) {
+    searchPath().lead_ = std::move(folderName);
+    searchPath().forget();
+}
+
+SearchPath::Lead::~Lead() {
+    if (!SearchPath::exists() || searchPath().leadSerial_ != serial_) return;
+    searchPath().lead_.clear();
+    searchPath().forget();
+}
+
+std::vector<const std::filesystem::path*> SearchPath::order() const {
+    std::vector<const std::filesystem::path*> order;
+    order.reserve(folders_.size());
+    for (const bool leading : {true, false}) {
+        for (const auto& folder : folders_)
+            if ((!lead_.empty() && folder.filename() == lead_) == leading) order.push_back(&folder);
+    }
+    return order;
+}
+
 std::optional<std::filesystem::path> SearchPath::find(std::string_view name) const {
     if (const auto known = found_.find(name); known != found_.end()) return known->second;
-    for (const auto& folder : folders_) {
+    for (const auto* folder : order()) {
         std::error_code ignored;
-        if (std::filesystem::is_regular_file(folder / name, ignored))
-            return found_[std::string(name)] = folder / name;
+        if (std::filesystem::is_regular_file(*folder / name, ignored))
+            return found_[std::string(name)] = *folder / name;
     }
     return std::nullopt;
 }
@@ -47,8 +68,8 @@ Json SearchPath::readJson(std::string_view name) const {
 
 Json SearchPath::readJson(std::string_view name, const std::function<void(const Json&)>& check) const {
     bool found = false;
-    for (const auto& folder : folders_) {
-        const auto bytes = readFile(folder / name);
+    for (const auto* folder : order()) {
+        const auto bytes = readFile(*folder / name);
         if (!bytes) continue;
         found = true;
         try {
@@ -57,7 +78,7 @@ Json SearchPath::readJson(std::string_view name, const std::function<void(const 
             check(*json);
             return *json;
         } catch (const JsonError& error) {
-            reportMissing(fmt::format("{} ({})", (folder / name).string(), error.what()));
+            reportMissing(fmt::format("{} ({})", (*folder / name).string(), error.what()));
         }
     }
     if (!found) reportMissing(name);

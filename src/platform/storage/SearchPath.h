@@ -36,8 +36,27 @@ public:
     // What was found is remembered; call this after files have been added or removed.
     void forget() { found_.clear(); }
 
+    // While a lead lives, the folders of its name are searched before all others: so the theme in play shows
+    // a picture of its own where it has one of a shared name, and once it is left the shared one is found
+    // again. A lead taken later stands, whichever of the two ends first.
+    class Lead {
+    public:
+        explicit Lead(std::string folderName);
+        ~Lead();
+        Lead(const Lead&) = delete;
+        Lead& operator=(const Lead&) = delete;
+
+    private:
+        int serial_;
+    };
+
 private:
+    // The folders in the order in which they are searched.
+    std::vector<const std::filesystem::path*> order() const;
+
     std::vector<std::filesystem::path> folders_;
+    std::string lead_;
+    int leadSerial_ = 0;
     mutable std::map<std::string, std::filesystem::path, std::less<>> found_;
 };
 

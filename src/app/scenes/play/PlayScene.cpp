@@ -47,6 +47,7 @@ EnterReply EnterReply::parse(const Json& param) {
 PlayScene::PlayScene(const PlayMode& mode)
     : mode_(mode),
       curTheme_(static_cast<int>(store().integer(CurLevelKey))),
+      ownArt_(fmt::format("theme{}", curTheme_)),
       sloter_(addChild(makeMachine(curTheme_, mode.machineModule))),
       hud_(addChild<Hud>(1, [this] { onBuyCoins(); })),
       counters_(mode.forCoins ? std::make_unique<Counters>(*this, hud_)

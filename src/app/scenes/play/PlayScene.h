@@ -7,6 +7,7 @@
 #include "app/machine/SlotMachineLayer.h"
 #include "app/scenes/play/LevelUpChain.h"
 #include "platform/scene/Scene.h"
+#include "platform/storage/SearchPath.h"
 
 namespace glim {
 
@@ -66,6 +67,7 @@ private:
     const PlayMode& mode_;
     const int curTheme_;
     SpriteSheet goldSheet_{"gold_anim.plist"};
+    SearchPath::Lead ownArt_;  // before the machine, which loads pictures as it is built
     SlotMachineLayer& sloter_;
     Hud& hud_;
     std::unique_ptr<Counters> counters_;
