@@ -111,7 +111,8 @@ void BigWinLayer::showTitle(bool halted) {
     if (style_.scoreGrowth > 0s) score_->setScale(0).tween().scaleTo(style_.scoreScale, style_.scoreGrowth);
     if (style_.scoreFadeIn > 0s) {
         score_->setOpacity(0);
-        Tween& entrance = score_->tween().fadeIn(style_.scoreFadeIn);
+        Tween entrance = score_->tween();
+        entrance.fadeIn(style_.scoreFadeIn);
         for (const double scale : style_.scorePulse) entrance.scaleTo(scale, 1s);
     }
     onTitle(*title_, *score_, halted);
