@@ -208,5 +208,32 @@ TEST_F(Theme1013, ABigWinCutShortDropsItsScore) {
     EXPECT_TRUE(scene().idle());
 }
 
+// The reels report a later run on the fourth reel: without a bonus on the second it is the scatters', and
+// the glow moves on to the fifth, a little lower; with one it stands on the fourth. A first run on the
+// fourth makes the glow there.
+TEST_F(Theme1013, ALaterRunOnTheFourthReelWithoutABonusOnTheSecondLightsTheFifth) {
+    struct Case {
+        const std::string& board;
+        std::vector<int> runs;
+        int col;
+        double rise;
+    };
+    const Case cases[] = {
+        {scatterBoard, {3, 4}, 5, 3}, {bonusBoard, {3, 4}, 4, 10}, {scatterBoard, {4}, 4, 10}};
+    for (const auto& [board, runs, col, rise] : cases) {
+        SCOPED_TRACE(testing::Message() << col << " " << runs.size());
+        answer("spin", {paidSpin("", board)});
+        spin();
+        game->wait(1.2s);  // the board is in, and the reels not yet coming to rest
+        for (const int run : runs) reels().bonusThree.raise(run);
+        ASSERT_EQ(playing("1013_column_effect").size(), 1u);
+        const Vec2 at = playing("1013_column_effect")[0]->position();
+        EXPECT_DOUBLE_EQ(at.x, screenCenter().x - 398 + (col - 0.5) * 160);
+        EXPECT_DOUBLE_EQ(at.y, 88 + 2 * 121 + rise);
+        reels().removeBonusThree.raise();
+        settle();
+    }
+}
+
 }  // namespace
 }  // namespace glim::test

@@ -269,5 +269,25 @@ TEST_F(Theme1014, AJarSoundsAtTheTouchAndTheBigWinEndsWithItsTitle) {
     settle();
 }
 
+// The scatters' dance leaves the lines of the spin that won the free spins taking their turns; the bonus's
+// takes them down.
+TEST_F(Theme1014, TheScattersDanceLeavesTheLinesTakingTurns) {
+    const std::string twoLines = R"({"winTotal":200,"spinWins":[{"winLineWay":"1_2,2_2,3_2,4_2,5_2",
+        "winLineNum":3},{"winLineWay":"1_3,2_3,3_3,4_3,5_3","winLineNum":3}]})";
+    const std::string board = R"([["191401","101402","101403","101404"],["101401","101402","101403","101404"],
+        ["191401","101402","101403","101404"],["101401","101402","101403","101404"],
+        ["191401","101402","101403","101404"]])";
+    answer("spin",
+           {SpinReply{.coin = 250'000, .board = board, .result = twoLines, .fields = R"("scatterNum":8,)"}
+                .text()});
+    spin();
+    game->until(
+        "the dance", [] { return !playing("1014_191401_anim").empty(); }, 20s);
+    for (int step = 0; step < 20 && !drive::find("start_btn"); ++step) {
+        EXPECT_NE(drive::find("Polyline"), nullptr) << step;
+        game->wait(0.2s);
+    }
+}
+
 }  // namespace
 }  // namespace glim::test
