@@ -37,7 +37,11 @@ void showAmount(Label& label, Coins amount) {
 }
 
 FeaturePopup::FeaturePopup(const PopupStyle& style, Coins amount)
-    : Window(style.layout), beforeReply_(style.beforeReply), silent_(style.silent), sound_(style.sound) {
+    : Window(style.layout),
+      beforeReply_(style.beforeReply),
+      silent_(style.silent),
+      sound_(style.sound),
+      pressDucks_(style.pressDucks) {
     if (!style.slidingNode.empty()) {
         Node& backdrop = layout().node(style.slidingNode);
         const Vec2 place = backdrop.position();
@@ -83,7 +87,8 @@ void FeaturePopup::close() {
     if (std::exchange(closing_, true)) return;
     dismiss(countdown_);
     if (!silent_) musicPlay().playBtnEft();
-    if (!sound_.empty()) musicPlay().playThemeSound(sound_, soundDuck);
+    if (!sound_.empty())
+        musicPlay().playThemeSound(sound_, pressDucks_ ? std::optional(soundDuck) : std::nullopt);
     if (!sliding_) {
         removeFromParent();
         return;

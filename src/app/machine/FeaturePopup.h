@@ -34,6 +34,7 @@ private:
     const PopupStyle::BeforeReply beforeReply_;
     const bool silent_;
     const std::string sound_;
+    const bool pressDucks_;
     Handle<Node> sliding_;
     Handle<PopupCountdown> countdown_;
     std::string heldNode_;

@@ -213,7 +213,8 @@ struct PopupStyle {
     bool betFromTotal = false;  // the multiplier shown is the total divided by the prize before it
     // A node that rises from below the screen as it opens and drops away before it acts.
     std::string slidingNode;
-    std::string sound;  // a theme effect as it opens and as it is pressed
+    std::string sound;       // a theme effect as it opens and as it is pressed
+    bool pressDucks = true;  // the sound at the press lowers the music, as the one at the opening does
 };
 
 // A pop-up of a layout with its buttons, its amount and its countdown's place (none: it waits for a button),

@@ -26,6 +26,7 @@ Theme describe() {
 
     PopupStyle freeEnd = popup("theme1014_fsend", {"start_btn", "close_btn"}, 290);
     freeEnd.amountLabel = "win_label";
+    freeEnd.pressDucks = false;
     PopupStyle bonusStart = popup("theme1014_ministart", {"start_btn"}, 275);
     bonusStart.depth = SlotZorder::bigWinDepth;
     PopupStyle bonusEnd = popup("theme1014_miniend", {"start_btn", "close_btn"}, 290);
