@@ -76,7 +76,8 @@ Task BonusGameLayer::play(WheelAward award) {
                          .control = "1019_ui_btn_spin",
                          .still = "1019_turntable_ui_but_collect_up.png",
                          .place = screenCenter() + Vec2{-200, -280},
-                         .depth = buttonDepth};
+                         .depth = buttonDepth,
+                         .stillDepth = 0};
     co_await pressOnce(*this, spin);
     musicPlay().playWheelEft();
     co_await spinWheel(disk_, motionTo(award.index));
