@@ -52,6 +52,7 @@ void Anticipation::onBonusThree(int col) {
         col = skip->to;
     if (!glow_) {
         glow_ = play(style_.glow, machine_, {});
+        if (style_.firstGlowSound) musicPlay().playThemeSound("jias2", *style_.firstGlowSound);
         musicPlay().playBonusThreeEft();
         glow_->setPosition(grid_.columnCenter(col) + style_.glow.offset);
         return;

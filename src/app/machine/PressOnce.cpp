@@ -13,7 +13,8 @@ Task pressOnce(Node& parent, PressOnce button) {
     layout.onTap(button.control, [&layout] { layout.removeFromParent(); });
     co_await gone(layout);
     musicPlay().playBtnEft();
-    parent.addChild<Sprite>(button.depth, button.still, button.place).setName(button.still);
+    parent.addChild<Sprite>(button.stillDepth.value_or(button.depth), button.still, button.place)
+        .setName(button.still);
 }
 
 }  // namespace glim

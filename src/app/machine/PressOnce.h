@@ -2,6 +2,8 @@
 // place.
 #pragma once
 
+#include <optional>
+
 #include "platform/core/Task.h"
 #include "platform/scene/Node.h"
 
@@ -13,6 +15,7 @@ struct PressOnce {
     std::string still;  // the picture left behind
     Vec2 place;
     int depth = 1;
+    std::optional<int> stillDepth;  // without one, the button's
 };
 
 // Waits for the press, however long.

@@ -77,6 +77,8 @@ struct AnticipationStyle {
     // one too and lies no further right than this; without, where the first two watched columns both hold it.
     std::optional<int> firstPairUpTo;
     std::optional<int> soundAgainAt;  // the suspense starts over as the glow reaches that column
+    // With one, the first glow also plays the suspense once on its own, ducking the music for so long.
+    std::optional<Seconds> firstGlowSound;
     InFreeSpins inFreeSpins = InFreeSpins::never;
     // The re-spins on boards that a paid reply brought hold their columns back as any spin does.
     bool inReplays = false;

@@ -57,6 +57,7 @@ Theme describe() {
                          .glow = {"1017_column_effect", "1017_column_effect_loop", {0, -10}},
                          .firstPairUpTo = 4,
                          .soundAgainAt = 4,
+                         .firstGlowSound = 2s,
                          .inFreeSpins = AnticipationStyle::InFreeSpins::afterFirst},
         .wins = {.cyclePeriod = 3.3s,
                  .frame = {"1017_single_effect", "1017_single_effect_loop"},

@@ -34,8 +34,9 @@ GlyphLabel& prizeLabel(Node& layer) {
     Sprite& panel = layer.addChild<Sprite>(3, "1019_turntable_win.png",
                                            Vec2{screenCenter().x + hub.x, screenSize().height - 25});
     panel.setAnchor({0.5, 1});
+    // The amount runs on from its corner, clear of the caption at the panel's left end.
     auto& label = panel.addChild<GlyphLabel>(1, "0", prizeDigits.image, prizeDigits.cell);
-    label.setName("openNumLabel").setAnchor({0.5, 0}).setPosition({panel.size().width / 2, 5});
+    label.setName("openNumLabel").setAnchor({0, 0}).setPosition({100, 5});
     return label;
 }
 
@@ -75,7 +76,8 @@ Task BonusGameLayer::play(WheelAward award) {
                          .control = "1019_ui_btn_spin",
                          .still = "1019_turntable_ui_but_collect_up.png",
                          .place = screenCenter() + Vec2{-200, -280},
-                         .depth = buttonDepth};
+                         .depth = buttonDepth,
+                         .stillDepth = 0};
     co_await pressOnce(*this, spin);
     musicPlay().playWheelEft();
     co_await spinWheel(disk_, motionTo(award.index));

@@ -11,6 +11,7 @@ namespace {
 
 constexpr Vec2 hub{-200, 0};  // from the screen's centre
 constexpr Vec2 under{-200, -200};
+constexpr int buttonDepth = 2;  // under the wheel's front
 constexpr int stillDepth = 12;
 // Its picture has sector 2 under the pointer.
 constexpr int atRest = 2;
@@ -45,7 +46,8 @@ Task BonusGameLayer::play(WheelAward award) {
                          .control = "1021_ui_btn_spin",
                          .still = "1021_ui_but_spin_up.png",
                          .place = screenCenter() + under,
-                         .depth = stillDepth};
+                         .depth = buttonDepth,
+                         .stillDepth = stillDepth};
     co_await pressOnce(*this, spin);
     musicPlay().playWheelEft();
     co_await spinWheel(disk_, motionTo(award.index));

@@ -1,5 +1,6 @@
 // The red envelopes after some paid spins, the dragon's breath in the free spins, and how many free spins a
 // reply wins.
+#include "platform/audio/Audio.h"
 #include "tests/support/PlayTest.h"
 #include "tests/support/SpinReplies.h"
 
@@ -234,6 +235,22 @@ TEST_F(Theme1017, AFreeSpinWithoutLinesIsFollowedSoonerThanOneWithLines) {
         EXPECT_NEAR((scheduler().now() - rest).count(), expected, 0.05);
     }
     settle();
+}
+
+// The first glow plays the lanterns' suspense once on its own, beside the suspense that runs until the glow
+// goes.
+TEST_F(Theme1017, TheFirstGlowSoundsTheSuspenseTwice) {
+    const std::string firstTwo =
+        R"([["161701","101702","101703","101704"],["101701","161701","101705","101706"],
+        ["101701","101702","101707","101708"],["101703","101704","101705","101706"],
+        ["101707","101708","101703","101704"],["101705","101706","101707","101708"]])";
+    answer("spin", {paidSpin(firstTwo, R"("bonusGameWay":1,)")});
+    Owner listener;
+    std::vector<int> plays;
+    reels().bonusThree.listen(listener, [&](int) { plays.push_back(audio().timesPlayed("1017_jias2.mp3")); });
+    spin();
+    untilReelsRest();
+    EXPECT_THAT(plays, testing::ElementsAre(2, 3, 3, 3));  // columns 3 to 6; column 4 starts it over
 }
 
 }  // namespace

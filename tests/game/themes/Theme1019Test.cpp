@@ -149,5 +149,34 @@ TEST_F(Theme1019, TheWheelsEndShowsTheTotalOverThePrizeAsTheBet) {
     EXPECT_EQ(shownCoins(), balance + total);
 }
 
+// The greatest prize of the wheel stands in its panel from 100 points in, clear of the caption at its left
+// end.
+TEST_F(Theme1019, TheWheelsPrizeStandsInItsPanelRightOfTheCaption) {
+    answerAll({{"spin",
+                {SpinReply{.coin = balance,
+                           .board = R"([["101901","101902","101903","101904"],
+        ["101905","161901","101906","101901"],["161901","101902","101903","101904"],
+        ["101905","101906","161901","101902"],["101903","101904","101905","101906"]])",
+                           .fields = R"("bonusGameWay":1,)"}
+                     .text()}},
+               {"bonusGame",
+                {fmt::format(R"({{"msgid":"bonusGame","statusCode":0,"act":3,"param":{{"coin":{},"bigWin":0,
+                    "result":{{"winTotleBet":40000,"winBonusAward":{{"betNum":40000,"index":1}}}}}}}})",
+                             balance + 40000)}}});
+    spin();
+    tapWhenUp("1019_ui_btn_play");
+    tapWhenUp("1019_ui_btn_spin");
+    game->until(
+        "the prize", [this] { return game->text("openNumLabel") == "40:000"; }, 20s);
+    const Node& label = game->node("openNumLabel");
+    const Rect panel = label.parent()->screenBox();
+    const Rect prize = label.screenBox();
+    EXPECT_NEAR(prize.left() - panel.left(), 100, 0.5);
+    EXPECT_NEAR(prize.bottom() - panel.bottom(), 5, 0.5);
+    EXPECT_LE(prize.right(), panel.right());
+    EXPECT_LE(prize.top(), panel.top());
+    settle();
+}
+
 }  // namespace
 }  // namespace glim::test

@@ -68,23 +68,30 @@ struct WheelTheme : PlayTest {
 TEST_F(WheelTheme, TheWheelScreenOpensWithTheRequestAndItsButtonWithTheReply) {
     struct Row {
         int theme;
-        std::string play, spin;
+        std::string play, spin, still;
         std::vector<std::string> pictures;
-        std::size_t lights;  // over the wheel
+        std::size_t lights;           // over the wheel
+        int buttonDepth, stillDepth;  // the spin button's in the wheel's screen, and the picture's after it
     };
     const Row rows[] = {
         {1019,
          "1019_ui_btn_play",
          "1019_ui_btn_spin",
+         "1019_turntable_ui_but_collect_up.png",
          {"blackbg.png", "1019_turntable_bg.jpg", "1019_turntable_wheel_2.png", "1019_turntable_wheel_1.png",
           "1019_turntable_win.png", "1019_turntable_wheel_3.png", "1019_turntable_wheel_4.png",
           "1019_turntable_wheel_5.png", "1019_turntable_wheel_6.png"},
+         0,
+         12,
          0},
         {1021,
          "1021_ui_btn_play",
          "1021_ui_btn_spin",
+         "1021_ui_but_spin_up.png",
          {"blackbg.png", "1021_turntable.png", "1021_turntable_info.png", "1021_turntable_front.png"},
-         1},
+         1,
+         2,
+         12},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.theme);
@@ -104,7 +111,14 @@ TEST_F(WheelTheme, TheWheelScreenOpensWithTheRequestAndItsButtonWithTheReply) {
         game->server().sendRaw(fmt::format(R"({{"msgid":"bonusGame","statusCode":0,"act":3,"param":{{
             "coin":{},"bigWin":0,"result":{{"winTotleBet":1500,"winBonusAward":{{"betNum":500,"index":3}}}}}}}}#)",
                                            game->server().coins()));
-        tapWhenUp(row.spin, 2s);
+        game->until(row.spin, 2s);
+        const Node* button = drive::find(row.spin);
+        while (button->parent() && drive::className(*button->parent()) != "BonusGameLayer")
+            button = button->parent();
+        EXPECT_EQ(button->depth(), row.buttonDepth);
+        tapWhenUp(row.spin);
+        game->wait(0.1s);
+        EXPECT_EQ(game->node(row.still).depth(), row.stillDepth);
         settle();
         expectAtRest();
         game.reset();
