@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
+#include <string>
 
 #include "app/layer/common/LoadingLayer.h"
 #include "app/scenes/lobby/LevelScene.h"
@@ -109,7 +111,22 @@ TEST_P(MonkeyAndVandal, CannotCrashIt) {
 
 INSTANTIATE_TEST_SUITE_P(Seed, MonkeyAndVandal, testing::Range(1, 3), testing::PrintToStringParamName());
 
+// The threads of this process; a child forked from one with several may find a lock held by a thread that
+// it lacks, and wait for ever.
+int threads() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("Threads:")) return std::stoi(line.substr(8));
+    return 0;
+}
+
 struct Killed : PlayTest {
+    // Under CTest each test has a process of its own; earlier tests in the same one leave the painter's and
+    // the decoders' threads behind.
+    void SetUp() override {
+        if (threads() > 1) GTEST_SKIP() << "needs a process of its own, as CTest gives it";
+    }
+
     // Plays that far in a process of its own, which is then killed.
     void killAfter(const std::function<void()>& play) {
         const pid_t child = fork();
