@@ -133,7 +133,12 @@ void WinLines::showElementEffect(Cell cell) {
     if (effect->overlay)
         effects_.add(
             play(forSymbol(effect->overlay, id, cells), machine_, center, SlotZorder::wildLongDepth));
-    if (effect->frame) effects_.add(play(style_.frame, machine_, center));
+    if (effect->frame) {
+        Node& layer = style_.framesClipToReels
+                          ? effects_.add(machine_.addChild<RectClip>(SlotZorder::effectDepth, grid.window()))
+                          : machine_;
+        effects_.add(play(style_.frame, layer, center));
+    }
     if (effect->pulse) reels_.scaleAElement(cell, style_.pulseStep, style_.pulseStep, style_.pulseStep);
     if (effect->hideCell > 0s) {
         hidden_.emplace_back(*symbol);

@@ -60,7 +60,9 @@ Theme describe() {
         .pads = {plaque(-432, "1009_spark_lion_left.png"), plaque(432, "1009_spark_lion_right.png")},
         .anticipation = {.bonus = CheckType::columns2To4,
                          .scatter = CheckType::columns135,
-                         .glow = {"1009_effect_three_anim", "1009_160901_anim_effect_three", {0, 10}}},
+                         .glow = {"1009_effect_three_anim", "1009_160901_anim_effect_three", {0, 10}},
+                         .scatterGlowAhead = Vec2{0, 3},
+                         .laterGlowOffset = Vec2{}},
         .wins = {.cyclePeriod = 2s,
                  .effectDelay = 0.5s,
                  .frame = {"1009_public_anim", "1009_public_anim_hit"},
@@ -128,7 +130,8 @@ Theme describe() {
                    .hold = 2s,
                    .loops = 1,
                    .locksButtons = BigWinStyle::LocksButtons::withTitle,
-                   .titleOffset = {0, 10}},
+                   .titleOffset = {0, 10},
+                   .linesStandAfterLastAutoSpin = true},
     };
 }
 
