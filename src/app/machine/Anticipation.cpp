@@ -1,5 +1,7 @@
 #include "app/machine/Anticipation.h"
 
+#include <algorithm>
+
 #include "app/publicdata/MusicPlay.h"
 
 namespace glim {
@@ -53,21 +55,31 @@ void Anticipation::onBonusThree(int col) {
     if (!glow_) {
         glow_ = play(style_.glow, machine_, {});
         if (style_.firstGlowSound) musicPlay().playThemeSound("jias2", *style_.firstGlowSound);
+        glow_->setScale({1, style_.glowStretch});
         musicPlay().playBonusThreeEft();
-        glow_->setPosition(grid_.columnCenter(col) + style_.glow.offset);
+        glow_->setPosition(columnCenter(col) + style_.glow.offset);
         return;
     } else if (const std::optional<int> ahead = columnAhead(col, style_.bonus, SymbolKind::bonus,
                                                             style_.scatter, style_.scatterGlowAhead)) {
-        glow_->setPosition(grid_.columnCenter(*ahead) + *style_.scatterGlowAhead);
+        glow_->setPosition(columnCenter(*ahead) + *style_.scatterGlowAhead);
         return;
     } else if (const std::optional<int> ahead = columnAhead(col, style_.scatter, SymbolKind::scatter,
                                                             style_.bonus, style_.bonusGlowAhead)) {
-        glow_->setPosition(grid_.columnCenter(*ahead) + *style_.bonusGlowAhead);
+        glow_->setPosition(columnCenter(*ahead) + *style_.bonusGlowAhead);
         return;
     } else if (style_.soundAgainAt == col) {
         musicPlay().playBonusThreeEft();
     }
-    glow_->setPosition(grid_.columnCenter(col) + style_.laterGlowOffset.value_or(style_.glow.offset));
+    if (style_.laterGlowOn.empty()) {
+        glow_->setPosition(columnCenter(col) + style_.laterGlowOffset.value_or(style_.glow.offset));
+    } else if (const auto on = std::ranges::find(style_.laterGlowOn, col, &AnticipationStyle::GlowOn::col);
+               on != style_.laterGlowOn.end()) {
+        glow_->setPosition(columnCenter(col) + on->offset);
+    }
+}
+
+Vec2 Anticipation::columnCenter(int col) const {
+    return grid_.columnCenter(col) + grid_.nudge(col);
 }
 
 // A run on a column that one feature watches alone, while that feature's first column lacks its symbol, is

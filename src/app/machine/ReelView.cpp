@@ -79,7 +79,8 @@ SlotReelWidget& buildReels(Node& machine, const Theme& theme) {
 
 Vec2 symbolCenter(const SlotReelWidget& reels, Cell cell) {
     const Sprite* symbol = reels.symbolAt(cell);
-    return symbol ? reels.toLocal(symbol->screenBox().center()) : reels.grid().center(cell);
+    const Vec2 center = symbol ? reels.toLocal(symbol->screenBox().center()) : reels.grid().center(cell);
+    return center + reels.grid().nudge(cell.col);
 }
 
 std::vector<Cell> onePerSymbol(const SlotReelWidget& reels, std::span<const Cell> cells) {

@@ -96,7 +96,10 @@ Task SlotMachineLayer::playRound() {
     co_await showResult(result);
     gscene().onSpinShown();
 
-    if (!bonusWon_ && !freeSpinsTriggered()) gscene().hud().countAutoSpin();
+    Hud& hud = gscene().hud();
+    const bool autoSpun = hud.autoSpinning();
+    if (!bonusWon_ && !freeSpinsTriggered()) hud.countAutoSpin();
+    const bool lastAutoSpin = autoSpun && !hud.autoSpinning();
     pauseAfterRound_ =
         result.bigWinScore && !levelUpDue_ ? theme_.pauses.afterBigWin : pause(theme_.pauses.nextAutoSpin);
     if (result.bigWinScore) {
@@ -104,11 +107,12 @@ Task SlotMachineLayer::playRound() {
         const auto origin = reSpinsWin_ ? BigWin::Origin::reSpins : BigWin::Origin::spin;
         const Seconds lead = reSpinsWin_ ? pause(theme_.pauses.beforeFreeSpinBigWin) : Seconds{};
         co_await showBigWin(origin, bigWinDue_, result, lead);
+        linesStandStill_ = lastAutoSpin && theme_.bigWin.linesStandAfterLastAutoSpin;
         if (!freeSpinsTriggered() || theme_.bigWin.pilesBeforeFreeSpins)
             gscene().counters().piles().instantPileCoins(result.win, true);
     }
     // The lines do not wait for a level-up's windows, unless a feature or an auto spin is to follow them.
-    if (levelUpDue_ && !bonusWon_ && !freeSpinsTriggered() && !gscene().hud().autoSpinning()) rest();
+    if (levelUpDue_ && !bonusWon_ && !freeSpinsTriggered() && !hud.autoSpinning()) rest();
     co_await levelUpIfDue();
     if (bonusWon_) co_await runBonus();
     if (freeSpinsTriggered()) co_await runFreeSpins();

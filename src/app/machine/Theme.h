@@ -98,6 +98,14 @@ struct AnticipationStyle {
     std::optional<Vec2> bonusGlowAhead;
     // Where the glow of a later run stands on its own column; without one, where the first run's does.
     std::optional<Vec2> laterGlowOffset;
+    double glowStretch = 1;  // upwards
+    // Where the glow of a later run stands on these columns, from their centres; on any other it stays
+    // where it is. With these, `laterGlowOffset` is not read.
+    struct GlowOn {
+        int col;
+        Vec2 offset;
+    };
+    std::vector<GlowOn> laterGlowOn;
 };
 
 // What a winning symbol does while its line is on show.
@@ -129,7 +137,8 @@ struct WinStyle {
     Animation frame;
     double frameHeight = 1;  // the frame's vertical stretch
     PulseSteps pulse;
-    bool clipToReels = false;  // the symbols' animations, not their frames
+    bool clipToReels = false;        // the symbols' animations, not their frames
+    bool framesClipToReels = false;  // the frames too
     std::vector<WinEffect> effects;
     bool loneLineBlinks = false;
     int kindSoundShift = 0;  // a line of five asks for the of-a-kind sound of five plus this
@@ -379,6 +388,8 @@ struct BigWinStyle {
     bool pilesBeforeFreeSpins = true;  // the coins fly to the counter even when free spins follow
     bool hidesLines = false;           // until the score has landed, for a show that lies under them
     Vec2 titleOffset;                  // from the screen's centre
+    // After the big win of an auto run's last spin its lines stand still, without taking turns.
+    bool linesStandAfterLastAutoSpin = false;
 };
 
 struct Theme {

@@ -33,7 +33,7 @@ Task WildWhirl::executeSpecialEvent() {
 Task WildWhirl::toGenWilds() {
     for (const Cell cell : randWild_) {
         co_await wait(0.3s);
-        genWild(reels_.grid().center(cell));
+        genWild(reels_.grid().center(cell) + reels_.grid().nudge(cell.col));
     }
     if (!randWild_.empty()) co_await wait(flydura);
 }

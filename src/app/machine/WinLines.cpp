@@ -142,7 +142,12 @@ void WinLines::showElementEffect(Cell cell) {
     if (effect->overlay)
         effects_.add(
             play(forSymbol(effect->overlay, id, cells), machine_, center, SlotZorder::wildLongDepth));
-    if (effect->frame) effects_.add(play(style_.frame, machine_, center)).setScale({1, style_.frameHeight});
+    if (effect->frame) {
+        Node& layer = style_.framesClipToReels
+                          ? effects_.add(machine_.addChild<RectClip>(SlotZorder::effectDepth, grid.window()))
+                          : machine_;
+        effects_.add(play(style_.frame, layer, center)).setScale({1, style_.frameHeight});
+    }
     if (effect->pulse) {
         const PulseSteps& steps = style_.pulse;
         reels_.scaleAElement(cell, steps.grow, steps.shrink, steps.settle);

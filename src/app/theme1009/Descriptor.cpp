@@ -61,7 +61,9 @@ Theme describe() {
         .anticipation = {.bonus = CheckType::columns2To4,
                          .scatter = CheckType::columns135,
                          .glow = {"1009_effect_three_anim", "1009_160901_anim_effect_three", {0, 10}},
-                         .inFreeSpins = AnticipationStyle::InFreeSpins::afterFirst},
+                         .inFreeSpins = AnticipationStyle::InFreeSpins::afterFirst,
+                         .scatterGlowAhead = Vec2{0, 3},
+                         .laterGlowOffset = Vec2{}},
         .wins = {.cyclePeriod = 2s,
                  .effectDelay = 0.5s,
                  .frame = {"1009_public_anim", "1009_public_anim_hit"},
@@ -129,7 +131,8 @@ Theme describe() {
                    .hold = 2s,
                    .loops = 1,
                    .locksButtons = BigWinStyle::LocksButtons::withTitle,
-                   .titleOffset = {0, 10}},
+                   .titleOffset = {0, 10},
+                   .linesStandAfterLastAutoSpin = true},
     };
 }
 

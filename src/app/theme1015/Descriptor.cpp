@@ -59,6 +59,8 @@ Theme describe() {
         .wins = {.cyclePeriod = 2.1s,
                  .effectDelay = 0.25s,
                  .frame = {"1015_normal_effect", "1015_single_effect_loop"},
+                 .clipToReels = true,
+                 .framesClipToReels = true,
                  .effects =
                      {
                          {.first = firstLowId, .last = 101505, .frame = true, .pulse = true},
@@ -68,7 +70,8 @@ Theme describe() {
                          {.first = TallId,
                           .animation = {"1015_101509_anim", "1015_101509_effect_anim_active_1"}},
                          {.first = WildId, .animation = {"1015_111501_anim", "1015_111501_anim_active_1"}},
-                         {.first = ScatterId, .animation = celebrationOfScatter},
+                         // Over the window's edge: its own celebration's, not a symbol's effect.
+                         {.first = ScatterId, .overlay = celebrationOfScatter},
                      }},
         .pauses = {.nextAutoSpin = {1.1s, 0.1s},
                    .nextFreeSpin = {1.1s, 0.1s},
@@ -90,6 +93,7 @@ Theme describe() {
                          .celebration = {.symbol = BonusId, .animation = celebrationOfBonus, .duck = 2s}},
              .flagOnEveryReply = true,
              .hud = {.goes = BonusRules::Hud::Goes::never},
+             .linesAfter = BonusRules::LinesAfter::inTheirTurns,
              .start = bonusStart,
              .end = bonusEnd},
         .bigWin = {.animation = "1015_bigwin_anim",

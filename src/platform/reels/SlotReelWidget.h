@@ -23,6 +23,9 @@ struct ReelGrid {
     Vec2 origin;  // the bottom left of the window
     Size cell{100, 80};
     Size clip{800, 500};
+    // What a machine lays over a column, though not its lines, may stand a little off the column's centre:
+    // sideways, by column from 1; the columns past the list stand on their centres.
+    std::vector<double> nudges;
 
     Vec2 center(Cell at) const {
         return origin + Vec2{(at.col - 0.5) * cell.width, (rownum - at.row + 0.5) * cell.height};
@@ -30,6 +33,7 @@ struct ReelGrid {
     // Half way up a column.
     Vec2 columnCenter(int col) const { return {center({col, 1}).x, origin.y + rownum * cell.height / 2}; }
     Rect window() const { return {origin, clip}; }
+    Vec2 nudge(int col) const { return {col >= 1 && col <= std::ssize(nudges) ? nudges[col - 1] : 0.0, 0}; }
 };
 
 // Calls that name a cell or a column off the reels are ignored.

@@ -1,5 +1,6 @@
 // The whirl of wilds and the two stages of the shell game, against literal replies.
 #include "tests/support/PlayTest.h"
+#include "tests/support/SpinReplies.h"
 
 namespace glim::test {
 namespace {
@@ -100,6 +101,94 @@ TEST_F(Theme1004, AWhirlWithoutCellsEmptiesTheBoardAndRefillsIt) {
     game->wait(2.6s);
     EXPECT_TRUE(scene().idle());
     EXPECT_EQ(picture({2, 1}), "110401.png");
+}
+
+// The outer columns' effects, celebrations and landing wilds stand 5 points further in than their symbols;
+// the glow stands 5 points right of its column's first, then 7 or 8, stretched upwards. The big win takes
+// every button away, the lobby's, the paytable's, the options' and the shop's too.
+TEST_F(Theme1004, WhatStandsOnTheOuterColumnsStandsFurtherIn) {
+    const Vec2 center = screenCenter();
+    const auto rowY = [&](int row) { return center.y + 203 - 118 * (row - 1); };
+    const auto near = [](Vec2 a, Vec2 b) { return (a - b).length() < 0.5; };
+    // Row 1 of low symbols pays across; rows 2 and 4 of columns 1 and 5 take the whirl's wilds.
+    answer("spin", {SpinReply{.board = R"([["100401","100406","100408","100403"],["100401","100402","100403",
+                   "100404"],["100401","100402","100403","100404"],["100401","100402","100403","100404"],
+                   ["100401","100402","100403","100404"]])",
+                              .result = R"({"winTotal":500,"isRestEle":1,"spinWins":[{"winLineWay":
+                              "1_1,2_1,3_1,4_1,5_1","winLineNum":5}]})",
+                              .fields = R"("dhWildPos":[{"posCol":1,"posRow":2},{"posCol":5,"posRow":4}],)"}
+                        .text()});
+    spin();
+    untilReelsRest();
+    // The first wild has landed; the board refills 0.2 s later.
+    game->wait(3.45s);
+    ASSERT_FALSE(playing(wildFigure).empty());
+    EXPECT_TRUE(near(playing(wildFigure).front()->position(), {center.x - 367.5, rowY(2)}));
+    game->until("the result", [] { return scene().idle(); });
+    game->wait(3.1s);  // the line's first turn, and its symbols' effects
+    std::vector<double> cards, frames;
+    for (const Armature* card : playing("1004_card_anim")) cards.push_back(card->position().x - center.x);
+    for (const Armature* frame : playing("1004_single_effect"))
+        frames.push_back(frame->position().x - center.x);
+    std::ranges::sort(cards);
+    std::ranges::sort(frames);
+    EXPECT_THAT(cards, ElementsAre(-367.5, -187.5, -2.5, 182.5, 362.5));
+    EXPECT_THAT(frames, ElementsAre(-367.5, -187.5, -2.5, 182.5, 362.5));
+    settle();
+
+    // Bonus symbols in columns 1 and 3 hold column 5 back; scatters in 2 and 3 as well hold column 4 first.
+    const std::string bonusIn13 = R"(["160401","100402","100403","100404"],["100401","100402","100403",
+        "100404"],["160401","100402","100403","100404"],["100401","100402","100403","100404"],["160401",
+        "100402","100403","100404"])";
+    const std::string bonusAndScatters = R"(["160401","100402","100403","100404"],["190401","100402",
+        "100403","100404"],["160401","190401","100403","100404"],["190401","100402","100403","100404"],
+        ["160401","100402","100403","100404"])";
+    struct Case {
+        std::string board;
+        std::vector<Vec2> glows;  // each place that the glow takes, in turn
+    };
+    for (const auto& [board, glows] :
+         {Case{bonusIn13, {{center.x + 367.5, center.y + 26}}},
+          Case{bonusAndScatters, {{center.x + 187.5, center.y + 26}, {center.x + 370.5, center.y + 26}}}}) {
+        SCOPED_TRACE(glows.size());
+        answer("spin", {SpinReply{.board = "[" + board + "]", .fields = R"("bonusGameWay":1,)"}.text()});
+        spin();
+        std::vector<Vec2> seenAt;
+        double stretch = 0;
+        while (reels().spinning()) {
+            for (const Armature* glow : playing("1004_column_effect")) {
+                stretch = glow->scale().y;
+                if (seenAt.empty() || !near(seenAt.back(), glow->position()))
+                    seenAt.push_back(glow->position());
+            }
+            game->wait(1 / 60.0 * 1s);
+        }
+        EXPECT_DOUBLE_EQ(stretch, 1.05);
+        ASSERT_EQ(seenAt.size(), glows.size());
+        for (std::size_t k = 0; k < glows.size(); ++k) EXPECT_TRUE(near(seenAt[k], glows[k])) << k;
+        // The bonus symbols dance one point below their centres, those of the outer columns further in.
+        game->wait(1s);
+        std::vector<Vec2> dancers;
+        for (const Armature* dancer : playing("1004_160401_anim")) dancers.push_back(dancer->position());
+        ASSERT_EQ(dancers.size(), 3u);
+        EXPECT_TRUE(near(dancers[0], {center.x - 367.5, rowY(1) - 1}));
+        EXPECT_TRUE(near(dancers[2], {center.x + 362.5, rowY(1) - 1}));
+        game->server().filterReplies({});
+        settle();
+    }
+
+    game->force("big");
+    spin();
+    untilReelsRest();
+    game->wait(1.5s);  // the lead-in, before the show
+    for (const char* name : {"btn_lobby", "btn_i", "btn_option", "btn_buy", "btn_spin"})
+        EXPECT_FALSE(dynamic_cast<Button&>(game->node(name)).enabled()) << name;
+    game->until("bigwinNum");
+    game->wait(1s);
+    for (const char* name : {"btn_lobby", "btn_i", "btn_option", "btn_buy"})
+        EXPECT_FALSE(dynamic_cast<Button&>(game->node(name)).enabled()) << name;
+    settle();
+    expectAtRest();
 }
 
 // Pink pearls of 500, 700 and 300 lead to the big shells, where a sapphire doubles the win.

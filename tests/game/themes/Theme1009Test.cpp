@@ -154,6 +154,47 @@ TEST_F(Theme1009, TheHuntEndsAtTheLionOrWhereTheListRunsOut) {
     }
 }
 
+// The glow stands 10 points above its column's middle at first and on the middle later. After a big win
+// the lines take turns, but not after one on an auto run's last spin.
+TEST_F(Theme1009, TheLaterGlowStandsLowerAndALastAutoSpinsBigWinLeavesTheLinesStill) {
+    // Bonuses in columns 2 and 3 hold column 4 back, and scatters in 1 and 3 then column 5.
+    answer("spin", {SpinReply{.board = R"([["190901_2","190901_1","100903","100904"],["160901_2","160901_1",
+                              "100903","100904"],["160901_2","160901_1","190901_2","190901_1"],["100901",
+                              "100902","100903","100904"],["100901","100902","100903","100904"]])",
+                              .fields = R"("bonusGameWay":1,)"}
+                        .text()});
+    spin();
+    std::vector<Vec2> glows;
+    while (reels().spinning()) {
+        for (const Armature* glow : playing("1009_effect_three_anim"))
+            if (glows.empty() || (glows.back() - glow->position()).length() > 0.5)
+                glows.push_back(glow->position());
+        game->wait(1 / 60.0 * 1s);
+    }
+    const double x = screenCenter().x;
+    ASSERT_EQ(glows.size(), 2u);
+    EXPECT_NEAR((glows[0] - Vec2{x + 174, 325}).length(), 0, 0.5);
+    EXPECT_NEAR((glows[1] - Vec2{x + 338, 315}).length(), 0, 0.5);
+    game->server().filterReplies({});
+    settle();
+
+    for (const bool lastAutoSpin : {false, true}) {
+        SCOPED_TRACE(lastAutoSpin);
+        game->force("big");
+        if (lastAutoSpin) {
+            startAutoSpins(10);
+            scene().hud().setAutoSpins(1);
+        } else {
+            spin();
+        }
+        settle();
+        const int drawn = linesDrawn();
+        ASSERT_GT(drawn, 1);
+        game->wait(2.5s);
+        EXPECT_EQ(linesDrawn(), lastAutoSpin ? drawn : 1);
+    }
+}
+
 // A spin that brings a big win with the bonus shows the big win alone: no celebration and no game follow.
 TEST_F(Theme1009, ABigWinDropsTheBonusWonWithIt) {
     game->force("bonus-with-big");

@@ -95,6 +95,61 @@ TEST_F(Theme1015, TheCrusherMarksEachFindAndCreditsOnlyAtCollection) {
     EXPECT_TRUE(scene().idle());
 }
 
+// Every winning symbol's effect and frame is cut to the reel window, but a scatter's dance is not. After the
+// crusher the lines of the spin that opened it come back one at a time, at the cycle's first turn.
+TEST_F(Theme1015, EffectsKeepToTheWindowAndTheLinesComeBackInTurns) {
+    const auto clipped = [](const Node& node) {
+        for (const Node* n = node.parent(); n; n = n->parent())
+            if (dynamic_cast<const RectClip*>(n)) return true;
+        return false;
+    };
+    answer("spin", {SpinReply{.board = R"([["101501","111501","101506","191501"],["101501","101502","101503",
+                              "191501"],["101501","101502","101503","191501"],["101501","101502","101503",
+                              "101504"],["101501","101502","101503","101504"]])",
+                              .result = R"({"winTotal":900,"spinWins":[{"winLineWay":"1_1,2_1,3_1,4_1,5_1",
+                              "winLineNum":5},{"winLineWay":"1_2,2_1,3_1,4_1,5_1","winLineNum":5},
+                              {"winLineWay":"1_3,2_1,3_1,4_1,5_1","winLineNum":3},
+                              {"winLineWay":"1_4,2_4,3_4,4_1,5_1","winLineNum":3}]})"}
+                        .text()});
+    struct Case {
+        int turn;  // of the line cycle
+        std::string animation;
+        bool clipped;
+    };
+    spinToResult();
+    game->wait(2.1s);
+    for (const auto& [turn, animation, inside] : std::vector<Case>{{1, "1015_normal_effect", true},
+                                                                   {2, "1015_111501_anim", true},
+                                                                   {3, "1015_101506_anim", true},
+                                                                   {4, "1015_191501_anim", false}}) {
+        SCOPED_TRACE(animation);
+        game->until(
+            animation, [&] { return !playing(animation).empty(); }, 2.2s);
+        ASSERT_FALSE(playing(animation).empty());
+        for (const Armature* effect : playing(animation)) EXPECT_EQ(clipped(*effect), inside);
+    }
+    game->server().filterReplies({});
+    settle();
+
+    answerCrusher("[1]", "[2,3,4,5]", 100, 300);
+    game->force("bonus");
+    spin();
+    game->until("start_btn", 30s);
+    game->wait(0.6s);
+    game->tap("start_btn");
+    game->until("pick_1", 10s);
+    game->tap("pick_1");
+    game->until("close_btn", 20s);
+    game->wait(1s);
+    game->tap("close_btn");
+    game->until("the end pop-up's close", [] { return !drive::find("close_btn"); });
+    game->wait(0.1s);
+    EXPECT_EQ(linesDrawn(), 0);
+    game->wait(2.1s);
+    EXPECT_EQ(linesDrawn(), 1);
+    settle();
+}
+
 // The title loops twice and, with no movement of its own to leave by, fades in 0.3 s while the score jumps.
 TEST_F(Theme1015, TheBigWinTitleFadesAsTheScoreJumps) {
     const std::string plainBoard =
