@@ -152,7 +152,9 @@ Task SlotMachineLayer::askAndTurn(SpinKind kind, int act) {
     const std::function read = [this, act](const Json& message) { receiveResult(message, act); };
     co_await spinLink_.ask(send, read);
     outcome_ = reply_.spins.front();
-    co_await bringToRest(kind == SpinKind::paid ? bonusWon_ || freeSpinsTriggered()
+    const bool freeHolds =
+        theme_.anticipation.freeSpinTriggerHolds && triggers(reply_, theme_.freeSpins.trigger);
+    co_await bringToRest(kind == SpinKind::paid ? bonusWon_ || (freeSpinsTriggered() && freeHolds)
                                                 : theme_.anticipation.inFreeSpins == InFreeSpins::always);
 }
 

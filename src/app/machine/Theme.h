@@ -80,6 +80,9 @@ struct AnticipationStyle {
     // With one, the first glow also plays the suspense once on its own, ducking the music for so long.
     std::optional<Seconds> firstGlowSound;
     InFreeSpins inFreeSpins = InFreeSpins::never;
+    // A paid spin that wins free spins by the trigger's rule holds its columns back, as one that wins the
+    // bonus game does; free spins won otherwise (a `scatterNum` that also wins them) never hold them.
+    bool freeSpinTriggerHolds = true;
     // The re-spins on boards that a paid reply brought hold their columns back as any spin does.
     bool inReplays = false;
     // A later run on a column that the bonus watches, while the first of its columns lacks it, is the

@@ -478,5 +478,56 @@ INSTANTIATE_TEST_SUITE_P(Themes, RepeatedCells,
                              return std::to_string(info.param.theme);
                          });
 
+struct PaidTriggerCase {
+    int theme;
+    const char* board;  // its symbol lies in the first two of the columns watched
+    const char* trigger;
+    bool holds;
+
+    friend void PrintTo(const PaidTriggerCase& test, std::ostream* out) {
+        *out << test.theme << " " << test.trigger;
+    }
+};
+
+struct PaidTrigger : PlayTest, testing::WithParamInterface<PaidTriggerCase> {};
+
+// A paid spin that wins free spins holds its reels back where its theme says so: 1017 only where the way
+// wins them, not a `scatterNum` alone; 1026 never; 1020 always.
+TEST_P(PaidTrigger, HoldsTheReelsAsTheThemeSays) {
+    const PaidTriggerCase& test = GetParam();
+    startIn(test.theme);
+    answer("spin", {freeRound(4, test.board, test.trigger)[0]});
+    Owner listener;
+    int runs = 0;
+    reels().bonusThree.listen(listener, [&runs](int) { ++runs; });
+    spin();
+    untilReelsRest();
+    EXPECT_EQ(runs > 0, test.holds);
+}
+
+constexpr const char* board1017 =
+    R"([["161701","101702","101703","101704"],["101701","161701","101705","101706"],
+        ["101701","101702","101707","101708"],["101703","101704","101705","101706"],
+        ["101707","101708","101703","101704"],["101705","101706","101707","101708"]])";
+
+INSTANTIATE_TEST_SUITE_P(
+    Themes, PaidTrigger,
+    testing::Values(
+        PaidTriggerCase{1017, board1017, R"("bonusGameWay":1)", true},
+        PaidTriggerCase{1017, board1017, R"("scatterNum":7)", false},
+        PaidTriggerCase{1026,
+                        R"([["162601","102602","102603","102604"],["102601","162601","102605","102606"],
+                                        ["102601","102602","102607","102608"],["102603","102604","102605","102606"],
+                                        ["102607","102608","102603","102604"],["102605","102606","102607","102608"]])",
+                        R"("scatterNum":7)", false},
+        PaidTriggerCase{1020,
+                        R"([["192001","102001","102002","102003"],["102004","102005","102006","102007"],
+                                        ["102001","192001","102002","102003"],["102004","102005","102006","102007"],
+                                        ["102001","102002","102003","102004"],["102005","102006","102007","102008"]])",
+                        R"("scatterNum":7)", true}),
+    [](const testing::TestParamInfo<PaidTriggerCase>& info) {
+        return fmt::format("theme{}_{}", info.param.theme, info.index);
+    });
+
 }  // namespace
 }  // namespace glim::test
