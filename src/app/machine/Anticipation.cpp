@@ -53,7 +53,7 @@ void Anticipation::onBonusThree(int col) {
     if (!glow_) {
         glow_ = play(style_.glow, machine_, {});
         musicPlay().playBonusThreeEft();
-        glow_->setPosition(grid_.columnCenter(col) + style_.glow.offset);
+        glow_->setPosition(glowPlace(col));
         return;
     } else if (const std::optional<int> ahead = columnAhead(col, style_.bonus, SymbolKind::bonus,
                                                             style_.scatter, style_.scatterGlowAhead)) {
@@ -66,7 +66,13 @@ void Anticipation::onBonusThree(int col) {
     } else if (style_.soundAgainAt == col) {
         musicPlay().playBonusThreeEft();
     }
-    glow_->setPosition(grid_.columnCenter(col) + style_.laterGlowOffset.value_or(style_.glow.offset));
+    glow_->setPosition(style_.laterGlowOffset ? grid_.columnCenter(col) + *style_.laterGlowOffset
+                                              : glowPlace(col));
+}
+
+Vec2 Anticipation::glowPlace(int col) const {
+    const std::vector<Vec2>& byColumn = style_.glowByColumn;
+    return grid_.columnCenter(col) + (col <= std::ssize(byColumn) ? byColumn[col - 1] : style_.glow.offset);
 }
 
 // A run on a column that one feature watches alone, while that feature's first column lacks its symbol, is

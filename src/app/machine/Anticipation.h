@@ -18,6 +18,7 @@ private:
     void onBonusThree(int col);
     bool completesPair(int col, CheckType type, SymbolKind kind) const;
     bool completesFirstPair(int col) const;
+    Vec2 glowPlace(int col) const;
     std::optional<int> columnAhead(int col, CheckType own, SymbolKind kind, CheckType other,
                                    const std::optional<Vec2>& ahead) const;
 

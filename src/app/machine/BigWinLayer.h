@@ -61,6 +61,7 @@ private:
     Handle<Node> plate_;
     CountUp count_;
     Task show_;
+    Task titleCourse_;
     bool mayHalt_;
     bool begun_ = false;
 };

@@ -54,7 +54,7 @@ FeaturePopup::FeaturePopup(const PopupStyle& style, Coins amount)
     }
     if (style.countdownDrop)
         countdown_ = addCountdown(
-            *this, [this] { close(); }, *style.countdownDrop);
+            *this, [this] { close(); }, *style.countdownDrop, style.countdownLeft);
 }
 
 Task FeaturePopup::holdFor(Task request, std::string nodeName) {

@@ -175,6 +175,8 @@ private:
     void receiveResult(const Json& message, int act);
     void noteTriggers();
     int freeSpinsFor(const SpinReply& reply);
+    int keptCount() const;
+    void setLastCount(int count);
     Task bringToRest(bool anticipates);
     Job arrangeStop();
     Seconds delaytostop() const;
@@ -211,7 +213,7 @@ private:
     std::optional<LevelUp> levelUpDue_;
     bool bonusWon_ = false;
     int freeSpinsWon_ = 0;
-    int lastWayCount_ = theme_.freeSpins.count.value_or(0);
+    int lastWayCount_ = keptCount();
     bool firstFreeSpin_ = false;  // on the reels; its board came with the reply
     bool inFreeSpins_ = false;
     bool lastFreeSpinShown_ = false;

@@ -52,7 +52,9 @@ Theme describe() {
             },
         .pads = {pad(-440), pad(440)},
         .anticipation = {.bonus = CheckType::allColumns,
-                         .glow = {"1006_column_effect", "1003_column_effect_loop"}},
+                         .glow = {"1006_column_effect", "1003_column_effect_loop"},
+                         .firstPairUpTo = 3,
+                         .soundAgainAt = 3},
         .wins = {.frame = {"1006_single_effect", "1006_single_effect_loop"},
                  .clipToReels = true,
                  .effects =
@@ -80,6 +82,7 @@ Theme describe() {
                       .act = 3,
                       .count = 10,
                       .countByWay = {10, 15, 25},
+                      .countLastsTheRun = true,
                       .start = {.layout = "theme1006_fsstart",
                                 .buttons = {"start_btn"},
                                 .amountLabel = "spin_num_label",
