@@ -54,6 +54,7 @@ void Anticipation::onBonusThree(int col) {
         glow_ = play(style_.glow, machine_, {});
         musicPlay().playBonusThreeEft();
         glow_->setPosition(glowPlace(col));
+        if (style_.soundAgainWhereMade && style_.soundAgainAt == col) musicPlay().playBonusThreeEft();
         return;
     } else if (const std::optional<int> ahead = columnAhead(col, style_.bonus, SymbolKind::bonus,
                                                             style_.scatter, style_.scatterGlowAhead)) {

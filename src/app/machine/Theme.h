@@ -96,6 +96,7 @@ struct AnticipationStyle {
     std::optional<Vec2> laterGlowOffset;
     // By column, from the first: where the glow stands from that column's centre, in place of its own offset.
     std::vector<Vec2> glowByColumn;
+    bool soundAgainWhereMade = false;  // at `soundAgainAt` also when the glow is made there
 };
 
 // What a winning symbol does while its line is on show.

@@ -54,7 +54,8 @@ Theme describe() {
         .anticipation = {.bonus = CheckType::allColumns,
                          .glow = {"1006_column_effect", "1003_column_effect_loop"},
                          .firstPairUpTo = 3,
-                         .soundAgainAt = 3},
+                         .soundAgainAt = 3,
+                         .soundAgainWhereMade = true},
         .wins = {.frame = {"1006_single_effect", "1006_single_effect_loop"},
                  .clipToReels = true,
                  .effects =

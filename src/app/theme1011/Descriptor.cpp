@@ -41,7 +41,8 @@ Theme describe() {
         .anticipation = {.bonus = CheckType::allColumns,
                          .glow = {"1011_column_effect", "1011_column_effect_loop", {0, 5}},
                          .firstPairUpTo = 3,
-                         .soundAgainAt = 3},
+                         .soundAgainAt = 3,
+                         .soundAgainWhereMade = true},
         .wins =
             {.cyclePeriod = 2.5s,
              .frame = {"1011_single_effect", "1011_single_effect_loop"},
