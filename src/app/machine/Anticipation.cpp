@@ -57,7 +57,8 @@ void Anticipation::onBonusThree(int col) {
         if (style_.firstGlowSound) musicPlay().playThemeSound("jias2", *style_.firstGlowSound);
         glow_->setScale({1, style_.glowStretch});
         musicPlay().playBonusThreeEft();
-        glow_->setPosition(columnCenter(col) + style_.glow.offset);
+        glow_->setPosition(glowPlace(col));
+        if (style_.soundAgainWhereMade && style_.soundAgainAt == col) musicPlay().playBonusThreeEft();
         return;
     } else if (const std::optional<int> ahead = columnAhead(col, style_.bonus, SymbolKind::bonus,
                                                             style_.scatter, style_.scatterGlowAhead)) {
@@ -71,7 +72,8 @@ void Anticipation::onBonusThree(int col) {
         musicPlay().playBonusThreeEft();
     }
     if (style_.laterGlowOn.empty()) {
-        glow_->setPosition(columnCenter(col) + style_.laterGlowOffset.value_or(style_.glow.offset));
+        glow_->setPosition(style_.laterGlowOffset ? columnCenter(col) + *style_.laterGlowOffset
+                                                  : glowPlace(col));
     } else if (const auto on = std::ranges::find(style_.laterGlowOn, col, &AnticipationStyle::GlowOn::col);
                on != style_.laterGlowOn.end()) {
         glow_->setPosition(columnCenter(col) + on->offset);
@@ -80,6 +82,11 @@ void Anticipation::onBonusThree(int col) {
 
 Vec2 Anticipation::columnCenter(int col) const {
     return grid_.columnCenter(col) + grid_.nudge(col);
+}
+
+Vec2 Anticipation::glowPlace(int col) const {
+    const std::vector<Vec2>& byColumn = style_.glowByColumn;
+    return columnCenter(col) + (col <= std::ssize(byColumn) ? byColumn[col - 1] : style_.glow.offset);
 }
 
 // A run on a column that one feature watches alone, while that feature's first column lacks its symbol, is

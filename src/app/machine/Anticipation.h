@@ -20,6 +20,8 @@ private:
     bool completesFirstPair(int col) const;
     // Half way up the column, with its nudge.
     Vec2 columnCenter(int col) const;
+    // Where the first glow stands on that column.
+    Vec2 glowPlace(int col) const;
     std::optional<int> columnAhead(int col, CheckType own, SymbolKind kind, CheckType other,
                                    const std::optional<Vec2>& ahead) const;
 

@@ -35,7 +35,7 @@ Task BigWinLayer::run() {
     co_await wait(fanfare);
 
     showTitle(false);
-    const Task title = playTitle();
+    const Task title = titleCourse_ = playTitle();
     if (style_.titleLeads) co_await wait(title_->duration(movements().appear));
     count_.set(win_.score * 66 / 100);
     count_.countTo(win_.score, style_.countTime);
@@ -64,7 +64,7 @@ Task BigWinLayer::quickStop() {
 
     if (!title_) {
         showTitle(true);
-        playTitle();
+        titleCourse_ = playTitle();
     }
     if (style_.titleLeads || style_.haltSendsTitleOff) sendTitleOff();
     count_.set(win_.score);
@@ -92,7 +92,8 @@ void BigWinLayer::showTitle(bool halted) {
     if (style_.locksButtons == BigWinStyle::LocksButtons::withTitle) host_.hud().disableAllButtons();
     dim();
     const Size window = style_.clip.value_or(screenSize());
-    Node& clip = addChild<RectClip>(SlotZorder::bigWinDepth, Rect{screenCenter() - window.center(), window});
+    const Vec2 corner = style_.clipCorner.value_or(screenCenter() - window.center());
+    Node& clip = addChild<RectClip>(SlotZorder::bigWinDepth, Rect{corner, window});
     const std::string& own = movements().animation;
     title_ =
         clip.addChild<Armature>(0, own.empty() ? style_.animation : own, screenCenter() + style_.titleOffset);
@@ -118,10 +119,12 @@ void BigWinLayer::showTitle(bool halted) {
     onTitle(*title_, *score_, halted);
 }
 
-// Ends after the title's loops, and leaves it looping.
+// Ends after the title's loops, and leaves it looping; or, where it runs its course, once it has gone.
 Task BigWinLayer::playTitle() {
     if (!movements().appear.empty()) co_await title_->play(movements().appear);
     co_await title_->play(movements().loop, style_.loops);
+    if (style_.titleRunsItsCourse && !movements().disappear.empty())
+        co_await title_->play(movements().disappear);
 }
 
 void BigWinLayer::sendTitleOff() {
@@ -130,7 +133,7 @@ void BigWinLayer::sendTitleOff() {
 }
 
 Task BigWinLayer::jump() {
-    sendTitleOff();
+    if (!style_.titleRunsItsCourse) sendTitleOff();
     if (style_.titleFadeOut > 0s && title_) title_->tween().fadeOut(style_.titleFadeOut);
     if (plate_) plate_->tween().fadeOut(0.3s);
     score_->stopAll();
@@ -145,6 +148,7 @@ Task BigWinLayer::jump() {
     host_.counters().winbar().setVisible(true);
     host_.counters().winbar().playNormalWinEffect();
     score_->removeFromParent();
+    if (style_.titleRunsItsCourse) co_await titleCourse_;
     landed.raise();
     if (style_.endsWithTitle && titleOff_.active()) co_await titleOff_;
     if (style_.fadeOut > 0s) co_await tween().fadeOut(style_.fadeOut);

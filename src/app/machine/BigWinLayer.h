@@ -62,6 +62,7 @@ private:
     CountUp count_;
     Task show_;
     Job titleOff_;  // the title's disappear
+    Task titleCourse_;
     bool mayHalt_;
     bool begun_ = false;
 };

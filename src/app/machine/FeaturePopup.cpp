@@ -58,7 +58,7 @@ FeaturePopup::FeaturePopup(const PopupStyle& style, Coins amount)
     }
     if (style.countdownDrop)
         countdown_ = addCountdown(
-            *this, [this] { close(); }, *style.countdownDrop);
+            *this, [this] { close(); }, *style.countdownDrop, style.countdownLeft);
 }
 
 Task FeaturePopup::holdFor(Task request, std::string nodeName) {

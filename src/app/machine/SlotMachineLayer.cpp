@@ -251,7 +251,7 @@ void SlotMachineLayer::noteTriggers() {
     bonusWon_ = triggers(reply_, bonus);
     freeSpinsWon_ = triggers(reply_, free) ? freeSpinsFor(reply_) : 0;
     if (theme_.freeSpins.scatterNumAlsoWins && reply_.scatterNum > 0)
-        freeSpinsWon_ = lastWayCount_ = reply_.scatterNum;
+        setLastCount(freeSpinsWon_ = reply_.scatterNum);
 
     const bool dropped = (bonusWon_ && bonus.bigWin == TriggerBigWin::dropped) ||
                          (freeSpinsTriggered() && free.bigWin == TriggerBigWin::dropped);
@@ -264,14 +264,25 @@ int SlotMachineLayer::freeSpinsFor(const SpinReply& reply) {
         const CellId symbol = rules.trigger.celebration.symbol;
         const int cells = static_cast<int>(reply.spins.front().board.cellsOf(symbol).size());
         const int place = cells - rules.fewestCells;
-        if (place >= 0 && place < std::ssize(rules.countByCells)) lastWayCount_ = rules.countByCells[place];
+        if (place >= 0 && place < std::ssize(rules.countByCells)) setLastCount(rules.countByCells[place]);
         return lastWayCount_;
     }
     const std::vector<int>& byWay = rules.countByWay;
     if (byWay.empty()) return rules.count.value_or(reply.scatterNum);
     const int way = reply.bonusGameWay.value_or(0);
-    if (way >= 1 && way <= std::ssize(byWay)) lastWayCount_ = byWay[way - 1];
+    if (way >= 1 && way <= std::ssize(byWay)) setLastCount(byWay[way - 1]);
     return lastWayCount_;
+}
+
+int SlotMachineLayer::keptCount() const {
+    const FreeSpinRules& rules = theme_.freeSpins;
+    const int first = rules.count.value_or(0);
+    return rules.countLastsTheRun ? gameData().keptFreeSpinCount(theme_.id).value_or(first) : first;
+}
+
+void SlotMachineLayer::setLastCount(int count) {
+    lastWayCount_ = count;
+    if (theme_.freeSpins.countLastsTheRun) gameData().keepFreeSpinCount(theme_.id, count);
 }
 
 Task SlotMachineLayer::bringToRest(bool anticipates) {
@@ -348,7 +359,7 @@ Task SlotMachineLayer::showBigWin(BigWin::Origin origin, BigWinClass size, Earne
     if (theme_.bigWin.hidesLines) lines_.hideAllLines();
     gscene().counters().piles().hide();
 
-    BigWinLayer& show = untilNextSpin(addChild(makeBigWin(win), SlotZorder::bigWinDepth));
+    BigWinLayer& show = untilNextSpin(addChild(makeBigWin(win), theme_.bigWin.depth));
     show.start();
     co_await show.landed.next();
     if (theme_.bigWin.hidesLines) lines_.showAllLines();

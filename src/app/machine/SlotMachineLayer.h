@@ -182,6 +182,8 @@ private:
     int freeSpinsFor(const SpinReply& reply);
     // The bet multiplier on a bonus game's end pop-up, as its style writes it.
     void showBonusBet(Label& label, const PopupStyle& end) const;
+    int keptCount() const;
+    void setLastCount(int count);
     Task bringToRest(bool anticipates);
     Job arrangeStop();
     Seconds delaytostop() const;
@@ -219,7 +221,7 @@ private:
     std::optional<LevelUp> levelUpDue_;
     bool bonusWon_ = false;
     int freeSpinsWon_ = 0;
-    int lastWayCount_ = theme_.freeSpins.count.value_or(0);
+    int lastWayCount_ = keptCount();
     bool firstFreeSpin_ = false;  // on the reels; its board came with the reply
     bool inFreeSpins_ = false;
     bool lastFreeSpinShown_ = false;

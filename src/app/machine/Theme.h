@@ -109,6 +109,9 @@ struct AnticipationStyle {
         Vec2 offset;
     };
     std::vector<GlowOn> laterGlowOn;
+    // By column, from the first: where the glow stands from that column's centre, in place of its own offset.
+    std::vector<Vec2> glowByColumn;
+    bool soundAgainWhereMade = false;  // at `soundAgainAt` also when the glow is made there
 };
 
 // What a winning symbol does while its line is on show.
@@ -145,6 +148,10 @@ struct WinStyle {
     std::vector<WinEffect> effects;
     bool loneLineBlinks = false;
     int kindSoundShift = 0;  // a line of five asks for the of-a-kind sound of five plus this
+    // By column, from the first: how far right of its centre a column's effects and frames stand, and how
+    // much further right its symbols' own animations stand. A column without an entry takes 0.
+    std::vector<double> columnAnchors;
+    std::vector<double> animationNudges;
 };
 
 // After a spin that drew lines, and after one that drew none.
@@ -209,6 +216,7 @@ struct PopupStyle {
     std::vector<std::string> buttons;
     std::string amountLabel;
     std::optional<double> countdownDrop = 275;  // below the screen's centre; without one it waits for a tap
+    double countdownLeft = 0;                   // of the screen's centre
     int depth = 100;
     std::string shownWithReply;  // a node; with one, the pop-up stays until the reply that it waits for is in
     // What that node and a press are before the reply.
@@ -290,6 +298,7 @@ struct FreeSpinRules {
     // Another number keeps the last count too.
     std::vector<int> countByCells;
     int fewestCells = 3;
+    bool countLastsTheRun = false;  // the last count outlives the machine, until the game closes
     // Other players' jackpot notices wait from the trigger until the batch is in, as they do for a bonus
     // game.
     bool quietsNoticesUntilBatch = false;
@@ -354,7 +363,9 @@ struct BigWinStyle {
     std::string animation;
     Title big;
     Title mega;
-    std::optional<Size> clip;  // about the screen's centre
+    std::optional<Size> clip;             // about the screen's centre
+    std::optional<Vec2> clipCorner;       // the clip's lower left, where it is not centred
+    int depth = SlotZorder::bigWinDepth;  // on the machine
     double backdropOpacity = 255;
     DigitAtlas digits;
     Vec2 scorePlace{1, 0.7};  // in multiples of the screen's centre
@@ -387,6 +398,9 @@ struct BigWinStyle {
     Seconds fadeOut{};           // once the score has landed; play goes on meanwhile
     bool endsWithTitle = false;  // when the title's disappear ends, once the score has landed
     Seconds titleFadeOut{};      // of the title alone, as the score jumps: for a title without `disappear`
+    // The title appears, loops `loops` times and disappears whatever the score does, and the show ends with
+    // it; the score still jumps after `hold` and lands on its own.
+    bool titleRunsItsCourse = false;
     LocksButtons locksButtons = LocksButtons::never;
     bool pilesBeforeFreeSpins = true;  // the coins fly to the counter even when free spins follow
     bool hidesLines = false;           // until the score has landed, for a show that lies under them

@@ -28,6 +28,10 @@ Animation forSymbol(const Animation& pattern, CellId id, int cells) {
             fmt::format(fmt::runtime(pattern.movement), id, cells), pattern.offset};
 }
 
+double byColumn(const std::vector<double>& values, int col) {
+    return col >= 1 && col <= std::ssize(values) ? values[col - 1] : 0;
+}
+
 // The highest cell in the window of the symbol that covers this one.
 Cell topOfSymbol(const SlotReelWidget& reels, Cell cell) {
     while (cell.row > 1 && reels.symbolAt({cell.col, cell.row - 1}) == reels.symbolAt(cell)) --cell.row;
@@ -122,8 +126,10 @@ void WinLines::showElementEffect(Cell cell) {
     const ReelGrid& grid = reels_.grid();
     const Cell top = topOfSymbol(reels_, cell);
     const int cells = effect->byHeight ? std::max(1, outcome_.board[top].part) : 1;
-    const Vec2 center = effect->byHeight ? grid.center(top) - Vec2{0, (cells - 1) * grid.cell.height / 2}
-                                         : effectCenter(reels_, outcome_.board, cell);
+    const Vec2 center = (effect->byHeight ? grid.center(top) - Vec2{0, (cells - 1) * grid.cell.height / 2}
+                                          : effectCenter(reels_, outcome_.board, cell)) +
+                        Vec2{byColumn(style_.columnAnchors, cell.col), 0};
+    const Vec2 nudged = center + Vec2{byColumn(style_.animationNudges, cell.col), 0};
     if (effect->animation) {
         Rect window = style_.clipToReels ? grid.window() : Rect{{}, screenSize()};
         if (effect->clip) {
@@ -132,7 +138,7 @@ void WinLines::showElementEffect(Cell cell) {
                 {center + Vec2{corner.x, corner.y * cells}, {size.width, size.height * cells}});
         }
         Node& clip = effects_.add(machine_.addChild<RectClip>(SlotZorder::effectDepth, window));
-        Armature& armature = play(forSymbol(effect->animation, id, cells), clip, center);
+        Armature& armature = play(forSymbol(effect->animation, id, cells), clip, nudged);
         if (!effect->then.empty()) {
             armature.completed.listen(armature, [&armature, then = effect->then](const std::string& ended) {
                 if (ended != then) armature.play(then);
@@ -141,7 +147,7 @@ void WinLines::showElementEffect(Cell cell) {
     }
     if (effect->overlay)
         effects_.add(
-            play(forSymbol(effect->overlay, id, cells), machine_, center, SlotZorder::wildLongDepth));
+            play(forSymbol(effect->overlay, id, cells), machine_, nudged, SlotZorder::wildLongDepth));
     if (effect->frame) {
         Node& layer = style_.framesClipToReels
                           ? effects_.add(machine_.addChild<RectClip>(SlotZorder::effectDepth, grid.window()))

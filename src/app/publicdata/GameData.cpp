@@ -169,6 +169,12 @@ MissedBonus GameData::getMissedBonus() const {
     return {static_cast<int>(store().integer(missedThemeKey)), store().integer(missedWinKey)};
 }
 
+std::optional<int> GameData::keptFreeSpinCount(int theme) const {
+    const auto kept = freeSpinCounts_.find(theme);
+    if (kept == freeSpinCounts_.end()) return {};
+    return kept->second;
+}
+
 void GameData::setTimeByName(std::string_view name, std::int64_t time) {
     store().set(name, time);
     store().flush();

@@ -1,6 +1,8 @@
 // What the game remembers on the device between runs, and the packaged JSON files. Every change is flushed.
 #pragma once
 
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,6 +71,10 @@ public:
     bool hasMissedBonus() const;
     MissedBonus getMissedBonus() const;
 
+    // A theme's last count of free spins, kept while the game runs and never saved.
+    void keepFreeSpinCount(int theme, int count) { freeSpinCounts_[theme] = count; }
+    std::optional<int> keptFreeSpinCount(int theme) const;
+
     // Seconds since 1970; 0 while nothing runs.
     void setTimeByName(std::string_view name, std::int64_t time);
     std::int64_t gettimeByName(std::string_view name) const;
@@ -89,6 +95,7 @@ private:
 
     UserInfo userInfo_;
     UserSetting userSetting_;
+    std::map<int, int> freeSpinCounts_;
 };
 
 inline GameData& gameData() {

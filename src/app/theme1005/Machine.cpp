@@ -16,6 +16,7 @@ constexpr Seconds labelsLeave = 0.8s;  // after the screen
 constexpr Seconds labelFlight = 1s;
 constexpr Seconds wildsShown = 1.9s;  // after the screen, the award follows
 constexpr Seconds shadeFade = 1s;
+constexpr double labelNudges[] = {2, -3, 0, -1.5, -4, -3};  // by column, from its anchor
 
 }  // namespace
 
@@ -75,7 +76,8 @@ Task Machine::layWildLabels(const CellString& symbol) {
         if (outcome().board[cell] != symbol) continue;
         Node& label = untilNextSpin(addChild<Sprite>(SlotZorder::bigWinDepth - 1, "1005_label.png", center));
         label.setName("moveWild");
-        label.tween().moveTo(grid().center(cell), labelFlight);
+        const double x = theme().wins.columnAnchors[cell.col - 1] + labelNudges[cell.col - 1];
+        label.tween().moveTo(grid().center(cell) + Vec2{x, 0}, labelFlight);
     }
     lead.removeFromParent();
     co_await wait(wildsShown - labelsLeave);

@@ -51,7 +51,9 @@ Theme describe() {
         .anticipation = {.bonus = CheckType::columns2To4,
                          .scatter = CheckType::columns135,
                          .glow = {"1008_column_effect", "1008_column_effect_loop"},
-                         .inFreeSpins = AnticipationStyle::InFreeSpins::afterFirst},
+                         .inFreeSpins = AnticipationStyle::InFreeSpins::afterFirst,
+                         // The scatters' run, on the last column, stands a little higher.
+                         .glowByColumn = {{-100, 0}, {-4, 0}, {0, 0}, {4, 0}, {8, 3}}},
         .wins =
             {.frame = {"1008_single_effect", "1008_single_effect_loop"},
              .effects =
@@ -65,11 +67,12 @@ Theme describe() {
         .pauses = {.nextAutoSpin = {1.5s, 0.5s}, .nextFreeSpin = {1.5s, 0.5s}, .beforeFreeSpinEnd = 0s},
         .freeSpins = {.trigger = {.by = Trigger::By::scatterNum,
                                   .bigWin = TriggerBigWin::shownFirst,
-                                  .autoSpins = {.atEnd = true, .restsAtZero = true},
+                                  .autoSpins = {.atEnd = true, .atBigWinEnd = true, .restsAtZero = true},
                                   .celebration = {.symbol = ScatterId,
                                                   .animation = {"190801_effect_anim",
                                                                 "190801_effect_anim_active"},
                                                   .soundAfter = {0, 1, 2},
+                                                  .opening = {3s, 3s},
                                                   .hidesLines = false}},
                       .panelIn = FreeSpinRules::PanelIn::atTrigger,
                       .start = {.layout = "1008_StartFreeSpin",
@@ -104,6 +107,7 @@ Theme describe() {
         .bigWin = {.animation = "1008_bigwin_anim",
                    .big = {.loop = "1008_bigwin_anim_loop_1"},
                    .mega = {.loop = "1008_megawin_anim_loop_1"},
+                   .depth = SlotZorder::freeSpinDepth,
                    .backdropOpacity = 200,
                    .digits = prizeDigits,
                    .scorePlace = {1, 1 - 140 / center.y},

@@ -40,7 +40,10 @@ Theme describe() {
         .pads = {pad(-433), pad(430)},
         .anticipation = {.bonus = CheckType::allColumns,
                          .glow = {"1011_column_effect", "1011_column_effect_loop", {0, 5}},
-                         .inFreeSpins = AnticipationStyle::InFreeSpins::afterFirst},
+                         .firstPairUpTo = 3,
+                         .soundAgainAt = 3,
+                         .inFreeSpins = AnticipationStyle::InFreeSpins::afterFirst,
+                         .soundAgainWhereMade = true},
         .wins =
             {.cyclePeriod = 2.5s,
              .frame = {"1011_single_effect", "1011_single_effect_loop"},
@@ -82,13 +85,16 @@ Theme describe() {
         .bigWin = {.animation = "1011_bigwin_anim",
                    .big = {.loop = "1011_bigwin_anim_loop"},
                    .mega = {.loop = "1011_megawin_anim_loop"},
+                   // Inside the window, under the temple's frame, with nothing to dim the frame.
                    .clip = Size{800, 493},
-                   .backdropOpacity = 200,
+                   .clipCorner = Vec2{center.x - 400, boardY},
+                   .depth = SlotZorder::baseElementDepth,
+                   .backdropOpacity = 0,
                    .digits = {"1011_number_2.png", {26, 33}},
                    .scorePlace = {1, 1 - 115 / center.y},
-                   .scoreScale = 1.6,
                    .hold = 3s,
-                   .hidesLines = true},
+                   .hidesLines = true,
+                   .titleOffset = {0, 10}},
     };
 }
 

@@ -1,5 +1,5 @@
-// How the celebrations of the fairy family sound as they begin: the free spins' twice at once, a bonus game's
-// once.
+// How the celebrations sound as they begin: the free spins' of the fairy family, the cakes' and the
+// dinosaurs' twice at once, a bonus game's once.
 #include "platform/audio/Audio.h"
 #include "tests/support/PlayTest.h"
 
@@ -31,7 +31,9 @@ INSTANTIATE_TEST_SUITE_P(
     Every, CelebrationSounds,
     testing::Values(Opening{1017, "free", "191701_anim", 2}, Opening{1019, "free", "191901_anim", 2},
                     Opening{1021, "free", "1021_192101_anim", 2}, Opening{1019, "bonus", "161901_anim", 1},
-                    Opening{1021, "bonus", "1021_162101_anim", 1}),
+                    Opening{1021, "bonus", "1021_162101_anim", 1},
+                    Opening{1005, "free", "1005_160501_anim", 2},
+                    Opening{1008, "free", "190801_effect_anim", 2}),
     [](const auto& info) { return fmt::format("theme{}_{}", info.param.theme, info.param.scenario); });
 
 }  // namespace

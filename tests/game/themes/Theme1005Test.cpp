@@ -39,6 +39,10 @@ std::string batch(int spins, std::string_view fields = "") {
 struct Theme1005 : PlayTest {
     Theme1005() { startIn(1005); }
 
+    static Vec2 cellCenter(Cell cell) {
+        return {screenCenter().x - 470 + 157 * (cell.col - 1) + 78.5, 75 + 65 + 130 * (4 - cell.row)};
+    }
+
     static const SlotMachineLayer& machine() {
         for (const Node* node : drive::shownNodes())
             if (const auto* found = dynamic_cast<const SlotMachineLayer*>(node)) return *found;
@@ -128,9 +132,18 @@ TEST_F(Theme1005, AWildCakeLaysALabelOnEachCellOfItsSweetAndShowsTheAwardsLines)
     game->tap("pick_3");
     game->until("moveWild", 10s);
     game->wait(1.5s);
-    int labels = 0;
-    for (const Node* node : drive::shownNodes()) labels += node->name() == "moveWild";
-    EXPECT_EQ(labels, 5);
+    // Each lands on its cell's centre, moved by its column's anchor and its own nudge.
+    const std::pair<Cell, double> landings[] = {
+        {{1, 1}, -6}, {{3, 2}, 0}, {{4, 3}, 2.5}, {{5, 4}, 4}, {{6, 1}, -3}};
+    std::vector<Vec2> labels;
+    for (const Node* node : drive::shownNodes())
+        if (node->name() == "moveWild") labels.push_back(node->position());
+    EXPECT_EQ(labels.size(), 5u);
+    for (const auto& [cell, shift] : landings) {
+        const Vec2 expected = cellCenter(cell) + Vec2{shift, 0};
+        EXPECT_TRUE(std::ranges::any_of(labels, [&](Vec2 at) { return (at - expected).length() < 0.01; }))
+            << cell.col << "," << cell.row;
+    }
     game->until("Polyline", 5s);
     EXPECT_EQ(linesDrawn(), 2);
     settle();
@@ -238,6 +251,79 @@ TEST_F(Theme1005, TheStopButtonComesOnSixColumnDelaysAfterTheBoard) {
         }
         settle();
     }
+}
+
+// A winning symbol's animation stands at its column's anchor moved by the column's own nudge and the
+// symbol's offset, the tall cake's from its whole height; a light frame at the anchor alone.
+TEST_F(Theme1005, TheWinEffectsStandAtTheirColumnsAnchors) {
+    const std::string shown =
+        R"([["110501","100502","100503","100504"],["100505","100502","100503","100504"],
+        ["100506","100502","100503","100504"],["100507","100502","100503","100504"],
+        ["100508","100502","100503","100504"],["100509_4","100509_3","100509_2","100509_1"]])";
+    const std::string line = R"({"winLineWay":"1_1,2_1,3_1,4_1,5_1,6_1","winLineNum":6})";
+    answer("spin", {paidSpin(shown, "", 100'000, 100, line)});
+    spinToResult();
+    game->wait(2.5s);  // the lone line's first turn, and its effects
+    const Vec2 tallCenter{cellCenter({6, 1}).x, 75 + 260};
+    const std::tuple<const char*, Vec2> effects[] = {
+        {"1005_110501_anim", cellCenter({1, 1}) + Vec2{-8 + 7.7, 0}},
+        {"1005_100505_anim", cellCenter({2, 1}) + Vec2{-4 + 3.8, 5}},
+        {"1005_100506_anima", cellCenter({3, 1}) + Vec2{0.02, 5}},
+        {"1005_100507_anim", cellCenter({4, 1}) + Vec2{4 - 2, 5}},
+        {"1005_100508_anim", cellCenter({5, 1}) + Vec2{8 - 5, 5}},
+        {"1005_100509_anim", tallCenter + Vec2{2 - 1, -11.5}},
+    };
+    for (const auto& [file, at] : effects) {
+        SCOPED_TRACE(file);
+        ASSERT_EQ(playing(file).size(), 1u);
+        EXPECT_NEAR((playing(file).front()->position() - at).length(), 0, 0.01);
+    }
+    std::vector<double> frames;
+    for (const Armature* frame : playing("1005_public_anim")) frames.push_back(frame->position().x);
+    std::ranges::sort(frames);
+    const double anchors[] = {-4, 0, 4, 8};  // the frames of columns 2 to 5
+    ASSERT_EQ(frames.size(), 4u);
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(frames[i], cellCenter({i + 2, 1}).x + anchors[i], 0.01) << i;
+    settle();
+}
+
+// The pop-ups count down 350 points left of the centre and 200 below it.
+TEST_F(Theme1005, BothFreeSpinPopupsCountDownLowOnTheLeft) {
+    answer("spin", {paidSpin(bonusBoard, R"("bonusGameWay":1,)", 99'250), batch(10)});
+    spin();
+    for (const char* button : {"1005_ui_btn_play", "1005_ui_btn_collect"}) {
+        SCOPED_TRACE(button);
+        game->until(button, 120s);
+        EXPECT_EQ(game->node("PopupCountdown").position(), (screenCenter() - Vec2{350, 200}));
+        game->wait(0.5s);
+        game->tap(button);
+    }
+    settle();
+}
+
+// The title appears, loops once and disappears whatever the score does: it is still looping as the score
+// jumps, leaves while it lands, and play waits for it to have gone.
+TEST_F(Theme1005, TheBigWinEndsWithItsTitleNotWithTheScoresLanding) {
+    answer("spin", {SpinReply{.coin = 100'000,
+                              .board = board,
+                              .result = fmt::format(R"({{"winTotal":5000,"spinWins":[{}]}})", topLine),
+                              .bigWin = 1}
+                        .text()});
+    spin();
+    game->until("bigwinNum", 20s);
+    const auto title = [] {
+        const auto shown = playing("1005_bigwin_anim");
+        return shown.empty() ? std::string("gone") : shown.front()->playing();
+    };
+    game->wait(2.3s);  // the score is on its way
+    EXPECT_EQ(title(), "1005_bigwin_anim_hit");
+    game->until("the landing", [] { return !drive::find("bigwinNum"); });
+    EXPECT_EQ(title(), "1005_bigwin_anim_hit_disappear");
+    EXPECT_FALSE(scene().idle());
+    game->wait(0.3s);
+    EXPECT_EQ(title(), "gone");
+    settle();
+    EXPECT_TRUE(scene().idle());
 }
 
 }  // namespace

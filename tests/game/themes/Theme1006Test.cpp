@@ -149,5 +149,23 @@ TEST_F(Theme1006, FreeSpinsUseOneAutoSpin) {
     EXPECT_EQ(std::ranges::count_if(requests("spin"), paid), 10);
 }
 
+// The count of the last round outlives the visit: coming back in the same run, a way that the theme does not
+// know keeps it.
+TEST_F(Theme1006, TheLastCountOutlivesTheVisit) {
+    answer("spin", {paidSpin(bonusBoard, R"("bonusGameWay":3,)"), batch(1)});
+    spin();
+    untilStartPopup();
+    EXPECT_EQ(game->text("spin_num_label"), "25");
+    settle();
+
+    enterScene("MainScene");
+    game->until("the enter reply", [] { return scene().idle(); });
+    answer("spin", {paidSpin(bonusBoard, R"("bonusGameWay":9,)"), batch(1)});
+    spin();
+    untilStartPopup();
+    EXPECT_EQ(game->text("spin_num_label"), "25");
+    settle();
+}
+
 }  // namespace
 }  // namespace glim::test

@@ -4,6 +4,7 @@
 
 #include "app/machine/FeaturePopup.h"
 #include "tests/support/PlayTest.h"
+#include "tests/support/SpinReplies.h"
 
 namespace glim::test {
 namespace {
@@ -193,6 +194,38 @@ TEST_F(Theme1008, ASpinThatWinsTheGameAndFreeSpinsPlaysThemInTurn) {
     EXPECT_EQ(requests("bonusGame").size(), 1u);
     expectAtRest();
     EXPECT_FALSE(scene().hud().autoSpinning());
+}
+
+// The spin that wins them and the free spins count as one auto spin, also when the last free spin shows a
+// big win.
+TEST_F(Theme1008, FreeSpinsThatEndInABigWinUseOneAutoSpin) {
+    game->force("free-big");
+    startAutoSpins(10);
+    settle();
+    const auto paid = [](const Json& request) { return request["act"] == 2; };
+    EXPECT_EQ(std::ranges::count_if(requests("spin"), paid), 10);
+}
+
+// The scatters' glow on the last column stands at its anchor, 8 points right of its centre, and 3 points
+// higher; the big win lies over the free spins' pop-ups' depth.
+TEST_F(Theme1008, TheScattersGlowStandsHigherAndTheBigWinAtThePopupsDepth) {
+    const std::string scatters =
+        R"([["190801","100802","100803","100804"],["100801","100802","100803","100804"],
+        ["190801","100802","100803","100804"],["100801","100802","100803","100804"],
+        ["190801","100802","100803","100804"]])";
+    answer("spin", {test::SpinReply{.board = scatters, .fields = R"("scatterNum":3,)"}.text()});
+    spin();
+    game->until(
+        "the glow", [] { return !playing("1008_column_effect").empty(); }, 20s);
+    const Vec2 column5{screenCenter().x - 380 + 153 * 4.5, screenCenter().y - 225 + 240};
+    EXPECT_EQ(playing("1008_column_effect").front()->position(), (column5 + Vec2{8, 3}));
+    settle();
+
+    game->force("big");
+    spin();
+    game->until("BigWinLayer", 20s);
+    EXPECT_EQ(game->node("BigWinLayer").depth(), 12);
+    settle();
 }
 
 }  // namespace

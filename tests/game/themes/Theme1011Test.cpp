@@ -152,5 +152,23 @@ TEST_F(Theme1011, AResetEndsTheStorm) {
     EXPECT_TRUE(scene().idle());
 }
 
+// The big win stands inside the window under the temple's frame, with nothing to dim the frame, its title
+// 10 points above the centre and its score at its own size.
+TEST_F(Theme1011, TheBigWinStandsInTheWindowUnderTheFrame) {
+    game->force("big");
+    spin();
+    game->until("bigwinNum", 20s);
+    const Node& show = game->node("BigWinLayer");
+    EXPECT_EQ(show.depth(), 0);
+    EXPECT_LT(show.depth(), playing("1011_bg").front()->depth());
+    EXPECT_FALSE(std::ranges::any_of(drive::shownNodes(), [](const Node* node) {
+        const auto* sprite = dynamic_cast<const Sprite*>(node);
+        return sprite && sprite->image().name == "blackbg.png";
+    }));
+    EXPECT_EQ(playing("1011_bigwin_anim").front()->position(), (screenCenter() + Vec2{0, 10}));
+    EXPECT_EQ(game->node("bigwinNum").scale().x, 1);
+    settle();
+}
+
 }  // namespace
 }  // namespace glim::test
