@@ -350,6 +350,9 @@ struct BigWinStyle {
     std::optional<Seconds> hold;
     int loops = 2;
     Seconds afterLoops{};
+    // Without a hold, the score also jumps this long after its count-up has shown the win, unless the loops
+    // have sent it first; a touch during the count-up sends it as soon.
+    std::optional<Seconds> jumpAfterCount;
     bool haltable = true;
     bool haltsInLeadIn = true;  // if not, a touch before the show begins uses the halt up
     bool defersResult = false;  // the show, not the end of the spin, starts the counters

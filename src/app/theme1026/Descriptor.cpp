@@ -102,8 +102,9 @@ Theme describe() {
                    .jumpScale = 1.4,
                    .landingScale = 0.9,
                    .countTime = 3s,
-                   // The score leaves 0.2 s after its count-up has shown the win.
-                   .hold = 3.2s},
+                   .loops = 1,
+                   .afterLoops = 2s,
+                   .jumpAfterCount = 0.2s},
     };
 }
 

@@ -93,6 +93,24 @@ TEST_F(Theme1026, BonusSymbolsFlyToTheBarWhichThenShowsTheServersEnergy) {
     EXPECT_EQ((*bar)["percent"], 37) << "the bar fills as far as its number says";
 }
 
+// Untouched, the score leaves 0.2 s after its count-up has shown the win, ahead of the title's second loop; a
+// touch during the count-up sends it that soon too, and one after it half a second after the touch.
+TEST_F(Theme1026, TheBigWinEndsSoonAfterItsCountUp) {
+    const std::pair<std::optional<Seconds>, double> cases[] = {{{}, 4.0}, {1s, 1.0}, {3.1s, 1.3}};
+    const SpinReply big{.coin = 120'000,
+                        .board = plainBoard,
+                        .result = R"({"winTotal":20000,"spinWins":[{"winLineWay":"1_1,2_1,3_1,4_1,5_1,6_1",
+                            "winLineNum":3}]})",
+                        .fields = R"("engNum":0,"poolBet":750,)",
+                        .bigWin = 1};
+    answer("spin", std::vector<std::string>(std::size(cases), big.text()));
+    for (const auto& [touch, lasts] : cases) {
+        SCOPED_TRACE(touch ? touch->count() : 0);
+        EXPECT_NEAR(bigWinLasts("1026_bigwin_anim", touch).count(), lasts, 0.1);
+        settle();
+    }
+}
+
 TEST_F(Theme1026, TheBonusStartScreenClosesAndPlayGoesOnWhenTheGameNeverAnswers) {
     answerAll({{"bonusGame", {}}});
     game->force("bonus");
