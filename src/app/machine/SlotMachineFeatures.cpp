@@ -94,12 +94,13 @@ Task SlotMachineLayer::playBatch() {
     co_await askAndTurn(SpinKind::free, theme_.freeSpins.act);
     freeTotalWin = reply_.totalWinBet;
     const int total = static_cast<int>(reply_.spins.size());
+    const int shownTotal = theme_.freeSpins.totalStaysWon ? freeSpinsWon_ : total;
 
     for (int left = total;; --left) {
         Earned result{.win = outcome_.win, .freeSpinLeft = left};
         if (left == 1 && reply_.bigWin != BigWinClass::none) result.bigWinScore = freeTotalWin;
         co_await showResult(result);
-        gscene().hud().updateFreeSpin(left - 1, total);
+        gscene().hud().updateFreeSpin(left - 1, shownTotal);
         if (left == 1) break;
 
         co_await levelUpIfDue();

@@ -261,6 +261,9 @@ struct FreeSpinRules {
     bool scatterNumAlsoWins = false;
     // The panel counts the batch's own length once it is in, whatever the trigger said.
     bool batchLengthCounts = false;
+    // The panel's total stays the count won all through, whatever the batch's length; without it, the total
+    // is the batch's length from its first spin's end.
+    bool totalStaysWon = false;
     // By how many cells of the celebration's symbol the board shows, from `fewestCells`, in place of the way.
     // Another number keeps the last count too.
     std::vector<int> countByCells;
