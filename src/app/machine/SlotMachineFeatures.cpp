@@ -110,12 +110,13 @@ Task SlotMachineLayer::playBatch() {
 }
 
 Task SlotMachineLayer::playOneAtATime() {
-    for (int total = freeSpinsWon_;;) {
+    for (int total = freeSpinsWon_, before = freeSpinsWon_;;) {
         co_await askAndTurn(SpinKind::free, theme_.freeSpins.act);
         co_await spinAgain();
         const int left = reply_.scatterNum;
         co_await showFreeSpin(left);
-        total = std::max(total, left);
+        total = theme_.freeSpins.raiseSetsTotal && left > before ? left : std::max(total, left);
+        before = left;
         gscene().hud().updateFreeSpin(left, total);
         if (left == 0) break;
 

@@ -264,6 +264,9 @@ struct FreeSpinRules {
     // The panel's total stays the count won all through, whatever the batch's length; without it, the total
     // is the batch's length from its first spin's end.
     bool totalStaysWon = false;
+    // One at a time, a reply that raises the count left makes it the panel's total, even below the last one;
+    // without it, the total only grows.
+    bool raiseSetsTotal = false;
     // By how many cells of the celebration's symbol the board shows, from `fewestCells`, in place of the way.
     // Another number keeps the last count too.
     std::vector<int> countByCells;

@@ -47,34 +47,40 @@ struct Theme1026 : PlayTest {
     }
 };
 
-TEST_F(Theme1026, AFreeRoundIsAskedForSpinBySpinWithStickyWildsAndARaisedCount) {
+// Every raise makes the count left the counter's total too, though it is below the last: a raise to 4 with 3
+// left of 5 reads 4/4, one to 6 later 6/6.
+TEST_F(Theme1026, AFreeRoundIsAskedForSpinBySpinWithStickyWildsAndRaisedCounts) {
     SpinReply start{
         .coin = 99'250,
         .board = startBoard,
-        .fields = R"("scatterNum":3,"engNum":50,"poolBet":750,)"
+        .fields = R"("scatterNum":5,"engNum":50,"poolBet":750,)"
                   R"("scatterPos":[{"posCol":1,"posRow":1},{"posCol":3,"posRow":2},{"posCol":5,"posRow":3}],)"
                   R"("lockPoses":[{"posCol":2,"posRow":2},{"posCol":9,"posRow":1}],)"};
-    answer("spin", {start.text(), freeSpin(2, 100),
-                    freeSpin(4, 0, R"("lockPoses":[{"posCol":2,"posRow":2},{"posCol":4,"posRow":3}],)"),
-                    freeSpin(3, 0), freeSpin(2, 0), freeSpin(1, 0), freeSpin(0, 300)});
+    std::vector<std::string> replies = {
+        start.text(),   freeSpin(4, 100),
+        freeSpin(3, 0), freeSpin(4, 0, R"("lockPoses":[{"posCol":2,"posRow":2},{"posCol":4,"posRow":3}],)"),
+        freeSpin(3, 0), freeSpin(6, 0, R"("lockPoses":[{"posCol":4,"posRow":3}],)")};
+    for (int left = 5; left >= 0; --left) replies.push_back(freeSpin(left, left == 0 ? 300 : 0));
+    answer("spin", replies);
     spin();
     // The trigger sends nothing to the bar; the lock position off the board is skipped.
     EXPECT_EQ(shown("flyingBonus"), 0);
     tapWhenStill("play_btn");
     EXPECT_EQ(shown("stickyWild"), 1);
 
-    const char* const counters[] = {"3/3", "2/3", "4/4", "3/4", "2/4", "1/4"};
+    const char* const counters[] = {"5/5", "4/5", "3/5", "4/4", "3/4", "6/6",
+                                    "5/6", "4/6", "3/6", "2/6", "1/6"};
     for (std::size_t number = 2; const char* counter : counters) {
         SCOPED_TRACE(number);
         untilRequest(number++);
         EXPECT_EQ(game->text("spin_left_label"), counter);
-        EXPECT_EQ(shown("stickyWild"), number > 4 ? 2 : 1);
+        EXPECT_EQ(shown("stickyWild"), number > 5 ? 2 : 1);
     }
     game->until("win_label");
     settle();
     std::vector<int> acts;
     for (const Json& request : requests("spin")) acts.push_back(request["act"].integer());
-    EXPECT_THAT(acts, ElementsAre(2, 4, 4, 4, 4, 4, 4));
+    EXPECT_EQ(acts, (std::vector{2, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}));
     EXPECT_EQ(shown("stickyWild"), 0);
 }
 
@@ -109,6 +115,32 @@ TEST_F(Theme1026, TheBigWinEndsSoonAfterItsCountUp) {
         EXPECT_NEAR(bigWinLasts("1026_bigwin_anim", touch).count(), lasts, 0.1);
         settle();
     }
+}
+
+// The apple game uses the last auto spin as it begins, and leaves the count at 0 with auto spin's controls up
+// until its result is collected.
+TEST_F(Theme1026, AnAppleGameOnTheLastAutoSpinKeepsItsControlsAtZeroUntilTheCollection) {
+    const auto hudShows = [](const char* name) { return scene().hud().node(name).visible(); };
+    game->force("bonus");
+    startAutoSpins(10);
+    scene().hud().setAutoSpins(1);
+    for (const char* step : {"play_btn", "collect_btn"}) {
+        SCOPED_TRACE(step);
+        for (int i = 0; i < 400 && !drive::find(step); ++i) {
+            game->wait(0.5s);
+            if (!drive::find(step) && drive::find("pick_1")) drive::tapWhatIsAsked(*game);
+        }
+        game->until(step);
+        game->wait(0.5s);
+        EXPECT_EQ(scene().hud().label("autoleft_label1").text(), "0");
+        EXPECT_TRUE(hudShows("stopspin_layer"));
+        EXPECT_FALSE(hudShows("spin_layer"));
+        game->tap(step);
+    }
+    settle();
+    EXPECT_TRUE(hudShows("spin_layer"));
+    EXPECT_FALSE(scene().hud().autoSpinning());
+    EXPECT_EQ(requests("spin").size(), 1u);
 }
 
 TEST_F(Theme1026, TheBonusStartScreenClosesAndPlayGoesOnWhenTheGameNeverAnswers) {
