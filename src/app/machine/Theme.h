@@ -32,6 +32,8 @@ struct Picture {
     Vec2 anchor{0.5, 0.5};
     bool mirrored = false;  // about its anchor
     bool tabletOnly = false;
+    std::string overlay;  // a picture laid on it, at `overlayAt` from its bottom left
+    Vec2 overlayAt;
 };
 
 struct LinePad {

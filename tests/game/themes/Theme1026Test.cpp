@@ -84,6 +84,30 @@ TEST_F(Theme1026, AFreeRoundIsAskedForSpinBySpinWithStickyWildsAndRaisedCounts) 
     EXPECT_EQ(shown("stickyWild"), 0);
 }
 
+// The girl's animation stands on the screen's centre, the energy bar above the left pad, and each pad wears
+// its overlay from its bottom left.
+TEST_F(Theme1026, TheGirlTheBarAndThePadsStandWhereTheyBelong) {
+    const auto sprites = [](std::string_view image) {
+        std::vector<const Sprite*> found;
+        for (const Node* node : drive::shownNodes())
+            if (const auto* sprite = dynamic_cast<const Sprite*>(node);
+                sprite && sprite->image().name == image)
+                found.push_back(sprite);
+        return found;
+    };
+    const Vec2 centre = screenCenter();
+    ASSERT_EQ(playing("1026_peacetime_girl_anim").size(), 1u);
+    EXPECT_EQ(playing("1026_peacetime_girl_anim")[0]->position(), centre);
+    ASSERT_EQ(sprites("1026_bg_energy_1.png").size(), 1u);
+    EXPECT_EQ(sprites("1026_bg_energy_1.png")[0]->parent()->position(), (centre + Vec2{-291, 139}));
+    const std::vector<const Sprite*> overlays = sprites("1026_bg_line_number_3.png");
+    ASSERT_EQ(overlays.size(), 2u);
+    for (const Sprite* overlay : overlays) {
+        EXPECT_EQ(overlay->position(), (Vec2{46, 65}));
+        EXPECT_EQ(dynamic_cast<const Sprite&>(*overlay->parent()).image().name, "1026_bg_line_number_1.png");
+    }
+}
+
 TEST_F(Theme1026, BonusSymbolsFlyToTheBarWhichThenShowsTheServersEnergy) {
     SpinReply paid{.coin = 99'250, .board = startBoard, .fields = R"("engNum":37,"poolBet":750,)"};
     answer("spin", {paid.text()});
