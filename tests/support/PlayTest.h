@@ -56,6 +56,22 @@ protected:
         return found;
     }
 
+    // How long the big win that the next spin shows lasts from its title's appearance or, when it is touched
+    // that long after, from the touch.
+    Seconds bigWinLasts(std::string_view title, std::optional<Seconds> touchedAfter = {}) {
+        spin();
+        game->until(
+            "the title", [&] { return !playing(title).empty(); }, 30s);
+        if (touchedAfter) {
+            game->wait(*touchedAfter);
+            game->tap(screenCenter());
+        }
+        const Seconds from = scheduler().now();
+        game->until(
+            "the show's end", [] { return !drive::find("BigWinLayer"); }, 10s);
+        return scheduler().now() - from;
+    }
+
     void startAutoSpins(int count) {
         const Vec2 button = game->node("btn_spin").screenBox().center();
         game->press(button);

@@ -38,15 +38,26 @@ Task BigWinLayer::run() {
     const Task title = titleCourse_ = playTitle();
     if (style_.titleLeads) co_await wait(title_->duration(movements().appear));
     count_.set(win_.score * 66 / 100);
-    count_.countTo(win_.score, style_.countTime);
+    const Job counted = count_.countTo(win_.score, style_.countTime);
     if (style_.hold) {
         co_await wait(*style_.hold);
     } else {
-        co_await title;
-        co_await wait(style_.afterLoops);
+        const Task looped = afterLoops(title);
+        const Task shown = style_.jumpAfterCount ? afterCount(counted) : Task();
+        co_await waitUntil([&] { return !looped.active() || (style_.jumpAfterCount && !shown.active()); });
     }
     mayHalt_ = false;
     co_await jump();
+}
+
+Task BigWinLayer::afterLoops(Task title) {
+    co_await title;
+    co_await wait(style_.afterLoops);
+}
+
+Task BigWinLayer::afterCount(Job counted) {
+    co_await counted;
+    co_await wait(*style_.jumpAfterCount);
 }
 
 void BigWinLayer::haltBigWin() {
@@ -67,13 +78,14 @@ Task BigWinLayer::quickStop() {
         titleCourse_ = playTitle();
     }
     if (style_.titleLeads || style_.haltSendsTitleOff) sendTitleOff();
+    const bool counting = count_.running();
     count_.set(win_.score);
     if (style_.haltScale || style_.scoreGrowth > 0s || style_.scoreFadeIn > 0s) {
         score_->stopAll();
         score_->setOpacity(255);
         if (style_.haltScale) score_->setScale(*style_.haltScale);
     }
-    co_await wait(0.5s);
+    co_await wait(counting && style_.jumpAfterCount ? *style_.jumpAfterCount : Seconds(0.5s));
     co_await jump();
 }
 

@@ -46,6 +46,8 @@ private:
     void showResult();
     void showTitle(bool halted);
     Task playTitle();
+    Task afterLoops(Task title);
+    Task afterCount(Job counted);
     void sendTitleOff();
     Task jump();
     const BigWinStyle::Title& movements() const {

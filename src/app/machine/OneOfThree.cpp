@@ -18,9 +18,13 @@ OneOfThree::OneOfThree(OneOfThreeStyle style)
     : style_(std::move(style)),
       pick_(addChild<ScriptedPick>(2, areasOf(style_), ScriptedPick::Release::whereItEnds)) {
     for (const Vec2 place : style_.places) {
-        Armature& item = glim::play(style_.item, *this, place, 0);
-        if (style_.grow > 0s) item.setScale(0).tween().scaleTo(1, style_.grow);
-        items_.push_back(&item);
+        Node* item = nullptr;
+        if (style_.closed.empty()) {
+            item = items_.emplace_back(&glim::play(style_.item, *this, place, 0));
+        } else {
+            item = closed_.emplace_back(&addChild<Sprite>(0, style_.closed, place));
+        }
+        if (style_.grow > 0s) item->setScale(0).tween().scaleTo(1, style_.grow);
     }
 }
 
@@ -53,11 +57,20 @@ Task OneOfThree::play(int outcome, std::vector<int> others) {
 
 Task OneOfThree::openPicked(int item, int outcome) {
     picked_ = item;
-    if (!style_.sound.empty()) musicPlay().playThemeSound(style_.sound, style_.duck);
-    co_await items_[item]->play(opening(outcome));
+    const std::string& sound = style_.pickSound.empty() ? style_.sound : style_.pickSound;
+    if (!sound.empty()) musicPlay().playThemeSound(sound, style_.duck);
+    if (!style_.closed.empty()) {
+        co_await burstOpen(item, outcome, true);
+    } else {
+        co_await items_[item]->play(opening(outcome));
+    }
 }
 
 Task OneOfThree::open(int item, int outcome) {
+    if (!style_.closed.empty()) {
+        co_await burstOpen(item, outcome, false);
+        co_return;
+    }
     Armature& shown = *items_[item];
     const Job movement = shown.play(opening(outcome));
     if (static_cast<std::size_t>(outcome) < style_.faces.size()) {
@@ -66,6 +79,18 @@ Task OneOfThree::open(int item, int outcome) {
     }
     co_await movement;
     if (static_cast<std::size_t>(outcome) < style_.greys.size()) shown.play(style_.greys[outcome]);
+}
+
+// Ends with the burst, which removes itself.
+Task OneOfThree::burstOpen(int item, int outcome, bool picked) {
+    auto& burst = addChild<Armature>(1, style_.burst.name, style_.places[item] + style_.burst.offset);
+    const Job played = burst.play(style_.burst.movement);
+    co_await wait(style_.faceDelay);
+    Sprite& shown = *closed_[item];
+    if (static_cast<std::size_t>(outcome) < style_.faces.size()) shown.setImage(style_.faces[outcome]);
+    if (!picked) greyOut(shown);
+    co_await played;
+    burst.removeFromParent();
 }
 
 }  // namespace glim

@@ -10,7 +10,11 @@
 namespace glim {
 
 struct OneOfThreeStyle {
-    Animation item;                  // each item at rest, from its place
+    Animation item;  // each item at rest, from its place
+    // Or each item's closed picture, which a burst plays over as it opens; a while after, it takes the
+    // outcome's face, grey on an item not picked.
+    std::string closed;
+    Animation burst;
     std::vector<std::string> opens;  // the movement that opens an item on each outcome, from 0
     // Where the movements end on the outcome in colour: each outcome's grey pose, held by an item not picked.
     std::vector<std::string> greys;
@@ -19,7 +23,8 @@ struct OneOfThreeStyle {
     Seconds faceDelay = 0.6s;
     std::vector<Vec2> places;  // by item, from the node's origin
     Size itemSize{205, 205};
-    std::string sound;  // as the pick and the others open
+    std::string sound;      // as the pick and the others open
+    std::string pickSound;  // as the pick opens, where it is not `sound`
     Seconds duck = 2s;
     Seconds grow{};  // the items grow from nothing as they come
     // From the moment the others begin to open, or from their end, to the end of the pick.
@@ -49,10 +54,12 @@ public:
 private:
     Task openPicked(int item, int outcome);
     Task open(int item, int outcome);
+    Task burstOpen(int item, int outcome, bool picked);
     const std::string& opening(int outcome) const;
 
     const OneOfThreeStyle style_;
     std::vector<Armature*> items_;
+    std::vector<Sprite*> closed_;
     ScriptedPick& pick_;
     int picked_ = -1;
 };

@@ -11,9 +11,10 @@ namespace {
 
 void addPicture(Node& machine, const Picture& picture) {
     if (picture.tabletOnly && !config().Device_Is_Ipad) return;
-    machine.addChild<Sprite>(picture.depth, picture.image, picture.position)
-        .setAnchor(picture.anchor)
-        .setScale({picture.mirrored ? -1 : 1, 1});
+    Node& sprite = machine.addChild<Sprite>(picture.depth, picture.image, picture.position)
+                       .setAnchor(picture.anchor)
+                       .setScale({picture.mirrored ? -1 : 1, 1});
+    if (!picture.overlay.empty()) sprite.addChild<Sprite>(0, picture.overlay, picture.overlayAt);
 }
 
 }  // namespace

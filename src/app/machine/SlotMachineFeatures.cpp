@@ -94,12 +94,13 @@ Task SlotMachineLayer::playBatch() {
     co_await askAndTurn(SpinKind::free, theme_.freeSpins.act);
     freeTotalWin = reply_.totalWinBet;
     const int total = static_cast<int>(reply_.spins.size());
+    const int shownTotal = theme_.freeSpins.totalStaysWon ? freeSpinsWon_ : total;
 
     for (int left = total;; --left) {
         Earned result{.win = outcome_.win, .freeSpinLeft = left};
         if (left == 1 && reply_.bigWin != BigWinClass::none) result.bigWinScore = freeTotalWin;
         co_await showResult(result);
-        gscene().hud().updateFreeSpin(left - 1, total);
+        gscene().hud().updateFreeSpin(left - 1, shownTotal);
         if (left == 1) break;
 
         co_await levelUpIfDue();
@@ -109,12 +110,13 @@ Task SlotMachineLayer::playBatch() {
 }
 
 Task SlotMachineLayer::playOneAtATime() {
-    for (int total = freeSpinsWon_;;) {
+    for (int total = freeSpinsWon_, before = freeSpinsWon_;;) {
         co_await askAndTurn(SpinKind::free, theme_.freeSpins.act);
         co_await spinAgain();
         const int left = reply_.scatterNum;
         co_await showFreeSpin(left);
-        total = std::max(total, left);
+        total = theme_.freeSpins.raiseSetsTotal && left > before ? left : std::max(total, left);
+        before = left;
         gscene().hud().updateFreeSpin(left, total);
         if (left == 0) break;
 

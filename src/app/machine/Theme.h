@@ -32,6 +32,8 @@ struct Picture {
     Vec2 anchor{0.5, 0.5};
     bool mirrored = false;  // about its anchor
     bool tabletOnly = false;
+    std::string overlay;  // a picture laid on it, at `overlayAt` from its bottom left
+    Vec2 overlayAt;
 };
 
 struct LinePad {
@@ -294,6 +296,12 @@ struct FreeSpinRules {
     bool scatterNumAlsoWins = false;
     // The panel counts the batch's own length once it is in, whatever the trigger said.
     bool batchLengthCounts = false;
+    // The panel's total stays the count won all through, whatever the batch's length; without it, the total
+    // is the batch's length from its first spin's end.
+    bool totalStaysWon = false;
+    // One at a time, a reply that raises the count left makes it the panel's total, even below the last one;
+    // without it, the total only grows.
+    bool raiseSetsTotal = false;
     // By how many cells of the celebration's symbol the board shows, from `fewestCells`, in place of the way.
     // Another number keeps the last count too.
     std::vector<int> countByCells;
@@ -386,6 +394,9 @@ struct BigWinStyle {
     std::optional<Seconds> hold;
     int loops = 2;
     Seconds afterLoops{};
+    // Without a hold, the score also jumps this long after its count-up has shown the win, unless the loops
+    // have sent it first; a touch during the count-up sends it as soon.
+    std::optional<Seconds> jumpAfterCount;
     bool haltable = true;
     bool haltsInLeadIn = true;  // if not, a touch before the show begins uses the halt up
     bool defersResult = false;  // the show, not the end of the spin, starts the counters

@@ -102,7 +102,8 @@ Theme describe() {
                    .landingScale = 0.9,
                    .countTime = 3s,
                    .loops = 1,
-                   .afterLoops = 2s},
+                   .afterLoops = 2s,
+                   .jumpAfterCount = 0.2s},
     };
 }
 

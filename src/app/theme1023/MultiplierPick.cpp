@@ -15,13 +15,14 @@ int faceOf(int multiplier) {
 }
 
 OneOfThreeStyle cards(Vec2 first) {
-    return {.item = {"1023_card_anim", "1023_card_rest"},
-            .opens = {"1023_card_open_1", "1023_card_open_2", "1023_card_open_3"},
+    return {.closed = "1023_extract_item_4.png",
+            .burst = {"1023_extract_anim", "1023_extract_item_effect_loop"},
             .faces = {"1023_extract_item_5.png", "1023_extract_item_6.png", "1023_extract_item_7.png"},
             .faceDelay = 0.5s,
             .places = {first, first + Vec2{spacing, 0}, first + Vec2{2 * spacing, 0}},
             .itemSize = {170, 200},
             .sound = "3v1_2",
+            .pickSound = "bonus_fp",
             .afterOthers = 2.5s};
 }
 

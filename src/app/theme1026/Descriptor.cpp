@@ -23,6 +23,13 @@ Theme describe() {
     bonusEnd.baseLabel = "score_label";
     bonusEnd.betLabel = "timer_label";
     const Vec2 lift{0, 3};
+    const auto pad = [](Vec2 position) {
+        return Picture{.image = "1026_bg_line_number_1.png",
+                       .position = position,
+                       .depth = 1,
+                       .overlay = "1026_bg_line_number_3.png",
+                       .overlayAt = {46, 65}};
+    };
 
     return {
         .id = CurTheme,
@@ -37,8 +44,8 @@ Theme describe() {
             {
                 {.image = "1026_bg_1.jpg", .position = center, .depth = SlotZorder::bg},
                 // The payline count is part of the pads' picture.
-                {.image = "1026_bg_line_number_1.png", .position = center + Vec2{-278, 0}, .depth = 1},
-                {.image = "1026_bg_line_number_1.png", .position = center + Vec2{455, 0}, .depth = 1},
+                pad(center + Vec2{-278, 0}),
+                pad(center + Vec2{455, 0}),
                 {.image = "1026_title.png",
                  .position = {center.x + 104, center.y + 290},
                  .depth = 1,
@@ -80,11 +87,12 @@ Theme describe() {
                                                   .hidesLines = false}},
                       .act = 4,
                       .source = FreeSpinRules::Source::oneAtATime,
+                      .raiseSetsTotal = true,
                       .start = freeStart,
                       .end = freeEnd},
         .bonus = {.trigger = {.by = Trigger::By::bonusGameWayAbove0,
                               .bigWin = TriggerBigWin::shownFirst,
-                              .autoSpins = {.atTrigger = true},
+                              .autoSpins = {.atTrigger = true, .restsAtZero = true},
                               .celebration = {.symbol = BonusId,
                                               .animation = {"162601_anim", "162601_anim_loop"},
                                               .soundAfter = {0, 1, 2},
@@ -104,8 +112,9 @@ Theme describe() {
                    .jumpScale = 1.4,
                    .landingScale = 0.9,
                    .countTime = 3s,
-                   // The score leaves 0.2 s after its count-up has shown the win.
-                   .hold = 3.2s},
+                   .loops = 1,
+                   .afterLoops = 2s,
+                   .jumpAfterCount = 0.2s},
     };
 }
 

@@ -16,15 +16,8 @@ const Animation flyingBonus{"162601_anim", "162601_anim_effect_loop"};
 const Animation lockEffect{"192602_anim", "192602_anim_2_active"};
 const Vec2 lift{0, 3};
 
-// Left of the reels, from the frame inward: the payline pad, the energy bar, and the girl's portrait in the
-// room that is left, shrunk on a narrow screen so that it stays whole.
-constexpr double padLeft = -310;  // from the screen centre
-constexpr double barWidth = 44;
-constexpr double gap = 8;
-constexpr double barX = padLeft - gap - barWidth / 2;
-constexpr double barY = 139;
-constexpr Size portrait{230, 330};
-constexpr double portraitY = -40;
+// Left of the reels, above the payline pad; the girl's animation stands her further left.
+const Vec2 barCentre{-291, 139};  // from the screen centre
 
 }  // namespace
 
@@ -47,14 +40,9 @@ BigWinClass freeRoundBigWin(Coins total, Coins totalBet, BigWinClass told) {
 }
 
 Machine::Machine() : SlotMachineLayer(describe()), energy_(addChild<EnergyBar>(0)) {
-    const Vec2 center = screenCenter();
-    const double room = center.x + barX - barWidth / 2 - 2 * gap;
-    const double scale = std::min(1.0, room / portrait.width);
-    Armature& girl = addChild<Armature>(SlotZorder::baseElementDepth, "1026_peacetime_girl_anim",
-                                        Vec2{gap + room / 2, center.y + portraitY * scale});
-    girl.setScale(scale);
-    girl.loop("1026_peacetime_girl_anim");
-    energy_.setPosition(center + Vec2{barX, barY});
+    addChild<Armature>(SlotZorder::baseElementDepth, "1026_peacetime_girl_anim", screenCenter())
+        .loop("1026_peacetime_girl_anim");
+    energy_.setPosition(screenCenter() + barCentre);
 }
 
 void Machine::readReply(SpinReply& reply) {

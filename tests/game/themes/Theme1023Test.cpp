@@ -194,10 +194,33 @@ TEST_F(Theme1023, TheTokensAndTheMultiplierPickShowTheDealtBonusAndPayAtCollecti
     game->until(
         "the cards", [] { return drive::find("timer_label") != nullptr; }, 10s);
     EXPECT_EQ(game->text("scorelabel"), atlasText(stage1 * betNum()));
+    // The cards' pictures on show, grey ones marked, in order.
+    const auto cards = [] {
+        std::vector<std::string> shown;
+        for (const Node* node : drive::shownNodes())
+            if (const auto* sprite = dynamic_cast<const Sprite*>(node))
+                if (sprite->image().name.starts_with("1023_extract_item_"))
+                    shown.push_back(sprite->image().name + (sprite->isGrey() ? " grey" : ""));
+        std::ranges::sort(shown);
+        return shown;
+    };
+    const std::string closed = "1023_extract_item_4.png";
+    EXPECT_EQ(cards(), (std::vector{closed, closed, closed}));
     game->wait(0.5s);
+    audio().forgetPlayed();
     game->tap("pick_2");
+    EXPECT_EQ(audio().timesPlayed("1023_bonus_fp.mp3"), 1);
+    EXPECT_EQ(audio().timesPlayed("1023_3v1_2.mp3"), 0);
+    EXPECT_EQ(playing("1023_extract_anim").size(), 1u);
+    game->wait(0.45s);
+    EXPECT_EQ(cards(), (std::vector{closed, closed, closed}))
+        << "the face comes half a second after the pick";
+    game->wait(0.1s);
+    EXPECT_EQ(cards(), (std::vector<std::string>{closed, closed, "1023_extract_item_6.png"}));
     game->until(
         "the others", [this] { return game->text("timer_label") == "2"; }, 5s);
+    EXPECT_EQ(audio().timesPlayed("1023_3v1_2.mp3"), 1);
+    EXPECT_EQ(playing("1023_extract_anim").size(), 2u) << "over the two others";
     EXPECT_EQ(game->text("score_label"), atlasText(stage1 * betNum()));
     EXPECT_EQ(game->text("total_label"), atlasText(total));
     game->wait(1s);
@@ -252,6 +275,23 @@ TEST_F(Theme1023, ExtraBoardsAndFreeSpinsHoldTheReelForTheBonus) {
     settle();
     EXPECT_EQ(requests("bonusGame").size(), 1u);
     EXPECT_EQ(free, (std::vector{5, 5, 5})) << "one on each free spin";
+}
+
+// Untouched, the score leaves 0.2 s after its count-up has shown the win, ahead of the title's second loop; a
+// touch during the count-up sends it that soon too, and one after it half a second after the touch.
+TEST_F(Theme1023, TheBigWinEndsSoonAfterItsCountUp) {
+    const std::pair<std::optional<Seconds>, double> cases[] = {{{}, 4.0}, {1s, 1.0}, {3.1s, 1.3}};
+    const SpinReply big{.coin = balance + 20'000,
+                        .board = paidBoard,
+                        .result = R"({"winTotal":20000,"spinWins":[{"winLineWay":"1_1,2_1,3_1,4_1,5_1",
+                            "winLineNum":3}]})",
+                        .bigWin = 1};
+    answer("spin", std::vector<std::string>(std::size(cases), big.text()));
+    for (const auto& [touch, lasts] : cases) {
+        SCOPED_TRACE(touch ? touch->count() : 0);
+        EXPECT_NEAR(bigWinLasts("1023_bigwin_anim", touch).count(), lasts, 0.1);
+        settle();
+    }
 }
 
 // A bonus that ends in free spins is one spin of an auto run, counted once: a run of two that meets one still

@@ -102,6 +102,53 @@ TEST_F(Theme1024, TheWheelToTenFreeSpinsPlaysTheBatchAndCreditsItFromTheWheelsBa
     EXPECT_EQ(requests("spin").size(), 2u);
 }
 
+// The first free spin stops the whole stop delay after a late batch is in; the counter counts down over the
+// wheel's ten, though the batch holds six.
+TEST_F(Theme1024, ALateBatchStopsItsFirstSpinInItsOwnTimeAndTheCounterKeepsTheWheelsCount) {
+    std::vector<Seconds> firstColumnStops;
+    reels().columnStopped.listen(reels(), [&](int col) {
+        if (col == 1) firstColumnStops.push_back(scheduler().now());
+    });
+    // The batch comes by hand.
+    answerAll({{"spin", {paidSpin()}},
+               {"bonusGame", {wheelReply(balance, R"("freeSpinNum":10,"flipCardNum":0,"winTotleBet":0)")}}});
+    spin();
+    turnTheWheel();
+    tapWhenUp("1024_ui_btn_play", 10s);
+    game->until("the batch's request", [this] { return requests("spin").size() == 2; });
+    firstColumnStops.clear();
+    game->wait(1s);
+    game->server().sendRaw(batch(6) + "#");
+    const Seconds sent = scheduler().now();
+    untilReelsRest();
+
+    game->until(
+        "the second spin", [this] { return reels().spinning(); }, 5s);
+    const Seconds started = scheduler().now();
+    EXPECT_EQ(game->text("spin_left_label"), "5/10");
+    untilReelsRest();
+    ASSERT_EQ(firstColumnStops.size(), 2u);
+    // The second is told to stop the delay after its start, the first the delay after the batch; from then
+    // on both land alike.
+    const MoveParameters& motion = reels().moveParameters();
+    const Seconds delaytostop = 4 * motion.col_delay + 48 / motion.movespeed * 1s + 0.3s;
+    EXPECT_NEAR((firstColumnStops[0] - sent - (firstColumnStops[1] - started)).count(), delaytostop.count(),
+                0.05);
+
+    const char* const counters[] = {"4/10", "3/10", "2/10", "1/10"};
+    for (const char* counter : counters) {
+        game->until(
+            "the next spin", [this] { return reels().spinning(); }, 5s);
+        EXPECT_EQ(game->text("spin_left_label"), counter);
+        untilReelsRest();
+    }
+    game->until("1024_ui_btn_collect", 60s);
+    EXPECT_EQ(firstColumnStops.size(), 6u);
+    game->wait(0.5s);
+    game->tap("1024_ui_btn_collect");
+    settle();
+}
+
 // Whichever card is turned, the k-th turn shows the k-th value; the pop-up shows the sum, the bet and both.
 TEST_F(Theme1024, TheWheelToFiveCardsShowsTheValuesInTurnAndPaysTheirSumAtTheBet) {
     const Coins after = balance + 2'100 * bet();

@@ -47,35 +47,65 @@ struct Theme1026 : PlayTest {
     }
 };
 
-TEST_F(Theme1026, AFreeRoundIsAskedForSpinBySpinWithStickyWildsAndARaisedCount) {
+// Every raise makes the count left the counter's total too, though it is below the last: a raise to 4 with 3
+// left of 5 reads 4/4, one to 6 later 6/6.
+TEST_F(Theme1026, AFreeRoundIsAskedForSpinBySpinWithStickyWildsAndRaisedCounts) {
     SpinReply start{
         .coin = 99'250,
         .board = startBoard,
-        .fields = R"("scatterNum":3,"engNum":50,"poolBet":750,)"
+        .fields = R"("scatterNum":5,"engNum":50,"poolBet":750,)"
                   R"("scatterPos":[{"posCol":1,"posRow":1},{"posCol":3,"posRow":2},{"posCol":5,"posRow":3}],)"
                   R"("lockPoses":[{"posCol":2,"posRow":2},{"posCol":9,"posRow":1}],)"};
-    answer("spin", {start.text(), freeSpin(2, 100),
-                    freeSpin(4, 0, R"("lockPoses":[{"posCol":2,"posRow":2},{"posCol":4,"posRow":3}],)"),
-                    freeSpin(3, 0), freeSpin(2, 0), freeSpin(1, 0), freeSpin(0, 300)});
+    std::vector<std::string> replies = {
+        start.text(),   freeSpin(4, 100),
+        freeSpin(3, 0), freeSpin(4, 0, R"("lockPoses":[{"posCol":2,"posRow":2},{"posCol":4,"posRow":3}],)"),
+        freeSpin(3, 0), freeSpin(6, 0, R"("lockPoses":[{"posCol":4,"posRow":3}],)")};
+    for (int left = 5; left >= 0; --left) replies.push_back(freeSpin(left, left == 0 ? 300 : 0));
+    answer("spin", replies);
     spin();
     // The trigger sends nothing to the bar; the lock position off the board is skipped.
     EXPECT_EQ(shown("flyingBonus"), 0);
     tapWhenStill("play_btn");
     EXPECT_EQ(shown("stickyWild"), 1);
 
-    const char* const counters[] = {"3/3", "2/3", "4/4", "3/4", "2/4", "1/4"};
+    const char* const counters[] = {"5/5", "4/5", "3/5", "4/4", "3/4", "6/6",
+                                    "5/6", "4/6", "3/6", "2/6", "1/6"};
     for (std::size_t number = 2; const char* counter : counters) {
         SCOPED_TRACE(number);
         untilRequest(number++);
         EXPECT_EQ(game->text("spin_left_label"), counter);
-        EXPECT_EQ(shown("stickyWild"), number > 4 ? 2 : 1);
+        EXPECT_EQ(shown("stickyWild"), number > 5 ? 2 : 1);
     }
     game->until("win_label");
     settle();
     std::vector<int> acts;
     for (const Json& request : requests("spin")) acts.push_back(request["act"].integer());
-    EXPECT_THAT(acts, ElementsAre(2, 4, 4, 4, 4, 4, 4));
+    EXPECT_EQ(acts, (std::vector{2, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}));
     EXPECT_EQ(shown("stickyWild"), 0);
+}
+
+// The girl's animation stands on the screen's centre, the energy bar above the left pad, and each pad wears
+// its overlay from its bottom left.
+TEST_F(Theme1026, TheGirlTheBarAndThePadsStandWhereTheyBelong) {
+    const auto sprites = [](std::string_view image) {
+        std::vector<const Sprite*> found;
+        for (const Node* node : drive::shownNodes())
+            if (const auto* sprite = dynamic_cast<const Sprite*>(node);
+                sprite && sprite->image().name == image)
+                found.push_back(sprite);
+        return found;
+    };
+    const Vec2 centre = screenCenter();
+    ASSERT_EQ(playing("1026_peacetime_girl_anim").size(), 1u);
+    EXPECT_EQ(playing("1026_peacetime_girl_anim")[0]->position(), centre);
+    ASSERT_EQ(sprites("1026_bg_energy_1.png").size(), 1u);
+    EXPECT_EQ(sprites("1026_bg_energy_1.png")[0]->parent()->position(), (centre + Vec2{-291, 139}));
+    const std::vector<const Sprite*> overlays = sprites("1026_bg_line_number_3.png");
+    ASSERT_EQ(overlays.size(), 2u);
+    for (const Sprite* overlay : overlays) {
+        EXPECT_EQ(overlay->position(), (Vec2{46, 65}));
+        EXPECT_EQ(dynamic_cast<const Sprite&>(*overlay->parent()).image().name, "1026_bg_line_number_1.png");
+    }
 }
 
 TEST_F(Theme1026, BonusSymbolsFlyToTheBarWhichThenShowsTheServersEnergy) {
@@ -91,6 +121,50 @@ TEST_F(Theme1026, BonusSymbolsFlyToTheBarWhichThenShowsTheServersEnergy) {
         std::ranges::find(bars, Json("1026_bg_energy_2.png"), [](const Json& node) { return node["image"]; });
     ASSERT_NE(bar, bars.end());
     EXPECT_EQ((*bar)["percent"], 37) << "the bar fills as far as its number says";
+}
+
+// Untouched, the score leaves 0.2 s after its count-up has shown the win, ahead of the title's second loop; a
+// touch during the count-up sends it that soon too, and one after it half a second after the touch.
+TEST_F(Theme1026, TheBigWinEndsSoonAfterItsCountUp) {
+    const std::pair<std::optional<Seconds>, double> cases[] = {{{}, 4.0}, {1s, 1.0}, {3.1s, 1.3}};
+    const SpinReply big{.coin = 120'000,
+                        .board = plainBoard,
+                        .result = R"({"winTotal":20000,"spinWins":[{"winLineWay":"1_1,2_1,3_1,4_1,5_1,6_1",
+                            "winLineNum":3}]})",
+                        .fields = R"("engNum":0,"poolBet":750,)",
+                        .bigWin = 1};
+    answer("spin", std::vector<std::string>(std::size(cases), big.text()));
+    for (const auto& [touch, lasts] : cases) {
+        SCOPED_TRACE(touch ? touch->count() : 0);
+        EXPECT_NEAR(bigWinLasts("1026_bigwin_anim", touch).count(), lasts, 0.1);
+        settle();
+    }
+}
+
+// The apple game uses the last auto spin as it begins, and leaves the count at 0 with auto spin's controls up
+// until its result is collected.
+TEST_F(Theme1026, AnAppleGameOnTheLastAutoSpinKeepsItsControlsAtZeroUntilTheCollection) {
+    const auto hudShows = [](const char* name) { return scene().hud().node(name).visible(); };
+    game->force("bonus");
+    startAutoSpins(10);
+    scene().hud().setAutoSpins(1);
+    for (const char* step : {"play_btn", "collect_btn"}) {
+        SCOPED_TRACE(step);
+        for (int i = 0; i < 400 && !drive::find(step); ++i) {
+            game->wait(0.5s);
+            if (!drive::find(step) && drive::find("pick_1")) drive::tapWhatIsAsked(*game);
+        }
+        game->until(step);
+        game->wait(0.5s);
+        EXPECT_EQ(scene().hud().label("autoleft_label1").text(), "0");
+        EXPECT_TRUE(hudShows("stopspin_layer"));
+        EXPECT_FALSE(hudShows("spin_layer"));
+        game->tap(step);
+    }
+    settle();
+    EXPECT_TRUE(hudShows("spin_layer"));
+    EXPECT_FALSE(scene().hud().autoSpinning());
+    EXPECT_EQ(requests("spin").size(), 1u);
 }
 
 TEST_F(Theme1026, TheBonusStartScreenClosesAndPlayGoesOnWhenTheGameNeverAnswers) {
