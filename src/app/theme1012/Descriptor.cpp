@@ -130,7 +130,8 @@ Theme describe() {
                    .haltScale = 0.8,
                    .scoreGrowth = 0.2s,
                    .countTime = 2s,
-                   .loops = 2},
+                   .loops = 2,
+                   .fadeOut = 0.3s},
     };
 }
 
