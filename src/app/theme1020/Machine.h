@@ -26,6 +26,7 @@ private:
     void onSpinStart(SpinKind kind) override;
     void readReply(SpinReply& reply) override;
     Task onReelsAtRest() override;
+    Task celebrateFreeSpins() override;
     void onBonusRequested() override;
     Coins readBonus(const Json& result) override;
     Task playBonusGame() override;

@@ -4,6 +4,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/scene/Shapes.h"
 #include "tests/support/PlayTest.h"
+#include "tests/support/SpinReplies.h"
 
 namespace glim::test {
 namespace {
@@ -236,6 +237,37 @@ TEST_F(Theme1020, TheBonusSpinsLinesStandStillAfterItsCollection) {
         EXPECT_EQ(linesDrawn(), 2) << look;
         game->wait(1.5s);
     }
+}
+
+// The coins that a spin winning free spins has piled fly to the counter as the golden coins begin to dance,
+// without waiting for the win's count-up.
+TEST_F(Theme1020, TheSpinThatWinsFreeSpinsSendsItsPilesOffAtOnce) {
+    const std::string scatters =
+        R"([["192001","102001","102002","102003"],["102001","102002","102003","102004"],
+        ["102004","192001","102001","102002"],["102001","102002","102003","102004"],
+        ["102002","102003","192001","102004"],["102001","102002","102003","102004"]])";
+    answer("spin",
+           {SpinReply{.coin = balance,
+                      .board = scatters,
+                      .result = R"({"winTotal":800,"spinWins":[{"winLineWay":"1_2,2_1,3_3,4_2,5_1,6_1",
+                              "winLineNum":3}]})",
+                      .fields = R"("scatterNum":1,)"}
+                .text(),
+            SpinReply{.act = 4, .coin = balance, .boards = {scatters}}.text()});
+    const auto piles = [] {
+        int shown = 0;
+        for (const Node* node : drive::shownNodes()) {
+            const auto* sprite = dynamic_cast<const Sprite*>(node);
+            shown += sprite && sprite->image().name.starts_with("gold_group_f0");
+        }
+        return shown;
+    };
+    spin();
+    game->until(
+        "the dance", [] { return !playing("192001_anim").empty(); }, 20s);
+    game->wait(1.5s);  // they sink one after the other
+    EXPECT_EQ(piles(), 0);
+    settle();
 }
 
 // The start pop-up's count is drawn at its atlas's own size.
