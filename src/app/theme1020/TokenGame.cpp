@@ -71,8 +71,9 @@ Task TokenGame::play(std::vector<Coins> prizes) {
     co_await board_.play(std::move(prizes), picks);
 }
 
+// An opening sounds twice: as the basket is touched and as its score starts to count.
 Task TokenGame::countTo(Coins sum) {
-    musicPlay().playThemeSound("bonus_fp", 1s);
+    for (int play = 0; play < 2; ++play) musicPlay().playThemeSound("bonus_fp", 1s);
     co_await score_.countTo(sum, countTime, countRate);
 }
 

@@ -1,6 +1,7 @@
 // The grove against literal replies: the baskets after a spin, which turn a symbol wild or multiply the win,
 // and the token bonus of coins and baskets.
 #include "app/machine/FeaturePopup.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Runtime.h"
 #include "platform/scene/Shapes.h"
 #include "tests/support/PlayTest.h"
@@ -167,11 +168,13 @@ TEST_F(Theme1020, TheCoinAndTheBasketsShowTheDealtPrizesInPickOrder) {
     EXPECT_LT(scheduler().now() - tapped, 1.5s);
     EXPECT_EQ(game->text("timelabel"), "7");
 
-    // A second basket tapped while the score counts opens nothing.
+    // A second basket tapped while the score counts opens nothing. Each opening sounds twice.
     const int order[] = {4, 9, 1, 12, 6, 2, 7};
     for (std::size_t k = 0; k < prizes.size(); ++k) {
+        audio().forgetPlayed();
         game->tap(fmt::format("pick_{}", order[k]));
         game->wait(0.2s);
+        EXPECT_EQ(audio().timesPlayed("1020_bonus_fp.mp3"), 2) << k;
         if (k + 1 < prizes.size()) game->tap(fmt::format("pick_{}", order[k + 1]));
         game->wait(1.6s);
         EXPECT_EQ(game->text(fmt::format("prize_{}", order[k])), std::to_string(prizes[k]));
