@@ -103,6 +103,12 @@ Task Machine::celebrateFreeSpins() {
     return SlotMachineLayer::celebrateFreeSpins();
 }
 
+// So do they as the baskets of coins begin to dance.
+Task Machine::celebrateBonus() {
+    gscene().counters().piles().clearCoinPiles();
+    return SlotMachineLayer::celebrateBonus();
+}
+
 // The coins wait for the reply under their countdown.
 void Machine::onBonusRequested() {
     coins_ = untilRoundEnd(gscene().overlay().addChild<CoinPick>(SlotZorder::bigWinDepth));

@@ -27,6 +27,7 @@ private:
     void readReply(SpinReply& reply) override;
     Task onReelsAtRest() override;
     Task celebrateFreeSpins() override;
+    Task celebrateBonus() override;
     void onBonusRequested() override;
     Coins readBonus(const Json& result) override;
     Task playBonusGame() override;
