@@ -33,6 +33,7 @@ PickBoardStyle woodpile(Node& pile, std::vector<Coins> others) {
                          .missingStayCovered = true,
                          .otherTint = Color::white(),
                          .othersSound = "bonus_fp",
+                         .othersDuck = 1s,
                          .beforeOthers = 1s,
                          .othersAfterOpening = true,
                          .otherStep = 0s,

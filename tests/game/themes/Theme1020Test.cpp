@@ -1,6 +1,7 @@
 // The grove against literal replies: the baskets after a spin, which turn a symbol wild or multiply the win,
 // and the token bonus of coins and baskets.
 #include "app/machine/FeaturePopup.h"
+#include "app/publicdata/MusicPlay.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Runtime.h"
 #include "platform/scene/Shapes.h"
@@ -188,6 +189,8 @@ TEST_F(Theme1020, TheCoinAndTheBasketsShowTheDealtPrizesInPickOrder) {
 
     game->until(
         "the rest", [] { return drive::find("prize_11") != nullptr; }, 5s);
+    EXPECT_DOUBLE_EQ(audio().musicVolume(), musicPlay().BG_MUSIC_LOW_VOLUME)
+        << "their sound lowers the music";
     const std::pair<int, const char*> rest[] = {
         {3, "800"}, {5, "200"}, {8, "1500"}, {10, "800"}, {11, "200"}};
     for (const auto& [item, shown] : rest)
