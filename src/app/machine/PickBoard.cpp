@@ -94,7 +94,8 @@ std::optional<Coins> PickBoard::otherPrize(std::size_t j) const {
 Task PickBoard::openOthers() {
     const std::vector<int> rest = pick_.rest();
     const Seconds start = scheduler().now();
-    if (!rest.empty() && !style_.othersSound.empty()) musicPlay().playThemeSound(style_.othersSound);
+    if (!rest.empty() && !style_.othersSound.empty())
+        musicPlay().playThemeSound(style_.othersSound, style_.othersDuck);
     for (std::size_t j = 0; j < rest.size(); ++j) {
         const int item = rest[j];
         const std::optional<Coins> prize = otherPrize(j);

@@ -31,7 +31,8 @@ struct PickBoardStyle {
     bool othersRepeat = false;        // from the first again, when there are more items than others
     bool missingStayCovered = false;  // those beyond `others`; else they open grey and empty
     Color otherTint = Color::rgb(144, 144, 144);
-    std::string othersSound;  // of the theme, as they begin to open
+    std::string othersSound;            // of the theme, as they begin to open
+    std::optional<Seconds> othersDuck;  // how long that sound lowers the music; without one it does not
     Seconds beforeOthers = 0.5s;
     bool othersAfterOpening = false;  // the wait begins once the last pick's opening has ended
     Seconds otherStep = 0.2s;         // times the item's number, from 1

@@ -90,8 +90,7 @@ Theme describe() {
                           .animation = {"1012_101209_anim", "1012_101208_anim_hit"},
                           .hideCell = 3s},
                          {.first = WildId, .animation = {wildFigure.name, wildFigure.movement, {3, -1}}},
-                     },
-                 .loneLineBlinks = true},
+                     }},
         .pauses = {.paidStop = Stop::leastSpinTime,
                    .freeStop = Stop::leastSpinTime,
                    .nextAutoSpin = {1.1s, 0.1s},
@@ -130,7 +129,8 @@ Theme describe() {
                    .haltScale = 0.8,
                    .scoreGrowth = 0.2s,
                    .countTime = 2s,
-                   .loops = 2},
+                   .loops = 2,
+                   .fadeOut = 0.3s},
     };
 }
 

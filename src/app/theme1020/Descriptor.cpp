@@ -96,7 +96,8 @@ Theme describe() {
                    .landingScale = 1.4,
                    .countTime = 3s,
                    .loops = 1,
-                   .afterLoops = 2s},
+                   .afterLoops = 2s,
+                   .fadeOut = 0.3s},
     };
 }
 

@@ -33,6 +33,7 @@ PickBoardStyle woodpile(Node& pile, std::vector<Coins> others) {
                          .missingStayCovered = true,
                          .otherTint = Color::white(),
                          .othersSound = "bonus_fp",
+                         .othersDuck = 1s,
                          .beforeOthers = 1s,
                          .othersAfterOpening = true,
                          .otherStep = 0s,
@@ -71,8 +72,9 @@ Task TokenGame::play(std::vector<Coins> prizes) {
     co_await board_.play(std::move(prizes), picks);
 }
 
+// An opening sounds twice: as the basket is touched and as its score starts to count.
 Task TokenGame::countTo(Coins sum) {
-    musicPlay().playThemeSound("bonus_fp", 1s);
+    for (int play = 0; play < 2; ++play) musicPlay().playThemeSound("bonus_fp", 1s);
     co_await score_.countTo(sum, countTime, countRate);
 }
 

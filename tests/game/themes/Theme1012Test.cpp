@@ -162,6 +162,25 @@ TEST_F(Theme1012, TheBonusHidesTheLinesAndLeavesTheSidePanels) {
     settle();
 }
 
+// A lone line fades in afresh every 3.3 s, without going out of sight.
+TEST_F(Theme1012, ALoneLineFadesInAgainWithoutBlinking) {
+    answer("spin", {SpinReply{.coin = balance,
+                              .board = bonusBoard,
+                              .result = R"({"winTotal":100,"spinWins":[{"winLineWay":"1_2,2_2,3_2,4_2,5_2",
+                              "winLineNum":3}]})"}
+                        .text()});
+    spinToResult();
+    const Seconds from = scheduler().now();
+    bool faded = false;
+    while (scheduler().now() - from < 7s) {
+        ASSERT_EQ(linesDrawn(), 1) << (scheduler().now() - from).count();
+        faded = faded || drive::find<Polyline>()->opacity() < 128;
+        game->wait(0.05s);
+    }
+    EXPECT_TRUE(faded);
+    settle();
+}
+
 // The big win's score grows from nothing to 0.8 in 0.2 s; a touch stops it there at once.
 TEST_F(Theme1012, TheBigWinScoreGrowsAsItShows) {
     answer("spin", {SpinReply{.coin = balance,

@@ -1,9 +1,12 @@
 // The grove against literal replies: the baskets after a spin, which turn a symbol wild or multiply the win,
 // and the token bonus of coins and baskets.
 #include "app/machine/FeaturePopup.h"
+#include "app/publicdata/MusicPlay.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Runtime.h"
 #include "platform/scene/Shapes.h"
 #include "tests/support/PlayTest.h"
+#include "tests/support/SpinReplies.h"
 
 namespace glim::test {
 namespace {
@@ -166,11 +169,13 @@ TEST_F(Theme1020, TheCoinAndTheBasketsShowTheDealtPrizesInPickOrder) {
     EXPECT_LT(scheduler().now() - tapped, 1.5s);
     EXPECT_EQ(game->text("timelabel"), "7");
 
-    // A second basket tapped while the score counts opens nothing.
+    // A second basket tapped while the score counts opens nothing. Each opening sounds twice.
     const int order[] = {4, 9, 1, 12, 6, 2, 7};
     for (std::size_t k = 0; k < prizes.size(); ++k) {
+        audio().forgetPlayed();
         game->tap(fmt::format("pick_{}", order[k]));
         game->wait(0.2s);
+        EXPECT_EQ(audio().timesPlayed("1020_bonus_fp.mp3"), 2) << k;
         if (k + 1 < prizes.size()) game->tap(fmt::format("pick_{}", order[k + 1]));
         game->wait(1.6s);
         EXPECT_EQ(game->text(fmt::format("prize_{}", order[k])), std::to_string(prizes[k]));
@@ -184,6 +189,8 @@ TEST_F(Theme1020, TheCoinAndTheBasketsShowTheDealtPrizesInPickOrder) {
 
     game->until(
         "the rest", [] { return drive::find("prize_11") != nullptr; }, 5s);
+    EXPECT_DOUBLE_EQ(audio().musicVolume(), musicPlay().BG_MUSIC_LOW_VOLUME)
+        << "their sound lowers the music";
     const std::pair<int, const char*> rest[] = {
         {3, "800"}, {5, "200"}, {8, "1500"}, {10, "800"}, {11, "200"}};
     for (const auto& [item, shown] : rest)
@@ -236,6 +243,37 @@ TEST_F(Theme1020, TheBonusSpinsLinesStandStillAfterItsCollection) {
         EXPECT_EQ(linesDrawn(), 2) << look;
         game->wait(1.5s);
     }
+}
+
+// The coins that a spin winning free spins has piled fly to the counter as the golden coins begin to dance,
+// without waiting for the win's count-up.
+TEST_F(Theme1020, TheSpinThatWinsFreeSpinsSendsItsPilesOffAtOnce) {
+    const std::string scatters =
+        R"([["192001","102001","102002","102003"],["102001","102002","102003","102004"],
+        ["102004","192001","102001","102002"],["102001","102002","102003","102004"],
+        ["102002","102003","192001","102004"],["102001","102002","102003","102004"]])";
+    answer("spin",
+           {SpinReply{.coin = balance,
+                      .board = scatters,
+                      .result = R"({"winTotal":800,"spinWins":[{"winLineWay":"1_2,2_1,3_3,4_2,5_1,6_1",
+                              "winLineNum":3}]})",
+                      .fields = R"("scatterNum":1,)"}
+                .text(),
+            SpinReply{.act = 4, .coin = balance, .boards = {scatters}}.text()});
+    const auto piles = [] {
+        int shown = 0;
+        for (const Node* node : drive::shownNodes()) {
+            const auto* sprite = dynamic_cast<const Sprite*>(node);
+            shown += sprite && sprite->image().name.starts_with("gold_group_f0");
+        }
+        return shown;
+    };
+    spin();
+    game->until(
+        "the dance", [] { return !playing("192001_anim").empty(); }, 20s);
+    game->wait(1.5s);  // they sink one after the other
+    EXPECT_EQ(piles(), 0);
+    settle();
 }
 
 // The start pop-up's count is drawn at its atlas's own size.

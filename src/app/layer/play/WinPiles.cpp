@@ -67,11 +67,16 @@ void WinPiles::instantPileCoins(Coins win, bool bigWin) {
     after(0.05s, [this] { clearCoinPiles(); });
 }
 
-void WinPiles::clearCoinPiles() {
+void WinPiles::clearCoinPiles(bool sinking) {
     musicPlay().stopCollectCoinEft();
     if (piles_.empty()) return;
 
     const auto piles = std::exchange(piles_, {});
+    if (!sinking) {
+        for (const Pile& pile : piles) pile.sprite->removeFromParent();
+        flyCoins(piles.size());
+        return;
+    }
     Seconds delay{};
     for (auto pile = piles.rbegin(); pile != piles.rend(); ++pile) {
         const auto sink = [sprite = pile->sprite, top = pile->frames - 1] {

@@ -14,8 +14,8 @@ public:
     void toPileCoins(Coins win, bool bigWin, bool hurried);
     // Finished piles, which are cleared at once. Nothing while piles are being cleared.
     void instantPileCoins(Coins win, bool bigWin);
-    // The piles sink, newest first, and their coins fly off.
-    void clearCoinPiles();
+    // The piles sink, newest first, or go at once, and their coins fly off.
+    void clearCoinPiles(bool sinking = true);
     // Until they are cleared.
     void hide();
 

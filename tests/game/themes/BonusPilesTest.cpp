@@ -1,0 +1,81 @@
+// What becomes of the coins that a spin winning a bonus game has piled, as its celebration begins: they fly
+// to the counter at once, the piles sinking as they go or gone at once, as the theme has it, and they do not
+// come back when the win's count-up ends.
+#include "app/layer/common/Flight.h"
+#include "tests/support/PlayTest.h"
+#include "tests/support/SpinReplies.h"
+
+namespace glim::test {
+namespace {
+
+constexpr Coins balance = 100'000;
+
+struct Piles {
+    int theme;
+    const char* board;  // with the bonus symbols, under a winning line
+    const char* dancer;
+    const char* bonusResult;
+    bool sink;  // the piles stay in sight as they sink
+};
+
+void PrintTo(const Piles& row, std::ostream* out) {
+    *out << row.theme;
+}
+
+int shown(std::string_view prefix) {
+    int count = 0;
+    for (const Node* node : drive::shownNodes()) {
+        const auto* sprite = dynamic_cast<const Sprite*>(node);
+        count += sprite && sprite->image().name.starts_with(prefix);
+    }
+    return count;
+}
+
+struct BonusPiles : PlayTest, testing::WithParamInterface<Piles> {};
+
+TEST_P(BonusPiles, FlyOffAsTheCelebrationBegins) {
+    const Piles& row = GetParam();
+    startIn(row.theme);
+    const std::string line = row.theme == 1020 ? "1_2,2_3,3_2,4_3,5_2,6_3" : "1_2,2_2,3_3,4_2,5_2";
+    answerAll({{"spin",
+                {SpinReply{.coin = balance,
+                           .board = row.board,
+                           .result = fmt::format(R"({{"winTotal":800,"spinWins":[{{"winLineWay":"{}",
+                               "winLineNum":3}}]}})",
+                                                 line),
+                           .fields = R"("bonusGameWay":1,)"}
+                     .text()}},
+               {"bonusGame",
+                {fmt::format(R"({{"msgid":"bonusGame","statusCode":0,"act":3,"param":{{"coin":{},"bigWin":0,
+                     "result":{}}}}})",
+                             balance, row.bonusResult)}}});
+    spin();
+    game->until(
+        "the dance", [&] { return !playing(row.dancer).empty(); }, 20s);
+    game->wait(0.2s);
+    EXPECT_GT(shown(flyingCoinImage), 0);
+    EXPECT_EQ(shown("gold_group_f0") > 0, row.sink);
+    game->wait(2.5s);  // the count-up is over
+    EXPECT_EQ(shown("gold_group_f0"), 0);
+    settle();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Themes, BonusPiles,
+    testing::Values(Piles{1012,
+                          R"([["161201","101201","101203","101204"],["101205","101201","101207","101208"],
+                 ["101209","161201","101201","101202"],["101203","101201","101205","101206"],
+                 ["101207","101201","161201","101209"]])",
+                          "1012_161201_anim", R"({"winTotleBet":0,"winBonusAward":{"betNum":0}})", false},
+                    Piles{1020,
+                          R"([["102001","102002","102003","102004"],["162001_2","162001_1","102002","102004"],
+                 ["102001","102002","102003","102004"],["102001","102003","162001_2","162001_1"],
+                 ["102001","102002","102003","102004"],["162001_1","102001","102002","102003"]])",
+                          "162001_anim",
+                          R"({"winSt1":{"awardNum":5},"winSt2":[{"awardNum":0},{"awardNum":0},{"awardNum":0},
+                 {"awardNum":0},{"awardNum":0}],"awardSt2":[{"awardNum":800}],"winTotalBet":0})",
+                          true}),
+    [](const auto& info) { return std::to_string(info.param.theme); });
+
+}  // namespace
+}  // namespace glim::test
