@@ -3,7 +3,9 @@
 namespace glim::theme1009 {
 namespace {
 
-constexpr double sideHeight = 140;  // of the panel along the bottom, on which the frame stands
+// Of the dashboard along the bottom with the frame's sides on it; the plaques hang halfway up the sides,
+// and the top of the frame stands on the reels.
+constexpr double sideHeight = 620;
 
 }  // namespace
 
