@@ -258,6 +258,17 @@ TEST_F(Theme1004, ThreePinkPearlsOpenTheGiantShellsAndASapphireDoubles) {
     EXPECT_EQ(game->text("stage1WinBetLabel"), "3000");
     game->wait(1.5s);
     EXPECT_THAT(values(), ElementsAre("(1500)", ":2", "(:2)"));
+    // The picked shell holds its award a little lower than those that the reveal opens.
+    std::map<double, Vec2> awardPlaces;
+    for (const Node* node : drive::shownNodes()) {
+        const auto* shell = dynamic_cast<const Sprite*>(node->parent());
+        if (shell && shell->image().name == "1004_extract_shell_open.png" &&
+            dynamic_cast<const Sprite*>(node))
+            awardPlaces[shell->position().x] = node->position();
+    }
+    std::vector<Vec2> places;
+    for (const auto& [x, place] : awardPlaces) places.push_back(place);
+    EXPECT_THAT(places, ElementsAre(Vec2{130, 90}, Vec2{130, 80}, Vec2{130, 90}));
     EXPECT_EQ(game->text("stage1WinBetLabel"), "3000");
 
     game->until("totalWin");
