@@ -20,6 +20,8 @@ Theme describe() {
                  .rownum = 4,
                  .origin = center - Vec2{465, 210},
                  .cell = {185, 118},
+                 // The reels clip to their cells: the frame's window, wider but lower (Machine.cpp), would
+                 // cut the top row's tiles flat. Only the sea behind them takes that one.
                  .clip = {925, 472},
                  .nudges = {5, 0, 0, 0, -5}},  // the outer columns' effects stand a little further in
         .symbols = {.Color_Max = 100409},

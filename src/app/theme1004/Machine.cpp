@@ -11,7 +11,8 @@ const WhirlStyle whirlStyle{.wild = wildFigure, .wildId = WildId, .landingLift =
 
 }  // namespace
 
-// The frame round the reels, and the sea that moves behind them.
+// The frame round the reels, and the sea that moves behind them in the frame's window, a little wider than
+// the cells and a little lower.
 Machine::Machine() : SlotMachineLayer(describe()) {
     const Vec2 center = screenCenter();
     play({"1004_bg", "1004_bg_frame"}, *this, center + Vec2{0, 25}, SlotZorder::fgframe);

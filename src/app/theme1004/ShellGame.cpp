@@ -17,7 +17,8 @@ constexpr double shellLift = 20;  // as a shell opens
 constexpr double labelDrop = 50;  // from a shell's centre to its value
 constexpr double labelScale = 0.4;
 constexpr Vec2 revealOffset{4, -4};
-constexpr Seconds bubblesCover = 1s;  // until the screen behind them can change
+constexpr Vec2 revealedAwardPlace{130, 90};  // in the shell, in both stages
+constexpr Seconds bubblesCover = 1s;         // until the screen behind them can change
 constexpr Seconds markerDelay = 0.5s;
 constexpr Seconds beforeStage2 = 3s;  // from the third pink pearl's tap to the reveal
 constexpr Seconds afterLastReveal = 2.5s;
@@ -192,7 +193,8 @@ Task BonusGameLayer::openShell(Sprite& shell, ShellAward award, Vec2 offset, boo
 
     shell.setImage("1004_extract_shell_open.png");
     shell.moveBy({0, shellLift});
-    Sprite& picture = shell.addChild<Sprite>(1, std::string(awardImage(award.type)), stage_.awardPlace);
+    const Vec2 place = greyed ? revealedAwardPlace : stage_.awardPlace;
+    Sprite& picture = shell.addChild<Sprite>(1, std::string(awardImage(award.type)), place);
     picture.setScale(stage_.awardScale);
     if (!greyed) co_return;
     greyOut(picture);

@@ -191,6 +191,43 @@ TEST_F(Theme1004, WhatStandsOnTheOuterColumnsStandsFurtherIn) {
     expectAtRest();
 }
 
+// The free spins' pop-ups stand the shell game's figure at rest between their dimmer and their window; the
+// shell game's own bubbles show none of it.
+TEST_F(Theme1004, TheFreeSpinPopupsStandTheFigureAtRestBehindTheirWindow) {
+    const auto drawnAt = [](const std::vector<Node*>& shown, auto&& match) {
+        return std::ranges::find_if(shown, match) - shown.begin();
+    };
+    const auto named = [](std::string_view name) {
+        return [name](const Node* node) { return node->name() == name; };
+    };
+    game->force("free");
+    spin();
+    for (const char* button : {"1005_ui_btn_play", "1005_ui_btn_collect"}) {
+        SCOPED_TRACE(button);
+        game->until(button, 60s);
+        const std::vector<const Armature*> figures = playing("1004_extract_anim");
+        ASSERT_EQ(figures.size(), 1u);
+        EXPECT_EQ(figures[0]->movement(), "");
+        EXPECT_EQ(figures[0]->position(), screenCenter());
+        const std::vector<Node*> shown = drive::shownNodes();
+        const auto figure = drawnAt(shown, [&](const Node* node) { return node == figures[0]; });
+        EXPECT_LT(drawnAt(shown, named("dimmer")), figure);
+        EXPECT_LT(figure, drawnAt(shown, named("pose")));
+        EXPECT_LT(drawnAt(shown, named("pose")), drawnAt(shown, named("panel")));
+        EXPECT_LT(drawnAt(shown, named("panel")), std::ssize(shown));
+        game->tap(button);
+    }
+    settle();
+
+    enterShells(R"({"totalWin":100,"winStage1s":[{"type":3,"bet":100}],"saStage1s":[],"winStage2s":[],
+        "saStage2s":[]})");
+    game->tap("pick_1");
+    game->wait(0.2s);
+    EXPECT_FALSE(playing("1004_extract_anim").empty());
+    EXPECT_FALSE(drive::find("pose"));
+    settle();
+}
+
 // Pink pearls of 500, 700 and 300 lead to the big shells, where a sapphire doubles the win.
 TEST_F(Theme1004, ThreePinkPearlsOpenTheGiantShellsAndASapphireDoubles) {
     std::vector<std::string> rest(10, shell(1, 40));
@@ -221,6 +258,17 @@ TEST_F(Theme1004, ThreePinkPearlsOpenTheGiantShellsAndASapphireDoubles) {
     EXPECT_EQ(game->text("stage1WinBetLabel"), "3000");
     game->wait(1.5s);
     EXPECT_THAT(values(), ElementsAre("(1500)", ":2", "(:2)"));
+    // The picked shell holds its award a little lower than those that the reveal opens.
+    std::map<double, Vec2> awardPlaces;
+    for (const Node* node : drive::shownNodes()) {
+        const auto* shell = dynamic_cast<const Sprite*>(node->parent());
+        if (shell && shell->image().name == "1004_extract_shell_open.png" &&
+            dynamic_cast<const Sprite*>(node))
+            awardPlaces[shell->position().x] = node->position();
+    }
+    std::vector<Vec2> places;
+    for (const auto& [x, place] : awardPlaces) places.push_back(place);
+    EXPECT_THAT(places, ElementsAre(Vec2{130, 90}, Vec2{130, 80}, Vec2{130, 90}));
     EXPECT_EQ(game->text("stage1WinBetLabel"), "3000");
 
     game->until("totalWin");
