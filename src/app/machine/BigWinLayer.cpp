@@ -7,6 +7,7 @@ namespace glim {
 namespace {
 
 constexpr Seconds fanfare = 3s;
+constexpr Seconds haltLead = 0.5s;  // from a touch to the jump
 
 }  // namespace
 
@@ -85,7 +86,9 @@ Task BigWinLayer::quickStop() {
         score_->setOpacity(255);
         if (style_.haltScale) score_->setScale(*style_.haltScale);
     }
-    co_await wait(counting && style_.jumpAfterCount ? *style_.jumpAfterCount : Seconds(0.5s));
+    // Named first: GCC 12 evaluates both arms of a conditional inside a co_await.
+    const Seconds lead = counting ? style_.jumpAfterCount.value_or(haltLead) : haltLead;
+    co_await wait(lead);
     co_await jump();
 }
 
