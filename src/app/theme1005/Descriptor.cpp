@@ -54,7 +54,8 @@ Theme describe() {
                          .glow = {"1005_effect_three_anim", "1007_160501_anim_effect_three"},
                          .firstPairUpTo = 4,
                          .soundAgainAt = 4,
-                         .inFreeSpins = AnticipationStyle::InFreeSpins::afterFirst},
+                         .inFreeSpins = AnticipationStyle::InFreeSpins::afterFirst,
+                         .soundAgainWhereMade = true},
         .wins = {.frame = frame,
                  .clipToReels = true,
                  .effects =

@@ -117,7 +117,7 @@ Theme describe() {
                    .big = {.loop = "1008_bigwin_anim_loop_1"},
                    .mega = {.loop = "1008_megawin_anim_loop_1"},
                    .depth = SlotZorder::freeSpinDepth,
-                   .backdropOpacity = 200,
+                   .backdropOpacity = 0,  // the valley stays in sight behind the title
                    .digits = prizeDigits,
                    .scorePlace = {1, 1 - 140 / center.y},
                    .scorePlate = "1008_score_plate.png",

@@ -226,7 +226,7 @@ TEST_F(Theme1005, TheBonusCakesHintOnceAndDanceOneAColumn) {
 
 // The glow and the bonus cakes' dance stand at their columns' anchors; a cake dances 10 points below its
 // middle where its upper half lies over the window, 5 points below it where it shows whole or its lower half
-// lies under the window.
+// lies under the window. A glow made on the fourth column starts its suspense over at once.
 TEST_F(Theme1005, TheGlowAndTheDanceStandAtTheirColumnsAnchors) {
     const std::string cut =
         R"([["160501_1","100502","100503","100504"],["100501","100502","100505","100506"],
@@ -236,6 +236,7 @@ TEST_F(Theme1005, TheGlowAndTheDanceStandAtTheirColumnsAnchors) {
     spin();
     game->until(
         "the glow", [] { return !playing("1005_effect_three_anim").empty(); }, 20s);
+    EXPECT_EQ(audio().timesPlayed("1005_jias2.mp3"), 2);
     const Vec2 glow = playing("1005_effect_three_anim").front()->position();
     EXPECT_NEAR((glow - Vec2{cellCenter({4, 1}).x + 4, 75 + 260}).length(), 0, 0.01);
     game->until(

@@ -270,7 +270,7 @@ TEST_F(Theme1008, WhatStandsOnTheColumnsStandsAtTheirAnchors) {
 }
 
 // The scatters' glow on the last column stands at its anchor, 8 points right of its centre, and 3 points
-// higher; the big win lies over the free spins' pop-ups' depth.
+// higher; the big win lies over the free spins' pop-ups' depth, with nothing to dim the reels.
 TEST_F(Theme1008, TheScattersGlowStandsHigherAndTheBigWinAtThePopupsDepth) {
     const std::string scatters =
         R"([["190801","100802","100803","100804"],["100801","100802","100803","100804"],
@@ -288,6 +288,11 @@ TEST_F(Theme1008, TheScattersGlowStandsHigherAndTheBigWinAtThePopupsDepth) {
     spin();
     game->until("BigWinLayer", 20s);
     EXPECT_EQ(game->node("BigWinLayer").depth(), 12);
+    game->wait(3.5s);  // the title is up
+    EXPECT_TRUE(std::ranges::none_of(drive::shownNodes(), [](const Node* node) {
+        const auto* shown = dynamic_cast<const Sprite*>(node);
+        return shown && shown->image().name == "blackbg.png";
+    }));
     settle();
 }
 
