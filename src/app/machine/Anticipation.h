@@ -18,7 +18,7 @@ private:
     void onBonusThree(int col);
     bool completesPair(int col, CheckType type, SymbolKind kind) const;
     bool completesFirstPair(int col) const;
-    // Half way up the column, with its nudge.
+    // Half way up the column, at its anchor.
     Vec2 columnCenter(int col) const;
     // Where the first glow stands on that column.
     Vec2 glowPlace(int col) const;

@@ -38,8 +38,8 @@ LineNumPad& addPad(Node& machine, const LinePad& style);
 // Builds the scenery, the line pads and the reels on `machine`.
 SlotReelWidget& buildReels(Node& machine, const Theme& theme);
 
-// The middle of the whole symbol that covers a cell, where what is laid over it stands (with its column's
-// nudge); that of a tall one may lie outside the window.
+// The middle of the whole symbol that covers a cell, moved to its column's anchor, where what is laid over it
+// stands; that of a tall one may lie outside the window.
 Vec2 symbolCenter(const SlotReelWidget& reels, Cell cell);
 
 // One of these cells for each symbol that covers any of them.

@@ -39,8 +39,14 @@ Task SlotMachineLayer::celebrate(Celebration style) {
     Node& floor = untilNextSpin(addChild<RectClip>(SlotZorder::effectDepth, window));
     Armature* lead = nullptr;
     for (const Cell cell : cells) {
-        lead = &play(style.animation, floor, symbolCenter(reels_, cell));
-        if (style.frame) playEffeft(style.frame, symbolCenter(reels_, cell));
+        const Vec2 center = symbolCenter(reels_, cell);
+        Animation dance = style.animation;
+        const int part = outcome_.board[cell].part;
+        if (part >= 1 && part <= std::ssize(style.offsetByTopPart))
+            dance.offset = style.offsetByTopPart[part - 1];
+        const double nudge = cell.col <= std::ssize(style.nudges) ? style.nudges[cell.col - 1] : 0;
+        lead = &play(dance, floor, center + Vec2{nudge, 0});
+        if (style.frame) playEffeft(style.frame, center);
     }
     for (int done = 0; done <= style.loops; ++done) {
         const bool due =

@@ -111,7 +111,7 @@ struct AnticipationStyle {
         Vec2 offset;
     };
     std::vector<GlowOn> laterGlowOn;
-    // By column, from the first: where the glow stands from that column's centre, in place of its own offset.
+    // By column, from the first: where the glow stands from that column's anchor, in place of its own offset.
     std::vector<Vec2> glowByColumn;
     bool soundAgainWhereMade = false;  // at `soundAgainAt` also when the glow is made there
 };
@@ -150,9 +150,9 @@ struct WinStyle {
     std::vector<WinEffect> effects;
     bool loneLineBlinks = false;
     int kindSoundShift = 0;  // a line of five asks for the of-a-kind sound of five plus this
-    // By column, from the first: how far right of its centre a column's effects and frames stand, and how
-    // much further right its symbols' own animations stand. A column without an entry takes 0.
-    std::vector<double> columnAnchors;
+    // By column, from the first: how far right of its column's anchor a column's effects and frames stand,
+    // and how much further right its symbols' own animations stand. A column without an entry takes 0.
+    std::vector<double> effectNudges;
     std::vector<double> animationNudges;
 };
 
@@ -196,7 +196,12 @@ struct Pauses {
 // The symbols that won a feature dance.
 struct Celebration {
     CellId symbol = 0;
-    Animation animation;        // from the symbol's centre
+    Animation animation;  // from the symbol's centre, at its column's anchor
+    // By column, from the first: how much further right of the anchor it stands; a column without one, 0.
+    std::vector<double> nudges;
+    // By the part of the symbol that shows highest in the window, from 1: where it stands from the symbol's
+    // centre in place of the animation's own offset; a part past the list takes that.
+    std::vector<Vec2> offsetByTopPart;
     Animation frame;            // round each symbol, until the next spin
     std::vector<int> columns;   // those that it looks in; without any, all
     bool onePerColumn = false;  // the highest symbol of each column dances alone

@@ -31,7 +31,8 @@ Theme describe() {
                  .rownum = 4,
                  .origin = {center.x - 470, bottom},
                  .cell = {157, 130},
-                 .clip = {935, 508}},
+                 .clip = {935, 508},
+                 .nudges = {-8, -4, 0, 4, 8, 0}},
         .symbols = {.Color_Max = TallId, .tall = {{BonusId, 2}, {TallId, 4}}},
         .scenery =
             {
@@ -53,7 +54,8 @@ Theme describe() {
                          .glow = {"1005_effect_three_anim", "1007_160501_anim_effect_three"},
                          .firstPairUpTo = 4,
                          .soundAgainAt = 4,
-                         .inFreeSpins = AnticipationStyle::InFreeSpins::afterFirst},
+                         .inFreeSpins = AnticipationStyle::InFreeSpins::afterFirst,
+                         .soundAgainWhereMade = true},
         .wins = {.frame = frame,
                  .clipToReels = true,
                  .effects =
@@ -79,14 +81,15 @@ Theme describe() {
                           .animation = {"1005_160501_anim", "1007_190501_anim_hit", {0, 2}}},
                      },
                  .loneLineBlinks = true,
-                 .columnAnchors = {-8, -4, 0, 4, 8, 0},
                  .animationNudges = {7.7, 3.8, 0.02, -2, -5, 2}},
         .pauses = {.stopButtonInColumnDelays = 6, .nextAutoSpin = {1s, 0.1s}, .nextFreeSpin = {2s, 0.1s}},
         .freeSpins =
             {.trigger = {.by = Trigger::By::bonusGameWayPresent,
                          .autoSpins = {.atTrigger = true, .atBigWinEnd = true, .restsAtZero = true},
+                         // Below its middle: further below where its upper cell lies over the window.
                          .celebration = {.symbol = BonusId,
-                                         .animation = {"1005_160501_anim", "1007_190501_anim_hit", {0, 2}},
+                                         .animation = {"1005_160501_anim", "1007_190501_anim_hit"},
+                                         .offsetByTopPart = {{0, -10}, {0, -5}},
                                          .onePerColumn = true,
                                          .duck = 2s,
                                          .opening = {2s, 2s},

@@ -76,8 +76,8 @@ Task Machine::layWildLabels(const CellString& symbol) {
         if (outcome().board[cell] != symbol) continue;
         Node& label = untilNextSpin(addChild<Sprite>(SlotZorder::bigWinDepth - 1, "1005_label.png", center));
         label.setName("moveWild");
-        const double x = theme().wins.columnAnchors[cell.col - 1] + labelNudges[cell.col - 1];
-        label.tween().moveTo(grid().center(cell) + Vec2{x, 0}, labelFlight);
+        label.tween().moveTo(
+            grid().center(cell) + grid().nudge(cell.col) + Vec2{labelNudges[cell.col - 1], 0}, labelFlight);
     }
     lead.removeFromParent();
     co_await wait(wildsShown - labelsLeave);

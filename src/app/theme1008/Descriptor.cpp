@@ -42,7 +42,9 @@ Theme describe() {
                  .rownum = 4,
                  .origin = center - Vec2{380, 225},
                  .cell = {153, 120},
-                 .clip = {822, 470}},
+                 .clip = {822, 470},
+                 // The first column's anchor lies far off; whatever stands on it adds the most of that back.
+                 .nudges = {-100, -4, 0, 4, 8}},
         .symbols = {.Color_Max = Color_Max,
                     .slotType = SlotType::withTallPlain,
                     .tall = {{100806, 2}, {100807, 2}, {100808, 2}, {100809, 2}, {100810, 2}}},
@@ -53,7 +55,7 @@ Theme describe() {
                          .glow = {"1008_column_effect", "1008_column_effect_loop"},
                          .inFreeSpins = AnticipationStyle::InFreeSpins::afterFirst,
                          // The scatters' run, on the last column, stands a little higher.
-                         .glowByColumn = {{-100, 0}, {-4, 0}, {0, 0}, {4, 0}, {8, 3}}},
+                         .glowByColumn = {{}, {}, {}, {}, {0, 3}}},
         .wins =
             {.frame = {"1008_single_effect", "1008_single_effect_loop"},
              .effects =
@@ -63,14 +65,20 @@ Theme describe() {
                      {.first = 100806, .last = Color_Max, .animation = {dinosaur, "1008_{}_anim_active1"}},
                      {.first = WildId, .animation = {"1008_110801_anim", "1008_110801_anim_loop_2"}},
                  },
-             .loneLineBlinks = true},
+             .loneLineBlinks = true,
+             // Back from the first two columns' anchors: half a cell and 25 points, and 5 points.
+             .effectNudges = {153.0 / 2 + 25, 5}},
         .pauses = {.nextAutoSpin = {1.5s, 0.5s}, .nextFreeSpin = {1.5s, 0.5s}, .beforeFreeSpinEnd = 0s},
         .freeSpins = {.trigger = {.by = Trigger::By::scatterNum,
                                   .bigWin = TriggerBigWin::shownFirst,
                                   .autoSpins = {.atEnd = true, .atBigWinEnd = true, .restsAtZero = true},
+                                  // A quarter of a point left of the anchor, the first column's 100 points
+                                  // back to the right and the last column's 7 points further left.
                                   .celebration = {.symbol = ScatterId,
                                                   .animation = {"190801_effect_anim",
-                                                                "190801_effect_anim_active"},
+                                                                "190801_effect_anim_active",
+                                                                {-0.25, 0}},
+                                                  .nudges = {100, 0, 0, 0, -7},
                                                   .soundAfter = {0, 1, 2},
                                                   .opening = {3s, 3s},
                                                   .hidesLines = false}},
@@ -85,10 +93,11 @@ Theme describe() {
         .bonus = {.trigger = {.by = Trigger::By::bonusGameWayAbove0,
                               .bigWin = TriggerBigWin::shownFirst,
                               .autoSpins = {.atTrigger = true, .restsAtZero = true},
-                              .celebration = {.symbol = BonusId,
-                                              .animation = {"1008_160801_anim", "1008_160801_anim_active2"},
-                                              .columns = {2, 3, 4},
-                                              .soundAfter = {0, 1, 2, 3}},
+                              .celebration =
+                                  {.symbol = BonusId,
+                                   .animation = {"1008_160801_anim", "1008_160801_anim_active2", {-0.25, 0}},
+                                   .columns = {2, 3, 4},
+                                   .soundAfter = {0, 1, 2, 3}},
                               .locksButtons = true},
                   .request = BonusRules::Request::withStartPopup,
                   .hud = {.goes = BonusRules::Hud::Goes::never},
@@ -108,7 +117,7 @@ Theme describe() {
                    .big = {.loop = "1008_bigwin_anim_loop_1"},
                    .mega = {.loop = "1008_megawin_anim_loop_1"},
                    .depth = SlotZorder::freeSpinDepth,
-                   .backdropOpacity = 200,
+                   .backdropOpacity = 0,  // the valley stays in sight behind the title
                    .digits = prizeDigits,
                    .scorePlace = {1, 1 - 140 / center.y},
                    .scorePlate = "1008_score_plate.png",

@@ -23,8 +23,8 @@ struct ReelGrid {
     Vec2 origin;  // the bottom left of the window
     Size cell{100, 80};
     Size clip{800, 500};
-    // What a machine lays over a column, though not its lines, may stand a little off the column's centre:
-    // sideways, by column from 1; the columns past the list stand on their centres.
+    // The columns' anchors: what a machine lays over a column, though not its lines, stands a little off the
+    // column's centre, sideways, by column from 1; the columns past the list stand on their centres.
     std::vector<double> nudges;
 
     Vec2 center(Cell at) const {

@@ -224,6 +224,35 @@ TEST_F(Theme1005, TheBonusCakesHintOnceAndDanceOneAColumn) {
     settle();
 }
 
+// The glow and the bonus cakes' dance stand at their columns' anchors; a cake dances 10 points below its
+// middle where its upper half lies over the window, 5 points below it where it shows whole or its lower half
+// lies under the window. A glow made on the fourth column starts its suspense over at once.
+TEST_F(Theme1005, TheGlowAndTheDanceStandAtTheirColumnsAnchors) {
+    const std::string cut =
+        R"([["160501_1","100502","100503","100504"],["100501","100502","100505","100506"],
+        ["100501","160501_2","160501_1","100508"],["100503","100504","100505","100506"],
+        ["100507","100508","100503","160501_2"],["100505","100506","100507","100508"]])";
+    answer("spin", {paidSpin(cut, R"("bonusGameWay":1,)", 99'250), batch(10)});
+    spin();
+    game->until(
+        "the glow", [] { return !playing("1005_effect_three_anim").empty(); }, 20s);
+    EXPECT_EQ(audio().timesPlayed("1005_jias2.mp3"), 2);
+    const Vec2 glow = playing("1005_effect_three_anim").front()->position();
+    EXPECT_NEAR((glow - Vec2{cellCenter({4, 1}).x + 4, 75 + 260}).length(), 0, 0.01);
+    game->until(
+        "the dance", [] { return !playing("1005_160501_anim").empty(); }, 20s);
+    const Vec2 dances[] = {cellCenter({1, 1}) + Vec2{-8, 65 - 10}, cellCenter({3, 2}) + Vec2{0, -65 - 5},
+                           cellCenter({5, 4}) + Vec2{8, -65 - 5}};
+    ASSERT_EQ(playing("1005_160501_anim").size(), std::size(dances));
+    for (const Vec2 at : dances) {
+        EXPECT_TRUE(std::ranges::any_of(
+            playing("1005_160501_anim"),
+            [&](const Armature* dance) { return (dance->position() - at).length() < 0.01; }))
+            << at.x << "," << at.y;
+    }
+    settle();
+}
+
 // A manual spin may be stopped six column delays after its board, an auto spin stops 1.4 s after it.
 TEST_F(Theme1005, TheStopButtonComesOnSixColumnDelaysAfterTheBoard) {
     for (const bool automatic : {false, true}) {

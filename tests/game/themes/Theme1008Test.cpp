@@ -206,8 +206,71 @@ TEST_F(Theme1008, FreeSpinsThatEndInABigWinUseOneAutoSpin) {
     EXPECT_EQ(std::ranges::count_if(requests("spin"), paid), 10);
 }
 
+// The columns' anchors lie -100, -4, 0, 4 and 8 points off their centres, and whatever stands on the first
+// column adds most of that back: the effects and frames of a line stand 1.5, 1, 0, 4 and 8 points right of
+// their cells' centres (a tall symbol's on its middle), the scatters dance 0.25 points left of their anchors
+// (the first column's 100 points further right, the last's 7 points further left), the bonus symbols 0.25
+// points left of theirs.
+TEST_F(Theme1008, WhatStandsOnTheColumnsStandsAtTheirAnchors) {
+    const auto cellCenter = [](int col, double row) {
+        return screenCenter() - Vec2{380, 225} + Vec2{153 * (col - 0.5), 120 * (4 - row + 0.5)};
+    };
+    const auto expectAt = [](std::string_view file, const std::vector<Vec2>& places) {
+        SCOPED_TRACE(file);
+        ASSERT_EQ(playing(file).size(), places.size());
+        for (const Vec2 at : places) {
+            EXPECT_TRUE(std::ranges::any_of(
+                playing(file),
+                [&](const Armature* shown) { return (shown->position() - at).length() < 0.01; }))
+                << at.x << "," << at.y;
+        }
+    };
+
+    const std::string line =
+        R"([["110801","100802","100803","100804"],["100801","100802","100803","100804"],
+        ["100806_2","100806_1","100803","100804"],["110801","100802","100803","100804"],
+        ["100802","100802","100803","100804"]])";
+    answer("spin", {test::SpinReply{.board = line, .result = R"({"winTotal":500,"spinWins":[
+                                        {"winLineWay":"1_1,2_1,3_1,4_1,5_1","winLineNum":5}]})"}
+                        .text()});
+    spinToResult();
+    game->wait(2.5s);  // the lone line's first turn, and its effects
+    expectAt("1008_110801_anim", {cellCenter(1, 1) + Vec2{1.5, 0}, cellCenter(4, 1) + Vec2{4, 0}});
+    expectAt("1008_single_effect", {cellCenter(2, 1) + Vec2{1, 0}, cellCenter(5, 1) + Vec2{8, 0}});
+    expectAt("1008_100806_anim", {cellCenter(3, 1.5)});
+    settle();
+
+    const std::string scatters =
+        R"([["190801","100802","100803","100804"],["100801","190801","100803","100804"],
+        ["100801","100802","190801","100804"],["100801","100802","100803","190801"],
+        ["190801","100802","100803","100804"]])";
+    answer("spin", {test::SpinReply{.board = scatters, .fields = R"("scatterNum":3,)"}.text(),
+                    test::SpinReply{.act = 4, .boards = std::vector(3, line)}.text()});
+    spin();
+    game->until(
+        "the scatters' dance", [] { return !playing("190801_effect_anim").empty(); }, 20s);
+    expectAt("190801_effect_anim", {cellCenter(1, 1) + Vec2{-0.25, 0}, cellCenter(2, 2) + Vec2{-4.25, 0},
+                                    cellCenter(3, 3) + Vec2{-0.25, 0}, cellCenter(4, 4) + Vec2{3.75, 0},
+                                    cellCenter(5, 1) + Vec2{0.75, 0}});
+    settle();
+
+    const std::string bonuses =
+        R"([["160801","100802","100803","100804"],["100801","160801","100803","100804"],
+        ["100801","100802","160801","100804"],["100801","100802","100803","160801"],
+        ["100801","100802","100803","100804"]])";
+    answerAll(
+        {{"spin", {test::SpinReply{.board = bonuses, .fields = R"("bonusGameWay":1,)"}.text()}},
+         {"bonusGame", {bonusReply({.stages = {fiveStages.stages[0]}, .picks = {award(3, 500, 5)}}, 0)}}});
+    spin();
+    game->until(
+        "the bonus's dance", [] { return !playing("1008_160801_anim").empty(); }, 20s);
+    expectAt("1008_160801_anim", {cellCenter(2, 2) + Vec2{-4.25, 0}, cellCenter(3, 3) + Vec2{-0.25, 0},
+                                  cellCenter(4, 4) + Vec2{3.75, 0}});
+    settle();
+}
+
 // The scatters' glow on the last column stands at its anchor, 8 points right of its centre, and 3 points
-// higher; the big win lies over the free spins' pop-ups' depth.
+// higher; the big win lies over the free spins' pop-ups' depth, with nothing to dim the reels.
 TEST_F(Theme1008, TheScattersGlowStandsHigherAndTheBigWinAtThePopupsDepth) {
     const std::string scatters =
         R"([["190801","100802","100803","100804"],["100801","100802","100803","100804"],
@@ -225,6 +288,11 @@ TEST_F(Theme1008, TheScattersGlowStandsHigherAndTheBigWinAtThePopupsDepth) {
     spin();
     game->until("BigWinLayer", 20s);
     EXPECT_EQ(game->node("BigWinLayer").depth(), 12);
+    game->wait(3.5s);  // the title is up
+    EXPECT_TRUE(std::ranges::none_of(drive::shownNodes(), [](const Node* node) {
+        const auto* shown = dynamic_cast<const Sprite*>(node);
+        return shown && shown->image().name == "blackbg.png";
+    }));
     settle();
 }
 
