@@ -12,6 +12,7 @@ public:
     Machine();
 
 private:
+    Task celebrateBonus() override;
     Coins readBonus(const Json& result) override;
     Task playBonusGame() override;
 

@@ -77,8 +77,10 @@ Task AppleGame::play(AppleCards cards) {
 
 Task AppleGame::reveal(int apple, AppleCard card) {
     const Vec2 place = places_[apple];
+    // An apple sounds twice as it is touched: before its burst and as the burst begins.
     musicPlay().playThemeSound("bonus_fp", 1s);
     const Handle<Armature> flash = glim::play(burst, appleLayer_, place, 1);
+    musicPlay().playThemeSound("bonus_fp", 1s);
     co_await wait(uncovering);
 
     Sprite& shown = *apples_[apple];

@@ -23,6 +23,7 @@ private:
     Task onReelsAtRest() override;
 
     Task celebrateFreeSpins() override;
+    Task celebrateBonus() override;
     Task showFreeSpin(int stillToCome) override;
     Seconds pauseAfterFreeSpin() const override;
 

@@ -15,7 +15,8 @@ struct Piles {
     const char* board;  // with the bonus symbols, under a winning line
     const char* dancer;
     const char* bonusResult;
-    bool sink;  // the piles stay in sight as they sink
+    bool sink;                // the piles stay in sight as they sink
+    const char* flight = "";  // the movement of the dancer's own symbols that fly off before it dances
 };
 
 void PrintTo(const Piles& row, std::ostream* out) {
@@ -36,7 +37,8 @@ struct BonusPiles : PlayTest, testing::WithParamInterface<Piles> {};
 TEST_P(BonusPiles, FlyOffAsTheCelebrationBegins) {
     const Piles& row = GetParam();
     startIn(row.theme);
-    const std::string line = row.theme == 1020 ? "1_2,2_3,3_2,4_3,5_2,6_3" : "1_2,2_2,3_3,4_2,5_2";
+    const bool six = row.theme == 1020 || row.theme == 1026;
+    const std::string line = six ? "1_2,2_3,3_2,4_3,5_2,6_3" : "1_2,2_2,3_3,4_2,5_2";
     answerAll({{"spin",
                 {SpinReply{.coin = balance,
                            .board = row.board,
@@ -51,7 +53,13 @@ TEST_P(BonusPiles, FlyOffAsTheCelebrationBegins) {
                              balance, row.bonusResult)}}});
     spin();
     game->until(
-        "the dance", [&] { return !playing(row.dancer).empty(); }, 20s);
+        "the dance",
+        [&] {
+            return std::ranges::any_of(playing(row.dancer), [&](const Armature* dancer) {
+                return dancer->movement() != row.flight;
+            });
+        },
+        20s);
     game->wait(0.2s);
     EXPECT_GT(shown(flyingCoinImage), 0);
     EXPECT_EQ(shown("gold_group_f0") > 0, row.sink);
@@ -74,7 +82,28 @@ INSTANTIATE_TEST_SUITE_P(
                           "162001_anim",
                           R"({"winSt1":{"awardNum":5},"winSt2":[{"awardNum":0},{"awardNum":0},{"awardNum":0},
                  {"awardNum":0},{"awardNum":0}],"awardSt2":[{"awardNum":800}],"winTotalBet":0})",
-                          true}),
+                          true},
+                    Piles{1023,
+                          R"([["162301","102301","102302","102303"],["102304","102301","102305","102306"],
+                 ["162301","102307","102301","102308"],["102302","102303","102304","102305"],
+                 ["102306","102307","102308","162301"]])",
+                          "162301_anim",
+                          R"({"winSt1":[{"type":3,"betNum":0},{"type":3,"betNum":0},{"type":3,"betNum":0}],
+                 "awardSt1s":[],"scatterNum":0,"winSt2":{"betNum":1},"awardSt2s":[{"betNum":2},{"betNum":3}],
+                 "winTotleBet":0})",
+                          true},
+                    Piles{1024,
+                          R"([["102402","102401","102403","102404"],["162401","102401","102405","102402"],
+                 ["102403","102404","102401","162401"],["162401","102403","102404","102405"],
+                 ["102401","102402","102403","102404"]])",
+                          "162401_anim", R"({"freeSpinNum":0,"flipCardNum":0,"winTotleBet":0})", true},
+                    Piles{1026,
+                          R"([["162601","102601","102602","102603"],["102604","102605","102601","102606"],
+                 ["102607","102601","102602","162601"],["102603","102604","102605","102606"],
+                 ["162601","102607","102602","102603"],["102604","102605","102606","102607"]])",
+                          "162601_anim",
+                          R"({"winCards":[{"cardType":2,"num":3}],"leftCards":[],"winTotleBet":0})", true,
+                          "162601_anim_effect_loop"}),
     [](const auto& info) { return std::to_string(info.param.theme); });
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The energy bar, free spins asked for one at a time with sticky wilds and a raised count, and the apple
 // game.
 #include "app/theme1026/Machine.h"
+#include "platform/audio/Audio.h"
 #include "tests/support/PlayTest.h"
 #include "tests/support/SpinReplies.h"
 
@@ -165,6 +166,29 @@ TEST_F(Theme1026, AnAppleGameOnTheLastAutoSpinKeepsItsControlsAtZeroUntilTheColl
     EXPECT_TRUE(hudShows("spin_layer"));
     EXPECT_FALSE(scene().hud().autoSpinning());
     EXPECT_EQ(requests("spin").size(), 1u);
+}
+
+// Each apple sounds twice as it opens and adds its card to the multiplier: 2, 3, 6 and the end card's 30.
+TEST_F(Theme1026, EachAppleSoundsTwiceAndAddsItsCardToTheMultiplier) {
+    answerAll({{"bonusGame",
+                {R"({"msgid":"bonusGame","statusCode":0,"act":3,"param":{"coin":100000,"bigWin":0,"result":{
+                    "winCards":[{"cardType":1,"num":2},{"cardType":1,"num":1},{"cardType":1,"num":3},
+                    {"cardType":2,"num":30}],"leftCards":[],"winTotleBet":0}}})"}}});
+    game->force("bonus");
+    spin();
+    tapWhenStill("play_btn");
+    game->until("pick_1");
+    const char* shownAfter[] = {"2", "3", "6", "36"};
+    for (int apple = 1; apple <= 4; ++apple) {
+        SCOPED_TRACE(apple);
+        audio().forgetPlayed();
+        game->tap(fmt::format("pick_{}", apple));
+        game->wait(0.6s);
+        EXPECT_EQ(audio().timesPlayed("1026_bonus_fp.mp3"), 2);
+        EXPECT_EQ(game->text("winlabel"), shownAfter[apple - 1]);
+        game->wait(apple < 4 ? 2s : 0s);
+    }
+    settle();
 }
 
 TEST_F(Theme1026, TheBonusStartScreenClosesAndPlayGoesOnWhenTheGameNeverAnswers) {
