@@ -22,6 +22,18 @@ GlyphLabel& prizeLabel(Node& layer) {
     return label;
 }
 
+class BonusGameLayer : public PrizeWheel {
+public:
+    BonusGameLayer();
+
+private:
+    WheelMotion motionTo(int sector) const override;
+    void showPrize(Coins prize) override;
+    void initBonusPic();
+
+    GlyphLabel& prize_;
+};
+
 }  // namespace
 
 BonusGameLayer::BonusGameLayer()
@@ -76,6 +88,10 @@ WheelMotion BonusGameLayer::motionTo(int sector) const {
 
 void BonusGameLayer::showPrize(Coins prize) {
     prize_.setText(atlasText(prize));
+}
+
+PrizeWheel& addWheel(Node& parent, int depth) {
+    return parent.addChild<BonusGameLayer>(depth);
 }
 
 }  // namespace glim::theme1019

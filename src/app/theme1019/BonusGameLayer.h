@@ -5,16 +5,7 @@
 
 namespace glim::theme1019 {
 
-class BonusGameLayer : public PrizeWheel {
-public:
-    BonusGameLayer();
-
-private:
-    WheelMotion motionTo(int sector) const override;
-    void showPrize(Coins prize) override;
-    void initBonusPic();
-
-    GlyphLabel& prize_;
-};
+// Opens it on the parent.
+PrizeWheel& addWheel(Node& parent, int depth);
 
 }  // namespace glim::theme1019

@@ -82,7 +82,7 @@ Task Machine::onLinesDrawn() {
 
 // The wheel waits for the reply without its button.
 PrizeWheel& Machine::openWheel(Node& overlay) {
-    return overlay.addChild<BonusGameLayer>(bonusDepth);
+    return addWheel(overlay, bonusDepth);
 }
 
 // A rush cut short by a reset leaves no gold behind.

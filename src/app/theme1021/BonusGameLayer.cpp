@@ -10,6 +10,15 @@ namespace {
 constexpr Vec2 hub{-200, 0};  // from the screen's centre
 constexpr Vec2 under{-200, -200};
 
+class BonusGameLayer : public PrizeWheel {
+public:
+    BonusGameLayer();
+
+private:
+    WheelMotion motionTo(int sector) const override;
+    void showPrize(Coins prize) override;
+};
+
 }  // namespace
 
 BonusGameLayer::BonusGameLayer()
@@ -30,17 +39,8 @@ BonusGameLayer::BonusGameLayer()
     musicPlay().playBonusMusic();
 }
 
-// Full speed until 1125 degrees short of the target, then a gentle brake that ends in a crawl, and one last
-// creep onto the sector at the crawl's own speed.
 WheelMotion BonusGameLayer::motionTo(int sector) const {
-    const double target = restAngle(sector);
-    return {.targetangle = target,
-            .brakeangle = target - 1125,
-            .deceleration = 0.1,
-            .speedFloor = 0.2,
-            .belowFloor = true,
-            .stopFrom = 0,
-            .overshoot = 0};
+    return crawlOnto(restAngle(sector));
 }
 
 // The panel takes the place of the spent button.
@@ -52,6 +52,10 @@ void BonusGameLayer::showPrize(Coins prize) {
         .setName("openNumLabel")
         .setPosition(screenCenter() + Vec2{-200, -210})
         .setScale(0.75);
+}
+
+PrizeWheel& addWheel(Node& parent, int depth) {
+    return parent.addChild<BonusGameLayer>(depth);
 }
 
 }  // namespace glim::theme1021

@@ -5,13 +5,7 @@
 
 namespace glim::theme1021 {
 
-class BonusGameLayer : public PrizeWheel {
-public:
-    BonusGameLayer();
-
-private:
-    WheelMotion motionTo(int sector) const override;
-    void showPrize(Coins prize) override;
-};
+// Opens it on the parent.
+PrizeWheel& addWheel(Node& parent, int depth);
 
 }  // namespace glim::theme1021

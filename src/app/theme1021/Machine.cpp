@@ -46,7 +46,7 @@ void Machine::onLastFreeSpinShown() {
 
 // The wheel waits for the reply without its button.
 PrizeWheel& Machine::openWheel(Node& overlay) {
-    return overlay.addChild<BonusGameLayer>(bonusDepth);
+    return addWheel(overlay, bonusDepth);
 }
 
 }  // namespace glim::theme1021
