@@ -256,6 +256,15 @@ inline PopupStyle popupStyle(std::string layout, std::vector<std::string> button
             .countdownDrop = countdownDrop};
 }
 
+// The left half of a symmetric picture, standing on the screen's centre; mirrored, the right half.
+inline Picture centredHalf(std::string image, int depth, bool mirrored = false) {
+    return {.image = std::move(image),
+            .position = screenCenter(),
+            .depth = depth,
+            .anchor = {1, 0.5},
+            .mirrored = mirrored};
+}
+
 // Where a feature uses up an auto spin.
 struct AutoSpinUse {
     bool atTrigger = false;

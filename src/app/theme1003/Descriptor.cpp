@@ -6,13 +6,6 @@ namespace glim::theme1003 {
 
 Theme describe() {
     const Vec2 center = screenCenter();
-    const auto templeHalf = [&](bool mirrored) {
-        return Picture{.image = "temple.png",
-                       .position = center,
-                       .depth = SlotZorder::fgframe,
-                       .anchor = {1, 0.5},
-                       .mirrored = mirrored};
-    };
     const auto pad = [&](double x) {
         return LinePad{.position = center + Vec2{x, 0},
                        .lines = 40,
@@ -34,8 +27,8 @@ Theme describe() {
         .scenery =
             {
                 {.image = "bg_1003.jpg", .position = center, .depth = SlotZorder::bg},
-                templeHalf(false),
-                templeHalf(true),
+                centredHalf("temple.png", SlotZorder::fgframe),
+                centredHalf("temple.png", SlotZorder::fgframe, true),
                 // Where the window is higher than four rows, this hides the edge of a fifth.
                 {.image = "1003_beam.png",
                  .position = center + Vec2{0, 4 * cellHeight - 240},

@@ -8,13 +8,6 @@ Theme describe() {
     const Vec2 center = screenCenter();
     const double height = screenSize().height;
     const bool tablet = config().Device_Is_Ipad;
-    const auto half = [&](bool mirrored) {
-        return Picture{.image = "1013_bg.jpg",
-                       .position = center,
-                       .depth = SlotZorder::bg,
-                       .anchor = {1, 0.5},
-                       .mirrored = mirrored};
-    };
     const auto pad = [&](double x) {
         return LinePad{.position = center + Vec2{x, 0},
                        .lines = 40,
@@ -49,8 +42,8 @@ Theme describe() {
         .symbols = {.Color_Max = Color_Max, .slotType = SlotType::withTallPlain, .tall = {{Color_Max, 2}}},
         .scenery =
             {
-                half(false),
-                half(true),
+                centredHalf("1013_bg.jpg", SlotZorder::bg),
+                centredHalf("1013_bg.jpg", SlotZorder::bg, true),
                 {.image = "1013_frame.png",
                  .position = {center.x, (tablet ? 92 : 88) + 242.0},
                  .depth = SlotZorder::fgframe},

@@ -1,6 +1,6 @@
 #include "app/theme1017/Descriptor.h"
 
-#include <fmt/format.h>
+#include "app/machine/FairyFamily.h"
 
 namespace glim::theme1017 {
 namespace {
@@ -24,19 +24,27 @@ LinePad pad(double x, std::string image, bool narrow) {
             .depth = 9};
 }
 
-WinEffect high(CellId id, std::string movement) {
-    return {.first = id,
-            .animation = {fmt::format("{}_anim", id), std::move(movement)},
-            .frame = true,
-            .hideCell = 1s};
-}
-
 }  // namespace
 
 Theme describe() {
     const Vec2 center = screenCenter();
     const bool narrow = screenSize().width < 6 * wideCell + 50;
     const double cell = narrow ? narrowCell : wideCell;
+    const fairy::Family family{"1017"};
+    // The lanterns win the free spins, and their sound ducks the music for a second after the first.
+    Celebration lanterns = fairy::dance(BonusId, {"191701_anim", "191701_anim_active_1"}, {2s, 1s});
+    lanterns.duck = 1s;
+    FreeSpinRules freeSpins = family.freeSpins(Trigger::By::bonusGameWayPresent, lanterns);
+    freeSpins.act = 3;
+    freeSpins.count = 5;
+    freeSpins.countByWay = {5, 10, 15, 25};
+    freeSpins.scatterNumAlsoWins = true;
+    freeSpins.batchLengthCounts = true;
+    freeSpins.end.countdownDrop = 275;
+    BigWinStyle bigWin = family.bigWin("1017_bigwin_anim_active", "1017_megawin_anim_active",
+                                       {"1017_number_2.png", {18, 30}}, 137);
+    bigWin.scoreScale = 1.8;
+    bigWin.jumpScale = 3.5;
 
     return {
         .id = CurTheme,
@@ -62,45 +70,18 @@ Theme describe() {
         .wins = {.cyclePeriod = 3.3s,
                  .frame = {"1017_single_effect", "1017_single_effect_loop"},
                  .effects = {{.first = 101701, .last = 101704, .frame = true, .pulse = true},
-                             high(101705, "101705_anim_active"),
-                             high(101706, "101706_anum_active"),
-                             high(101707, "101707_anim_active"),
-                             high(101708, "101708_anim_actve"),
-                             high(101709, "101709_anim_actve"),
+                             fairy::pictured(101705, "101705_anim_active", 1s),
+                             fairy::pictured(101706, "101706_anum_active", 1s),
+                             fairy::pictured(101707, "101707_anim_active", 1s),
+                             fairy::pictured(101708, "101708_anim_actve", 1s),
+                             fairy::pictured(101709, "101709_anim_actve", 1s),
                              {.first = WildId,
                               .animation = {"111701_anim", "111701_anim_actve_1"},
                               .then = "111701_anim_actve_2",
                               .hideCell = 1s}}},
         .pauses = {.nextFreeSpin = {1.5s, 0.1s}},
-        .freeSpins = {.trigger = {.by = Trigger::By::bonusGameWayPresent,
-                                  .autoSpins = {.atEnd = true, .atBigWinEnd = true, .restsAtZero = true},
-                                  .celebration = {.symbol = BonusId,
-                                                  .animation = {"191701_anim", "191701_anim_active_1"},
-                                                  .duck = 1s,
-                                                  .opening = {2s, 1s}},
-                                  .locksButtons = true},
-                      .act = 3,
-                      .count = 5,
-                      .countByWay = {5, 10, 15, 25},
-                      .scatterNumAlsoWins = true,
-                      .batchLengthCounts = true,
-                      .panelIn = FreeSpinRules::PanelIn::atTrigger,
-                      .start = {.layout = "1017_StartFreeSpin",
-                                .buttons = {"1017_ui_btn_play"},
-                                .amountLabel = "freeSpinCount",
-                                .plainDigits = true},
-                      .end = {.layout = "1017_FinalFreeSpin",
-                              .buttons = {"1017_ui_btn_collect", "1017_ui_btn_close"},
-                              .amountLabel = "totalWin"}},
-        .bigWin = {.animation = "1017_bigwin_anim",
-                   .big = {.loop = "1017_bigwin_anim_active"},
-                   .mega = {.loop = "1017_megawin_anim_active"},
-                   .backdropOpacity = 200,
-                   .digits = {"1017_number_2.png", {18, 30}},
-                   .scorePlace = {1, 1 - 137 / center.y},
-                   .scoreScale = 1.8,
-                   .jumpScale = 3.5,
-                   .hold = 2s},
+        .freeSpins = freeSpins,
+        .bigWin = bigWin,
     };
 }
 

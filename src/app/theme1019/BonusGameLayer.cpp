@@ -2,9 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "app/layer/common/Wheel.h"
 #include "app/machine/FeaturePopup.h"
-#include "app/machine/PressOnce.h"
 #include "app/publicdata/MusicPlay.h"
 #include "app/theme1019/Descriptor.h"
 
@@ -13,22 +11,6 @@ namespace {
 
 constexpr Vec2 hub{-200, 0};  // from the screen's centre
 constexpr double wheelScale = 0.85;
-constexpr int buttonDepth = 12;
-// Its picture has sector 2 under the pointer.
-constexpr int atRest = 2;
-
-// Full speed until the brake, which comes half a turn earlier for the sectors that lie past half a turn; the
-// stepping ends near the target, and the wheel swings a little past it and back.
-WheelMotion motionTo(int sector) {
-    const double target = wheelRestAngle(sector, sectors, atRest);
-    const bool farSide = 360 - (sector - atRest) * 360.0 / sectors < 180;
-    return {.targetangle = target,
-            .brakeangle = farSide ? 2520.0 : 2700.0,
-            .deceleration = 0.14,
-            .speedFloor = 2,
-            .stopFrom = -15,
-            .overshoot = 15};
-}
 
 GlyphLabel& prizeLabel(Node& layer) {
     Sprite& panel = layer.addChild<Sprite>(3, "1019_turntable_win.png",
@@ -40,14 +22,35 @@ GlyphLabel& prizeLabel(Node& layer) {
     return label;
 }
 
+class BonusGameLayer : public PrizeWheel {
+public:
+    BonusGameLayer();
+
+private:
+    WheelMotion motionTo(int sector) const override;
+    void showPrize(Coins prize) override;
+    void initBonusPic();
+
+    GlyphLabel& prize_;
+};
+
 }  // namespace
 
 BonusGameLayer::BonusGameLayer()
-    : disk_(addChild<Sprite>(1, "1019_turntable_wheel_2.png", screenCenter() + hub)),
+    : PrizeWheel({.disk = "1019_turntable_wheel_2.png",
+                  .hub = hub,
+                  .diskDepth = 1,
+                  .diskScale = wheelScale,
+                  .spin = {.layout = "1019_ui_btn_spin",
+                           .control = "1019_ui_btn_spin",
+                           .still = "1019_turntable_ui_but_collect_up.png",
+                           .place = screenCenter() + Vec2{-200, -280},
+                           .depth = 12,
+                           .stillDepth = 0},
+                  .prizeShown = 2.5s}),
       prize_(prizeLabel(*this)) {
     addChild<Sprite>(-2, "blackbg.png", screenCenter());
     addChild<Sprite>(-1, "1019_turntable_bg.jpg", screenCenter());
-    disk_.setName("disk").setScale(wheelScale);
     addChild<Sprite>(2, "1019_turntable_wheel_1.png", screenCenter() + hub - Vec2{0, 18})
         .setScale(wheelScale);
     initBonusPic();
@@ -71,18 +74,24 @@ void BonusGameLayer::initBonusPic() {
         pictures[i]->setPosition({screenSize().width - 160, screenCenter().y + heights[i]});
 }
 
-Task BonusGameLayer::play(WheelAward award) {
-    const PressOnce spin{.layout = "1019_ui_btn_spin",
-                         .control = "1019_ui_btn_spin",
-                         .still = "1019_turntable_ui_but_collect_up.png",
-                         .place = screenCenter() + Vec2{-200, -280},
-                         .depth = buttonDepth,
-                         .stillDepth = 0};
-    co_await pressOnce(*this, spin);
-    musicPlay().playWheelEft();
-    co_await spinWheel(disk_, motionTo(award.index));
-    prize_.setText(atlasText(award.betNum));
-    co_await wait(2.5s);
+// Full speed until the brake, which comes half a turn earlier for the sectors that lie more than half a turn
+// past the one at rest; the stepping ends near the target, and the wheel swings a little past it and back.
+WheelMotion BonusGameLayer::motionTo(int sector) const {
+    const bool farSide = (sector - 2) * 360.0 / sectors > 180;
+    return {.targetangle = restAngle(sector),
+            .brakeangle = farSide ? 2520.0 : 2700.0,
+            .deceleration = 0.14,
+            .speedFloor = 2,
+            .stopFrom = -15,
+            .overshoot = 15};
+}
+
+void BonusGameLayer::showPrize(Coins prize) {
+    prize_.setText(atlasText(prize));
+}
+
+PrizeWheel& addWheel(Node& parent, int depth) {
+    return parent.addChild<BonusGameLayer>(depth);
 }
 
 }  // namespace glim::theme1019

@@ -1,6 +1,6 @@
 #include "app/theme1019/Descriptor.h"
 
-#include <fmt/format.h>
+#include "app/machine/FairyFamily.h"
 
 namespace glim::theme1019 {
 namespace {
@@ -15,26 +15,18 @@ LinePad pad(double x) {
             .textScale = 1.05};
 }
 
-WinEffect pictured(CellId id, std::string movement, Vec2 offset) {
-    return {.first = id,
-            .animation = {fmt::format("{}_anim", id), std::move(movement), offset},
-            .frame = true,
-            .hideCell = hiddenUnderEffect};
-}
-
 }  // namespace
 
 Theme describe() {
     const Vec2 center = screenCenter();
-    const Celebration dance{.loops = 3, .duck = 2s};
-    Celebration bonusDance = dance;
+    const fairy::Family family{"1019"};
     // The rainbow stands 62 points below the top of its cell.
-    bonusDance.symbol = BonusId;
-    bonusDance.animation = {"161901_anim", "161901_anim_active_1", {0, -0.5}};
-    Celebration scatterDance = dance;
-    scatterDance.symbol = ScatterId;
-    scatterDance.animation = {"191901_anim", "191901_anim_active_1", {-1, -5}};
-    scatterDance.opening = {2s, 2s};
+    const Celebration bonusDance = fairy::dance(BonusId, {"161901_anim", "161901_anim_active_1", {0, -0.5}});
+    const Celebration scatterDance =
+        fairy::dance(ScatterId, {"191901_anim", "191901_anim_active_1", {-1, -5}}, {2s, 2s});
+    BigWinStyle bigWin =
+        family.bigWin("1019_bigwin_anim_loop_1", "1019_megawin_anim_loop_1", prizeDigits, 55);
+    bigWin.countTime = 3s;
 
     return {
         .id = CurTheme,
@@ -46,12 +38,8 @@ Theme describe() {
                  .clip = {822, 487}},
         .symbols = {.Color_Max = Color_Max},
         // One half of the hollow, and its mirror image.
-        .scenery = {{.image = "1019_bg.jpg", .position = center, .depth = SlotZorder::bg, .anchor = {1, 0.5}},
-                    {.image = "1019_bg.jpg",
-                     .position = center,
-                     .depth = SlotZorder::bg,
-                     .anchor = {1, 0.5},
-                     .mirrored = true}},
+        .scenery = {centredHalf("1019_bg.jpg", SlotZorder::bg),
+                    centredHalf("1019_bg.jpg", SlotZorder::bg, true)},
         .pads = {pad(-450), pad(450)},
         .anticipation = {.bonus = CheckType::columns2To4,
                          .scatter = CheckType::columns135,
@@ -61,51 +49,17 @@ Theme describe() {
         .wins = {.cyclePeriod = 3.3s,
                  .frame = {"1019_single_effect_anim", "1019_single_effect_loop"},
                  .effects = {{.first = 101901, .last = 101906, .frame = true, .pulse = true},
-                             pictured(101907, "101907_anim_active_1", {-3, 0}),
-                             pictured(101908, "101908_anim_actve_1", {-3, -2}),
-                             pictured(101909, "101909_anim_active_1", {-3, 0}),
-                             pictured(PotOfGold, "101910_anim_active_1", {1, 0}),
+                             fairy::pictured(101907, "101907_anim_active_1", hiddenUnderEffect, {-3, 0}),
+                             fairy::pictured(101908, "101908_anim_actve_1", hiddenUnderEffect, {-3, -2}),
+                             fairy::pictured(101909, "101909_anim_active_1", hiddenUnderEffect, {-3, 0}),
+                             fairy::pictured(PotOfGold, "101910_anim_active_1", hiddenUnderEffect, {1, 0}),
                              {.first = WildId,
                               .animation = {"111901_anim", "111901_anim_actve_1", {1, 2}},
                               .hideCell = hiddenUnderEffect}}},
         .pauses = {.nextAutoSpin = {1.5s, 0.5s}, .nextFreeSpin = {1.5s, 0.5s}, .beforeFreeSpinEnd = 1.5s},
-        .freeSpins = {.trigger = {.by = Trigger::By::scatterNum,
-                                  .autoSpins = {.atEnd = true, .atBigWinEnd = true, .restsAtZero = true},
-                                  .celebration = scatterDance,
-                                  .locksButtons = true},
-                      .panelIn = FreeSpinRules::PanelIn::atTrigger,
-                      .start = {.layout = "1019_StartFreeSpin",
-                                .buttons = {"1019_ui_btn_play"},
-                                .amountLabel = "freeSpinCount",
-                                .plainDigits = true},
-                      .end = {.layout = "1019_FinalFreeSpin",
-                              .buttons = {"1019_ui_btn_collect", "1019_ui_btn_close"},
-                              .amountLabel = "totalWin",
-                              .countdownDrop = 290}},
-        .bonus = {.trigger = {.by = Trigger::By::bonusGameWayPresent,
-                              .bigWin = TriggerBigWin::cancelsFeature,
-                              .autoSpins = {.atTrigger = true, .restsAtZero = true},
-                              .celebration = bonusDance,
-                              .locksButtons = true},
-                  .hud = {.goes = BonusRules::Hud::Goes::never},
-                  .start = {.layout = "1019_StartBonus", .buttons = {"1019_ui_btn_play"}},
-                  .end = {.layout = "1019_FinalBonus",
-                          .buttons = {"1019_ui_btn_collect", "1019_ui_btn_close"},
-                          .amountLabel = "totalWin",
-                          .countdownDrop = 290,
-                          .depth = 99,
-                          .baseLabel = "baseWin",
-                          .betLabel = "bet",
-                          .groupedBet = true,
-                          .betFromTotal = true}},
-        .bigWin = {.animation = "1019_bigwin_anim",
-                   .big = {.loop = "1019_bigwin_anim_loop_1"},
-                   .mega = {.loop = "1019_megawin_anim_loop_1"},
-                   .backdropOpacity = 200,
-                   .digits = prizeDigits,
-                   .scorePlace = {1, 1 - 55 / center.y},
-                   .countTime = 3s,
-                   .hold = 2s},
+        .freeSpins = family.freeSpins(Trigger::By::scatterNum, scatterDance),
+        .bonus = family.wheel(bonusDance, {.endDepth = 99, .betFromTotal = true}),
+        .bigWin = bigWin,
     };
 }
 

@@ -14,7 +14,7 @@ const Animation glint{"1019_freespin_effect_anim", "1019_freespin_effect_anim_ac
 
 }  // namespace
 
-Machine::Machine() : SlotMachineLayer(describe()) {}
+Machine::Machine() : WheelMachine(describe()) {}
 
 bool Machine::checkFirstCol() const {
     const Board& board = outcome().board;
@@ -80,20 +80,9 @@ Task Machine::onLinesDrawn() {
     return {};
 }
 
-Coins Machine::readBonus(const Json& result) {
-    award_ = WheelAward::parse(result["winBonusAward"], sectors);
-    setBonusBase(award_.betNum);
-    return parseAmount(result["winTotleBet"]);
-}
-
 // The wheel waits for the reply without its button.
-void Machine::onBonusRequested() {
-    wheel_ = untilRoundEnd(gscene().overlay().addChild<BonusGameLayer>(bonusDepth));
-}
-
-Task Machine::playBonusGame() {
-    co_await wheel_->play(award_);
-    wheel_->removeFromParent();
+PrizeWheel& Machine::openWheel(Node& overlay) {
+    return addWheel(overlay, bonusDepth);
 }
 
 // A rush cut short by a reset leaves no gold behind.

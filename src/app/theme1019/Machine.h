@@ -2,13 +2,12 @@
 // that sticks, and the rainbow wheel.
 #pragma once
 
-#include "app/machine/SlotMachineLayer.h"
-#include "app/machine/WheelAward.h"
+#include "app/machine/PrizeWheel.h"
 #include "app/theme1019/BonusGameLayer.h"
 
 namespace glim::theme1019 {
 
-class Machine : public SlotMachineLayer {
+class Machine : public WheelMachine {
 public:
     Machine();
 
@@ -22,9 +21,7 @@ private:
     Task onReelsAtRest() override;
     Task spinAgain() override;
     Task onLinesDrawn() override;
-    void onBonusRequested() override;
-    Coins readBonus(const Json& result) override;
-    Task playBonusGame() override;
+    PrizeWheel& openWheel(Node& overlay) override;
     void onRoundEnd() override;
 
     void addImages(Cell cell, CellId id);
@@ -32,8 +29,6 @@ private:
     std::vector<Outcome> spFreeSpins_;  // the re-spins of the paid reply on the reels
     bool specialState_ = false;         // from that reply until the re-spins' total is shown
     NodeGroup addImage_;                // the gold and wilds held in place, in the order they were laid
-    WheelAward award_;
-    Handle<BonusGameLayer> wheel_;  // open from the request on
 };
 
 }  // namespace glim::theme1019

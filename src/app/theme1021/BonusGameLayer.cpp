@@ -1,7 +1,5 @@
 #include "app/theme1021/BonusGameLayer.h"
 
-#include "app/layer/common/Wheel.h"
-#include "app/machine/PressOnce.h"
 #include "app/machine/ReelView.h"
 #include "app/publicdata/MusicPlay.h"
 #include "app/theme1021/Descriptor.h"
@@ -11,28 +9,28 @@ namespace {
 
 constexpr Vec2 hub{-200, 0};  // from the screen's centre
 constexpr Vec2 under{-200, -200};
-constexpr int buttonDepth = 2;  // under the wheel's front
-constexpr int stillDepth = 12;
-// Its picture has sector 2 under the pointer.
-constexpr int atRest = 2;
 
-// Full speed until 1125 degrees short of the target, then a gentle brake that ends in a crawl, and one last
-// creep onto the sector at the crawl's own speed.
-WheelMotion motionTo(int sector) {
-    const double target = wheelRestAngle(sector, sectors, atRest);
-    return {.targetangle = target,
-            .brakeangle = target - 1125,
-            .deceleration = 0.1,
-            .speedFloor = 0.2,
-            .belowFloor = true,
-            .stopFrom = 0,
-            .overshoot = 0};
-}
+class BonusGameLayer : public PrizeWheel {
+public:
+    BonusGameLayer();
+
+private:
+    WheelMotion motionTo(int sector) const override;
+    void showPrize(Coins prize) override;
+};
 
 }  // namespace
 
-BonusGameLayer::BonusGameLayer() : disk_(addChild<Sprite>(0, "1021_turntable.png", screenCenter() + hub)) {
-    disk_.setName("disk");
+BonusGameLayer::BonusGameLayer()
+    : PrizeWheel({.disk = "1021_turntable.png",
+                  .hub = hub,
+                  .spin = {.layout = "1021_ui_btn_spin",
+                           .control = "1021_ui_btn_spin",
+                           .still = "1021_ui_but_spin_up.png",
+                           .place = screenCenter() + under,
+                           .depth = 2,  // under the wheel's front
+                           .stillDepth = 12},
+                  .prizeShown = 2s}) {
     addChild<Sprite>(-1, "blackbg.png", screenCenter());
     addChild<Sprite>(0, "1021_turntable_info.png", screenCenter() + Vec2{270, 0});
     addChild<Sprite>(2, "1021_turntable_front.png", screenCenter() + hub);
@@ -41,22 +39,12 @@ BonusGameLayer::BonusGameLayer() : disk_(addChild<Sprite>(0, "1021_turntable.png
     musicPlay().playBonusMusic();
 }
 
-Task BonusGameLayer::play(WheelAward award) {
-    const PressOnce spin{.layout = "1021_ui_btn_spin",
-                         .control = "1021_ui_btn_spin",
-                         .still = "1021_ui_but_spin_up.png",
-                         .place = screenCenter() + under,
-                         .depth = buttonDepth,
-                         .stillDepth = stillDepth};
-    co_await pressOnce(*this, spin);
-    musicPlay().playWheelEft();
-    co_await spinWheel(disk_, motionTo(award.index));
-    showLabel(award.betNum);
-    co_await wait(2s);
+WheelMotion BonusGameLayer::motionTo(int sector) const {
+    return crawlOnto(restAngle(sector));
 }
 
 // The panel takes the place of the spent button.
-void BonusGameLayer::showLabel(Coins prize) {
+void BonusGameLayer::showPrize(Coins prize) {
     for (const auto& child : children())
         if (child->name() == "1021_ui_but_spin_up.png") child->removeFromParent();
     addChild<Sprite>(9, "1021_turntable_total.png", screenCenter() + under);
@@ -64,6 +52,10 @@ void BonusGameLayer::showLabel(Coins prize) {
         .setName("openNumLabel")
         .setPosition(screenCenter() + Vec2{-200, -210})
         .setScale(0.75);
+}
+
+PrizeWheel& addWheel(Node& parent, int depth) {
+    return parent.addChild<BonusGameLayer>(depth);
 }
 
 }  // namespace glim::theme1021

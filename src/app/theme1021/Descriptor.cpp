@@ -1,5 +1,7 @@
 #include "app/theme1021/Descriptor.h"
 
+#include "app/machine/FairyFamily.h"
+
 namespace glim::theme1021 {
 namespace {
 
@@ -14,16 +16,17 @@ LinePad pad(double x) {
 
 Theme describe() {
     const Vec2 center = screenCenter();
+    const fairy::Family family{"1021"};
     const Animation symbol{"1021_card_anim", "1021_{}_anim_active", {0, -5}};
-    const Celebration dance{.loops = 3, .duck = 2s};
-    Celebration bonusDance = dance;
     // The dance stands 78 points below the top of its cell.
-    bonusDance.symbol = BonusId;
-    bonusDance.animation = {"1021_162101_anim", "1021_162101_anim_active", {0, 0.5}};
-    Celebration scatterDance = dance;
-    scatterDance.symbol = ScatterId;
-    scatterDance.animation = {"1021_192101_anim", "1021_192101_anim_active", {}};
-    scatterDance.opening = {2s, 2s};
+    const Celebration bonusDance =
+        fairy::dance(BonusId, {"1021_162101_anim", "1021_162101_anim_active", {0, 0.5}});
+    const Celebration scatterDance =
+        fairy::dance(ScatterId, {"1021_192101_anim", "1021_192101_anim_active", {}}, {2s, 2s});
+    BigWinStyle bigWin = family.bigWin("1021_bigwin_anim_loop", "1021_megawin_anim_loop", prizeDigits, 140);
+    bigWin.backdropOpacity = 255;
+    bigWin.scoreScale = 0.8;
+    bigWin.titleOffset = {0, 10};
 
     return {
         .id = CurTheme,
@@ -53,44 +56,9 @@ Theme describe() {
         .pauses = {.nextAutoSpin = {1.5s, 0.5s},
                    .nextFreeSpin = {1.5s, 0.5s},
                    .beforeFreeSpinEnd = {2.5s, 1.5s}},
-        .freeSpins = {.trigger = {.by = Trigger::By::scatterNum,
-                                  .autoSpins = {.atEnd = true, .atBigWinEnd = true, .restsAtZero = true},
-                                  .celebration = scatterDance,
-                                  .locksButtons = true},
-                      .panelIn = FreeSpinRules::PanelIn::atTrigger,
-                      .start = {.layout = "1021_StartFreeSpin",
-                                .buttons = {"1021_ui_btn_play"},
-                                .amountLabel = "freeSpinCount",
-                                .plainDigits = true},
-                      .end = {.layout = "1021_FinalFreeSpin",
-                              .buttons = {"1021_ui_btn_collect", "1021_ui_btn_close"},
-                              .amountLabel = "totalWin",
-                              .countdownDrop = 290}},
-        .bonus = {.trigger = {.by = Trigger::By::bonusGameWayPresent,
-                              .bigWin = TriggerBigWin::cancelsFeature,
-                              .autoSpins = {.atTrigger = true, .restsAtZero = true},
-                              .celebration = bonusDance,
-                              .locksButtons = true},
-                  .hud = {.goes = BonusRules::Hud::Goes::never},
-                  .start = {.layout = "1021_StartBonus",
-                            .buttons = {"1021_ui_btn_play"},
-                            .depth = bonusDepth},
-                  .end = {.layout = "1021_FinalBonus",
-                          .buttons = {"1021_ui_btn_collect", "1021_ui_btn_close"},
-                          .amountLabel = "totalWin",
-                          .countdownDrop = 290,
-                          .depth = bonusDepth,
-                          .baseLabel = "baseWin",
-                          .betLabel = "bet",
-                          .groupedBet = true}},
-        .bigWin = {.animation = "1021_bigwin_anim",
-                   .big = {.loop = "1021_bigwin_anim_loop"},
-                   .mega = {.loop = "1021_megawin_anim_loop"},
-                   .digits = prizeDigits,
-                   .scorePlace = {1, 1 - 140 / center.y},
-                   .scoreScale = 0.8,
-                   .hold = 2s,
-                   .titleOffset = {0, 10}},
+        .freeSpins = family.freeSpins(Trigger::By::scatterNum, scatterDance),
+        .bonus = family.wheel(bonusDance, {.startDepth = bonusDepth, .endDepth = bonusDepth}),
+        .bigWin = bigWin,
     };
 }
 

@@ -15,7 +15,7 @@ const Animation stormBehind{"1021_bg", "1021_bg_anim_freeapina_back"};
 
 }  // namespace
 
-Machine::Machine() : SlotMachineLayer(describe()) {
+Machine::Machine() : WheelMachine(describe()) {
     play(glade, *this, screenCenter() + backdropLift, SlotZorder::bg + 1);
 }
 
@@ -44,20 +44,9 @@ void Machine::onLastFreeSpinShown() {
     storm_.dismissAll();
 }
 
-Coins Machine::readBonus(const Json& result) {
-    award_ = WheelAward::parse(result["winBonusAward"], sectors);
-    setBonusBase(award_.betNum);
-    return parseAmount(result["winTotleBet"]);
-}
-
 // The wheel waits for the reply without its button.
-void Machine::onBonusRequested() {
-    wheel_ = untilRoundEnd(gscene().overlay().addChild<BonusGameLayer>(bonusDepth));
-}
-
-Task Machine::playBonusGame() {
-    co_await wheel_->play(award_);
-    wheel_->removeFromParent();
+PrizeWheel& Machine::openWheel(Node& overlay) {
+    return addWheel(overlay, bonusDepth);
 }
 
 }  // namespace glim::theme1021

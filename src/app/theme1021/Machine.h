@@ -2,14 +2,13 @@
 // wheel.
 #pragma once
 
-#include "app/machine/SlotMachineLayer.h"
+#include "app/machine/PrizeWheel.h"
 #include "app/machine/Stars.h"
-#include "app/machine/WheelAward.h"
 #include "app/theme1021/BonusGameLayer.h"
 
 namespace glim::theme1021 {
 
-class Machine : public SlotMachineLayer {
+class Machine : public WheelMachine {
 public:
     Machine();
 
@@ -18,13 +17,9 @@ private:
     Task onReelsAtRest() override;
     Task celebrateFreeSpins() override;
     void onLastFreeSpinShown() override;
-    void onBonusRequested() override;
-    Coins readBonus(const Json& result) override;
-    Task playBonusGame() override;
+    PrizeWheel& openWheel(Node& overlay) override;
 
     StarExperience stars_;
-    WheelAward award_;
-    Handle<BonusGameLayer> wheel_;  // open from the request on
     NodeGroup storm_;
 };
 

@@ -1,5 +1,7 @@
 #include "app/theme1025/Descriptor.h"
 
+#include "app/machine/FairyFamily.h"
+
 namespace glim::theme1025 {
 namespace {
 
@@ -21,6 +23,7 @@ Picture bottomCentred(std::string_view image, int depth) {
 
 Theme describe() {
     const Vec2 center = screenCenter();
+    const fairy::Family family{"1025"};
     const WinStyle wins{
         .cyclePeriod = 3.3s,
         .frame = {"1025_public_anim", "1025_public_anim"},
@@ -47,6 +50,11 @@ Theme describe() {
     bonusEnd.layout = "1025_SatrtBonus";
     bonusEnd.buttons = {"1025_ui_btn_collect", "1025_ui_btn_close"};
     bonusEnd.amountLabel = "totalwin";
+    BigWinStyle bigWin =
+        family.bigWin("1025_bigwin_anim", "1025_megawin_anim", {"1025_bigwin_number.png", {44, 66}}, 80);
+    bigWin.scoreScale = 2.0;
+    bigWin.jumpScale = 3.5;
+    bigWin.locksButtons = BigWinStyle::LocksButtons::atOnce;
 
     return {
         .id = CurTheme,
@@ -72,10 +80,7 @@ Theme describe() {
                                   .autoSpins = {.atEnd = true, .atBigWinEnd = true, .restsAtZero = true}},
                       .panelIn = FreeSpinRules::PanelIn::atTrigger,
                       // The end pop-up, as the glade has it, in the mine's look.
-                      .end = {.layout = "1025_FinalFreeSpin",
-                              .buttons = {"1025_ui_btn_collect", "1025_ui_btn_close"},
-                              .amountLabel = "totalWin",
-                              .countdownDrop = 290}},
+                      .end = family.freeSpinEnd()},
         .bonus = {.trigger = {.by = Trigger::By::bonusGameWayIs1,
                               .autoSpins = {.atTrigger = true, .restsAtZero = true},
                               .locksButtons = true},
@@ -84,16 +89,7 @@ Theme describe() {
                   .linesAfter = BonusRules::LinesAfter::gone,
                   .start = bonusStart,
                   .end = bonusEnd},
-        .bigWin = {.animation = "1025_bigwin_anim",
-                   .big = {.loop = "1025_bigwin_anim"},
-                   .mega = {.loop = "1025_megawin_anim"},
-                   .backdropOpacity = 200,
-                   .digits = {"1025_bigwin_number.png", {44, 66}},
-                   .scorePlace = {1, 1 - 80 / center.y},
-                   .scoreScale = 2.0,
-                   .jumpScale = 3.5,
-                   .hold = 2s,
-                   .locksButtons = BigWinStyle::LocksButtons::atOnce},
+        .bigWin = bigWin,
     };
 }
 

@@ -25,6 +25,18 @@ constexpr double wheelRestAngle(int sector, int sectors, int atRest = 1) {
     return 3600 - (sector - atRest) * 360.0 / sectors;
 }
 
+// Full speed until 1125 degrees short of the target, then a gentle brake that ends in a crawl, and one last
+// creep onto it at the crawl's own speed.
+constexpr WheelMotion crawlOnto(double target) {
+    return {.targetangle = target,
+            .brakeangle = target - 1125,
+            .deceleration = 0.1,
+            .speedFloor = 0.2,
+            .belowFloor = true,
+            .stopFrom = 0,
+            .overshoot = 0};
+}
+
 // The sector that the pointer shows at that rotation.
 int sectorUnderPointer(double rotation, int sectors, int atRest = 1);
 

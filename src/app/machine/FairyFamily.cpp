@@ -1,0 +1,78 @@
+#include "app/machine/FairyFamily.h"
+
+#include <fmt/format.h>
+
+namespace glim::fairy {
+
+Celebration dance(CellId symbol, Animation animation, std::vector<Seconds> opening) {
+    return {.symbol = symbol,
+            .animation = std::move(animation),
+            .loops = 3,
+            .duck = 2s,
+            .opening = std::move(opening)};
+}
+
+WinEffect pictured(CellId id, std::string movement, Seconds hideCell, Vec2 offset) {
+    return {.first = id,
+            .animation = {fmt::format("{}_anim", id), std::move(movement), offset},
+            .frame = true,
+            .hideCell = hideCell};
+}
+
+PopupStyle Family::freeSpinStart() const {
+    return {.layout = named("_StartFreeSpin"),
+            .buttons = {named("_ui_btn_play")},
+            .amountLabel = "freeSpinCount",
+            .plainDigits = true};
+}
+
+PopupStyle Family::freeSpinEnd() const {
+    return {.layout = named("_FinalFreeSpin"),
+            .buttons = {named("_ui_btn_collect"), named("_ui_btn_close")},
+            .amountLabel = "totalWin",
+            .countdownDrop = 290};
+}
+
+FreeSpinRules Family::freeSpins(Trigger::By by, Celebration celebration) const {
+    return {.trigger = {.by = by,
+                        .autoSpins = {.atEnd = true, .atBigWinEnd = true, .restsAtZero = true},
+                        .celebration = std::move(celebration),
+                        .locksButtons = true},
+            .panelIn = FreeSpinRules::PanelIn::atTrigger,
+            .start = freeSpinStart(),
+            .end = freeSpinEnd()};
+}
+
+BonusRules Family::wheel(Celebration celebration, WheelScreens screens) const {
+    return {.trigger = {.by = Trigger::By::bonusGameWayPresent,
+                        .bigWin = TriggerBigWin::cancelsFeature,
+                        .autoSpins = {.atTrigger = true, .restsAtZero = true},
+                        .celebration = std::move(celebration),
+                        .locksButtons = true},
+            .hud = {.goes = BonusRules::Hud::Goes::never},
+            .start = {.layout = named("_StartBonus"),
+                      .buttons = {named("_ui_btn_play")},
+                      .depth = screens.startDepth},
+            .end = {.layout = named("_FinalBonus"),
+                    .buttons = {named("_ui_btn_collect"), named("_ui_btn_close")},
+                    .amountLabel = "totalWin",
+                    .countdownDrop = 290,
+                    .depth = screens.endDepth,
+                    .baseLabel = "baseWin",
+                    .betLabel = "bet",
+                    .groupedBet = true,
+                    .betFromTotal = screens.betFromTotal}};
+}
+
+BigWinStyle Family::bigWin(std::string bigLoop, std::string megaLoop, DigitAtlas digits,
+                           double scoreDrop) const {
+    return {.animation = named("_bigwin_anim"),
+            .big = {.loop = std::move(bigLoop)},
+            .mega = {.loop = std::move(megaLoop)},
+            .backdropOpacity = 200,
+            .digits = std::move(digits),
+            .scorePlace = {1, 1 - scoreDrop / screenCenter().y},
+            .hold = 2s};
+}
+
+}  // namespace glim::fairy

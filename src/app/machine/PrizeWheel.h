@@ -1,0 +1,62 @@
+// The fairy family's wheel game: nine sectors whose picture has the second under the pointer, a button that
+// spins it once, and the prize on show for a while once it rests. A theme gives the art, the motion and the
+// way its prize shows.
+#pragma once
+
+#include "app/layer/common/BaseLayer.h"
+#include "app/layer/common/Wheel.h"
+#include "app/machine/PressOnce.h"
+#include "app/machine/SlotMachineLayer.h"
+#include "app/machine/WheelAward.h"
+
+namespace glim {
+
+class PrizeWheel : public BaseLayer {
+public:
+    static constexpr int sectors = 9;
+
+    // Nine turns, and on until the pointer shows the sector.
+    static constexpr double restAngle(int sector) { return wheelRestAngle(sector, sectors, 2); }
+
+    // Waits for the player's press, however long. Ends when the prize has been on show for a while.
+    Task play(WheelAward award);
+
+protected:
+    struct Style {
+        std::string disk;  // the picture that turns, from the screen's centre
+        Vec2 hub;
+        int diskDepth = 0;
+        double diskScale = 1;
+        PressOnce spin;
+        Seconds prizeShown;
+    };
+
+    explicit PrizeWheel(Style style);
+
+private:
+    virtual WheelMotion motionTo(int sector) const = 0;
+    virtual void showPrize(Coins prize) = 0;
+
+    Style style_;
+    Sprite& disk_;
+};
+
+// A machine whose bonus game is that wheel. Its screen opens as the game is asked for and waits for the reply
+// without its button.
+class WheelMachine : public SlotMachineLayer {
+protected:
+    explicit WheelMachine(Theme theme) : SlotMachineLayer(std::move(theme)) {}
+
+private:
+    // The theme's wheel, on the overlay.
+    virtual PrizeWheel& openWheel(Node& overlay) = 0;
+
+    void onBonusRequested() final;
+    Coins readBonus(const Json& result) final;
+    Task playBonusGame() final;
+
+    WheelAward award_;
+    Handle<PrizeWheel> wheel_;  // open from the request on
+};
+
+}  // namespace glim
