@@ -66,7 +66,7 @@ Task WildWhirl::fillBoard() {
         reels_.setAElementVisible(cell, true);
     }
 
-    Node& window = addChild<RectClip>(0, reels_.grid().window());
+    // The symbols fly back over the machine, uncut by the reel window, as the wilds whirled.
     std::set<const Sprite*> sent;  // a tall symbol flies once, and whole
     for (int row = 1; row <= reels_.grid().rownum; ++row) {
         for (int col = 1; col <= reels_.grid().colnum; ++col) {
@@ -74,14 +74,14 @@ Task WildWhirl::fillBoard() {
             if (std::ranges::count(randWild_, cell) > 0) continue;
             Sprite* const symbol = reels_.symbolAt(cell);
             if (symbol && sent.insert(symbol).second)
-                flyIn(window, *symbol, symbolCenter(reels_, cell) + Vec2{0, style_.landingLift});
+                flyIn(*symbol, symbolCenter(reels_, cell) + Vec2{0, style_.landingLift});
             co_await wait(0.1s);
         }
     }
     co_await wait(style_.afterFill);
 }
 
-void WildWhirl::flyIn(Node& window, Sprite& symbol, Vec2 place) {
+void WildWhirl::flyIn(Sprite& symbol, Vec2 place) {
     const ReelGrid& grid = reels_.grid();
     const Vec2 from = grid.origin + Vec2{dice().real(0, grid.colnum * grid.cell.width),
                                          dice().real(0, grid.rownum * grid.cell.height)};
@@ -90,8 +90,7 @@ void WildWhirl::flyIn(Node& window, Sprite& symbol, Vec2 place) {
     // The flyer shows the symbol as it lands: the result may already be on show, and clearing its effects
     // stops the reels' own tweens.
     const Handle<Sprite> landing(symbol);
-    Node& flyer =
-        window.addChild<Sprite>(0, symbol.image().name, from).setScale(0).setRotation(style_.flyInTurn);
+    Node& flyer = addChild<Sprite>(0, symbol.image().name, from).setScale(0).setRotation(style_.flyInTurn);
     flyer.tween()
         .moveTo(place, flight)
         .with()

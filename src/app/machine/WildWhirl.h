@@ -30,7 +30,7 @@ private:
     Task toGenWilds();
     void genWild(Vec2 pos);
     Task fillBoard();
-    void flyIn(Node& window, Sprite& symbol, Vec2 place);
+    void flyIn(Sprite& symbol, Vec2 place);
 
     SlotReelWidget& reels_;
     const WhirlStyle& style_;

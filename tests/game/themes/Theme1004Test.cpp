@@ -1,4 +1,5 @@
 // The whirl of wilds and the two stages of the shell game, against literal replies.
+#include "app/machine/WildWhirl.h"
 #include "tests/support/PlayTest.h"
 #include "tests/support/SpinReplies.h"
 
@@ -74,6 +75,20 @@ TEST_F(Theme1004, TheReelsStopOnDecoysAndTheWildsWhirlIntoTheirCells) {
     // Two wilds: the last turn ends at 3.1 s, and eighteen symbols fly back from 3.6 s, 0.1 s apart.
     game->wait(3.2s);
     EXPECT_FALSE(scene().idle());
+    // The symbols on their way back fly on the machine, not cut to the reel window.
+    int flying = 0;
+    for (const Node* node : drive::shownNodes()) {
+        if (!dynamic_cast<const Sprite*>(node)) continue;
+        bool inWhirl = false, clipped = false;
+        for (const Node* n = node->parent(); n; n = n->parent()) {
+            inWhirl = inWhirl || dynamic_cast<const WildWhirl*>(n);
+            clipped = clipped || (!inWhirl && dynamic_cast<const RectClip*>(n));
+        }
+        if (!inWhirl) continue;
+        ++flying;
+        EXPECT_FALSE(clipped);
+    }
+    EXPECT_GT(flying, 0);
     game->wait(0.4s);
     EXPECT_TRUE(scene().idle());
     EXPECT_TRUE(playing(wildFigure).empty());

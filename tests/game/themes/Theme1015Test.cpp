@@ -174,5 +174,18 @@ TEST_F(Theme1015, TheBigWinTitleFadesAsTheScoreJumps) {
     EXPECT_TRUE(scene().idle());
 }
 
+// The scatters' dance walks every column, as the bonus's does: a scatter in column 5 dances with the three
+// that won the spins.
+TEST_F(Theme1015, EveryScatterOnTheBoardDances) {
+    const std::string board = R"([["101501","101502","101503","101504"],["191501","101502","101503","101504"],
+        ["191501","101502","101503","101504"],["191501","101502","101503","101504"],
+        ["191501","101502","101503","101504"]])";
+    answer("spin", {SpinReply{.coin = 250'000, .board = board, .fields = R"("scatterNum":8,)"}.text()});
+    spin();
+    game->until(
+        "the dance", [] { return !playing("1015_191501_anim").empty(); }, 20s);
+    EXPECT_EQ(playing("1015_191501_anim").size(), 4u);
+}
+
 }  // namespace
 }  // namespace glim::test
