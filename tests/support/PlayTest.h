@@ -57,7 +57,8 @@ protected:
     }
 
     // How long the big win that the next spin shows lasts from its title's appearance or, when it is touched
-    // that long after, from the touch.
+    // that long after, from the touch: until its score has landed and play goes on, whether or not the window
+    // is still fading.
     Seconds bigWinLasts(std::string_view title, std::optional<Seconds> touchedAfter = {}) {
         spin();
         game->until(
@@ -68,7 +69,7 @@ protected:
         }
         const Seconds from = scheduler().now();
         game->until(
-            "the show's end", [] { return !drive::find("BigWinLayer"); }, 10s);
+            "the show's end", [] { return !drive::find("bigwinNum"); }, 10s);
         return scheduler().now() - from;
     }
 

@@ -16,8 +16,9 @@ void beginFeature(const Trigger& trigger, Hud& hud) {
 
 }  // namespace
 
-FeaturePopup& SlotMachineLayer::openPopup(const PopupStyle& style, Coins amount) {
-    return untilRoundEnd(gscene().overlay().addChild<FeaturePopup>(style.depth, style, amount));
+FeaturePopup& SlotMachineLayer::openPopup(const PopupStyle& style, Coins amount, std::optional<int> depth) {
+    return untilRoundEnd(
+        gscene().overlay().addChild<FeaturePopup>(depth.value_or(style.depth), style, amount));
 }
 
 // With none of its symbols on the board there is nothing to wait for.
@@ -231,7 +232,8 @@ Task SlotMachineLayer::presentBonus() {
         co_await showBigWin(BigWin::Origin::bonus, bonusPrize_.bigWin, result);
         co_await wait(afterBigWin);
     }
-    FeaturePopup& end = openPopup(rules.end, bonusPrize_.totalWin);
+    FeaturePopup& end =
+        openPopup(rules.end, bonusPrize_.totalWin, big ? rules.end.depthAfterBigWin : std::nullopt);
     if (!rules.end.baseLabel.empty()) showAmount(end.layout().label(rules.end.baseLabel), bonusPrize_.base);
     if (!rules.end.betLabel.empty()) showBonusBet(end.layout().label(rules.end.betLabel), rules.end);
     fillBonusEnd(end.layout());

@@ -157,7 +157,7 @@ protected:
     // Counts part of the spin's win before its result, while the reels rest: the balance lacks the rest of
     // outcome().win until the result counts it in.
     void showInterimWin(Coins win);
-    FeaturePopup& openPopup(const PopupStyle& style, Coins amount);
+    FeaturePopup& openPopup(const PopupStyle& style, Coins amount, std::optional<int> depth = {});
 
     // One turn of the reels, up to their rest: on the server's answer to `act`, or on a stored outcome.
     Task askAndTurn(SpinKind kind, int act);

@@ -225,6 +225,7 @@ struct PopupStyle {
     std::optional<double> countdownDrop = 275;  // below the screen's centre; without one it waits for a tap
     double countdownLeft = 0;                   // of the screen's centre
     int depth = 100;
+    std::optional<int> depthAfterBigWin;  // a bonus's end pop-up's, when the bonus's big win has come first
     std::string shownWithReply;  // a node; with one, the pop-up stays until the reply that it waits for is in
     // What that node and a press are before the reply.
     enum class BeforeReply {

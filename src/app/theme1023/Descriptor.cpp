@@ -104,7 +104,8 @@ Theme describe() {
                    .countTime = 3s,
                    .loops = 1,
                    .afterLoops = 2s,
-                   .jumpAfterCount = 0.2s},
+                   .jumpAfterCount = 0.2s,
+                   .fadeOut = 0.3s},
     };
 }
 

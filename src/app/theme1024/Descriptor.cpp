@@ -30,7 +30,7 @@ Theme describe() {
     PopupStyle bonusStart = popup("1024_StartBonus", {"1024_btn"}, "");
     bonusStart.shownWithReply = "1024_btn";
     PopupStyle bonusEnd = popup("1024_FinalBonus", {"1024_ui_btn_collect", "1024_ui_btn_close"}, "totalWin");
-    bonusEnd.depth = 16;
+    bonusEnd.depthAfterBigWin = 16;
     bonusEnd.baseLabel = "baseWin";
     bonusEnd.betLabel = "bet";
     bonusEnd.groupedBet = true;

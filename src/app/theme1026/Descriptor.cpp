@@ -19,6 +19,8 @@ Theme describe() {
     bonusStart.beforeReply = PopupStyle::BeforeReply::buttonDisabled;
     bonusStart.silent = true;
     PopupStyle bonusEnd = popup("theme1026_mgend", {"collect_btn", "close_btn"}, "win_label");
+    bonusEnd.depth = 99;
+    bonusEnd.depthAfterBigWin = 100;
     bonusEnd.silent = true;
     bonusEnd.baseLabel = "score_label";
     bonusEnd.betLabel = "timer_label";
@@ -115,7 +117,8 @@ Theme describe() {
                    .countTime = 3s,
                    .loops = 1,
                    .afterLoops = 2s,
-                   .jumpAfterCount = 0.2s},
+                   .jumpAfterCount = 0.2s,
+                   .fadeOut = 0.3s},
     };
 }
 

@@ -31,7 +31,9 @@ TEST_P(BigWinClose, FollowsTheTheme) {
     settle();
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, BigWinClose, testing::Values(Close{1012, 0.3s}, Close{1020, 0.3s}),
+INSTANTIATE_TEST_SUITE_P(Themes, BigWinClose,
+                         testing::Values(Close{1012, 0.3s}, Close{1020, 0.3s}, Close{1023, 0.3s},
+                                         Close{1026, 0.3s}),
                          [](const auto& info) { return std::to_string(info.param.theme); });
 
 }  // namespace

@@ -19,10 +19,10 @@ std::string paidSpin() {
     return SpinReply{.coin = balance, .board = bonusBoard, .fields = R"("bonusGameWay":1,)"}.text();
 }
 
-std::string wheelReply(Coins coin, std::string_view result) {
-    return fmt::format(R"({{"msgid":"bonusGame","statusCode":0,"act":3,"param":{{"coin":{},"bigWin":0,
+std::string wheelReply(Coins coin, std::string_view result, int bigWin = 0) {
+    return fmt::format(R"({{"msgid":"bonusGame","statusCode":0,"act":3,"param":{{"coin":{},"bigWin":{},
         "result":{{{}}}}}}})",
-                       coin, result);
+                       coin, bigWin, result);
 }
 
 // Every free spin pays 100 on the top line.
@@ -242,6 +242,26 @@ TEST_F(Theme1024, TheGreyCardsTakeTheUsualValuesInOrderAndThoseBeyondOpenEmpty) 
         }
     }
     settle();
+}
+
+// The wheel's coins end in the result pop-up over the table, or higher up when a big win has come first.
+TEST_F(Theme1024, TheBonusResultLiesHigherAfterABigWin) {
+    for (const auto& [bigWin, depth] : {std::pair{0, 11}, {1, 16}}) {
+        SCOPED_TRACE(bigWin);
+        const Coins won = 3'000 * bet();
+        answerAll({{"spin", {paidSpin()}},
+                   {"bonusGame",
+                    {wheelReply(balance + won,
+                                fmt::format(R"("freeSpinNum":0,"flipCardNum":0,"winTotleBet":{})", won),
+                                bigWin)}}});
+        spin();
+        turnTheWheel();
+        game->until("1024_ui_btn_collect", 30s);
+        EXPECT_EQ(drive::find("FeaturePopup")->depth(), depth);
+        game->wait(0.5s);
+        game->tap("1024_ui_btn_collect");
+        settle();
+    }
 }
 
 // Without a reply the start screen shows no play button; the time-out closes it and unlocks play.

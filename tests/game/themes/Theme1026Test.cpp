@@ -191,6 +191,28 @@ TEST_F(Theme1026, EachAppleSoundsTwiceAndAddsItsCardToTheMultiplier) {
     settle();
 }
 
+// The result of the apple game lies a step higher when a big win has come first.
+TEST_F(Theme1026, TheBonusResultLiesHigherAfterABigWin) {
+    for (const auto& [bigWin, depth] : {std::pair{0, 99}, {1, 100}}) {
+        SCOPED_TRACE(bigWin);
+        answerAll({{"bonusGame",
+                    {fmt::format(R"({{"msgid":"bonusGame","statusCode":0,"act":3,"param":{{
+            "coin":130000,"bigWin":{},"result":{{"winCards":[{{"cardType":2,"num":30}}],"leftCards":[],
+            "winTotleBet":30000}}}}}})",
+                                 bigWin)}}});
+        game->force("bonus");
+        spin();
+        tapWhenStill("play_btn");
+        game->until("pick_1");
+        game->tap("pick_1");
+        game->until("collect_btn", 30s);
+        EXPECT_EQ(drive::find("FeaturePopup")->depth(), depth);
+        game->wait(0.5s);
+        game->tap("collect_btn");
+        settle();
+    }
+}
+
 TEST_F(Theme1026, TheBonusStartScreenClosesAndPlayGoesOnWhenTheGameNeverAnswers) {
     answerAll({{"bonusGame", {}}});
     game->force("bonus");
