@@ -111,6 +111,7 @@ Theme describe() {
                    .landingScale = 0.8,
                    .countTime = 2s,
                    .hold = 2s,
+                   .locksButtons = BigWinStyle::LocksButtons::atOnce,
                    .titleOffset = {0, 10}},
     };
 }

@@ -316,5 +316,17 @@ TEST_F(Theme1024, TheWheelToFreeSpinsUsesTwoAutoSpinsAndTheWheelToCoinsOne) {
     }
 }
 
+// The big win turns every button off as it is built, the lobby's and the shop's too.
+TEST_F(Theme1024, ABigWinTurnsEveryButtonOff) {
+    game->force("big");
+    spin();
+    game->until("bigwinNum", 20s);
+    game->wait(1s);
+    for (const char* name : {"btn_lobby", "btn_i", "btn_option", "btn_buy", "btn_spin"})
+        EXPECT_FALSE(dynamic_cast<Button&>(game->node(name)).enabled()) << name;
+    settle();
+    expectAtRest();
+}
+
 }  // namespace
 }  // namespace glim::test
