@@ -46,6 +46,14 @@ struct LinePad {
     double textScale = 1;
     int depth = 1;
     std::optional<Color> tint;  // of the plate and the number
+    // The number in an atlas's glyphs, from the plate's lower left, in place of the font.
+    struct Digits {
+        DigitAtlas atlas;
+        Vec2 at;
+        double scale = 1;
+        bool grey = false;
+    };
+    std::optional<Digits> digits;
 };
 
 struct Symbols {

@@ -6,12 +6,12 @@ Theme describe() {
     const Vec2 center = screenCenter();
     const auto [width, height] = screenSize();
     const auto pad = [&](double x) {
-        return LinePad{.position = {x, center.y},
-                       .lines = 50,
-                       .image = "1023_bg_line_number.png",
-                       .numberOffset = {0, 2},
-                       .textScale = 0.5,
-                       .tint = Color::rgb(170, 170, 170)};
+        return LinePad{
+            .position = {x, center.y},
+            .lines = 50,
+            .image = "1023_bg_line_number.png",
+            .digits = LinePad::Digits{
+                .atlas = {"1023_number_2.png", {34, 49}}, .at = {58, 81}, .scale = 0.5, .grey = true}};
     };
     PopupStyle freeStart = popupStyle("theme1023_fstart", {"play_btn"}, "fsnum_label", 275);
     freeStart.plainDigits = true;

@@ -309,5 +309,20 @@ TEST_F(Theme1023, AnAutoRunCountsABonusThatEndsInFreeSpinsOnce) {
     EXPECT_FALSE(scene().hud().autoSpinning());
 }
 
+// The pads count their lines in the atlas's glyphs, half size and grey, at the middle of their plates.
+TEST_F(Theme1023, ThePadsCountTheirLinesInGreyGlyphs) {
+    int pads = 0;
+    for (const Node* node : drive::shownNodes()) {
+        if (node->name() != "pad_digits") continue;
+        ++pads;
+        EXPECT_EQ(dynamic_cast<const Label&>(*node).text(), "50");
+        EXPECT_TRUE(node->isGrey());
+        EXPECT_EQ(node->scale().x, 0.5);
+        EXPECT_EQ(node->position(), (Vec2{58, 81}));
+    }
+    EXPECT_EQ(pads, 2);
+    EXPECT_FALSE(drive::find("linenum_label"));
+}
+
 }  // namespace
 }  // namespace glim::test

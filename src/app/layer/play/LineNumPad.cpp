@@ -10,6 +10,13 @@ LineNumPad::LineNumPad()
     setLineFontVisible(false);
 }
 
+Label& LineNumPad::showDigits(const std::string& atlas, Size cell, Vec2 at) {
+    number_.setVisible(false);
+    Label& digits = plate_.addChild<GlyphLabel>(1, number_.text(), atlas, cell);
+    digits.setPosition(at);
+    return digits;
+}
+
 void LineNumPad::setNumColor(Color color) {
     number_.setTextColor(color);
     caption_.setTextColor(color);

@@ -27,6 +27,8 @@ public:
     void setLineFontVisible(bool visible) { caption_.setVisible(visible); }
     void moveLineFontBy(Vec2 offset) { caption_.moveBy(offset); }
     void setFontNumScale(double scale) { caption_.setScale(scale); }
+    // The number in a digit atlas's glyphs, at that place from the plate's lower left, in place of the font.
+    Label& showDigits(const std::string& atlas, Size cell, Vec2 at);
 
 private:
     Layout& layout_;
