@@ -57,8 +57,10 @@ Theme describe() {
                          .soundAgainAt = 3,
                          .inFreeSpins = AnticipationStyle::InFreeSpins::afterFirst,
                          .soundAgainWhereMade = true},
+        // Every effect over a cell, its light frame and the bonus dance too, is cut to the reel window.
         .wins = {.frame = {"1006_single_effect", "1006_single_effect_loop"},
                  .clipToReels = true,
+                 .framesClipToReels = true,
                  .effects =
                      {
                          {.first = 100601, .last = 100605, .frame = true, .pulse = true},
@@ -80,7 +82,8 @@ Theme describe() {
                                                   .animation = {"1006_160601_anim",
                                                                 "1006_160601_anim_active_2",
                                                                 {0, 10}},
-                                                  .duck = 2s}},
+                                                  .duck = 2s,
+                                                  .clipToReels = true}},
                       .act = 3,
                       .count = 10,
                       .countByWay = {10, 15, 25},

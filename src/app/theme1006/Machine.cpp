@@ -1,5 +1,7 @@
 #include "app/theme1006/Machine.h"
 
+#include <cmath>
+
 #include "app/machine/WildRun.h"
 #include "app/publicdata/MusicPlay.h"
 #include "app/theme1006/Descriptor.h"
@@ -34,11 +36,14 @@ Task Machine::sendAngel(std::vector<Cell> targets) {
         untilNextSpin(addChild<Armature>(SlotZorder::gunDepth, angelFile, aim(targets.front())));
     angel.loop(hovering);
 
+    // Her beats start afresh as a shot ends, and she shoots at the first beat to end once she has arrived
+    // over the next target.
     const Seconds beat = angel.duration(hovering), shot = angel.duration(shooting);
+    const Seconds overNext = beat > 0s ? beat * (std::floor(flight / beat) + 1) : flight;
     std::size_t next = 1;
     const WildRun run{.targets = targets,
                       .lead = beat,
-                      .interval = shot + flight + beat,
+                      .interval = shot + overNext,
                       .shoot =
                           [&](Cell) {
                               const bool more = next < targets.size();

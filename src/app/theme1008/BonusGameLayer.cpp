@@ -14,7 +14,6 @@ constexpr std::string_view activeStone = "Dinosaur_Stone1.png";
 constexpr std::string_view waitingStone = "Dinosaur_Stone2.png";
 constexpr std::string_view endStone = "1008_extract_item_11.png";
 constexpr std::string_view font = "font_title.fnt";
-constexpr Size stoneSize{104, 74};
 const Animation breaking{"1008_extract_item_1", "1008_extract_item_actve1_3"};
 constexpr Seconds labelGrowth = 1s;
 constexpr Seconds beforeClose = 1s;  // from an end stone's row to the close
@@ -105,8 +104,8 @@ Task BonusGameLayer::pickStones() {
     if (stages == 0) onClose();
     for (int stage = 1; stage <= stages; ++stage) {
         std::vector<Rect> areas;
-        for (int col = 1; col <= stageCount; ++col)
-            areas.push_back({stonePlace(stage, col) - stoneSize.center(), stoneSize});
+        for (const Sprite* stone : spriteArr_[stage - 1])
+            areas.push_back({stone->position() - stone->size().center(), stone->size()});
         auto& pick = addChild<ScriptedPick>(4, areas, ScriptedPick::Release::notAwaited);
         int picked = 0;
         co_await pick.play(1, [&picked](int item, int) {

@@ -42,6 +42,8 @@ class RectClip : public Node {
 public:
     explicit RectClip(const Rect& window) : window_(window) {}
 
+    const Rect& window() const { return window_; }
+
 protected:
     void drawTree(Canvas& canvas, const Paint& paint) override;
 

@@ -111,6 +111,41 @@ TEST_F(Theme1006, EachWayHasItsCountAndAnUnknownOneKeepsTheLast) {
     }
 }
 
+// A winning symbol's effect, its light frame and a bonus symbol's dance are all cut to the reel window of
+// 780 x 490 points.
+TEST_F(Theme1006, EffectsKeepToTheReelWindow) {
+    const auto clipped = [](const Node& node) {
+        for (const Node* n = node.parent(); n; n = n->parent()) {
+            if (const auto* clip = dynamic_cast<const RectClip*>(n))
+                return clip->window().size.width == 780 && clip->window().size.height == 490;
+        }
+        return false;
+    };
+    const auto expectClipped = [&](std::string_view animation) {
+        SCOPED_TRACE(animation);
+        game->until(
+            animation, [&] { return !playing(animation).empty(); }, 10s);
+        ASSERT_FALSE(playing(animation).empty());
+        for (const Armature* effect : playing(animation)) EXPECT_TRUE(clipped(*effect));
+    };
+    answer(
+        "spin",
+        {SpinReply{.board = R"([["110601","100602","100603","100604"],["100601","100606","100607","100608"],
+                      ["100601","100602","100603","100604"],["100605","100606","100607","100608"],
+                      ["100601","100602","100603","100604"]])",
+                   .result = topLineWin}
+             .text()});
+    spin();
+    expectClipped("1006_single_effect");
+    expectClipped("1006_110601_anim");
+    settle();
+
+    answer("spin", {paidSpin(bonusBoard, R"("bonusGameWay":1,)"), batch(1)});
+    spin();
+    expectClipped("1006_160601_anim");
+    settle();
+}
+
 // One after another, each wild falls a second after its shot begins, and the reels turn on until the last
 // shot is over. Nobody may stop them meanwhile.
 TEST_F(Theme1006, TheAngelLaysHerWildsInTurnWhileTheReelsAreHeld) {
@@ -125,7 +160,8 @@ TEST_F(Theme1006, TheAngelLaysHerWildsInTurnWhileTheReelsAreHeld) {
         game->wait(0.1s);
     }
     EXPECT_GT(std::ranges::count(wilds, 0u), 10);  // the first beat, and the first second of the shot
-    EXPECT_GT(std::ranges::count(wilds, 1u), 10);
+    // Her beat of 0.6 s starts afresh as her shot of 1.1 s ends, and outlasts her flight to the next target.
+    EXPECT_NEAR(std::ranges::count(wilds, 1u), 17, 1);
     EXPECT_EQ(wilds.back(), 2u);
     const std::vector<const Armature*> laid = playing(laidWild);
     ASSERT_EQ(laid.size(), 2u);

@@ -141,7 +141,9 @@ TEST_F(Theme1008, FiveStagesOpenEachRowOnItsAwardsOnceAndTheEndScreenShowsTheRep
 TEST_F(Theme1008, AnEndStoneAtTheFirstStageEndsTheGameWithTheRepliesFigures) {
     answer("bonusGame", {bonusReply({.stages = {fiveStages.stages[0]}, .picks = {award(3, 500, 5)}}, 0)});
     enterStones();
-    game->tap("pick_1");
+    // A stone takes a touch anywhere on its picture, up to its corner.
+    const Rect stone = game->node("stone_1_1").screenBox();
+    game->tap(Vec2{stone.right() - 1, stone.top() - 1});
     EXPECT_EQ(row(1)[0], "End");
     game->wait(0.7s);
     EXPECT_EQ(pictureOf(2, 3), "Dinosaur_Stone1.png");
