@@ -49,7 +49,7 @@ Theme describe() {
                  {.position = center + Vec2{472, 0},
                   .lines = 40,
                   .image = "1015_bg_line_number.png",
-                  .numberOffset = {-22, 12}}},  // inwards, clear of a 4:3 screen's edge
+                  .numberOffset = {22, 12}}},
         .anticipation = {.bonus = CheckType::columns135,
                          .scatter = CheckType::columns2To4,
                          .glow = {"1015_column_effect", "1015_column_effect_loop", {0, 10}},
