@@ -383,4 +383,11 @@ Armature& SlotMachineLayer::playEffeft(const Animation& animation, Vec2 point, i
     return untilNextSpin(play(animation, *this, point, depth));
 }
 
+std::vector<Vec2> SlotMachineLayer::paidWildPlaces(Vec2 offset) const {
+    std::vector<Vec2> places;
+    if (spinKind_ != SpinKind::paid) return places;
+    for (const Cell cell : outcome_.dhWildPos) places.push_back(grid().center(cell) + offset);
+    return places;
+}
+
 }  // namespace glim

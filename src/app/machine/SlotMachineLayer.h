@@ -154,6 +154,9 @@ protected:
         return roundProps_.add(node);
     }
     Armature& playEffeft(const Animation& animation, Vec2 point, int depth = SlotZorder::effectDepth);
+    // The centres of the cells that a paid spin's event turns wild, in the server's order, moved by `offset`;
+    // none on another spin.
+    std::vector<Vec2> paidWildPlaces(Vec2 offset = {}) const;
     // Counts part of the spin's win before its result, while the reels rest: the balance lacks the rest of
     // outcome().win until the result counts it in.
     void showInterimWin(Coins win);

@@ -32,10 +32,6 @@ std::string_view awardImage(int type) {
     }
 }
 
-void playDucked(std::string_view effect) {
-    musicPlay().playThemeSound(effect, 2s);
-}
-
 // The awards that the player may take in stage 1: up to the black pearl or the third pink one.
 int stage1Picks(const std::vector<ShellAward>& awards) {
     int pinks = 0;
@@ -73,7 +69,7 @@ BonusGameLayer::BonusGameLayer(ShellOutcome outcome)
     : outcome_(std::move(outcome)), content_(addChild<Node>(0)) {}
 
 Task BonusGameLayer::play() {
-    playDucked("qipao");
+    musicPlay().playThemeSound("qipao", 2s);
     bubbles(10);
     co_await wait(bubblesCover);
     initSelf();
@@ -83,7 +79,7 @@ Task BonusGameLayer::play() {
 }
 
 Task BonusGameLayer::bubbleAway() {
-    playDucked("qipao");
+    musicPlay().playThemeSound("qipao", 2s);
     after(bubblesCover, [this] { content_.setVisible(false); });
     co_await bubbles(30);
 }
@@ -161,7 +157,7 @@ void BonusGameLayer::onShellTouched(Sprite& shell, ShellAward award) {
     updateWinBet(winNum_ + amount);
     betNumArray_.emplace_back(palyBetNum(shell, doubles ? ":2" : std::to_string(amount)));
     lastOpening_ = openShell(shell, award, stage_.openingOffset, false);
-    playDucked("bonus_fp");
+    musicPlay().playThemeSound("bonus_fp", 2s);
 }
 
 // The first marker from the left that is not yet lit; there are none in stage 2.
@@ -210,7 +206,7 @@ Task BonusGameLayer::showStageLeft(const std::vector<ShellAward>& left) {
     const std::vector<int> closed = stage_.pick->rest();
     const std::size_t pairs = std::min(closed.size(), left.size());
     if (pairs == 0) co_return;
-    playDucked("bonus_fp");
+    musicPlay().playThemeSound("bonus_fp", 2s);
     Task last;
     for (std::size_t i = 0; i < pairs; ++i)
         last = openShell(*stage_.arrSp[closed[i]], left[i], revealOffset, true);
@@ -218,7 +214,7 @@ Task BonusGameLayer::showStageLeft(const std::vector<ShellAward>& left) {
 }
 
 Task BonusGameLayer::playStage2() {
-    playDucked("qipao");
+    musicPlay().playThemeSound("qipao", 2s);
     bubbles(10);
     co_await wait(bubblesCover);
     initStage2();

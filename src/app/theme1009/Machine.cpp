@@ -22,12 +22,7 @@ Machine::Machine() : SlotMachineLayer(describe()) {}
 
 // The board already holds the wilds; the camera lays their pictures on the held reels, in the server's order.
 Task Machine::holdReels() {
-    if (spinKind() != SpinKind::paid) return {};
-    std::vector<Vec2> points;
-    for (const Cell cell : outcome().dhWildPos) {
-        if (cell.col < 1 || cell.col > grid().colnum || cell.row < 1 || cell.row > grid().rownum) continue;
-        points.push_back(grid().center(cell) + Vec2{0, 5});
-    }
+    std::vector<Vec2> points = paidWildPlaces({0, 5});
     if (points.empty()) return {};
     return canemaToRandomWild(std::move(points));
 }

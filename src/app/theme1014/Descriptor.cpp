@@ -1,20 +1,13 @@
 #include "app/theme1014/Descriptor.h"
 
+#include "app/machine/FallsFamily.h"
+
 namespace glim::theme1014 {
 namespace {
 
 // Each tall symbol's effect sits a little off the line between its two cells, where its picture's middle is.
 WinEffect tallEffect(CellId id, Vec2 nudge) {
     return {.first = id, .animation = {"1014_{}_anim", "1014_{}_anim_hit", nudge}};
-}
-
-// The four pop-ups rise from below on a panel of wet stone, to the splash of water on it.
-PopupStyle popup(std::string layout, std::vector<std::string> buttons, double countdownDrop) {
-    return {.layout = std::move(layout),
-            .buttons = std::move(buttons),
-            .countdownDrop = countdownDrop,
-            .slidingNode = "bgimg",
-            .sound = "shiban"};
 }
 
 }  // namespace
@@ -24,15 +17,19 @@ Theme describe() {
     const Animation celebrationOfBonus{"1014_161401_anim", "1014_161401_anim"};
     const Animation celebrationOfScatter{"1014_191401_anim", "1014_191401_anim"};
 
-    PopupStyle freeEnd = popup("theme1014_fsend", {"start_btn", "close_btn"}, 290);
-    freeEnd.amountLabel = "win_label";
+    // The four pop-ups rise from below on a panel of wet stone, to the splash of water on it.
+    const falls::Family family{"1014", "bgimg", "shiban"};
+
+    PopupStyle freeEnd = family.end("fsend", {"start_btn", "close_btn"}, "win_label");
     freeEnd.pressDucks = false;
-    PopupStyle bonusStart = popup("theme1014_ministart", {"start_btn"}, 275);
-    bonusStart.depth = SlotZorder::bigWinDepth;
-    PopupStyle bonusEnd = popup("theme1014_miniend", {"start_btn", "close_btn"}, 290);
-    bonusEnd.amountLabel = "win_label";
-    bonusEnd.baseLabel = "score_label";
-    bonusEnd.betLabel = "time_label";
+    BonusRules bonus = family.bonus(
+        {.symbol = BonusId, .animation = celebrationOfBonus, .columns = {2, 3, 4}, .duck = 4s}, "time_label");
+    bonus.hud.goes = BonusRules::Hud::Goes::afterEntry;
+    bonus.linesAfter = BonusRules::LinesAfter::gone;
+    BigWinStyle bigWin = family.bigWin(jarDigits, "_hit", "_disappear");
+    bigWin.scorePlace = {1, 160 / center.y};
+    bigWin.endsWithTitle = true;
+    bigWin.titleOffset = {0, 90 - center.y};
 
     return {
         .id = CurTheme,
@@ -67,39 +64,15 @@ Theme describe() {
                          {.first = ScatterId, .animation = celebrationOfScatter},
                      },
                  .loneLineBlinks = true},
-        .pauses = {.nextAutoSpin = {1.1s, 0.1s},
-                   .nextFreeSpin = {1.1s, 0.1s},
-                   .beforeFreeSpinEnd = 1.5s,
-                   .afterBonus = 2s,
-                   .afterBigWin = 0.5s},
-        .freeSpins = {.trigger = {.by = Trigger::By::scatterNum,
-                                  .autoSpins = {.atEnd = true, .atBigWinEnd = true, .restsAtZero = true},
-                                  .celebration = {.symbol = ScatterId,
-                                                  .animation = celebrationOfScatter,
-                                                  .duck = 4s,
-                                                  .lingers = true,
-                                                  .hidesLines = false}},
-                      .start = popup("theme1014_fsstart", {"start_btn"}, 275),
-                      .end = freeEnd},
-        .bonus = {.trigger = {.by = Trigger::By::bonusGameWayPresent,
-                              .bigWin = TriggerBigWin::shownFirst,
-                              .autoSpins = {.atTrigger = true, .restsAtZero = true},
-                              .celebration = {.symbol = BonusId,
-                                              .animation = celebrationOfBonus,
-                                              .columns = {2, 3, 4},
-                                              .duck = 4s}},
-                  .flagOnEveryReply = true,
-                  .hud = {.goes = BonusRules::Hud::Goes::afterEntry},
-                  .linesAfter = BonusRules::LinesAfter::gone,
-                  .start = bonusStart,
-                  .end = bonusEnd},
-        .bigWin = {.animation = "1014_bigwin_anim",
-                   .big = {.loop = "1014_bigwin_anim_hit", .disappear = "1014_bigwin_anim_disappear"},
-                   .mega = {.loop = "1014_megawin_anim_hit", .disappear = "1014_megawin_anim_disappear"},
-                   .digits = jarDigits,
-                   .scorePlace = {1, 160 / center.y},
-                   .endsWithTitle = true,
-                   .titleOffset = {0, 90 - center.y}},
+        .pauses = family.pauses(),
+        .freeSpins = family.freeSpins({.symbol = ScatterId,
+                                       .animation = celebrationOfScatter,
+                                       .duck = 4s,
+                                       .lingers = true,
+                                       .hidesLines = false},
+                                      family.start("fsstart", {"start_btn"}), freeEnd),
+        .bonus = bonus,
+        .bigWin = bigWin,
         .stopPanelInFreeSpins = true,
     };
 }

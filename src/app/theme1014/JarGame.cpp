@@ -19,11 +19,6 @@ constexpr Seconds turnOver = 0.4s;
 constexpr Seconds shrink = 0.1s;
 constexpr Seconds afterReveal = 3s;
 constexpr Seconds topSlides = 0.35s;
-constexpr FrameRate countRate{.whole = true, .above60 = 59};
-
-void playDucked(std::string_view effect) {
-    musicPlay().playThemeSound(effect, 2s);
-}
 
 }  // namespace
 
@@ -74,7 +69,7 @@ TokenGame::TokenGame(JarOutcome outcome)
     std::vector<Node*> jars;
     for (int jar = 1; jar <= totalRounds; ++jar) jars.push_back(&layout_.node(fmt::format("jar_{}", jar)));
     board_ = &jars_.addChild<TokenBoard>(5, std::move(jars), opening);
-    board_->onPicked = [](int) { playDucked("bonus_fp"); };
+    board_->onPicked = [](int) { musicPlay().playThemeSound("bonus_fp", 2s); };
     count_.set(0);
 }
 
@@ -82,7 +77,7 @@ Task TokenGame::play() {
     const TokenBoard::Show show = [this](int jar, int entry) { return readCurReward(jar, entry); };
     co_await board_->play(outcome_.picks(), show);
 
-    playDucked("bonus_fp");
+    musicPlay().playThemeSound("bonus_fp", 2s);
     const TokenBoard::Turn turn = [this](int jar, std::optional<int> entry) { return turnJar(jar, entry); };
     board_->turnOthers(static_cast<int>(outcome_.awards.size()), turn);
     co_await wait(afterReveal);
@@ -103,7 +98,7 @@ Task TokenGame::readCurReward(int jar, int entry) {
     glitter.play(sparkle.movement);
     value.setText(std::to_string(award.winBetNum));
     const Coins target = exit ? outcome_.winTotleBet : count_.value() + award.winBetNum;
-    co_await count_.countTo(target, countTime, countRate);
+    co_await count_.countTo(target, countTime, gameFrameRate);
     glitter.removeFromParent();
     if (!exit && entry + 1 < outcome_.picks()) nextPickLabel_.setText(fmt::format("{}X", entry + 2));
 }

@@ -17,7 +17,6 @@ const Animation coinFound{"1015_extract_item_6", "1015_extract_item_6"};
 constexpr Seconds countTime = 2s;
 constexpr Seconds beforeReveal = 0.5s;
 constexpr Seconds afterCount = 2s;
-constexpr FrameRate countRate{.whole = true, .above60 = 59};
 constexpr std::array<Coins, 4> prizes{7500, 4000, 2600, 1500};  // bottle to conch
 
 bool tablet() {
@@ -89,7 +88,7 @@ Task CrusherGame::play() {
     co_await board_->play(outcome_.picks(), show);
 
     // The one count-up of the game; the castles left crumble half a second into it.
-    Job counting = count_.countTo(outcome_.winBet, countTime, countRate);
+    Job counting = count_.countTo(outcome_.winBet, countTime, gameFrameRate);
     co_await wait(beforeReveal);
     musicPlay().playThemeSound("bonus_fp");
     const TokenBoard::Turn turn = [this](int tile, std::optional<int> entry) { return crumble(tile, entry); };

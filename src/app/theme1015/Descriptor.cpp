@@ -1,12 +1,9 @@
 #include "app/theme1015/Descriptor.h"
 
+#include "app/machine/FallsFamily.h"
+
 namespace glim::theme1015 {
 namespace {
-
-// The pop-ups stand at once, on a board of driftwood; none of them slides.
-PopupStyle popup(std::string layout, std::vector<std::string> buttons, double countdownDrop) {
-    return {.layout = std::move(layout), .buttons = std::move(buttons), .countdownDrop = countdownDrop};
-}
 
 WinEffect creature(CellId id) {
     return {.first = id, .animation = {"1015_{}_anim", "1015_{}_anim__active_1"}};
@@ -19,19 +16,24 @@ Theme describe() {
     const Animation celebrationOfBonus{"1015_161501_anim", "1015_161501_anim_active_1"};
     const Animation celebrationOfScatter{"1015_191501_anim", "1015_191501_anim_active_1"};
 
-    PopupStyle freeStart = popup("theme1015_fsstart", {"start_btn"}, 275);
-    freeStart.amountLabel = "num_label";
+    // The pop-ups stand at once, on a board of driftwood; none of them slides.
+    const falls::Family family{"1015"};
+
+    PopupStyle freeStart = family.start("fsstart", {"start_btn"}, "num_label");
     freeStart.plainDigits = true;
     freeStart.depth = 99;
-    PopupStyle freeEnd = popup("theme1015_fsend", {"collect_btn", "close_btn"}, 290);
-    freeEnd.amountLabel = "numlabel";
-    PopupStyle bonusStart = popup("theme1015_ministart", {"start_btn"}, 275);
-    bonusStart.depth = SlotZorder::bigWinDepth;
-    PopupStyle bonusEnd = popup("theme1015_miniend", {"start_btn", "close_btn"}, 290);
-    bonusEnd.amountLabel = "win_label";
-    bonusEnd.baseLabel = "score_label";
-    bonusEnd.betLabel = "timer_label";
-    bonusEnd.groupedBet = true;
+    BonusRules bonus =
+        family.bonus({.symbol = BonusId, .animation = celebrationOfBonus, .duck = 2s}, "timer_label");
+    bonus.hud.goes = BonusRules::Hud::Goes::never;
+    bonus.linesAfter = BonusRules::LinesAfter::inTheirTurns;
+    bonus.end.groupedBet = true;
+    BigWinStyle bigWin = family.bigWin(sandDigits, "_loop_1");
+    bigWin.scorePlace = {1, (center.y - 120) / center.y};
+    bigWin.jumpScale = 1.4;
+    bigWin.landingScale = 1;
+    bigWin.countTime = 3s;
+    bigWin.scoreTint = Color::rgb(255, 255, 0);
+    bigWin.titleFadeOut = 0.3s;
 
     return {
         .id = CurTheme,
@@ -73,37 +75,12 @@ Theme describe() {
                          // Over the window's edge: its own celebration's, not a symbol's effect.
                          {.first = ScatterId, .overlay = celebrationOfScatter},
                      }},
-        .pauses = {.nextAutoSpin = {1.1s, 0.1s},
-                   .nextFreeSpin = {1.1s, 0.1s},
-                   .beforeFreeSpinEnd = 1.5s,
-                   .afterBonus = 2s,
-                   .afterBigWin = 0.5s},
+        .pauses = family.pauses(),
         .freeSpins =
-            {.trigger = {.by = Trigger::By::scatterNum,
-                         .autoSpins = {.atEnd = true, .atBigWinEnd = true, .restsAtZero = true},
-                         .celebration = {.symbol = ScatterId, .animation = celebrationOfScatter, .duck = 2s}},
-             .start = freeStart,
-             .end = freeEnd},
-        .bonus =
-            {.trigger = {.by = Trigger::By::bonusGameWayPresent,
-                         .bigWin = TriggerBigWin::shownFirst,
-                         .autoSpins = {.atTrigger = true, .restsAtZero = true},
-                         .celebration = {.symbol = BonusId, .animation = celebrationOfBonus, .duck = 2s}},
-             .flagOnEveryReply = true,
-             .hud = {.goes = BonusRules::Hud::Goes::never},
-             .linesAfter = BonusRules::LinesAfter::inTheirTurns,
-             .start = bonusStart,
-             .end = bonusEnd},
-        .bigWin = {.animation = "1015_bigwin_anim",
-                   .big = {.loop = "1015_bigwin_anim_loop_1"},
-                   .mega = {.loop = "1015_megawin_anim_loop_1"},
-                   .digits = sandDigits,
-                   .scorePlace = {1, (center.y - 120) / center.y},
-                   .jumpScale = 1.4,
-                   .landingScale = 1,
-                   .countTime = 3s,
-                   .scoreTint = Color::rgb(255, 255, 0),
-                   .titleFadeOut = 0.3s},
+            family.freeSpins({.symbol = ScatterId, .animation = celebrationOfScatter, .duck = 2s}, freeStart,
+                             family.end("fsend", {"collect_btn", "close_btn"}, "numlabel")),
+        .bonus = bonus,
+        .bigWin = bigWin,
     };
 }
 

@@ -26,12 +26,7 @@ Machine::Machine() : SlotMachineLayer(describe()) {
 // The board already holds the wilds: the reels turn on under a veil while a ray strikes each listed cell in
 // turn, and go only when the last ray has left its wild.
 Task Machine::holdReels() {
-    if (spinKind() != SpinKind::paid) return {};
-    std::vector<Vec2> points;
-    for (const Cell cell : outcome().dhWildPos) {
-        if (cell.col < 1 || cell.col > grid().colnum || cell.row < 1 || cell.row > grid().rownum) continue;
-        points.push_back(grid().center(cell));
-    }
+    std::vector<Vec2> points = paidWildPlaces();
     if (points.empty()) return {};
     return gunToRandomWild(std::move(points));
 }

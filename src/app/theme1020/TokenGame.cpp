@@ -14,8 +14,6 @@ namespace {
 constexpr int baskets = 12;
 constexpr Coins chestPrize = 8400;
 constexpr Seconds countTime = 1.6s;
-// A frame longer than a second still counts as one.
-constexpr FrameRate countRate{.whole = true, .above60 = 59, .least = 1};
 
 PickBoardStyle woodpile(Node& pile, std::vector<Coins> others) {
     PickBoardStyle style{.back = "1020_extract_item_1.png",
@@ -75,7 +73,7 @@ Task TokenGame::play(std::vector<Coins> prizes) {
 // An opening sounds twice: as the basket is touched and as its score starts to count.
 Task TokenGame::countTo(Coins sum) {
     for (int play = 0; play < 2; ++play) musicPlay().playThemeSound("bonus_fp", 1s);
-    co_await score_.countTo(sum, countTime, countRate);
+    co_await score_.countTo(sum, countTime, gameFrameRate);
 }
 
 }  // namespace glim::theme1020

@@ -22,8 +22,6 @@ constexpr Seconds beforeOthers = 1.5s;
 constexpr Seconds afterOthers = 3s;
 constexpr Seconds resultPanel = 3s;
 constexpr Seconds countTime = 1.6s;
-// A frame longer than a second still counts as one.
-constexpr FrameRate countRate{.whole = true, .above60 = 59, .least = 1};
 const Animation burst{"1023_extract_anim", "1023_extract_item_effect_loop"};
 
 std::vector<Token> tokensOf(const Json& list) {
@@ -123,7 +121,7 @@ Task TokenGame::reveal(int token, const Token& entry) {
         layout_.node(fmt::format("blueboxer{}", slot)).setVisible(slot <= blue_);
     }
     targetnum_ += entry.betNum;
-    const Job counting = count_.countTo(targetnum_, countTime, countRate);
+    const Job counting = count_.countTo(targetnum_, countTime, gameFrameRate);
     if (red_ < marksToEnd && blue_ < marksToEnd) co_await counting;
 }
 

@@ -25,6 +25,8 @@ struct FrameRate {
 // The rules of the play scene's counters and of its experience bar.
 constexpr FrameRate coinFrameRate{.whole = true, .least = 40};
 constexpr FrameRate expFrameRate{.above60 = 59};
+// The bonus games' count-ups; a frame longer than a second still counts as one.
+constexpr FrameRate gameFrameRate{.whole = true, .above60 = 59};
 
 class CountUp {
 public:
