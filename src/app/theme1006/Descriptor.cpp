@@ -5,13 +5,6 @@ namespace glim::theme1006 {
 Theme describe() {
     const Vec2 center = screenCenter();
     const auto [width, height] = screenSize();
-    const auto half = [&](bool mirrored) {
-        return Picture{.image = "1006_bg_1.jpg",
-                       .position = center,
-                       .depth = SlotZorder::bg,
-                       .anchor = {1, 0.5},
-                       .mirrored = mirrored};
-    };
     const auto lace = [&](Vec2 anchor, bool mirrored) {
         return Picture{.image = "1006_bg_2.png",
                        .position = {center.x, height - 40},
@@ -35,8 +28,8 @@ Theme describe() {
         .symbols = {.Color_Max = TallId, .tall = {{TallId, 4}}},
         .scenery =
             {
-                half(false),
-                half(true),
+                centredHalf("1006_bg_1.jpg", SlotZorder::bg),
+                centredHalf("1006_bg_1.jpg", SlotZorder::bg, true),
                 {.image = "1006_frame.png", .position = center + Vec2{0, 11}, .depth = SlotZorder::fgframe},
                 lace({1, 1}, false),
                 lace({0, 1}, true),

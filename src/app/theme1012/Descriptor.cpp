@@ -3,13 +3,6 @@
 namespace glim::theme1012 {
 namespace {
 
-PopupStyle popup(std::string layout, std::vector<std::string> buttons, std::string amount, double drop) {
-    return {.layout = std::move(layout),
-            .buttons = std::move(buttons),
-            .amountLabel = std::move(amount),
-            .countdownDrop = drop};
-}
-
 Celebration dance(CellId symbol, Animation animation) {
     return {.symbol = symbol,
             .animation = std::move(animation),
@@ -33,11 +26,11 @@ Theme describe() {
                        .depth = SlotZorder::wildLongDepth};
     };
     const Animation hit{"1012_{}_anim", "1012_{}_anim_hit"};
-    PopupStyle freeEnd = popup("theme1012_fsend", {"collect_btn", "close_btn"}, "numlabel", 290);
+    PopupStyle freeEnd = popupStyle("theme1012_fsend", {"collect_btn", "close_btn"}, "numlabel", 290);
     freeEnd.depth = SlotZorder::freeSpinDepth;
-    PopupStyle bonusStart = popup("theme1012_mgstart", {"start_btn"}, "", 275);
+    PopupStyle bonusStart = popupStyle("theme1012_mgstart", {"start_btn"}, "", 275);
     bonusStart.depth = 99;
-    PopupStyle bonusEnd = popup("theme1012_mgend", {"collect_btn", "close_btn"}, "winlabel", 290);
+    PopupStyle bonusEnd = popupStyle("theme1012_mgend", {"collect_btn", "close_btn"}, "winlabel", 290);
     bonusEnd.depth = 99;
     bonusEnd.baseLabel = "score_label";
     bonusEnd.betLabel = "timerlabel";
@@ -102,7 +95,7 @@ Theme describe() {
                                   .celebration =
                                       dance(ScatterId, {"1012_191201_anim", "1007_190701_anim_hit"})},
                       .act = 4,
-                      .start = popup("theme1012_fsstart", {"start_btn"}, "", 275),
+                      .start = popupStyle("theme1012_fsstart", {"start_btn"}, "", 275),
                       .end = freeEnd},
         .bonus = {.trigger = {.by = Trigger::By::bonusGameWayPresent,
                               .bigWin = TriggerBigWin::shownFirst,

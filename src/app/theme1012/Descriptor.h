@@ -16,7 +16,6 @@ constexpr CellId ScatterId = 191201;
 
 inline const Animation wildFigure{"1012_111201_anim", "1012_111201_anim_hit"};
 inline const DigitAtlas scoreDigits{"1012_number_1.png", {43, 54}};
-inline const DigitAtlas prizeDigits{"1012_number_2.png", {87, 106}};
 
 Theme describe();
 

@@ -13,7 +13,6 @@ public:
 
     // Ends a while after the last card has turned. Gives the sum, before the bet multiplier.
     Task play(std::vector<Coins> values, int picks);
-    Coins sum() const { return board_.sum(); }
 
 private:
     PickBoard& board_;

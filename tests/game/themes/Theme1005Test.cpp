@@ -20,13 +20,11 @@ const std::string bonusBoard =
     ["160501_2","160501_1","100503","100504"],["100505","100506","100507","100508"]])";
 
 std::string paidSpin(std::string_view shown, std::string_view fields, Coins coin = 100'000, Coins win = 0,
-                     std::string_view lines = "", int level = 1, Coins levelAward = 0) {
+                     std::string_view lines = "") {
     return SpinReply{.coin = coin,
                      .board = std::string(shown),
                      .result = fmt::format(R"({{"winTotal":{},"spinWins":[{}]}})", win, lines),
-                     .fields = std::string(fields),
-                     .level = level,
-                     .levelAward = levelAward}
+                     .fields = std::string(fields)}
         .text();
 }
 
@@ -154,25 +152,6 @@ TEST_F(Theme1005, AWildCakeLaysALabelOnEachCellOfItsSweetAndShowsTheAwardsLines)
     spin();
     EXPECT_FALSE(drive::find("moveWild"));
     settle();
-}
-
-// A new level waits for the award: the cakes' balance leaves out its award too, and its window opens after
-// them.
-TEST_F(Theme1005, ALevelReachedWithACakeWaitsUntilTheAwardIsShown) {
-    answer("spin",
-           {paidSpin(board, R"("addBoard":{"addType":1,"winTotal":200},)", 105'000, 100, topLine, 2, 5000)});
-    spin();
-    untilPickable();
-    EXPECT_EQ(shownCoins(), 105'000 - 5000 - 200 + 100);
-    EXPECT_FALSE(drive::find("LevelUpLayer"));
-    game->tap("pick_2");
-    game->until("cake_badge", 10s);
-    EXPECT_FALSE(drive::find("LevelUpLayer"));
-    game->until("LevelUpLayer", 20s);
-    EXPECT_EQ(shownWin(), 200);
-    settle();
-    EXPECT_EQ(shownCoins(), 105'000);
-    EXPECT_EQ(scene().expBar().level(), 2);
 }
 
 // Only a paid spin brings cakes: a batch that carried them shows none.

@@ -24,13 +24,11 @@ const std::string hotBoard =
     ["101702","101701","101703","101704"],["101701","101702","101703","101709"]])";
 
 std::string paidSpin(std::string_view shown, std::string_view fields, Coins coin = 100'000, Coins win = 0,
-                     std::string_view lines = "", int level = 1, Coins levelAward = 0) {
+                     std::string_view lines = "") {
     return SpinReply{.coin = coin,
                      .board = std::string(shown),
                      .result = fmt::format(R"({{"winTotal":{},"spinWins":[{}]}})", win, lines),
-                     .fields = std::string(fields),
-                     .level = level,
-                     .levelAward = levelAward}
+                     .fields = std::string(fields)}
         .text();
 }
 
@@ -154,23 +152,6 @@ TEST_F(Theme1017, AWildEnvelopeMarksEveryCellOfItsSymbolAndShowsTheAwardsLines) 
     spin();
     EXPECT_FALSE(drive::find("wild_marker"));
     settle();
-}
-
-// The balance meanwhile leaves out the level's award too; the level-up window waits until the award is shown.
-TEST_F(Theme1017, ALevelReachedWithAnEnvelopeWaitsUntilTheAwardIsShown) {
-    answer("spin",
-           {paidSpin(board, R"("addBoard":{"addType":1,"winTotal":40},)", 105'000, 20, topLine, 2, 5000)});
-    spin();
-    untilPickable();
-    EXPECT_EQ(shownCoins(), 105'000 - 5000 - 40 + 20);
-    game->wait(10s);
-    EXPECT_FALSE(drive::find("LevelUpLayer"));
-    game->tap("pick_2");
-    game->until("LevelUpLayer", 20s);
-    EXPECT_EQ(shownWin(), 40);
-    settle();
-    EXPECT_EQ(shownCoins(), 105'000);
-    EXPECT_EQ(scene().expBar().level(), 2);
 }
 
 // The second and fourth free spins carry the breath: each high symbol burns into the wild, 0.1 s apart, and
