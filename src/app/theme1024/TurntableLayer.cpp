@@ -16,14 +16,7 @@ constexpr const char* effects = "1024_turntable_effect_anim";
 
 // It brakes over the last turns and a bit, down to a crawl, and is then laid on the segment's middle.
 WheelMotion motionTo(int segment) {
-    const double target = wheelRestAngle(segment, WheelPrize::segments);
-    return {.targetangle = target,
-            .brakeangle = target - 1125,
-            .deceleration = 0.1,
-            .speedFloor = 0.2,
-            .belowFloor = true,
-            .stopFrom = 0,
-            .overshoot = 0};
+    return crawlOnto(wheelRestAngle(segment, WheelPrize::segments));
 }
 
 }  // namespace
