@@ -14,6 +14,9 @@ inline constexpr const char* noWin = R"({"winTotal":0,"spinWins":[]})";
 // 100 on the top line, three of a kind.
 inline constexpr const char* topLineWin =
     R"({"winTotal":100,"spinWins":[{"winLineWay":"1_1,2_1,3_1,4_1,5_1","winLineNum":3}]})";
+// 20,000 on the top line of five reels, enough for a big win.
+inline constexpr const char* bigTopLineWin =
+    R"({"winTotal":20000,"spinWins":[{"winLineWay":"1_1,2_1,3_1,4_1,5_1","winLineNum":3}]})";
 
 struct SpinReply {
     int act = 2;  // 2 a paid spin, 3 or 4 a batch of free spins

@@ -192,11 +192,7 @@ TEST_F(Theme1013, ABigWinCutShortDropsItsScore) {
         R"([["101301","101302","101303","101304"],["101301","101306","101307","101308"],
         ["101301","101302","101303","101304"],["101305","101306","101307","101308"],
         ["101301","101302","101303","101304"]])";
-    answer("spin", {SpinReply{.board = plainBoard,
-                              .result = R"({"winTotal":20000,"spinWins":[{"winLineWay":"1_1,2_1,3_1,4_1,5_1",
-                              "winLineNum":3}]})",
-                              .bigWin = 1}
-                        .text()});
+    answer("spin", {SpinReply{.board = plainBoard, .result = bigTopLineWin, .bigWin = 1}.text()});
     spin();
     game->until("bigwinNum", 20s);
     game->wait(0.5s);

@@ -251,8 +251,7 @@ TEST_F(Theme1014, AJarSoundsAtTheTouchAndTheBigWinEndsWithItsTitle) {
                               .board = R"([["101401","101402","101403","101404"],["101405","101406","101407",
                               "101408"],["101401","101402","101403","101404"],["101405","101406","101407",
                               "101408"],["101401","101402","101403","101404"]])",
-                              .result = R"({"winTotal":20000,"spinWins":[{"winLineWay":"1_1,2_1,3_1,4_1,5_1",
-                              "winLineNum":3}]})",
+                              .result = bigTopLineWin,
                               .bigWin = 1}
                         .text()});
     spin();

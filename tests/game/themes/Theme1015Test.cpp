@@ -156,11 +156,7 @@ TEST_F(Theme1015, TheBigWinTitleFadesAsTheScoreJumps) {
         R"([["101501","101502","101503","101504"],["101501","101506","101507","101508"],
         ["101501","101502","101503","101504"],["101501","101506","101507","101508"],
         ["101501","101502","101503","101504"]])";
-    answer("spin", {SpinReply{.board = plainBoard,
-                              .result = R"({"winTotal":20000,"spinWins":[{"winLineWay":"1_1,2_1,3_1,4_1,5_1",
-                              "winLineNum":3}]})",
-                              .bigWin = 1}
-                        .text()});
+    answer("spin", {SpinReply{.board = plainBoard, .result = bigTopLineWin, .bigWin = 1}.text()});
     spin();
     game->until("the title", [this] { return !playing("1015_bigwin_anim").empty(); });
     const Armature& title = *playing("1015_bigwin_anim").front();

@@ -281,11 +281,7 @@ TEST_F(Theme1023, ExtraBoardsAndFreeSpinsHoldTheReelForTheBonus) {
 // touch during the count-up sends it that soon too, and one after it half a second after the touch.
 TEST_F(Theme1023, TheBigWinEndsSoonAfterItsCountUp) {
     const std::pair<std::optional<Seconds>, double> cases[] = {{{}, 4.0}, {1s, 1.0}, {3.1s, 1.3}};
-    const SpinReply big{.coin = balance + 20'000,
-                        .board = paidBoard,
-                        .result = R"({"winTotal":20000,"spinWins":[{"winLineWay":"1_1,2_1,3_1,4_1,5_1",
-                            "winLineNum":3}]})",
-                        .bigWin = 1};
+    const SpinReply big{.coin = balance + 20'000, .board = paidBoard, .result = bigTopLineWin, .bigWin = 1};
     answer("spin", std::vector<std::string>(std::size(cases), big.text()));
     for (const auto& [touch, lasts] : cases) {
         SCOPED_TRACE(touch ? touch->count() : 0);
