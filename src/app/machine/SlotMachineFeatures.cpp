@@ -81,6 +81,7 @@ Task SlotMachineLayer::openFreeSpins() {
     beginFeature(rules.trigger, hud);
 
     if (rules.panelIn == atTrigger) hud.showFreeSpinUI(freeSpinsWon_);
+    clearPilesFor(rules.trigger);
     co_await celebrateFreeSpins();
     if (rules.panelIn == withPopup) hud.showFreeSpinUI(freeSpinsWon_);
     if (!rules.start.layout.empty()) {
@@ -186,6 +187,7 @@ Coins SlotMachineLayer::balanceAfterFreeSpins() const {
 Task SlotMachineLayer::runBonus() {
     beginFeature(theme_.bonus.trigger, gscene().hud());
     gscene().counters().piles().hide();
+    clearPilesFor(theme_.bonus.trigger);
     co_await celebrateBonus();
     hideHudAt(BonusRules::Hud::Goes::withStartPopup);
     co_await presentBonus();
@@ -196,6 +198,11 @@ Task SlotMachineLayer::runBonus() {
     }
     co_await leaveBonus();
     collectMiniGameCoins();
+}
+
+void SlotMachineLayer::clearPilesFor(const Trigger& trigger) {
+    if (trigger.piles != Trigger::Piles::left)
+        gscene().counters().piles().clearCoinPiles(trigger.piles == Trigger::Piles::sink);
 }
 
 void SlotMachineLayer::hideHudAt(BonusRules::Hud::Goes moment) {

@@ -201,6 +201,7 @@ private:
     Coins balanceAfterFreeSpins() const;
     Task runBonus();
     void hideHudAt(BonusRules::Hud::Goes moment);
+    void clearPilesFor(const Trigger& trigger);
     void collectMiniGameCoins();
     void endRound();
 

@@ -295,6 +295,10 @@ struct Trigger {
     AutoSpinUse autoSpins;
     Celebration celebration;
     bool locksButtons = false;  // the lobby's, the shop's and the like, as the celebration begins
+    // The spin's coin piles as the celebration begins: left as they are (a bonus game hides them until the
+    // count-up is over), sunk, or gone at once; either way their coins fly to the counter.
+    enum class Piles { left, sink, go };
+    Piles piles = Piles::left;
 };
 
 struct FreeSpinRules {

@@ -42,12 +42,6 @@ Task Machine::onReelsAtRest() {
     co_await refill.executeSpecialEvent();
 }
 
-// The spin's piles make way for the bonus at once, and their coins fly to the counter.
-Task Machine::celebrateBonus() {
-    gscene().counters().piles().clearCoinPiles(false);
-    return SlotMachineLayer::celebrateBonus();
-}
-
 Coins Machine::readBonus(const Json& result) {
     winnum_ = parseAmount(result["winBonusAward"]["betNum"]);
     setBonusBase(winnum_);

@@ -13,7 +13,6 @@ public:
 private:
     void readReply(SpinReply& reply) override;
     Task onReelsAtRest() override;
-    Task celebrateBonus() override;
     Coins readBonus(const Json& result) override;
     Task playBonusGame() override;
 

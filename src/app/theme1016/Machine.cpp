@@ -93,7 +93,6 @@ Task Machine::onLinesDrawn() {
 }
 
 Task Machine::celebrateFreeSpins() {
-    gscene().counters().piles().clearCoinPiles();
     gscene().hud().enableSideButtons(true);
     return SlotMachineLayer::celebrateFreeSpins();
 }

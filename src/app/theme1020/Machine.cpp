@@ -97,18 +97,6 @@ Task Machine::flyWild(Vec2 from, Cell cell) {
     wild.removeFromParent();
 }
 
-// The spin's piles fly to the counter as the golden coins begin to dance, before its count-up is over.
-Task Machine::celebrateFreeSpins() {
-    gscene().counters().piles().clearCoinPiles();
-    return SlotMachineLayer::celebrateFreeSpins();
-}
-
-// So do they as the baskets of coins begin to dance.
-Task Machine::celebrateBonus() {
-    gscene().counters().piles().clearCoinPiles();
-    return SlotMachineLayer::celebrateBonus();
-}
-
 // The coins wait for the reply under their countdown.
 void Machine::onBonusRequested() {
     coins_ = untilRoundEnd(gscene().overlay().addChild<CoinPick>(SlotZorder::bigWinDepth));

@@ -26,8 +26,6 @@ private:
     void onSpinStart(SpinKind kind) override;
     void readReply(SpinReply& reply) override;
     Task onReelsAtRest() override;
-    Task celebrateFreeSpins() override;
-    Task celebrateBonus() override;
     void onBonusRequested() override;
     Coins readBonus(const Json& result) override;
     Task playBonusGame() override;

@@ -83,12 +83,6 @@ void Machine::onRoundEnd() {
     endLockCellEvent();
 }
 
-// The spin's piles sink as the bonus symbols begin to dance, and their coins fly to the counter.
-Task Machine::celebrateBonus() {
-    gscene().counters().piles().clearCoinPiles();
-    return SlotMachineLayer::celebrateBonus();
-}
-
 Coins Machine::readBonus(const Json& result) {
     bonus_ = TokenBonus::parse(result);
     return parseAmount(result["winTotleBet"]);

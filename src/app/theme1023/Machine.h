@@ -15,7 +15,6 @@ private:
     void readReply(SpinReply& reply) override;
     Task spinAgain() override;
     Task onReelsAtRest() override;
-    Task celebrateBonus() override;
     Coins readBonus(const Json& result) override;
     Task playBonusGame() override;
     void onFreeSpinsBegin() override { addFreeSpinEft(); }

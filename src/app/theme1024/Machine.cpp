@@ -16,12 +16,6 @@ Machine::Machine()
     reels().removeBonusThree.listen(*this, [this] { girl_.loop(girlAtRest.movement); });
 }
 
-// The spin's piles sink as the bonus symbols begin to dance, and their coins fly to the counter.
-Task Machine::celebrateBonus() {
-    gscene().counters().piles().clearCoinPiles();
-    return SlotMachineLayer::celebrateBonus();
-}
-
 Coins Machine::readBonus(const Json& result) {
     prize_ = WheelPrize::parse(result, gscene().hud().bets.curBetNum());
     setBonusBase(prize_.base);

@@ -12,7 +12,6 @@ public:
     Machine();
 
 private:
-    Task celebrateBonus() override;
     Coins readBonus(const Json& result) override;
     Task playBonusGame() override;
 

@@ -125,12 +125,6 @@ Seconds Machine::pauseAfterFreeSpin() const {
     return newLocks_ > 0 ? afterNewWilds : afterNoNewWild;
 }
 
-// The spin's piles sink as the bonus symbols begin to dance, and their coins fly to the counter.
-Task Machine::celebrateBonus() {
-    gscene().counters().piles().clearCoinPiles();
-    return SlotMachineLayer::celebrateBonus();
-}
-
 Coins Machine::readBonus(const Json& result) {
     cards_ = AppleCards::parse(result);
     setBonusBase(poolnum_);

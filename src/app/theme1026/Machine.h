@@ -23,7 +23,6 @@ private:
     Task onReelsAtRest() override;
 
     Task celebrateFreeSpins() override;
-    Task celebrateBonus() override;
     Task showFreeSpin(int stillToCome) override;
     Seconds pauseAfterFreeSpin() const override;
 
