@@ -238,4 +238,12 @@ private:
     bool linesStandStill_ = false;
 };
 
+// A theme's machine that its description alone sets up: `class Machine : public MachineOf<describe>` holds
+// only the stages that the theme plays its own way.
+template <Theme (*describe)(), class Base = SlotMachineLayer>
+class MachineOf : public Base {
+public:
+    MachineOf() : Base(describe()) {}
+};
+
 }  // namespace glim

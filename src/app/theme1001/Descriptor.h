@@ -6,8 +6,7 @@
 namespace glim::theme1001 {
 
 constexpr int CurTheme = 1001;
-constexpr CellId WildId = 110101;
-constexpr CellId BonusId = 160101;
+constexpr CellId WildId = 110101, BonusId = 160101;
 
 Theme describe();
 

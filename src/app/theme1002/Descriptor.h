@@ -6,11 +6,8 @@
 namespace glim::theme1002 {
 
 constexpr int CurTheme = 1002;
-constexpr CellId firstHighId = 100206;
-constexpr CellId lastHighId = 100209;
-constexpr CellId WildId = 110201;
-constexpr CellId DoubleWildId = 110202;
-constexpr CellId BonusId = 160201;
+constexpr CellId firstHighId = 100206, lastHighId = 100209;
+constexpr CellId WildId = 110201, DoubleWildId = 110202, BonusId = 160201;
 
 Theme describe();
 

@@ -5,9 +5,7 @@
 
 namespace glim::theme1003 {
 
-constexpr CellId WildId = 110301;
-constexpr CellId BonusId = 160301;
-constexpr CellId ScatterId = 190301;
+constexpr CellId WildId = 110301, BonusId = 160301, ScatterId = 190301;
 
 inline const DigitAtlas prizeDigits{"1003_number_2.png", {35, 42}};
 

@@ -6,8 +6,6 @@
 
 namespace glim::theme1003 {
 
-Machine::Machine() : SlotMachineLayer(describe()) {}
-
 Coins Machine::readBonus(const Json& result) {
     rounds_ = result["bonusAwards"].map(PyramidRound::parse);
     return parseAmount(result["totolWin"]);

@@ -2,15 +2,12 @@
 #pragma once
 
 #include "app/machine/SlotMachineLayer.h"
+#include "app/theme1003/Descriptor.h"
 #include "app/theme1003/PyramidRound.h"
 
 namespace glim::theme1003 {
 
-class Machine : public SlotMachineLayer {
-public:
-    Machine();
-
-private:
+class Machine : public MachineOf<describe> {
     Coins readBonus(const Json& result) override;
     Task playBonusGame() override;
     void fillBonusEnd(Layout& popup) override;

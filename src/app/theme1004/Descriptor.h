@@ -7,11 +7,9 @@
 namespace glim::theme1004 {
 
 constexpr int CurTheme = 1004;
-constexpr CellId firstLowId = 100401;
-constexpr CellId lastDecoyId = 100405;  // the decoys that stand in for whirling wilds are drawn up to here
-constexpr CellId WildId = 110401;
-constexpr CellId BonusId = 160401;
-constexpr CellId ScatterId = 190401;
+// lastDecoyId: the decoys that stand in for whirling wilds are drawn up to here
+constexpr CellId firstLowId = 100401, lastDecoyId = 100405;
+constexpr CellId WildId = 110401, BonusId = 160401, ScatterId = 190401;
 
 inline const Animation wildFigure{"1004_110401_anim", "1004_110401_anim_active"};
 inline const DigitAtlas prizeDigits{"1004_number_2.png", {28, 33}};

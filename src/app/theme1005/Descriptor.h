@@ -9,8 +9,8 @@ namespace glim::theme1005 {
 
 constexpr int CurTheme = 1005;
 constexpr CellId TallId = 100509;  // four cells tall
-constexpr CellId WildId = 110501;
-constexpr CellId BonusId = 160501;  // two cells tall
+// The bonus symbol is two cells tall.
+constexpr CellId WildId = 110501, BonusId = 160501;
 
 Theme describe();
 

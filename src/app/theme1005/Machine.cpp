@@ -20,8 +20,6 @@ constexpr double labelNudges[] = {2, -3, 0, -1.5, -4, -3};  // by column, from i
 
 }  // namespace
 
-Machine::Machine() : SlotMachineLayer(describe()) {}
-
 void Machine::readReply(SpinReply& reply) {
     cake_ = AddBoard::read(reply);
 }

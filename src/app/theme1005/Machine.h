@@ -4,14 +4,11 @@
 
 #include "app/machine/SlotMachineLayer.h"
 #include "app/theme1005/CakeScreen.h"
+#include "app/theme1005/Descriptor.h"
 
 namespace glim::theme1005 {
 
-class Machine : public SlotMachineLayer {
-public:
-    Machine();
-
-private:
+class Machine : public MachineOf<describe> {
     void readReply(SpinReply& reply) override;
     Task onReelsAtRest() override;
     void fillFreeSpinStart(Layout& popup, int count) override;

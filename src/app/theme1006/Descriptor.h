@@ -8,8 +8,7 @@ namespace glim::theme1006 {
 
 constexpr int CurTheme = 1006;
 constexpr CellId TallId = 100609;  // four cells tall
-constexpr CellId WildId = 110601;
-constexpr CellId BonusId = 160601;
+constexpr CellId WildId = 110601, BonusId = 160601;
 
 inline const Animation laidWild{"1006_110601_anim", "1006_110601_anim_active_3", {0, -4}};
 

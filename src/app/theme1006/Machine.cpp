@@ -19,8 +19,6 @@ constexpr Seconds fade = 0.4s;
 
 }  // namespace
 
-Machine::Machine() : SlotMachineLayer(describe()) {}
-
 Task Machine::holdReels() {
     const std::vector<Cell>& targets = outcome().dhWildPos;
     if (spinKind() != SpinKind::paid || targets.empty()) return {};

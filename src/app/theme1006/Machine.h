@@ -2,14 +2,11 @@
 #pragma once
 
 #include "app/machine/SlotMachineLayer.h"
+#include "app/theme1006/Descriptor.h"
 
 namespace glim::theme1006 {
 
-class Machine : public SlotMachineLayer {
-public:
-    Machine();
-
-private:
+class Machine : public MachineOf<describe> {
     Task holdReels() override;
 
     Task sendAngel(std::vector<Cell> targets);

@@ -6,9 +6,7 @@
 namespace glim::theme1007 {
 
 constexpr CellId Color_Max = 100710;
-constexpr CellId WildId = 110701;
-constexpr CellId BonusId = 160701;
-constexpr CellId ScatterId = 190701;
+constexpr CellId WildId = 110701, BonusId = 160701, ScatterId = 190701;
 
 inline const DigitAtlas prizeDigits{"1007_number_1.png", {46, 58}};
 

@@ -4,8 +4,6 @@
 
 namespace glim::theme1007 {
 
-Machine::Machine() : SlotMachineLayer(describe()) {}
-
 Bats& Machine::releaseBats(int fewest, int most) {
     return untilRoundEnd(gscene().overlay().addChild<Bats>(SlotZorder::fiveofakindDepth + 1, fewest, most));
 }

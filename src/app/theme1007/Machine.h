@@ -4,14 +4,11 @@
 #include "app/machine/SlotMachineLayer.h"
 #include "app/theme1007/Bats.h"
 #include "app/theme1007/BonusGameLayer.h"
+#include "app/theme1007/Descriptor.h"
 
 namespace glim::theme1007 {
 
-class Machine : public SlotMachineLayer {
-public:
-    Machine();
-
-private:
+class Machine : public MachineOf<describe> {
     Task celebrateBonus() override;
     Coins readBonus(const Json& result) override;
     Task playBonusGame() override;

@@ -6,9 +6,7 @@
 namespace glim::theme1008 {
 
 constexpr CellId Color_Max = 100810;  // the last of the five two-cell dinosaurs, 100806 to 100810
-constexpr CellId WildId = 110801;
-constexpr CellId BonusId = 160801;
-constexpr CellId ScatterId = 190801;
+constexpr CellId WildId = 110801, BonusId = 160801, ScatterId = 190801;
 
 inline const DigitAtlas prizeDigits{"1008_number_2.png", {40, 53}};
 

@@ -5,8 +5,6 @@
 
 namespace glim::theme1008 {
 
-Machine::Machine() : SlotMachineLayer(describe()) {}
-
 // The end pop-up shows the total, and the base amount before the bet multiplier.
 Coins Machine::readBonus(const Json& result) {
     bonusData_ = StoneRows::parse(result);

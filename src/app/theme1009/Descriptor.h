@@ -8,9 +8,8 @@ namespace glim::theme1009 {
 
 constexpr int CurTheme = 1009;
 constexpr CellId TallId = 100909;  // two cells tall, like the bonus and the scatter
-constexpr CellId WildId = 110901;
-constexpr CellId BonusId = 160901;    // on reels 2 to 4
-constexpr CellId ScatterId = 190901;  // on reels 1, 3 and 5
+// The bonus symbol stands on reels 2 to 4, the scatter on reels 1, 3 and 5.
+constexpr CellId WildId = 110901, BonusId = 160901, ScatterId = 190901;
 
 // Its glyphs begin at "0": the separator follows "9", and the pick counter's "X" stands in the cell of "X".
 inline const DigitAtlas smallDigits{"1009_number_1.png", {71, 106}};

@@ -18,8 +18,6 @@ constexpr Seconds beforeBonusPopup = 0.5s;
 
 }  // namespace
 
-Machine::Machine() : SlotMachineLayer(describe()) {}
-
 // The board already holds the wilds; the camera lays their pictures on the held reels, in the server's order.
 Task Machine::holdReels() {
     std::vector<Vec2> points = paidWildPlaces({0, 5});

@@ -2,15 +2,12 @@
 #pragma once
 
 #include "app/machine/SlotMachineLayer.h"
+#include "app/theme1009/Descriptor.h"
 #include "app/theme1009/TileGame.h"
 
 namespace glim::theme1009 {
 
-class Machine : public SlotMachineLayer {
-public:
-    Machine();
-
-private:
+class Machine : public MachineOf<describe> {
     Task holdReels() override;
     Task onReelsAtRest() override;
     Task celebrateBonus() override;

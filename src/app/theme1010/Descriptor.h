@@ -6,9 +6,7 @@
 namespace glim::theme1010 {
 
 constexpr CellId Color_Max = 101009;
-constexpr CellId WildId = 111001;
-constexpr CellId BonusId = 161001;
-constexpr CellId ScatterId = 191001;
+constexpr CellId WildId = 111001, BonusId = 161001, ScatterId = 191001;
 
 Theme describe();
 

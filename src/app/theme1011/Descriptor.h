@@ -7,8 +7,7 @@
 namespace glim::theme1011 {
 
 constexpr int CurTheme = 1011;
-constexpr CellId WildId = 111101;
-constexpr CellId BonusId = 161101;
+constexpr CellId WildId = 111101, BonusId = 161101;
 
 // The temple's frame, drawn over the symbols' effects; its file also holds the storm.
 inline const Animation templeFrame{"1011_bg", "1011_bg_frame", {}};

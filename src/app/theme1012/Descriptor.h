@@ -7,12 +7,9 @@
 namespace glim::theme1012 {
 
 constexpr int CurTheme = 1012;
-constexpr CellId firstLowId = 101201;
-constexpr CellId lastDecoyId = 101206;  // the decoys that stand where the refill's wilds will land
-constexpr CellId Color_Max = 101209;
-constexpr CellId WildId = 111201;
-constexpr CellId BonusId = 161201;
-constexpr CellId ScatterId = 191201;
+// lastDecoyId: the decoys that stand where the refill's wilds will land
+constexpr CellId firstLowId = 101201, lastDecoyId = 101206, Color_Max = 101209;
+constexpr CellId WildId = 111201, BonusId = 161201, ScatterId = 191201;
 
 inline const Animation wildFigure{"1012_111201_anim", "1012_111201_anim_hit"};
 inline const DigitAtlas scoreDigits{"1012_number_1.png", {43, 54}};

@@ -18,8 +18,6 @@ const WhirlStyle refillStyle{.wild = wildFigure,
 
 }  // namespace
 
-Machine::Machine() : SlotMachineLayer(describe()) {}
-
 // Only a paid spin refills the board, and its result names the cells. The reels stop on plain decoys where
 // the wilds will land; cells off the board are left out.
 void Machine::readReply(SpinReply& reply) {

@@ -3,14 +3,11 @@
 #pragma once
 
 #include "app/machine/SlotMachineLayer.h"
+#include "app/theme1012/Descriptor.h"
 
 namespace glim::theme1012 {
 
-class Machine : public SlotMachineLayer {
-public:
-    Machine();
-
-private:
+class Machine : public MachineOf<describe> {
     void readReply(SpinReply& reply) override;
     Task onReelsAtRest() override;
     Coins readBonus(const Json& result) override;

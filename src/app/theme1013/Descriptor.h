@@ -8,9 +8,7 @@ namespace glim::theme1013 {
 
 constexpr int CurTheme = 1013;
 constexpr CellId Color_Max = 101310;  // two cells tall
-constexpr CellId WildId = 111301;
-constexpr CellId BonusId = 161301;
-constexpr CellId ScatterId = 191301;
+constexpr CellId WildId = 111301, BonusId = 161301, ScatterId = 191301;
 
 inline const DigitAtlas bigDigits{"1013_number_1.png", {86, 105}};
 inline const DigitAtlas smallDigits{"1013_number_2.png", {38, 52}};

@@ -15,8 +15,6 @@ std::vector<Coins> awards(const Json& list) {
 
 }  // namespace
 
-Machine::Machine() : SlotMachineLayer(describe()) {}
-
 // The pop-up's sum is what the stalls show; a list longer than the stalls shows no more than them.
 Coins Machine::readBonus(const Json& result) {
     coin_ = static_cast<int>(parseAmount(result["winSt1"]["awardNum"]));

@@ -2,14 +2,11 @@
 #pragma once
 
 #include "app/machine/SlotMachineLayer.h"
+#include "app/theme1013/Descriptor.h"
 
 namespace glim::theme1013 {
 
-class Machine : public SlotMachineLayer {
-public:
-    Machine();
-
-private:
+class Machine : public MachineOf<describe> {
     Coins readBonus(const Json& result) override;
     Task playBonusGame() override;
 

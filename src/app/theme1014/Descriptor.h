@@ -7,11 +7,8 @@
 namespace glim::theme1014 {
 
 constexpr int CurTheme = 1014;
-constexpr CellId firstLowId = 101401;
-constexpr CellId lastTallId = 101410;
-constexpr CellId WildId = 111401;
-constexpr CellId BonusId = 161401;
-constexpr CellId ScatterId = 191401;
+constexpr CellId firstLowId = 101401, lastTallId = 101410;
+constexpr CellId WildId = 111401, BonusId = 161401, ScatterId = 191401;
 
 inline const DigitAtlas jarDigits{"1014_number_1.png", {31, 42}};
 inline const Animation water{"1014_water", "1014_water"};

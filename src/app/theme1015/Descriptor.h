@@ -8,11 +8,9 @@
 namespace glim::theme1015 {
 
 constexpr int CurTheme = 1015;
-constexpr CellId firstLowId = 101501;
-constexpr CellId TallId = 101509;  // the lighthouse, four cells tall
-constexpr CellId WildId = 111501;
-constexpr CellId BonusId = 161501;
-constexpr CellId ScatterId = 191501;
+// The lighthouse is four cells tall.
+constexpr CellId firstLowId = 101501, TallId = 101509;
+constexpr CellId WildId = 111501, BonusId = 161501, ScatterId = 191501;
 
 inline const DigitAtlas freeSpinDigits{"1015_number_1.png", {65, 106}};
 inline const DigitAtlas sandDigits{"1015_number_2.png", {44, 47}};

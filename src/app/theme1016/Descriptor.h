@@ -6,10 +6,8 @@
 namespace glim::theme1016 {
 
 constexpr int CurTheme = 1016;
-constexpr CellId firstLowId = 101601;
-constexpr CellId lastLowId = 101605;
-constexpr CellId WildId = 111601;
-constexpr CellId BonusId = 161601;
+constexpr CellId firstLowId = 101601, lastLowId = 101605;
+constexpr CellId WildId = 111601, BonusId = 161601;
 constexpr int longWildColumn = 3;
 
 inline const Animation wildFigure{"1016_111601_effect_anim", "1016_111601_anim_hit"};

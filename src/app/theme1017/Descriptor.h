@@ -8,10 +8,8 @@
 namespace glim::theme1017 {
 
 constexpr int CurTheme = 1017;
-constexpr CellId Color_Max = 101709;
-constexpr CellId FirstHigh = 101705;
-constexpr CellId WildId = 111701;
-constexpr CellId BonusId = 161701;
+constexpr CellId Color_Max = 101709, FirstHigh = 101705;
+constexpr CellId WildId = 111701, BonusId = 161701;
 
 Theme describe();
 

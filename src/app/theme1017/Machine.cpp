@@ -19,8 +19,6 @@ constexpr Seconds afterMarkers = 0.3s;
 
 }  // namespace
 
-Machine::Machine() : SlotMachineLayer(describe()) {}
-
 // The free spins that the dragon breathes on turn their high symbols wild.
 void Machine::readReply(SpinReply& reply) {
     addBoard_ = AddBoard::read(reply);

@@ -4,14 +4,11 @@
 
 #include "app/machine/AddBoard.h"
 #include "app/machine/SlotMachineLayer.h"
+#include "app/theme1017/Descriptor.h"
 
 namespace glim::theme1017 {
 
-class Machine : public SlotMachineLayer {
-public:
-    Machine();
-
-private:
+class Machine : public MachineOf<describe> {
     void readReply(SpinReply& reply) override;
     Task onReelsAtRest() override;
     Task celebrateFreeSpins() override;

@@ -8,8 +8,8 @@ namespace glim::theme1018 {
 
 constexpr int CurTheme = 1018;
 constexpr CellId TallId = 101809;  // two cells tall
-constexpr CellId WildId = 111801;
-constexpr CellId BonusId = 161801;  // two cells tall, on reels 2 to 4
+// The bonus symbol is two cells tall, on reels 2 to 4.
+constexpr CellId WildId = 111801, BonusId = 161801;
 constexpr int FreeSpinTotal = 5;
 
 inline const Animation columnWild{"1018_wild_long_anim", "1018_161801_anim_hit"};

@@ -24,8 +24,6 @@ bool isColumnWild(const Board& board, int col) {
 
 }  // namespace
 
-Machine::Machine() : SlotMachineLayer(describe()) {}
-
 void Machine::onSpinStart(SpinKind kind) {
     for (const Cell cell : std::exchange(hiddenCells_, {})) reels().setAElementVisible(cell, true);
     wildLongPlaying_ = false;

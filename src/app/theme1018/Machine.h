@@ -3,14 +3,11 @@
 #pragma once
 
 #include "app/machine/SlotMachineLayer.h"
+#include "app/theme1018/Descriptor.h"
 
 namespace glim::theme1018 {
 
-class Machine : public SlotMachineLayer {
-public:
-    Machine();
-
-private:
+class Machine : public MachineOf<describe> {
     void onSpinStart(SpinKind kind) override;
     Task holdReels() override;
     Task onReelsAtRest() override;

@@ -6,11 +6,9 @@
 namespace glim::theme1019 {
 
 constexpr int CurTheme = 1019;
-constexpr CellId Color_Max = 101910;
-constexpr CellId PotOfGold = 101910;  // four of them on the first reel hold the gold in place
-constexpr CellId WildId = 111901;
-constexpr CellId BonusId = 161901;
-constexpr CellId ScatterId = 191901;
+// Four pots of gold on the first reel hold the gold in place.
+constexpr CellId Color_Max = 101910, PotOfGold = 101910;
+constexpr CellId WildId = 111901, BonusId = 161901, ScatterId = 191901;
 
 constexpr int bonusDepth = 16;  // the wheel, under its pop-ups
 

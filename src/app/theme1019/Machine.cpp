@@ -14,8 +14,6 @@ const Animation glint{"1019_freespin_effect_anim", "1019_freespin_effect_anim_ac
 
 }  // namespace
 
-Machine::Machine() : WheelMachine(describe()) {}
-
 bool Machine::checkFirstCol() const {
     const Board& board = outcome().board;
     int gold = 0;

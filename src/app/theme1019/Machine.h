@@ -4,13 +4,12 @@
 
 #include "app/machine/PrizeWheel.h"
 #include "app/theme1019/BonusGameLayer.h"
+#include "app/theme1019/Descriptor.h"
 
 namespace glim::theme1019 {
 
-class Machine : public WheelMachine {
+class Machine : public MachineOf<describe, WheelMachine> {
 public:
-    Machine();
-
     // Four pots of gold fill the first reel of the board on show.
     bool checkFirstCol() const;
 

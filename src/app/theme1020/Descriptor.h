@@ -9,9 +9,7 @@ namespace glim::theme1020 {
 
 constexpr int CurTheme = 1020;
 constexpr CellId Color_Max = 102009;
-constexpr CellId WildId = 112001;
-constexpr CellId BonusId = 162001;
-constexpr CellId ScatterId = 192001;
+constexpr CellId WildId = 112001, BonusId = 162001, ScatterId = 192001;
 
 inline const DigitAtlas bigDigits{"1020_number_1.png", {126, 128}};
 inline const DigitAtlas smallDigits{"1020_number_2.png", {18, 30}};

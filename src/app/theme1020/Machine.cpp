@@ -23,8 +23,6 @@ TokenBonus TokenBonus::parse(const Json& result) {
             .others = awardsOf(result["awardSt2"])};
 }
 
-Machine::Machine() : SlotMachineLayer(describe()) {}
-
 void Machine::onSpinStart(SpinKind) {
     addBoard_.reset();
 }

@@ -4,6 +4,7 @@
 #include "app/machine/AddBoard.h"
 #include "app/machine/SlotMachineLayer.h"
 #include "app/theme1020/CoinPick.h"
+#include "app/theme1020/Descriptor.h"
 
 namespace glim::theme1020 {
 
@@ -18,11 +19,7 @@ struct TokenBonus {
     static TokenBonus parse(const Json& result);
 };
 
-class Machine : public SlotMachineLayer {
-public:
-    Machine();
-
-private:
+class Machine : public MachineOf<describe> {
     void onSpinStart(SpinKind kind) override;
     void readReply(SpinReply& reply) override;
     Task onReelsAtRest() override;

@@ -7,9 +7,7 @@ namespace glim::theme1021 {
 
 constexpr int CurTheme = 1021;
 constexpr CellId Color_Max = 102109;
-constexpr CellId WildId = 112101;
-constexpr CellId BonusId = 162101;
-constexpr CellId ScatterId = 192101;
+constexpr CellId WildId = 112101, BonusId = 162101, ScatterId = 192101;
 
 constexpr int bonusDepth = 16;  // the wheel and its pop-ups, under those of the free spins
 

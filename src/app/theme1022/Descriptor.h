@@ -6,8 +6,7 @@
 
 namespace glim::theme1022 {
 
-constexpr CellId WildId = 112201;
-constexpr CellId BonusId = 162201;
+constexpr CellId WildId = 112201, BonusId = 162201;
 
 Theme describe();
 

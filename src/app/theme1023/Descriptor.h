@@ -8,9 +8,7 @@ namespace glim::theme1023 {
 
 constexpr int CurTheme = 1023;
 constexpr CellId Color_Max = 102309;
-constexpr CellId WildId = 112301;
-constexpr CellId SecondWildId = 112302;
-constexpr CellId BonusId = 162301;
+constexpr CellId WildId = 112301, SecondWildId = 112302, BonusId = 162301;
 
 inline const DigitAtlas bigDigits{"1023_number_1.png", {111, 109}};
 inline const DigitAtlas smallDigits{"1023_number_2.png", {34, 49}};

@@ -15,8 +15,6 @@ const Animation backdrop{"1023_bg", "1023_bg_eff_1"};
 
 }  // namespace
 
-Machine::Machine() : SlotMachineLayer(describe()) {}
-
 // Only a paid spin brings extra boards; the first three are played.
 void Machine::readReply(SpinReply& reply) {
     addBoards_.clear();

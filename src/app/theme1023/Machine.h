@@ -3,15 +3,12 @@
 #pragma once
 
 #include "app/machine/SlotMachineLayer.h"
+#include "app/theme1023/Descriptor.h"
 #include "app/theme1023/TokenGame.h"
 
 namespace glim::theme1023 {
 
-class Machine : public SlotMachineLayer {
-public:
-    Machine();
-
-private:
+class Machine : public MachineOf<describe> {
     void readReply(SpinReply& reply) override;
     Task spinAgain() override;
     Task onReelsAtRest() override;

@@ -8,8 +8,7 @@ namespace glim::theme1024 {
 
 constexpr int CurTheme = 1024;
 constexpr CellId Color_Max = 102409;
-constexpr CellId WildId = 112401;
-constexpr CellId BonusId = 162401;
+constexpr CellId WildId = 112401, BonusId = 162401;
 
 inline const DigitAtlas bigDigits{"1024_number_1.png", {39, 53}};
 inline const DigitAtlas smallDigits{"1024_number_2.png", {15, 31}};

@@ -8,8 +8,8 @@ namespace glim::theme1025 {
 
 constexpr int CurTheme = 1025;
 constexpr CellId Color_Max = 102509;
-constexpr CellId WildId = 112501;    // stacked over several cells of a column
-constexpr CellId EnergyId = 162501;  // charges the power column
+// The wild stacks over several cells of a column; the energy symbol charges the power column.
+constexpr CellId WildId = 112501, EnergyId = 162501;
 
 constexpr double GRID_POS_Y = 105;  // on every screen shape
 // The scenery that goes while the board is hidden, and comes back faded in.
