@@ -1,6 +1,7 @@
 // A theme's descriptor: everything about its machine that is data, to be read like a form.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -272,6 +273,12 @@ inline Picture centredHalf(std::string image, int depth, bool mirrored = false) 
             .depth = depth,
             .anchor = {1, 0.5},
             .mirrored = mirrored};
+}
+
+// How far in from the screen's edges the line pads beside the reels stand: 50, or a quarter of what the
+// reels' window leaves of the screen's width where that is less.
+inline double sidePadInset(const ReelGrid& grid) {
+    return std::min(50.0, (screenSize().width - grid.clip.width) / 4);
 }
 
 // Where a feature uses up an auto spin.

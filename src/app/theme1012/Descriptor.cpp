@@ -1,18 +1,8 @@
 #include "app/theme1012/Descriptor.h"
 
+#include "app/machine/GroveFamily.h"
+
 namespace glim::theme1012 {
-namespace {
-
-Celebration dance(CellId symbol, Animation animation) {
-    return {.symbol = symbol,
-            .animation = std::move(animation),
-            .soundAfter = {0, 1, 2},
-            .duck = 3s,
-            .lingers = true,
-            .hidesLines = false};
-}
-
-}  // namespace
 
 Theme describe() {
     const Vec2 center = screenCenter();
@@ -26,18 +16,27 @@ Theme describe() {
                        .depth = SlotZorder::wildLongDepth};
     };
     const Animation hit{"1012_{}_anim", "1012_{}_anim_hit"};
-    PopupStyle freeEnd = popupStyle("theme1012_fsend", {"collect_btn", "close_btn"}, "numlabel", 290);
-    freeEnd.depth = SlotZorder::freeSpinDepth;
-    PopupStyle bonusStart = popupStyle("theme1012_mgstart", {"start_btn"}, "", 275);
-    bonusStart.depth = 99;
-    PopupStyle bonusEnd = popupStyle("theme1012_mgend", {"collect_btn", "close_btn"}, "winlabel", 290);
+    const grove::Family family{"1012"};
+
+    // The station's end pop-ups sound as they are pressed, and its free spins leave the coin piles as they
+    // are.
+    PopupStyle freeEnd = family.freeSpinEnd("collect_btn", "numlabel");
+    freeEnd.silent = false;
+    FreeSpinRules freeSpins =
+        family.freeSpins(grove::dance(ScatterId, {"1012_191201_anim", "1007_190701_anim_hit"}, 3s),
+                         family.start("fsstart", {"start_btn"}), freeEnd);
+    freeSpins.trigger.piles = Trigger::Piles::left;
+    PopupStyle bonusEnd = family.bonusEnd("winlabel", "timerlabel");
     bonusEnd.depth = 99;
-    bonusEnd.baseLabel = "score_label";
-    bonusEnd.betLabel = "timerlabel";
-    Celebration bonusDance = dance(BonusId, {"1012_161201_anim", "1012_161201_anim_hit"});
+    bonusEnd.silent = false;
+    Celebration bonusDance = grove::dance(BonusId, {"1012_161201_anim", "1012_161201_anim_hit"}, 3s);
     bonusDance.columns = {1, 3, 5};
-    bonusDance.lingers = false;
-    bonusDance.hidesLines = true;
+    BonusRules bonus = family.bonus(Trigger::By::bonusGameWayPresent, bonusDance, bonusEnd);
+    bonus.trigger.piles = Trigger::Piles::go;
+    bonus.linesAfter = BonusRules::LinesAfter::inTheirTurns;
+    bonus.hidesSidePanels = false;
+    bonus.start = family.start("mgstart", {"start_btn"});
+    bonus.start.depth = 99;
 
     return {
         .id = CurTheme,
@@ -84,29 +83,9 @@ Theme describe() {
                           .hideCell = 3s},
                          {.first = WildId, .animation = {wildFigure.name, wildFigure.movement, {3, -1}}},
                      }},
-        .pauses = {.paidStop = Stop::leastSpinTime,
-                   .freeStop = Stop::leastSpinTime,
-                   .nextAutoSpin = {1.1s, 0.1s},
-                   .nextFreeSpin = {1.1s, 0.1s},
-                   .afterBigWin = 0.5s,
-                   .afterFreeSpins = 0.5s},
-        .freeSpins = {.trigger = {.by = Trigger::By::scatterNum,
-                                  .autoSpins = {.atEnd = true, .atBigWinEnd = true, .restsAtZero = true},
-                                  .celebration =
-                                      dance(ScatterId, {"1012_191201_anim", "1007_190701_anim_hit"})},
-                      .act = 4,
-                      .start = popupStyle("theme1012_fsstart", {"start_btn"}, "", 275),
-                      .end = freeEnd},
-        .bonus = {.trigger = {.by = Trigger::By::bonusGameWayPresent,
-                              .bigWin = TriggerBigWin::shownFirst,
-                              .autoSpins = {.atTrigger = true, .restsAtZero = true},
-                              .celebration = bonusDance,
-                              .piles = Trigger::Piles::go},
-                  .hud = {.goes = BonusRules::Hud::Goes::never},
-                  .linesAfter = BonusRules::LinesAfter::inTheirTurns,
-                  .hidesSidePanels = false,
-                  .start = bonusStart,
-                  .end = bonusEnd},
+        .pauses = family.pauses(),
+        .freeSpins = freeSpins,
+        .bonus = bonus,
         .bigWin = {.animation = "1012_bigwin_anim",
                    .big = {.appear = "1012_bigwin_appear",
                            .loop = "1012_bigwin_hit",

@@ -22,14 +22,15 @@ const Vec2 barCentre{-291, 139};  // from the screen centre
 }  // namespace
 
 std::vector<Cell> positionsOf(const Json& list, const ReelGrid& grid) {
-    std::vector<Cell> cells;
-    if (!list.isArray()) return cells;
-    for (const Json& position : list.items()) {
-        const Cell cell{position["posCol"].integer(0), position["posRow"].integer(0)};
-        if (cell.col >= 1 && cell.col <= grid.colnum && cell.row >= 1 && cell.row <= grid.rownum)
-            cells.push_back(cell);
-    }
-    return cells;
+    if (!list.isArray()) return {};
+    return parsePlaces(
+        list, grid.colnum * grid.rownum,
+        [](const Json& position) {
+            return Cell{position["posCol"].integer(0), position["posRow"].integer(0)};
+        },
+        [&](Cell cell) {
+            return cell.col >= 1 && cell.col <= grid.colnum && cell.row >= 1 && cell.row <= grid.rownum;
+        });
 }
 
 BigWinClass freeRoundBigWin(Coins total, Coins totalBet, BigWinClass told) {

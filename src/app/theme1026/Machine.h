@@ -8,7 +8,7 @@
 
 namespace glim::theme1026 {
 
-// The cells that a reply names, less those off the board.
+// The cells that a reply names, each once, less those off the board; an entry without a place names none.
 std::vector<Cell> positionsOf(const Json& list, const ReelGrid& grid);
 
 // The machine decides the big win of a whole free round from its total, at 5 and 10 times the bet.

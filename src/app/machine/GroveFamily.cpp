@@ -1,0 +1,106 @@
+#include "app/machine/GroveFamily.h"
+
+#include <fmt/format.h>
+
+namespace glim::grove {
+
+Celebration dance(CellId symbol, Animation animation, Seconds duck) {
+    return {.symbol = symbol, .animation = std::move(animation), .soundAfter = {0, 1, 2}, .duck = duck};
+}
+
+PopupStyle Family::popup(std::string_view name, std::vector<std::string> buttons, std::string amount,
+                         double countdownDrop) const {
+    return popupStyle(fmt::format("theme{}_{}", prefix_, name), std::move(buttons), std::move(amount),
+                      countsDown_ ? std::optional(countdownDrop) : std::nullopt);
+}
+
+PopupStyle Family::start(std::string_view name, std::vector<std::string> buttons, std::string amount) const {
+    return popup(name, std::move(buttons), std::move(amount), 275);
+}
+
+PopupStyle Family::end(std::string_view name, std::vector<std::string> buttons, std::string amount) const {
+    return popup(name, std::move(buttons), std::move(amount), 290);
+}
+
+Pauses Family::pauses() const {
+    return {.paidStop = Stop::leastSpinTime,
+            .freeStop = Stop::leastSpinTime,
+            .nextAutoSpin = {1.1s, 0.1s},
+            .nextFreeSpin = {1.1s, 0.1s},
+            .afterBigWin = 0.5s,
+            .afterFreeSpins = 0.5s};
+}
+
+PopupStyle Family::freeSpinStart(std::string_view name, std::string button, std::string amount) const {
+    PopupStyle style = start(name, {std::move(button)}, std::move(amount));
+    style.plainDigits = true;
+    return style;
+}
+
+PopupStyle Family::freeSpinEnd(std::string button, std::string amount) const {
+    PopupStyle style = end("fsend", {std::move(button), "close_btn"}, std::move(amount));
+    style.depth = SlotZorder::freeSpinDepth;
+    style.silent = true;
+    return style;
+}
+
+FreeSpinRules Family::freeSpins(Celebration celebration, PopupStyle start, PopupStyle end) const {
+    celebration.lingers = true;
+    celebration.hidesLines = false;
+    return {.trigger = {.by = Trigger::By::scatterNum,
+                        .autoSpins = {.atEnd = true, .atBigWinEnd = true, .restsAtZero = true},
+                        .celebration = std::move(celebration),
+                        .piles = Trigger::Piles::sink},
+            .start = std::move(start),
+            .end = std::move(end)};
+}
+
+PopupStyle Family::bonusEnd(std::string amount, std::string betLabel) const {
+    PopupStyle style = end("mgend", {"collect_btn", "close_btn"}, std::move(amount));
+    style.silent = true;
+    if (!betLabel.empty()) style.baseLabel = "score_label";
+    style.betLabel = std::move(betLabel);
+    return style;
+}
+
+BonusRules Family::bonus(Trigger::By by, Celebration celebration, PopupStyle end) const {
+    return {.trigger = {.by = by,
+                        .bigWin = TriggerBigWin::shownFirst,
+                        .autoSpins = {.atTrigger = true, .restsAtZero = true},
+                        .celebration = std::move(celebration),
+                        .piles = Trigger::Piles::sink},
+            .hud = {.goes = BonusRules::Hud::Goes::never},
+            .linesAfter = BonusRules::LinesAfter::standStill,
+            .end = std::move(end)};
+}
+
+BonusRules Family::bonusAskedAtStart(Trigger::By by, Celebration celebration, PopupStyle end) const {
+    BonusRules rules = bonus(by, std::move(celebration), std::move(end));
+    rules.trigger.locksButtons = true;
+    rules.request = BonusRules::Request::withStartPopup;
+    rules.start = start("mgstart", {"play_btn"});
+    rules.start.depth = SlotZorder::bigWinDepth;
+    rules.start.shownWithReply = "btn_play";
+    rules.start.beforeReply = PopupStyle::BeforeReply::buttonDisabled;
+    rules.start.silent = true;
+    return rules;
+}
+
+BigWinStyle Family::bigWin(std::string_view loop, DigitAtlas digits, double scoreDrop, Jump jump) const {
+    const bool alsoAfterCount = jump == Jump::alsoAfterCount;
+    BigWinStyle style{.animation = named("_bigwin_anim"),
+                      .big = {.loop = named("_bigwin_anim") + std::string(loop)},
+                      .mega = {.loop = named("_megawin_anim") + std::string(loop)},
+                      .digits = std::move(digits),
+                      .scorePlace = {1, 1 - scoreDrop / screenCenter().y},
+                      .jumpScale = alsoAfterCount ? 1.4 : 2,
+                      .landingScale = alsoAfterCount ? 0.9 : 1.4,
+                      .countTime = 3s,
+                      .loops = 1,
+                      .afterLoops = 2s,
+                      .fadeOut = 0.3s};
+    if (alsoAfterCount) style.jumpAfterCount = 0.2s;
+    return style;
+}
+
+}  // namespace glim::grove
