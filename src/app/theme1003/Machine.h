@@ -13,10 +13,8 @@ public:
 private:
     Coins readBonus(const Json& result) override;
     Task playBonusGame() override;
-    void fillBonusEnd(Layout& popup) override;
 
     std::vector<PyramidRound> rounds_;
-    Coins score_ = 0;  // before the bet multiplier
 };
 
 }  // namespace glim::theme1003

@@ -16,7 +16,6 @@ private:
     Coins readBonus(const Json& result) override;
     Task playBonusGame() override;
     Task closeBonusGame() override;
-    void fillBonusEnd(Layout& popup) override;
 
     Bats& releaseBats(int fewest, int most);
     Task playFlyBird();
