@@ -257,6 +257,7 @@ void SlotMachineLayer::showBonusBet(Label& label, const PopupStyle& end) const {
     } else {
         label.setText(std::to_string(bet));
     }
+    if (!end.betSuffix.empty()) label.setText(label.text() + end.betSuffix);
 }
 
 Task SlotMachineLayer::requestBonus() {

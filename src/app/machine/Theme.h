@@ -250,6 +250,7 @@ struct PopupStyle {
     std::string betLabel;
     bool groupedBet = false;    // the multiplier with thousands separators, as the amounts
     bool betFromTotal = false;  // the multiplier shown is the total divided by the prize before it
+    std::string betSuffix;      // written after the multiplier, as "X"
     // A node that rises from below the screen as it opens and drops away before it acts.
     std::string slidingNode;
     std::string sound;       // a theme effect as it opens and as it is pressed

@@ -1,10 +1,12 @@
 #include "app/theme1003/Descriptor.h"
 
+#include "app/machine/ManorFamily.h"
 #include "app/publicdata/Config.h"
 
 namespace glim::theme1003 {
 
 Theme describe() {
+    const manor::Family family{"1003"};
     const Vec2 center = screenCenter();
     const auto pad = [&](double x) {
         return LinePad{.position = center + Vec2{x, 0},
@@ -14,6 +16,21 @@ Theme describe() {
     };
     const double cellHeight = config().Device_Is_Ipad ? 121 : 118;
     const Animation card{"1003_card_anim", "1003_{}_anim_active", {2, 2}};
+
+    PopupStyle bonusStart = family.start("mgstart");
+    bonusStart.depth = SlotZorder::bigWinDepth;
+    // The prize before the bet multiplier, and the multiplier followed by "X".
+    PopupStyle bonusEnd = family.end("mgend", "win_label");
+    bonusEnd.depth = 99;
+    bonusEnd.baseLabel = "score_label";
+    bonusEnd.betLabel = "timer_label";
+    bonusEnd.groupedBet = true;
+    bonusEnd.betSuffix = "X";
+    BigWinStyle bigWin = family.bigWin("_loop", prizeDigits);
+    bigWin.clip = Size{714, 420};
+    bigWin.backdropOpacity = 195;
+    bigWin.countTime = 1.7s;
+    bigWin.hold = 2s;
 
     return {
         .id = 1003,
@@ -40,10 +57,8 @@ Theme describe() {
                  .tabletOnly = true},
             },
         .pads = {pad(-432), pad(432)},
-        .anticipation = {.bonus = CheckType::columns2To4,
-                         .scatter = CheckType::columns135,
-                         .glow = {"1003_column_effect", "1003_column_effect_loop", {0, 10}},
-                         .inFreeSpins = AnticipationStyle::InFreeSpins::always},
+        .anticipation =
+            family.anticipation(family.columnGlow({0, 10}), AnticipationStyle::InFreeSpins::always),
         .wins =
             {.frame = {"1003_single_effect", "1003_single_effect_loop", {0, 10}},
              .clipToReels = true,
@@ -58,41 +73,21 @@ Theme describe() {
                      {.first = WildId, .animation = {"1003_110301_anim", "1003_110301_anim_active", {0, 15}}},
                  }},
         .pauses = {.nextAutoSpin = {1s, 0.1s}, .nextFreeSpin = {1s, 0.1s}},
-        .freeSpins =
-            {.trigger = {.by = Trigger::By::scatterNum,
-                         .autoSpins = {.atEnd = true, .atBigWinEnd = true, .restsAtZero = true},
-                         .celebration = {.symbol = ScatterId,
-                                         .animation = {"1003_190301_anim", "1003_190301_anim_active"},
-                                         .frame = {"1003_190301_anim", "1003_190301_anim_active_frame"},
-                                         .lingers = true,
-                                         .hidesLines = false}},
-             .start = {.layout = "theme1003_fsstart", .buttons = {"start_btn"}, .amountLabel = "numlabel"},
-             .end = {.layout = "theme1003_fsend",
-                     .buttons = {"collect_btn", "close_btn"},
-                     .amountLabel = "numlabel",
-                     .countdownDrop = 290}},
-        .bonus = {.trigger = {.by = Trigger::By::bonusGameWayPresent,
-                              .bigWin = TriggerBigWin::shownFirst,
-                              .autoSpins = {.atTrigger = true, .restsAtZero = true},
-                              .celebration = {.symbol = BonusId,
-                                              .animation = {"1003_160101_anim", "1003_160101_anim_active"},
-                                              .clipToReels = true}},
-                  .start = {.layout = "theme1003_mgstart",
-                            .buttons = {"start_btn"},
-                            .depth = SlotZorder::bigWinDepth},
-                  .end = {.layout = "theme1003_mgend",
-                          .buttons = {"collect_btn", "close_btn"},
-                          .amountLabel = "win_label",
-                          .countdownDrop = 290,
-                          .depth = 99}},
-        .bigWin = {.animation = "1003_bigwin_anim",
-                   .big = {.loop = "1003_bigwin_anim_loop"},
-                   .mega = {.loop = "1003_megawin_anim_loop"},
-                   .clip = Size{714, 420},
-                   .backdropOpacity = 195,
-                   .digits = prizeDigits,
-                   .countTime = 1.7s,
-                   .hold = 2s},
+        .freeSpins = {.trigger = family.freeSpinTrigger(
+                          {.symbol = ScatterId,
+                           .animation = {"1003_190301_anim", "1003_190301_anim_active"},
+                           .frame = {"1003_190301_anim", "1003_190301_anim_active_frame"},
+                           .lingers = true}),
+                      .start = family.start("fsstart", "numlabel"),
+                      .end = family.end("fsend", "numlabel")},
+        .bonus = {.trigger =
+                      family.bonusTrigger(Trigger::By::bonusGameWayPresent, TriggerBigWin::shownFirst,
+                                          {.symbol = BonusId,
+                                           .animation = {"1003_160101_anim", "1003_160101_anim_active"},
+                                           .clipToReels = true}),
+                  .start = bonusStart,
+                  .end = bonusEnd},
+        .bigWin = bigWin,
     };
 }
 

@@ -1,6 +1,5 @@
 #include "app/theme1003/Machine.h"
 
-#include "app/publicdata/NumFormatTool.h"
 #include "app/theme1003/Descriptor.h"
 #include "app/theme1003/PyramidGame.h"
 
@@ -14,13 +13,8 @@ Coins Machine::readBonus(const Json& result) {
 Task Machine::playBonusGame() {
     auto& game = untilRoundEnd(gscene().overlay().addChild<PyramidGame>(99));
     co_await game.play(rounds_);
-    score_ = game.score();
+    setBonusBase(game.score());  // what the rounds showed, before the bet multiplier
     game.removeFromParent();
-}
-
-void Machine::fillBonusEnd(Layout& popup) {
-    showAmount(popup.label("score_label"), score_);
-    popup.label("timer_label").setText(NumFormatTool::getResultNum(gscene().hud().bets.curBetNum()) + "X");
 }
 
 }  // namespace glim::theme1003

@@ -10,10 +10,8 @@ namespace glim::theme1003 {
 class Machine : public MachineOf<describe> {
     Coins readBonus(const Json& result) override;
     Task playBonusGame() override;
-    void fillBonusEnd(Layout& popup) override;
 
     std::vector<PyramidRound> rounds_;
-    Coins score_ = 0;  // before the bet multiplier
 };
 
 }  // namespace glim::theme1003

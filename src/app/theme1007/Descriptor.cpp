@@ -1,5 +1,7 @@
 #include "app/theme1007/Descriptor.h"
 
+#include "app/machine/ManorFamily.h"
+
 namespace glim::theme1007 {
 namespace {
 
@@ -46,7 +48,26 @@ WinEffect character(CellId id, double lift) {
 }  // namespace
 
 Theme describe() {
+    const manor::Family family{"1007"};
     const Vec2 center = screenCenter();
+
+    Trigger freeSpinTrigger =
+        family.freeSpinTrigger({.symbol = ScatterId,
+                                .animation = {"1007_190701_anim", "1007_190701_anim_hit", {-1, 15}},
+                                .sound = "bonus"});
+    freeSpinTrigger.locksButtons = true;
+    FreeSpinRules freeSpins = family.freeSpins(freeSpinTrigger, "freeCountLable", "winlabel");
+    freeSpins.panelOut = FreeSpinRules::PanelOut::atCollection;
+
+    BonusRules bonus =
+        family.bonus(family.bonusTrigger(Trigger::By::bonusGameWayPresent, TriggerBigWin::cancelsFeature,
+                                         {.symbol = BonusId,
+                                          .animation = {"1007_160701_anim", "1007_160701_anim_hit", {0, 17}},
+                                          .sound = "bonus"}),
+                     "1007_ui_btn_play", "btn", "baseScore");
+    bonus.hud = {.goes = BonusRules::Hud::Goes::atPlay, .comesBack = BonusRules::Hud::ComesBack::atGameEnd};
+    bonus.start.depth = SlotZorder::fiveofakindDepth + 1;
+
     return {
         .id = 1007,
         .sheet = "theme1007.plist",
@@ -58,10 +79,8 @@ Theme describe() {
         .symbols = {.Color_Max = Color_Max, .slotType = SlotType::withTallPlain, .tall = {{Color_Max, 2}}},
         .scenery = scenery(),
         .pads = {pad(-1, "1007_spark_lion_left.png"), pad(1, "1007_spark_lion_right.png")},
-        .anticipation = {.bonus = CheckType::columns2To4,
-                         .scatter = CheckType::columns135,
-                         .glow = {"1007_160701_anim", "1007_160701_anim_BONUS_three", {0, 10}},
-                         .inFreeSpins = AnticipationStyle::InFreeSpins::afterFirst},
+        .anticipation = family.anticipation({"1007_160701_anim", "1007_160701_anim_BONUS_three", {0, 10}},
+                                            AnticipationStyle::InFreeSpins::afterFirst),
         .wins = {.cyclePeriod = 3.3s,
                  .frame = {"1007_public_anim", "1007_public_anim_hit"},
                  .clipToReels = true,
@@ -78,44 +97,9 @@ Theme describe() {
                           .animation = {"1007_110701_anim", "1007_110701_anim_hit", {3, 7.5}},
                           .hideCell = 3.05s},
                      }},
-        .pauses = {.nextAutoSpin = {1.5s, 0.5s}, .nextFreeSpin = {1.5s, 0.5s}, .beforeFreeSpinEnd = 0s},
-        .freeSpins =
-            {.trigger = {.by = Trigger::By::scatterNum,
-                         .autoSpins = {.atEnd = true, .atBigWinEnd = true, .restsAtZero = true},
-                         .celebration = {.symbol = ScatterId,
-                                         .animation = {"1007_190701_anim", "1007_190701_anim_hit", {-1, 15}},
-                                         .sound = "bonus",
-                                         .hidesLines = false},
-                         .locksButtons = true},
-             .panelIn = FreeSpinRules::PanelIn::atTrigger,
-             .panelOut = FreeSpinRules::PanelOut::atCollection,
-             .start = {.layout = "1007_StartFreeSpin",
-                       .buttons = {"1007_ui_btn_play"},
-                       .amountLabel = "freeCountLable"},
-             .end = {.layout = "1007_FinalFreeSpin",
-                     .buttons = {"1007_ui_btn_collect", "1007_ui_btn_close"},
-                     .amountLabel = "winlabel"}},
-        .bonus =
-            {.trigger = {.by = Trigger::By::bonusGameWayPresent,
-                         .bigWin = TriggerBigWin::cancelsFeature,
-                         .autoSpins = {.atTrigger = true, .restsAtZero = true},
-                         .celebration = {.symbol = BonusId,
-                                         .animation = {"1007_160701_anim", "1007_160701_anim_hit", {0, 17}},
-                                         .sound = "bonus"},
-                         .locksButtons = true},
-             .request = BonusRules::Request::withStartPopup,
-             .hud = {.goes = BonusRules::Hud::Goes::atPlay,
-                     .comesBack = BonusRules::Hud::ComesBack::atGameEnd},
-             .linesAfter = BonusRules::LinesAfter::inTheirTurns,
-             .start = {.layout = "1007_StartBonus",
-                       .buttons = {"1007_ui_btn_play"},
-                       .depth = SlotZorder::fiveofakindDepth + 1,
-                       .shownWithReply = "btn"},
-             .end = {.layout = "1007_FinalBonus",
-                     .buttons = {"1007_ui_btn_collect", "1007_ui_btn_close"},
-                     .amountLabel = "bonusWin",
-                     .countdownDrop = 290,
-                     .depth = 99}},
+        .pauses = family.pauses(),
+        .freeSpins = freeSpins,
+        .bonus = bonus,
         .bigWin = {.animation = "1007_bigwin_anim",
                    .big = {"1007_bigwin_anim_hit_appear", "1007_bigwin_anim_hit",
                            "1007_bigwin_anim_hit_disapear"},

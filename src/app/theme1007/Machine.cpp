@@ -17,6 +17,7 @@ Task Machine::celebrateBonus() {
 
 Coins Machine::readBonus(const Json& result) {
     award_ = WheelAward::parse(result["winBonusAward"], sectors);
+    setBonusBase(award_.betNum);
     return parseAmount(result["winTotleBet"]);
 }
 
@@ -40,11 +41,6 @@ Task Machine::playFlyBird() {
     Bats& bats = releaseBats(100, 120);
     co_await bats.flyBird();
     bats.playDisBird();
-}
-
-void Machine::fillBonusEnd(Layout& popup) {
-    showAmount(popup.label("baseScore"), award_.betNum);
-    showAmount(popup.label("bet"), gscene().hud().bets.curBetNum());
 }
 
 }  // namespace glim::theme1007

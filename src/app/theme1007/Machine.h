@@ -13,7 +13,6 @@ class Machine : public MachineOf<describe> {
     Coins readBonus(const Json& result) override;
     Task playBonusGame() override;
     Task closeBonusGame() override;
-    void fillBonusEnd(Layout& popup) override;
 
     Bats& releaseBats(int fewest, int most);
     Task playFlyBird();

@@ -1,5 +1,7 @@
 #include "app/theme1008/Descriptor.h"
 
+#include "app/machine/ManorFamily.h"
+
 namespace glim::theme1008 {
 namespace {
 
@@ -33,8 +35,44 @@ LinePad pad(double x) {
 }  // namespace
 
 Theme describe() {
+    const manor::Family family{"1008"};
     const Vec2 center = screenCenter();
     const std::string dinosaur = "1008_{}_anim";
+
+    AnticipationStyle anticipation =
+        family.anticipation(family.columnGlow(), AnticipationStyle::InFreeSpins::afterFirst);
+    anticipation.glowByColumn = {
+        {}, {}, {}, {}, {0, 3}};  // the scatters' run, on the last column, stands higher
+
+    // A quarter of a point left of the anchor, the first column's 100 points back to the right and the last
+    // column's 7 points further left.
+    Trigger freeSpinTrigger =
+        family.freeSpinTrigger({.symbol = ScatterId,
+                                .animation = {"190801_effect_anim", "190801_effect_anim_active", {-0.25, 0}},
+                                .nudges = {100, 0, 0, 0, -7},
+                                .soundAfter = {0, 1, 2},
+                                .opening = {3s, 3s}});
+    freeSpinTrigger.bigWin = TriggerBigWin::shownFirst;
+    FreeSpinRules freeSpins = family.freeSpins(freeSpinTrigger, "freeSpinCount", "freespinWin");
+    freeSpins.end.countdownDrop = 290;
+
+    BonusRules bonus = family.bonus(
+        family.bonusTrigger(Trigger::By::bonusGameWayAbove0, TriggerBigWin::shownFirst,
+                            {.symbol = BonusId,
+                             .animation = {"1008_160801_anim", "1008_160801_anim_active2", {-0.25, 0}},
+                             .columns = {2, 3, 4},
+                             .soundAfter = {0, 1, 2, 3}}),
+        "1008_ui_btn_paly_btn", "btn_tag", "baseWin");
+    bonus.hud = {.goes = BonusRules::Hud::Goes::never};
+
+    BigWinStyle bigWin = family.bigWin("_loop_1", prizeDigits);
+    bigWin.depth = SlotZorder::freeSpinDepth;
+    bigWin.backdropOpacity = 0;  // the valley stays in sight behind the title
+    bigWin.scorePlace = {1, 1 - 140 / center.y};
+    bigWin.scorePlate = "1008_score_plate.png";
+    bigWin.countTime = 3s;
+    bigWin.hold = 2s;
+
     return {
         .id = 1008,
         .sheet = "theme1008.plist",
@@ -50,12 +88,7 @@ Theme describe() {
                     .tall = {{100806, 2}, {100807, 2}, {100808, 2}, {100809, 2}, {100810, 2}}},
         .scenery = scenery(center),
         .pads = {pad(-430), pad(430)},
-        .anticipation = {.bonus = CheckType::columns2To4,
-                         .scatter = CheckType::columns135,
-                         .glow = {"1008_column_effect", "1008_column_effect_loop"},
-                         .inFreeSpins = AnticipationStyle::InFreeSpins::afterFirst,
-                         // The scatters' run, on the last column, stands a little higher.
-                         .glowByColumn = {{}, {}, {}, {}, {0, 3}}},
+        .anticipation = anticipation,
         .wins =
             {.frame = {"1008_single_effect", "1008_single_effect_loop"},
              .effects =
@@ -68,61 +101,10 @@ Theme describe() {
              .loneLineBlinks = true,
              // Back from the first two columns' anchors: half a cell and 25 points, and 5 points.
              .effectNudges = {153.0 / 2 + 25, 5}},
-        .pauses = {.nextAutoSpin = {1.5s, 0.5s}, .nextFreeSpin = {1.5s, 0.5s}, .beforeFreeSpinEnd = 0s},
-        .freeSpins = {.trigger = {.by = Trigger::By::scatterNum,
-                                  .bigWin = TriggerBigWin::shownFirst,
-                                  .autoSpins = {.atEnd = true, .atBigWinEnd = true, .restsAtZero = true},
-                                  // A quarter of a point left of the anchor, the first column's 100 points
-                                  // back to the right and the last column's 7 points further left.
-                                  .celebration = {.symbol = ScatterId,
-                                                  .animation = {"190801_effect_anim",
-                                                                "190801_effect_anim_active",
-                                                                {-0.25, 0}},
-                                                  .nudges = {100, 0, 0, 0, -7},
-                                                  .soundAfter = {0, 1, 2},
-                                                  .opening = {3s, 3s},
-                                                  .hidesLines = false}},
-                      .panelIn = FreeSpinRules::PanelIn::atTrigger,
-                      .start = {.layout = "1008_StartFreeSpin",
-                                .buttons = {"1008_ui_btn_play"},
-                                .amountLabel = "freeSpinCount"},
-                      .end = {.layout = "1008_FinalFreeSpin",
-                              .buttons = {"1008_ui_btn_collect", "1008_ui_btn_close"},
-                              .amountLabel = "freespinWin",
-                              .countdownDrop = 290}},
-        .bonus = {.trigger = {.by = Trigger::By::bonusGameWayAbove0,
-                              .bigWin = TriggerBigWin::shownFirst,
-                              .autoSpins = {.atTrigger = true, .restsAtZero = true},
-                              .celebration =
-                                  {.symbol = BonusId,
-                                   .animation = {"1008_160801_anim", "1008_160801_anim_active2", {-0.25, 0}},
-                                   .columns = {2, 3, 4},
-                                   .soundAfter = {0, 1, 2, 3}},
-                              .locksButtons = true},
-                  .request = BonusRules::Request::withStartPopup,
-                  .hud = {.goes = BonusRules::Hud::Goes::never},
-                  .linesAfter = BonusRules::LinesAfter::inTheirTurns,
-                  .start = {.layout = "1008_StartBonus",
-                            .buttons = {"1008_ui_btn_paly_btn"},
-                            .shownWithReply = "btn_tag"},
-                  .end = {.layout = "1008_FinalBonus",
-                          .buttons = {"1008_ui_btn_collect", "1008_ui_btn_close"},
-                          .amountLabel = "bonusWin",
-                          .countdownDrop = 290,
-                          .depth = 99,
-                          .baseLabel = "baseWin",
-                          .betLabel = "bet",
-                          .groupedBet = true}},
-        .bigWin = {.animation = "1008_bigwin_anim",
-                   .big = {.loop = "1008_bigwin_anim_loop_1"},
-                   .mega = {.loop = "1008_megawin_anim_loop_1"},
-                   .depth = SlotZorder::freeSpinDepth,
-                   .backdropOpacity = 0,  // the valley stays in sight behind the title
-                   .digits = prizeDigits,
-                   .scorePlace = {1, 1 - 140 / center.y},
-                   .scorePlate = "1008_score_plate.png",
-                   .countTime = 3s,
-                   .hold = 2s},
+        .pauses = family.pauses(),
+        .freeSpins = freeSpins,
+        .bonus = bonus,
+        .bigWin = bigWin,
     };
 }
 

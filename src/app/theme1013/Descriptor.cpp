@@ -1,10 +1,12 @@
 #include "app/theme1013/Descriptor.h"
 
+#include "app/machine/ManorFamily.h"
 #include "app/publicdata/Config.h"
 
 namespace glim::theme1013 {
 
 Theme describe() {
+    const manor::Family family{"1013"};
     const Vec2 center = screenCenter();
     const double height = screenSize().height;
     const bool tablet = config().Device_Is_Ipad;
@@ -16,20 +18,28 @@ Theme describe() {
                        .tint = Color::rgb(235, 200, 20)};
     };
     const Animation scatter{"1013_191301_anim", "1013_191301_anim_actve_2"};
-    const PopupStyle start{.layout = "theme1013_fsstart",
-                           .buttons = {"start_btn"},
-                           .amountLabel = "num_label",
-                           .plainDigits = true};
-    const PopupStyle end{.layout = "theme1013_fsend",
-                         .buttons = {"collect_btn", "close_btn"},
-                         .amountLabel = "numlabel",
-                         .countdownDrop = 290};
-    const PopupStyle bonusEnd{.layout = "theme1013_miniend",
-                              .buttons = {"start_btn", "close_btn"},
-                              .amountLabel = "win_label",
-                              .countdownDrop = 290,
-                              .baseLabel = "score_label",
-                              .betLabel = "timer_label"};
+
+    AnticipationStyle anticipation =
+        family.anticipation(family.columnGlow({0, 10}), AnticipationStyle::InFreeSpins::afterFirst);
+    anticipation.scatterGlowAhead = Vec2{0, 3};
+
+    Trigger freeSpinTrigger = family.freeSpinTrigger({.symbol = ScatterId, .animation = scatter, .duck = 2s});
+    freeSpinTrigger.autoSpins.restsAtZero = false;
+    PopupStyle freeSpinStart = family.start("fsstart", "num_label");
+    freeSpinStart.plainDigits = true;
+
+    PopupStyle bonusEnd = family.end("miniend", "win_label", {"start_btn", "close_btn"});
+    bonusEnd.baseLabel = "score_label";
+    bonusEnd.betLabel = "timer_label";
+
+    BigWinStyle bigWin = family.bigWin("_loop_1", smallDigits);
+    bigWin.backdropOpacity = 160;
+    bigWin.scorePlace = {1, 1 - 120 / center.y};
+    bigWin.scorePlate = "1013_score_plate.png";
+    bigWin.jumpScale = 1.3;
+    bigWin.landingScale = 1;
+    bigWin.haltScale = 0.8;
+    bigWin.loops = 3;
 
     return {
         .id = CurTheme,
@@ -54,11 +64,7 @@ Theme describe() {
                  .tabletOnly = true},
             },
         .pads = {pad(-442), pad(442)},
-        .anticipation = {.bonus = CheckType::columns2To4,
-                         .scatter = CheckType::columns135,
-                         .glow = {"1013_column_effect", "1013_column_effect_loop", {0, 10}},
-                         .inFreeSpins = AnticipationStyle::InFreeSpins::afterFirst,
-                         .scatterGlowAhead = Vec2{0, 3}},
+        .anticipation = anticipation,
         .wins = {.cyclePeriod = 1.8s,
                  .frame = {"1013_single_effect", "1013_single_effect_active_1"},
                  .effects =
@@ -73,35 +79,19 @@ Theme describe() {
                    .nextAutoSpin = {1.1s, 0.1s},
                    .nextFreeSpin = {1.1s, 0.1s},
                    .afterBigWin = 0.5s},
-        .freeSpins = {.trigger = {.by = Trigger::By::scatterNum,
-                                  .autoSpins = {.atEnd = true, .atBigWinEnd = true},
-                                  .celebration = {.symbol = ScatterId,
-                                                  .animation = scatter,
-                                                  .duck = 2s,
-                                                  .hidesLines = false}},
+        .freeSpins = {.trigger = freeSpinTrigger,
                       .act = 4,
-                      .start = start,
-                      .end = end},
-        .bonus = {.trigger = {.by = Trigger::By::bonusGameWayPresent,
-                              .bigWin = TriggerBigWin::shownFirst,
-                              .autoSpins = {.atTrigger = true, .restsAtZero = true},
-                              .celebration = {.symbol = BonusId,
-                                              .animation = {"1013_161301_anim", "1013_161301_anim_actve_2"},
-                                              .columns = {2, 3, 4},
-                                              .duck = 2s}},
+                      .start = freeSpinStart,
+                      .end = family.end("fsend", "numlabel")},
+        .bonus = {.trigger =
+                      family.bonusTrigger(Trigger::By::bonusGameWayPresent, TriggerBigWin::shownFirst,
+                                          {.symbol = BonusId,
+                                           .animation = {"1013_161301_anim", "1013_161301_anim_actve_2"},
+                                           .columns = {2, 3, 4},
+                                           .duck = 2s}),
                   .hud = {.goes = BonusRules::Hud::Goes::never},
                   .end = bonusEnd},
-        .bigWin = {.animation = "1013_bigwin_anim",
-                   .big = {.loop = "1013_bigwin_anim_loop_1"},
-                   .mega = {.loop = "1013_megawin_anim_loop_1"},
-                   .backdropOpacity = 160,
-                   .digits = smallDigits,
-                   .scorePlace = {1, 1 - 120 / center.y},
-                   .scorePlate = "1013_score_plate.png",
-                   .jumpScale = 1.3,
-                   .landingScale = 1,
-                   .haltScale = 0.8,
-                   .loops = 3},
+        .bigWin = bigWin,
     };
 }
 

@@ -1,0 +1,81 @@
+#include "app/machine/ManorFamily.h"
+
+#include <fmt/format.h>
+
+namespace glim::manor {
+
+AnticipationStyle Family::anticipation(Animation glow, AnticipationStyle::InFreeSpins inFreeSpins) const {
+    return {.bonus = CheckType::columns2To4,
+            .scatter = CheckType::columns135,
+            .glow = std::move(glow),
+            .inFreeSpins = inFreeSpins};
+}
+
+Animation Family::columnGlow(Vec2 offset) const {
+    return {named("_column_effect"), named("_column_effect_loop"), offset};
+}
+
+Trigger Family::freeSpinTrigger(Celebration celebration) const {
+    celebration.hidesLines = false;
+    return {.by = Trigger::By::scatterNum,
+            .autoSpins = {.atEnd = true, .atBigWinEnd = true, .restsAtZero = true},
+            .celebration = std::move(celebration)};
+}
+
+Trigger Family::bonusTrigger(Trigger::By by, TriggerBigWin bigWin, Celebration celebration) const {
+    return {.by = by,
+            .bigWin = bigWin,
+            .autoSpins = {.atTrigger = true, .restsAtZero = true},
+            .celebration = std::move(celebration)};
+}
+
+BigWinStyle Family::bigWin(std::string_view loop, DigitAtlas digits) const {
+    return {.animation = named("_bigwin_anim"),
+            .big = {.loop = named("_bigwin_anim") + std::string(loop)},
+            .mega = {.loop = named("_megawin_anim") + std::string(loop)},
+            .digits = std::move(digits)};
+}
+
+Pauses Family::pauses() const {
+    return {.nextAutoSpin = {1.5s, 0.5s}, .nextFreeSpin = {1.5s, 0.5s}, .beforeFreeSpinEnd = 0s};
+}
+
+FreeSpinRules Family::freeSpins(Trigger trigger, std::string startAmount, std::string endAmount) const {
+    return {.trigger = std::move(trigger),
+            .panelIn = FreeSpinRules::PanelIn::atTrigger,
+            .start = {.layout = named("_StartFreeSpin"),
+                      .buttons = {named("_ui_btn_play")},
+                      .amountLabel = std::move(startAmount)},
+            .end = {.layout = named("_FinalFreeSpin"),
+                    .buttons = {named("_ui_btn_collect"), named("_ui_btn_close")},
+                    .amountLabel = std::move(endAmount)}};
+}
+
+BonusRules Family::bonus(Trigger trigger, std::string playButton, std::string shownWithReply,
+                         std::string baseLabel) const {
+    trigger.locksButtons = true;
+    return {.trigger = std::move(trigger),
+            .request = BonusRules::Request::withStartPopup,
+            .linesAfter = BonusRules::LinesAfter::inTheirTurns,
+            .start = {.layout = named("_StartBonus"),
+                      .buttons = {std::move(playButton)},
+                      .shownWithReply = std::move(shownWithReply)},
+            .end = {.layout = named("_FinalBonus"),
+                    .buttons = {named("_ui_btn_collect"), named("_ui_btn_close")},
+                    .amountLabel = "bonusWin",
+                    .countdownDrop = 290,
+                    .depth = 99,
+                    .baseLabel = std::move(baseLabel),
+                    .betLabel = "bet",
+                    .groupedBet = true}};
+}
+
+PopupStyle Family::start(std::string_view name, std::string amount) const {
+    return popupStyle(fmt::format("theme{}_{}", prefix_, name), {"start_btn"}, std::move(amount), 275);
+}
+
+PopupStyle Family::end(std::string_view name, std::string amount, std::vector<std::string> buttons) const {
+    return popupStyle(fmt::format("theme{}_{}", prefix_, name), std::move(buttons), std::move(amount), 290);
+}
+
+}  // namespace glim::manor
