@@ -1,7 +1,9 @@
-// The fairy family's wheel game: nine sectors whose picture has the second under the pointer, a button that
-// spins it once, and the prize on show for a while once it rests. A theme gives the art, the motion and the
-// way its prize shows.
+// The fairy family's wheel game, the prize wheel: nine sectors whose picture has the second under the
+// pointer, a button that spins it once, and the prize on show for a while once it rests. A theme gives the
+// art, the motion and the way its prize shows, and decorates the wheel as it opens.
 #pragma once
+
+#include <functional>
 
 #include "app/layer/common/BaseLayer.h"
 #include "app/layer/common/Wheel.h"
@@ -10,18 +12,15 @@
 #include "app/machine/WheelAward.h"
 
 namespace glim {
+namespace fairy {
 
-class PrizeWheel : public BaseLayer {
+class BonusGameLayer : public BaseLayer {
 public:
     static constexpr int sectors = 9;
 
     // Nine turns, and on until the pointer shows the sector.
     static constexpr double restAngle(int sector) { return wheelRestAngle(sector, sectors, 2); }
 
-    // Waits for the player's press, however long. Ends when the prize has been on show for a while.
-    Task play(WheelAward award);
-
-protected:
     struct Style {
         std::string disk;  // the picture that turns, from the screen's centre
         Vec2 hub;
@@ -29,17 +28,24 @@ protected:
         double diskScale = 1;
         PressOnce spin;
         Seconds prizeShown;
+        std::function<WheelMotion(int sector)> motionTo;
     };
 
-    explicit PrizeWheel(Style style);
+    // Its music begins as it opens.
+    explicit BonusGameLayer(Style style);
+
+    // Waits for the player's press, however long. Ends when the prize has been on show for a while.
+    Task play(WheelAward award);
+
+    // The theme's way to show the prize once the wheel rests.
+    std::function<void(Coins prize)> showPrize;
 
 private:
-    virtual WheelMotion motionTo(int sector) const = 0;
-    virtual void showPrize(Coins prize) = 0;
-
     Style style_;
     Sprite& disk_;
 };
+
+}  // namespace fairy
 
 // A machine whose bonus game is that wheel. Its screen opens as the game is asked for and waits for the reply
 // without its button.
@@ -49,14 +55,14 @@ protected:
 
 private:
     // The theme's wheel, on the overlay.
-    virtual PrizeWheel& openWheel(Node& overlay) = 0;
+    virtual fairy::BonusGameLayer& openWheel(Node& overlay) = 0;
 
     void onBonusRequested() final;
     Coins readBonus(const Json& result) final;
     Task playBonusGame() final;
 
     WheelAward award_;
-    Handle<PrizeWheel> wheel_;  // open from the request on
+    Handle<fairy::BonusGameLayer> wheel_;  // open from the request on
 };
 
 }  // namespace glim

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "app/machine/FeaturePopup.h"
-#include "app/publicdata/MusicPlay.h"
 #include "app/theme1019/Descriptor.h"
 
 namespace glim::theme1019 {
@@ -22,47 +21,12 @@ GlyphLabel& prizeLabel(Node& layer) {
     return label;
 }
 
-class BonusGameLayer : public PrizeWheel {
-public:
-    BonusGameLayer();
-
-private:
-    WheelMotion motionTo(int sector) const override;
-    void showPrize(Coins prize) override;
-    void initBonusPic();
-
-    GlyphLabel& prize_;
-};
-
-}  // namespace
-
-BonusGameLayer::BonusGameLayer()
-    : PrizeWheel({.disk = "1019_turntable_wheel_2.png",
-                  .hub = hub,
-                  .diskDepth = 1,
-                  .diskScale = wheelScale,
-                  .spin = {.layout = "1019_ui_btn_spin",
-                           .control = "1019_ui_btn_spin",
-                           .still = "1019_turntable_ui_but_collect_up.png",
-                           .place = screenCenter() + Vec2{-200, -280},
-                           .depth = 12,
-                           .stillDepth = 0},
-                  .prizeShown = 2.5s}),
-      prize_(prizeLabel(*this)) {
-    addChild<Sprite>(-2, "blackbg.png", screenCenter());
-    addChild<Sprite>(-1, "1019_turntable_bg.jpg", screenCenter());
-    addChild<Sprite>(2, "1019_turntable_wheel_1.png", screenCenter() + hub - Vec2{0, 18})
-        .setScale(wheelScale);
-    initBonusPic();
-    musicPlay().playBonusMusic();
-}
-
 // The four greatest prizes, from the top: the outer two lie as far beyond the inner two as the first is high.
-void BonusGameLayer::initBonusPic() {
+void addBonusPic(Node& layer) {
     const char* amounts[] = {"40:000", "20:000", "10:000", "5:000"};
     std::vector<Sprite*> pictures;
     for (int i = 0; i < 4; ++i) {
-        auto& picture = addChild<Sprite>(3, fmt::format("1019_turntable_wheel_{}.png", i + 3));
+        auto& picture = layer.addChild<Sprite>(3, fmt::format("1019_turntable_wheel_{}.png", i + 3));
         picture.addChild<GlyphLabel>(1, amounts[i], prizeDigits.image, prizeDigits.cell)
             .setPosition({175, 63})
             .setScale(0.5);
@@ -76,9 +40,9 @@ void BonusGameLayer::initBonusPic() {
 
 // Full speed until the brake, which comes half a turn earlier for the sectors that lie more than half a turn
 // past the one at rest; the stepping ends near the target, and the wheel swings a little past it and back.
-WheelMotion BonusGameLayer::motionTo(int sector) const {
-    const bool farSide = (sector - 2) * 360.0 / sectors > 180;
-    return {.targetangle = restAngle(sector),
+WheelMotion motionTo(int sector) {
+    const bool farSide = (sector - 2) * 360.0 / fairy::BonusGameLayer::sectors > 180;
+    return {.targetangle = fairy::BonusGameLayer::restAngle(sector),
             .brakeangle = farSide ? 2520.0 : 2700.0,
             .deceleration = 0.14,
             .speedFloor = 2,
@@ -86,12 +50,30 @@ WheelMotion BonusGameLayer::motionTo(int sector) const {
             .overshoot = 15};
 }
 
-void BonusGameLayer::showPrize(Coins prize) {
-    prize_.setText(atlasText(prize));
-}
+}  // namespace
 
-PrizeWheel& addWheel(Node& parent, int depth) {
-    return parent.addChild<BonusGameLayer>(depth);
+fairy::BonusGameLayer& addWheel(Node& parent, int depth) {
+    fairy::BonusGameLayer& wheel = parent.addChild<fairy::BonusGameLayer>(
+        depth, fairy::BonusGameLayer::Style{.disk = "1019_turntable_wheel_2.png",
+                                            .hub = hub,
+                                            .diskDepth = 1,
+                                            .diskScale = wheelScale,
+                                            .spin = {.layout = "1019_ui_btn_spin",
+                                                     .control = "1019_ui_btn_spin",
+                                                     .still = "1019_turntable_ui_but_collect_up.png",
+                                                     .place = screenCenter() + Vec2{-200, -280},
+                                                     .depth = 12,
+                                                     .stillDepth = 0},
+                                            .prizeShown = 2.5s,
+                                            .motionTo = motionTo});
+    GlyphLabel& prize = prizeLabel(wheel);
+    wheel.showPrize = [&prize](Coins won) { prize.setText(atlasText(won)); };
+    wheel.addChild<Sprite>(-2, "blackbg.png", screenCenter());
+    wheel.addChild<Sprite>(-1, "1019_turntable_bg.jpg", screenCenter());
+    wheel.addChild<Sprite>(2, "1019_turntable_wheel_1.png", screenCenter() + hub - Vec2{0, 18})
+        .setScale(wheelScale);
+    addBonusPic(wheel);
+    return wheel;
 }
 
 }  // namespace glim::theme1019

@@ -79,7 +79,7 @@ Task Machine::onLinesDrawn() {
 }
 
 // The wheel waits for the reply without its button.
-PrizeWheel& Machine::openWheel(Node& overlay) {
+fairy::BonusGameLayer& Machine::openWheel(Node& overlay) {
     return addWheel(overlay, bonusDepth);
 }
 

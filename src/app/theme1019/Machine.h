@@ -20,7 +20,7 @@ private:
     Task onReelsAtRest() override;
     Task spinAgain() override;
     Task onLinesDrawn() override;
-    PrizeWheel& openWheel(Node& overlay) override;
+    fairy::BonusGameLayer& openWheel(Node& overlay) override;
     void onRoundEnd() override;
 
     void addImages(Cell cell, CellId id);

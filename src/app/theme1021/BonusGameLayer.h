@@ -6,6 +6,6 @@
 namespace glim::theme1021 {
 
 // Opens it on the parent.
-PrizeWheel& addWheel(Node& parent, int depth);
+fairy::BonusGameLayer& addWheel(Node& parent, int depth);
 
 }  // namespace glim::theme1021

@@ -45,7 +45,7 @@ void Machine::onLastFreeSpinShown() {
 }
 
 // The wheel waits for the reply without its button.
-PrizeWheel& Machine::openWheel(Node& overlay) {
+fairy::BonusGameLayer& Machine::openWheel(Node& overlay) {
     return addWheel(overlay, bonusDepth);
 }
 

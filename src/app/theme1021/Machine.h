@@ -17,7 +17,7 @@ private:
     Task onReelsAtRest() override;
     Task celebrateFreeSpins() override;
     void onLastFreeSpinShown() override;
-    PrizeWheel& openWheel(Node& overlay) override;
+    fairy::BonusGameLayer& openWheel(Node& overlay) override;
 
     StarExperience stars_;
     NodeGroup storm_;
