@@ -22,23 +22,31 @@ TokenBoard::TokenBoard(std::vector<Node*> tokens, Animation opening)
       pick_(addChild<ScriptedPick>(0, areasOf(tokens_), ScriptedPick::Release::inside)) {}
 
 Task TokenBoard::play(int entries, Show show) {
-    co_await pick_.play(entries, [this, show](int token, int entry) { return open(token, entry, show); });
+    const ScriptedPick::Reveal reveal = [this, show](int token, int entry) {
+        return open(token, entry, show);
+    };
+    co_await pick_.play(entries, reveal);
 }
 
 Task TokenBoard::open(int token, int entry, Show show) {
     if (onPicked) onPicked(token);
-    tokens_[token]->setVisible(false);
-    Armature& opening = parent()->addChild<Armature>(1, opening_.name, place(token) + opening_.offset);
-    co_await opening.play(opening_.movement);
-    opening.removeFromParent();
+    if (opening_) {
+        tokens_[token]->setVisible(false);
+        Armature& opening = parent()->addChild<Armature>(1, opening_.name, place(token) + opening_.offset);
+        co_await opening.play(opening_.movement);
+        opening.removeFromParent();
+    }
     co_await show(token, entry);
 }
 
-Task TokenBoard::turnOthers(int listed, Turn turn) {
+Task TokenBoard::turnOthers(int listed, Turn turn, Beyond beyond) {
     std::vector<Task> turns;
     int next = 0;
     for (const int token : pick_.rest()) {
-        const std::optional<int> entry = listed > 0 ? std::optional(next++ % listed) : std::nullopt;
+        const bool listedAgain = listed > 0 && beyond == Beyond::again;
+        const std::optional<int> entry =
+            next < listed || listedAgain ? std::optional(next % listed) : std::nullopt;
+        ++next;
         turns.push_back(turn(token, entry));
     }
     for (Task& each : turns) co_await each;

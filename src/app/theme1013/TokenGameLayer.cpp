@@ -12,7 +12,6 @@ const Animation closed{"1013_extract_effect_item_anim_1", "1013_extract_effect_i
 const Animation opening{"1013_extract_effect_item_anim_1", "1013_extract_effect_item_actve_2"};
 constexpr Vec2 step{196, -142};  // from one stall to the next along a row, and down a column
 constexpr Seconds countTime = 1.6s;
-constexpr FrameRate stallRate{.whole = true, .above60 = 59};
 
 // Four stalls a row, three rows from the top; the first stands where the layout marks it.
 PickBoardStyle stallsFrom(Vec2 first, std::vector<Coins> others) {
@@ -65,7 +64,7 @@ Task TokenGameLayer::count(Coins from, Coins to) {
     musicPlay().playThemeSound("bonus_fp");
     musicPlay().playThemeSound("bonus_fp", 1s);
     shown_.set(from);
-    co_await shown_.countTo(to, countTime, stallRate);
+    co_await shown_.countTo(to, countTime, gameFrameRate);
 }
 
 }  // namespace glim::theme1013

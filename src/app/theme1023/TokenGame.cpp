@@ -15,7 +15,6 @@ namespace {
 constexpr int columns = 4;
 constexpr int rows = 4;
 constexpr Vec2 step{140, -100};
-constexpr Size tokenSize{130, 96};
 constexpr int marksToEnd = 3;
 constexpr Seconds beforeFace = 0.5s;
 constexpr Seconds beforeOthers = 1.5s;
@@ -73,25 +72,27 @@ TokenGame::TokenGame(TokenBonus bonus, Coins bet)
     Node& board = placeholder.parent() ? *placeholder.parent() : layout_;
     const Vec2 first = placeholder.position();
     placeholder.removeFromParent();
-    std::vector<Rect> areas;
+    std::vector<Node*> tokens;
     for (int column = 0; column < columns; ++column) {
         for (int row = 0; row < rows; ++row) {
             const Vec2 place = first + Vec2{step.x * column, step.y * row};
-            places_.push_back(place);
-            tokens_.push_back(&board.addChild<Sprite>(0, "1023_extract_item_1.png", place));
-            areas.push_back({place - Vec2{tokenSize.width / 2, tokenSize.height / 2}, tokenSize});
+            tokens.push_back(&board.addChild<Sprite>(0, "1023_extract_item_1.png", place));
         }
     }
-    pick_ = &board.addChild<ScriptedPick>(2, areas, ScriptedPick::Release::inside);
+    board_ = &board.addChild<TokenBoard>(2, std::move(tokens));
     musicPlay().playBonusMusic();
 }
 
 Task TokenGame::play() {
-    co_await pick_->play(static_cast<int>(bonus_.picks.size()),
-                         [this](int token, int entry) { return reveal(token, bonus_.picks[entry]); });
+    const TokenBoard::Show show = [this](int token, int entry) { return reveal(token, bonus_.picks[entry]); };
+    co_await board_->play(static_cast<int>(bonus_.picks.size()), show);
     co_await lastBurst_;
     co_await wait(beforeOthers);
-    showOthers();
+    musicPlay().playThemeSound("bonus_fp", 1s);
+    const TokenBoard::Turn turn = [this](int token, std::optional<int> entry) {
+        return showOther(token, entry);
+    };
+    board_->turnOthers(static_cast<int>(bonus_.others.size()), turn, TokenBoard::Beyond::none);
     co_await wait(afterOthers);
     count_.stop();
     if (bonus_.freeSpins == 0) co_return;
@@ -107,14 +108,13 @@ Task TokenGame::play() {
 // The count-up of one pick holds the next back, unless a colour is complete.
 Task TokenGame::reveal(int token, const Token& entry) {
     musicPlay().playThemeSound("bonus_fp", 1s);
-    lastBurst_ = burstOn(places_[token]);
+    lastBurst_ = burstOn(board_->place(token));
     musicPlay().playThemeSound("bonus_fp", 1s);
     red_ += entry.type == Token::Type::red;
     blue_ += entry.type == Token::Type::blue;
     co_await wait(beforeFace);
 
-    Sprite& face = *tokens_[token];
-    face.setImage(tokenFace(entry.type));
+    board_->token<Sprite>(token).setImage(tokenFace(entry.type));
     if (entry.type == Token::Type::score) addValue(token, entry.betNum);
     for (int slot = 1; slot <= marksToEnd; ++slot) {
         layout_.node(fmt::format("redboxer{}", slot)).setVisible(slot <= red_);
@@ -126,9 +126,9 @@ Task TokenGame::reveal(int token, const Token& entry) {
 }
 
 Node& TokenGame::addValue(int token, Coins betNum) {
-    Node& board = *tokens_[token]->parent();
+    Node& board = *board_->parent();
     Node& label = board.addChild<GlyphLabel>(1, std::to_string(betNum), smallDigits.image, smallDigits.cell);
-    return label.setPosition(places_[token]).setScale(0.5);
+    return label.setPosition(board_->place(token)).setScale(0.5);
 }
 
 Task TokenGame::burstOn(Vec2 place) {
@@ -137,19 +137,16 @@ Task TokenGame::burstOn(Vec2 place) {
     effect.removeFromParent();
 }
 
-// Those beyond the dealt list stay covered.
-void TokenGame::showOthers() {
-    musicPlay().playThemeSound("bonus_fp", 1s);
-    std::size_t next = 0;
-    for (const int token : pick_->rest()) {
-        if (next == bonus_.others.size()) break;
-        const Token& entry = bonus_.others[next++];
-        Sprite& face = *tokens_[token];
-        face.setImage(tokenFace(entry.type));
-        if (entry.type == Token::Type::score) greyOut(addValue(token, entry.betNum));
-        greyOut(face);
-        glim::play(burst, layout_.node("boxerlayer"), places_[token], 1);
-    }
+// In grey, under a burst that stays; a token beyond the dealt list stays covered.
+Task TokenGame::showOther(int token, std::optional<int> entry) {
+    if (!entry) return {};
+    const Token& other = bonus_.others[*entry];
+    Sprite& face = board_->token<Sprite>(token);
+    face.setImage(tokenFace(other.type));
+    if (other.type == Token::Type::score) greyOut(addValue(token, other.betNum));
+    greyOut(face);
+    glim::play(burst, layout_.node("boxerlayer"), board_->place(token), 1);
+    return {};
 }
 
 }  // namespace glim::theme1023

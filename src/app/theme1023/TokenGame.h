@@ -6,7 +6,7 @@
 
 #include "app/layer/common/BaseLayer.h"
 #include "app/layer/common/CountUp.h"
-#include "app/machine/ScriptedPick.h"
+#include "app/machine/TokenBoard.h"
 #include "platform/ui/Layout.h"
 
 namespace glim::theme1023 {
@@ -44,15 +44,13 @@ private:
     Task reveal(int token, const Token& entry);
     Task burstOn(Vec2 place);
     Node& addValue(int token, Coins betNum);
-    void showOthers();
+    Task showOther(int token, std::optional<int> entry);
 
     const TokenBonus bonus_;
     const Coins bet_;
     Layout& layout_;
     Label& winlabel_;
-    std::vector<Vec2> places_;
-    std::vector<Sprite*> tokens_;
-    ScriptedPick* pick_ = nullptr;
+    TokenBoard* board_ = nullptr;
     CountUp count_;
     Coins targetnum_ = 0;
     int red_ = 0;

@@ -11,7 +11,6 @@ namespace glim::theme1026 {
 namespace {
 
 constexpr int apples = 10;
-constexpr Size appleSize{150, 150};
 constexpr Seconds uncovering = 0.5s;
 constexpr int endLoops = 3;
 constexpr Seconds afterEndCard = 1s;
@@ -48,17 +47,15 @@ AppleGame::AppleGame()
       appleLayer_(layout_.node("apple_layer")),
       winlabel_(replaceByDigits(layout_, "win_label", bigDigits, "0", 1, "winlabel")) {
     winlabel_.setScale(0.6);
-    std::vector<Rect> areas;
+    std::vector<Node*> covered;
     for (int tag = 1; tag <= apples; ++tag) {
         Node& placeholder = layout_.node(fmt::format("apple{}", tag));
         const Vec2 place = placeholder.position();
         placeholder.removeFromParent();
-        places_.push_back(place);
-        apples_.push_back(&appleLayer_.addChild<Sprite>(0, "1026_extract_item_1.png", place));
-        apples_.back()->setName(fmt::format("apple_{}", tag));
-        areas.push_back({place - Vec2{appleSize.width / 2, appleSize.height / 2}, appleSize});
+        covered.push_back(&appleLayer_.addChild<Sprite>(0, "1026_extract_item_1.png", place));
+        covered.back()->setName(fmt::format("apple_{}", tag));
     }
-    pick_ = &appleLayer_.addChild<ScriptedPick>(2, areas, ScriptedPick::Release::inside);
+    board_ = &appleLayer_.addChild<TokenBoard>(2, std::move(covered));
     musicPlay().playBonusMusic();
 }
 
@@ -67,33 +64,40 @@ Task AppleGame::play(AppleCards cards) {
     std::vector<AppleCard> dealt = cards.winCards;
     const auto end = std::ranges::find_if(dealt, &AppleCard::ends);
     if (end != dealt.end()) dealt.erase(end + 1, dealt.end());
-    const ScriptedPick::Reveal uncover = [this, dealt](int apple, int entry) {
+    const TokenBoard::Show uncover = [this, dealt](int apple, int entry) {
         return reveal(apple, dealt[entry]);
     };
-    co_await pick_->play(static_cast<int>(dealt.size()), uncover);
-    co_await showOtherBottles(std::move(cards.leftCards));
+    co_await board_->play(static_cast<int>(dealt.size()), uncover);
+
+    if (!board_->rest().empty()) musicPlay().playThemeSound("bonus_fp", 1s);
+    const std::vector<AppleCard>& others = cards.leftCards;
+    const TokenBoard::Turn turn = [this, &others](int apple, std::optional<int> entry) {
+        if (entry) showOther(apple, others[*entry]);
+        return Task{};
+    };
+    co_await board_->turnOthers(static_cast<int>(others.size()), turn, TokenBoard::Beyond::none);
     co_await wait(afterOthers);
 }
 
 Task AppleGame::reveal(int apple, AppleCard card) {
-    const Vec2 place = places_[apple];
+    const Vec2 place = board_->place(apple);
     // An apple sounds twice as it is touched: before its burst and as the burst begins.
     musicPlay().playThemeSound("bonus_fp", 1s);
     const Handle<Armature> flash = glim::play(burst, appleLayer_, place, 1);
     musicPlay().playThemeSound("bonus_fp", 1s);
     co_await wait(uncovering);
 
-    Sprite& shown = *apples_[apple];
-    shown.setImage(cardPicture(card));
+    Sprite& face = board_->token<Sprite>(apple);
+    face.setImage(cardPicture(card));
     curnum_ += card.num;
     winlabel_.setText(std::to_string(curnum_));
     if (card.ends()) {
-        shown.setVisible(false);
+        face.setVisible(false);
         Armature& closing = appleLayer_.addChild<Armature>(1, "1026_extract_item_anim", place);
         closing.setName("endCard");
         const std::string movement = endMovement(card);
         co_await closing.play(movement, endLoops);
-        shown.setVisible(true);
+        face.setVisible(true);
         closing.removeFromParent();
         co_await wait(afterEndCard);
     }
@@ -102,18 +106,13 @@ Task AppleGame::reveal(int apple, AppleCard card) {
     if (flash) flash->removeFromParent();
 }
 
-// The rest take the left cards in their order; an apple beyond that list stays covered.
-Task AppleGame::showOtherBottles(std::vector<AppleCard> others) {
-    const std::vector<int>& rest = pick_->rest();
-    if (!rest.empty()) musicPlay().playThemeSound("bonus_fp", 1s);
-    for (std::size_t j = 0; j < rest.size() && j < others.size(); ++j) {
-        const int apple = rest[j];
-        Sprite& shown = *apples_[apple];
-        shown.setImage(cardPicture(others[j]));
-        greyOut(shown);
-        glim::play(burst, appleLayer_, places_[apple], 1);
-    }
-    co_return;
+// The rest take the left cards in their order, in grey under a burst that stays; an apple beyond that list
+// stays covered.
+void AppleGame::showOther(int apple, AppleCard card) {
+    Sprite& face = board_->token<Sprite>(apple);
+    face.setImage(cardPicture(card));
+    greyOut(face);
+    glim::play(burst, appleLayer_, board_->place(apple), 1);
 }
 
 }  // namespace glim::theme1026

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/layer/common/BaseLayer.h"
-#include "app/machine/ScriptedPick.h"
+#include "app/machine/TokenBoard.h"
 #include "platform/ui/Layout.h"
 
 namespace glim::theme1026 {
@@ -38,14 +38,12 @@ public:
 
 private:
     Task reveal(int apple, AppleCard card);
-    Task showOtherBottles(std::vector<AppleCard> others);
+    void showOther(int apple, AppleCard card);
 
     Layout& layout_;
     Node& appleLayer_;
     Label& winlabel_;
-    std::vector<Sprite*> apples_;
-    std::vector<Vec2> places_;
-    ScriptedPick* pick_ = nullptr;
+    TokenBoard* board_ = nullptr;
     int curnum_ = 0;
 };
 

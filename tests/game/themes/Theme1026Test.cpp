@@ -191,6 +191,37 @@ TEST_F(Theme1026, EachAppleSoundsTwiceAndAddsItsCardToTheMultiplier) {
     settle();
 }
 
+// The apples left take the left cards in apple order, grey; those beyond a short list stay covered.
+TEST_F(Theme1026, TheApplesLeftShowTheLeftCardsInOrderAndTheRestStayCovered) {
+    answerAll({{"bonusGame",
+                {R"({"msgid":"bonusGame","statusCode":0,"act":3,"param":{"coin":100000,"bigWin":0,"result":{
+                    "winCards":[{"cardType":2,"num":3}],"leftCards":[{"cardType":1,"num":3},
+                    {"cardType":2,"num":30},{"cardType":1,"num":2}],"winTotleBet":0}}})"}}});
+    game->force("bonus");
+    spin();
+    tapWhenStill("play_btn");
+    game->until("pick_1");
+    game->tap("pick_2");
+    const auto apple = [](int tag) {
+        return dynamic_cast<const Sprite*>(drive::find(fmt::format("apple_{}", tag)));
+    };
+    game->until(
+        "the reveal", [&] { return apple(1) && apple(1)->isGrey(); }, 20s);
+    std::vector<std::string> apples;
+    for (int tag = 1; tag <= 10; ++tag) {
+        ASSERT_NE(apple(tag), nullptr) << tag;
+        apples.push_back(apple(tag)->image().name.substr(std::string_view("1026_extract_item_").size()) +
+                         (apple(tag)->isGrey() ? " grey" : ""));
+    }
+    game->until("collect_btn", 10s);
+    const std::string covered = "1.png";
+    EXPECT_THAT(apples, ElementsAre("4.png grey", "5.png", "6.png grey", "3.png grey", covered, covered,
+                                    covered, covered, covered, covered));
+    game->wait(0.5s);
+    game->tap("collect_btn");
+    settle();
+}
+
 // The result of the apple game lies a step higher when a big win has come first.
 TEST_F(Theme1026, TheBonusResultLiesHigherAfterABigWin) {
     for (const auto& [bigWin, depth] : {std::pair{0, 99}, {1, 100}}) {
