@@ -153,6 +153,19 @@ protected:
     T& untilRoundEnd(T& node) {
         return roundProps_.add(node);
     }
+    // A node of the round's own on the scene's overlay at `depth`, gone at the end of the round at the
+    // latest.
+    template <class T, class... Args>
+    T& onOverlay(int depth, Args&&... args) {
+        return untilRoundEnd(gscene().overlay().addChild<T>(depth, std::forward<Args>(args)...));
+    }
+    // Opens a game there, plays it through and takes it down.
+    template <class Game, class... Args>
+    Task playGame(int depth, Args&&... args) {
+        Game& game = onOverlay<Game>(depth, std::forward<Args>(args)...);
+        co_await game.play();
+        game.removeFromParent();
+    }
     Armature& playEffeft(const Animation& animation, Vec2 point, int depth = SlotZorder::effectDepth);
     // The centres of the cells that a paid spin's event turns wild, in the server's order, moved by `offset`;
     // none on another spin.

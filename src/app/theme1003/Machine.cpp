@@ -11,7 +11,7 @@ Coins Machine::readBonus(const Json& result) {
 }
 
 Task Machine::playBonusGame() {
-    auto& game = untilRoundEnd(gscene().overlay().addChild<PyramidGame>(99));
+    auto& game = onOverlay<PyramidGame>(99);
     co_await game.play(rounds_);
     setBonusBase(game.score());  // what the rounds showed, before the bet multiplier
     game.removeFromParent();

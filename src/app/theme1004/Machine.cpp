@@ -59,8 +59,7 @@ Coins Machine::readBonus(const Json& result) {
 }
 
 Task Machine::playBonusGame() {
-    auto& game =
-        untilRoundEnd(gscene().overlay().addChild<BonusGameLayer>(SlotZorder::freeSpinDepth, shells_));
+    auto& game = onOverlay<BonusGameLayer>(SlotZorder::freeSpinDepth, shells_);
     const bool big = bonusPrize().bigWin != BigWinClass::none;
     co_await game.play();
     if (big) co_await game.bubbleAway();

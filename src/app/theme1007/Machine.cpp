@@ -5,7 +5,7 @@
 namespace glim::theme1007 {
 
 Bats& Machine::releaseBats(int fewest, int most) {
-    return untilRoundEnd(gscene().overlay().addChild<Bats>(SlotZorder::fiveofakindDepth + 1, fewest, most));
+    return onOverlay<Bats>(SlotZorder::fiveofakindDepth + 1, fewest, most);
 }
 
 Task Machine::celebrateBonus() {
@@ -23,7 +23,7 @@ Coins Machine::readBonus(const Json& result) {
 
 Task Machine::playBonusGame() {
     bats_->disFlyBird();
-    auto& game = untilRoundEnd(gscene().overlay().addChild<BonusGameLayer>(SlotZorder::freeSpinDepth));
+    auto& game = onOverlay<BonusGameLayer>(SlotZorder::freeSpinDepth);
     wheel_ = game;
     co_await game.play(award_);
 }

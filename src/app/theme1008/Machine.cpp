@@ -14,7 +14,7 @@ Coins Machine::readBonus(const Json& result) {
 }
 
 Task Machine::playBonusGame() {
-    auto& game = untilRoundEnd(gscene().overlay().addChild<BonusGameLayer>(SlotZorder::freeSpinDepth));
+    auto& game = onOverlay<BonusGameLayer>(SlotZorder::freeSpinDepth);
     co_await game.play(bonusData_);
     game.removeFromParent();
 }

@@ -71,10 +71,7 @@ Coins Machine::readBonus(const Json& result) {
 }
 
 Task Machine::playBonusGame() {
-    auto& game =
-        untilRoundEnd(gscene().overlay().addChild<BonusGameLayer>(SlotZorder::bigWinDepth + 1, tiles_));
-    co_await game.play();
-    game.removeFromParent();
+    co_await playGame<BonusGameLayer>(SlotZorder::bigWinDepth + 1, tiles_);
 }
 
 void Machine::onRoundEnd() {

@@ -47,7 +47,7 @@ Coins Machine::readBonus(const Json& result) {
 }
 
 Task Machine::playBonusGame() {
-    auto& game = untilRoundEnd(gscene().overlay().addChild<TurnbaleGame>(99));
+    auto& game = onOverlay<TurnbaleGame>(99);
     co_await game.play(winnum_);
     game.removeFromParent();
 }

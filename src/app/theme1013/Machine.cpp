@@ -26,11 +26,11 @@ Coins Machine::readBonus(const Json& result) {
 }
 
 Task Machine::playBonusGame() {
-    auto& coins = untilRoundEnd(gscene().overlay().addChild<CoinPickLayer>(SlotZorder::bigWinDepth));
+    auto& coins = onOverlay<CoinPickLayer>(SlotZorder::bigWinDepth);
     co_await coins.play(coin_);
     coins.removeFromParent();
 
-    auto& stalls = untilRoundEnd(gscene().overlay().addChild<TokenGameLayer>(99, others_));
+    auto& stalls = onOverlay<TokenGameLayer>(99, others_);
     co_await stalls.play(picks_);
     stalls.removeFromParent();
 }

@@ -85,9 +85,7 @@ Coins Machine::readBonus(const Json& result) {
 // The jars stand over the grown frame, on the scene; the game takes itself down at its end.
 Task Machine::playBonusGame() {
     musicPlay().playBonusMusic();
-    auto& game = untilRoundEnd(gscene().overlay().addChild<TokenGame>(99, jars_));
-    co_await game.play();
-    game.removeFromParent();
+    co_await playGame<TokenGame>(99, jars_);
 }
 
 // The frame shrinks back and the reels come down into it; the wait counts a cell less than they travel.

@@ -67,9 +67,7 @@ Coins Machine::readBonus(const Json& result) {
 // The beach lies over the machine, on the scene; the game takes itself down at its end.
 Task Machine::playBonusGame() {
     musicPlay().playBonusMusic();
-    auto& game = untilRoundEnd(gscene().overlay().addChild<CrusherGame>(99, crusher_));
-    co_await game.play();
-    game.removeFromParent();
+    co_await playGame<CrusherGame>(99, crusher_);
 }
 
 }  // namespace glim::theme1015

@@ -82,9 +82,7 @@ Task Machine::reshuffle() {
 }
 
 Task Machine::sendStars() {
-    return untilRoundEnd(
-               gscene().overlay().addChild<Stars>(starDepth, gscene(), events_.stars, "1016_star.png"))
-        .doStarExpEvent(grid());
+    return onOverlay<Stars>(starDepth, gscene(), events_.stars, "1016_star.png").doStarExpEvent(grid());
 }
 
 Task Machine::onLinesDrawn() {

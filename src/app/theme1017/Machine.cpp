@@ -48,8 +48,7 @@ Task Machine::openEnvelopes(AddBoard pick) {
     const Coins plain = std::exchange(outcome().win, pick.winTotal);
     if (pick.addType != PickType::wild) showInterimWin(plain);
     gscene().counters().piles().hide();
-    auto& screen =
-        untilRoundEnd(gscene().overlay().addChild<SmallGameLayer>(SlotZorder::bigWinDepth, pick.addType));
+    auto& screen = onOverlay<SmallGameLayer>(SlotZorder::bigWinDepth, pick.addType);
     co_await screen.play();
     if (pick.addType == PickType::wild) {
         const Task markers = showChangeWild(pick);

@@ -47,7 +47,7 @@ Task Machine::onReelsAtRest() {
 
 Task Machine::pickBasket(AddBoard event) {
     gscene().counters().piles().hide();
-    auto& baskets = untilRoundEnd(gscene().overlay().addChild<BasketPick>(99));
+    auto& baskets = onOverlay<BasketPick>(99);
     co_await baskets.play(event.outcome());
     const Vec2 from = baskets.pickedPlace();
     baskets.removeFromParent();
@@ -97,7 +97,7 @@ Task Machine::flyWild(Vec2 from, Cell cell) {
 
 // The coins wait for the reply under their countdown.
 void Machine::onBonusRequested() {
-    coins_ = untilRoundEnd(gscene().overlay().addChild<CoinPick>(SlotZorder::bigWinDepth));
+    coins_ = onOverlay<CoinPick>(SlotZorder::bigWinDepth);
 }
 
 Coins Machine::readBonus(const Json& result) {
@@ -111,7 +111,7 @@ Coins Machine::readBonus(const Json& result) {
 Task Machine::playBonusGame() {
     co_await coins_->play(bonus_.picks);
     coins_->removeFromParent();
-    auto& baskets = untilRoundEnd(gscene().overlay().addChild<TokenGame>(99, bonus_.others));
+    auto& baskets = onOverlay<TokenGame>(99, bonus_.others);
     co_await baskets.play(bonus_.prizes);
     baskets.removeFromParent();
 }

@@ -126,9 +126,9 @@ Coins Machine::readBonus(const Json& result) {
 }
 
 Task Machine::playBonusGame() {
-    auto& quivers = untilRoundEnd(gscene().overlay().addChild<ArrowLayer>(16));
+    auto& quivers = onOverlay<ArrowLayer>(16);
     co_await quivers.play(bonusData_.arrows);
-    auto& targets = untilRoundEnd(gscene().overlay().addChild<ElementLayer>(20, bonusData_));
+    auto& targets = onOverlay<ElementLayer>(20, bonusData_);
     quivers.removeFromParent();
     co_await targets.play();
     targets.removeFromParent();

@@ -88,7 +88,7 @@ Coins Machine::readBonus(const Json& result) {
 
 Task Machine::playBonusGame() {
     const Coins bet = gscene().hud().bets.curBetNum();
-    auto& tokens = untilRoundEnd(gscene().overlay().addChild<TokenGame>(99, bonus_, bet));
+    auto& tokens = onOverlay<TokenGame>(99, bonus_, bet);
     co_await tokens.play();
     tokens.removeFromParent();
     if (bonus_.freeSpins > 0) {
@@ -96,7 +96,7 @@ Task Machine::playBonusGame() {
         co_return;
     }
     setBonusBase(tokens.score() * bet);
-    auto& cards = untilRoundEnd(gscene().overlay().addChild<MultiplierPick>(99, tokens.score() * bet));
+    auto& cards = onOverlay<MultiplierPick>(99, tokens.score() * bet);
     co_await cards.play(bonus_.multiplier, bonus_.otherMultipliers, bonusPrize().totalWin);
     cards.removeFromParent();
 }

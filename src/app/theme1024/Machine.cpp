@@ -24,14 +24,14 @@ Coins Machine::readBonus(const Json& result) {
 
 // Coins go straight to the end pop-up; cards are picked first; free spins follow the game instead of it.
 Task Machine::playBonusGame() {
-    auto& wheel = untilRoundEnd(gscene().overlay().addChild<TurntableLayer>(16));
+    auto& wheel = onOverlay<TurntableLayer>(16);
     co_await wheel.play(prize_);
     wheel.removeFromParent();
 
     if (prize_.kind == WheelPrize::Kind::freeSpins) {
         winFreeSpins(prize_.count, bonusPrize().coin);
     } else if (prize_.kind == WheelPrize::Kind::cards) {
-        auto& cards = untilRoundEnd(gscene().overlay().addChild<CardElementLayer>(SlotZorder::bigWinDepth));
+        auto& cards = onOverlay<CardElementLayer>(SlotZorder::bigWinDepth);
         co_await cards.play(prize_.cards, prize_.count);
         cards.removeFromParent();
     }

@@ -142,7 +142,7 @@ Coins Machine::readBonus(const Json& result) {
 }
 
 Task Machine::playBonusGame() {
-    auto& game = untilRoundEnd(gscene().overlay().addChild<BonusGameLayer>(bonusDepth, hunt_));
+    auto& game = onOverlay<BonusGameLayer>(bonusDepth, hunt_);
     co_await game.play();
     game.removeFromParent();
 }

@@ -133,7 +133,7 @@ Coins Machine::readBonus(const Json& result) {
 }
 
 Task Machine::playBonusGame() {
-    auto& game = untilRoundEnd(gscene().overlay().addChild<AppleGame>(99));
+    auto& game = onOverlay<AppleGame>(99);
     co_await game.play(cards_);
     multiplier_ = game.multiplier();
     game.removeFromParent();
