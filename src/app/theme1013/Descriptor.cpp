@@ -57,8 +57,7 @@ Theme describe() {
         .anticipation = {.bonus = CheckType::columns2To4,
                          .scatter = CheckType::columns135,
                          .glow = {"1013_column_effect", "1013_column_effect_loop", {0, 10}},
-                         .inFreeSpins = AnticipationStyle::InFreeSpins::afterFirst,
-                         .scatterGlowAhead = Vec2{0, 3}},
+                         .inFreeSpins = AnticipationStyle::InFreeSpins::afterFirst},
         .wins = {.cyclePeriod = 1.8s,
                  .frame = {"1013_single_effect", "1013_single_effect_active_1"},
                  .effects =
