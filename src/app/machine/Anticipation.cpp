@@ -48,10 +48,9 @@ void Anticipation::columnStopped(int col) {
     }
 }
 
+// A run always belongs to the column that the reels name: they start one only on a column that a feature
+// watches, once two of its earlier watched columns hold its symbol.
 void Anticipation::onBonusThree(int col) {
-    if (const auto& skip = style_.glowSkip;
-        skip && col == skip->from && !board_.columnHolds(skip->unlessScatterIn, SymbolKind::scatter))
-        col = skip->to;
     if (!glow_) {
         glow_ = play(style_.glow, machine_, {});
         if (style_.firstGlowSound) musicPlay().playThemeSound("jias2", *style_.firstGlowSound);
@@ -60,17 +59,8 @@ void Anticipation::onBonusThree(int col) {
         glow_->setPosition(glowPlace(col));
         if (style_.soundAgainWhereMade && style_.soundAgainAt == col) musicPlay().playBonusThreeEft();
         return;
-    } else if (const std::optional<int> ahead = columnAhead(col, style_.bonus, SymbolKind::bonus,
-                                                            style_.scatter, style_.scatterGlowAhead)) {
-        glow_->setPosition(columnCenter(*ahead) + *style_.scatterGlowAhead);
-        return;
-    } else if (const std::optional<int> ahead = columnAhead(col, style_.scatter, SymbolKind::scatter,
-                                                            style_.bonus, style_.bonusGlowAhead)) {
-        glow_->setPosition(columnCenter(*ahead) + *style_.bonusGlowAhead);
-        return;
-    } else if (style_.soundAgainAt == col) {
-        musicPlay().playBonusThreeEft();
     }
+    if (style_.soundAgainAt == col) musicPlay().playBonusThreeEft();
     if (style_.laterGlowOn.empty()) {
         glow_->setPosition(style_.laterGlowOffset ? columnCenter(col) + *style_.laterGlowOffset
                                                   : glowPlace(col));
@@ -87,19 +77,6 @@ Vec2 Anticipation::columnCenter(int col) const {
 Vec2 Anticipation::glowPlace(int col) const {
     const std::vector<Vec2>& byColumn = style_.glowByColumn;
     return columnCenter(col) + (col <= std::ssize(byColumn) ? byColumn[col - 1] : style_.glow.offset);
-}
-
-// A run on a column that one feature watches alone, while that feature's first column lacks its symbol, is
-// the other feature's, and lights the other's next column.
-std::optional<int> Anticipation::columnAhead(int col, CheckType own, SymbolKind kind, CheckType other,
-                                             const std::optional<Vec2>& ahead) const {
-    if (!ahead || !watches(own, col) || watches(other, col)) return {};
-    int first = 1;
-    while (first < col && !watches(own, first)) ++first;
-    if (first == col || board_.columnHolds(first, kind)) return {};
-    for (int next = col + 1; next <= grid_.colnum; ++next)
-        if (watches(other, next)) return next;
-    return {};
 }
 
 void Anticipation::removeBonusThree() {

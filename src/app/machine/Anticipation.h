@@ -22,8 +22,6 @@ private:
     Vec2 columnCenter(int col) const;
     // Where the first glow stands on that column.
     Vec2 glowPlace(int col) const;
-    std::optional<int> columnAhead(int col, CheckType own, SymbolKind kind, CheckType other,
-                                   const std::optional<Vec2>& ahead) const;
 
     Node& machine_;
     const ReelGrid& grid_;

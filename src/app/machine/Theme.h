@@ -96,20 +96,6 @@ struct AnticipationStyle {
     bool freeSpinTriggerHolds = true;
     // The re-spins on boards that a paid reply brought hold their columns back as any spin does.
     bool inReplays = false;
-    // A later run on a column that the bonus watches, while the first of its columns lacks it, is the
-    // scatter's: with this, the glow moves on to the scatter's next column, from its centre.
-    std::optional<Vec2> scatterGlowAhead;
-    // The glow that the reels put on one column stands on a later one instead, unless a scatter in a third
-    // column shows that the reels mean the scatters.
-    struct Skip {
-        int from;
-        int to;
-        int unlessScatterIn;
-    };
-    std::optional<Skip> glowSkip;
-    // The mirror of that: a later run on a column that the scatter watches alone, while the scatter's first
-    // column lacks it, is the bonus's, and the glow moves on to the bonus's next column.
-    std::optional<Vec2> bonusGlowAhead;
     // Where the glow of a later run stands on its own column; without one, where the first run's does.
     std::optional<Vec2> laterGlowOffset;
     double glowStretch = 1;  // upwards

@@ -31,7 +31,6 @@ Theme describe() {
                          .scatter = CheckType::columns2To4,
                          .glow = {"1004_column_effect", "1004_column_effect_loop", {5, 0}},
                          .inFreeSpins = AnticipationStyle::InFreeSpins::afterFirst,
-                         .bonusGlowAhead = Vec2{8, 3},
                          .glowStretch = 1.05,
                          .laterGlowOn = {{3, {7, 0}}, {4, {7, 0}}, {5, {8, 0}}}},
         .wins = {.cyclePeriod = 2.5s,

@@ -64,7 +64,6 @@ Theme describe() {
                          .scatter = CheckType::columns135,
                          .glow = {"1009_effect_three_anim", "1009_160901_anim_effect_three", {0, 10}},
                          .inFreeSpins = AnticipationStyle::InFreeSpins::afterFirst,
-                         .scatterGlowAhead = Vec2{0, 3},
                          .laterGlowOffset = Vec2{}},
         .wins = {.cyclePeriod = 2s,
                  .effectDelay = 0.5s,

@@ -19,10 +19,6 @@ Theme describe() {
     };
     const Animation scatter{"1013_191301_anim", "1013_191301_anim_actve_2"};
 
-    AnticipationStyle anticipation =
-        family.anticipation(family.columnGlow({0, 10}), AnticipationStyle::InFreeSpins::afterFirst);
-    anticipation.scatterGlowAhead = Vec2{0, 3};
-
     Trigger freeSpinTrigger = family.freeSpinTrigger({.symbol = ScatterId, .animation = scatter, .duck = 2s});
     freeSpinTrigger.autoSpins.restsAtZero = false;
     PopupStyle freeSpinStart = family.start("fsstart", "num_label");
@@ -64,7 +60,8 @@ Theme describe() {
                  .tabletOnly = true},
             },
         .pads = {pad(-442), pad(442)},
-        .anticipation = anticipation,
+        .anticipation =
+            family.anticipation(family.columnGlow({0, 10}), AnticipationStyle::InFreeSpins::afterFirst),
         .wins = {.cyclePeriod = 1.8s,
                  .frame = {"1013_single_effect", "1013_single_effect_active_1"},
                  .effects =

@@ -56,7 +56,6 @@ Theme describe() {
                          .scatter = CheckType::columns2To4,
                          .glow = {"1015_column_effect", "1015_column_effect_loop", {0, 10}},
                          .inFreeSpins = AnticipationStyle::InFreeSpins::afterFirst,
-                         .bonusGlowAhead = Vec2{0, 3},
                          .laterGlowOffset = Vec2{}},
         .wins = {.cyclePeriod = 2.1s,
                  .effectDelay = 0.25s,

@@ -43,9 +43,7 @@ Theme describe() {
                          .scatter = CheckType::columns135,
                          .glow = {"1021_column_effect", "1021_column_effect_loop", {0, 3}},
                          .inFreeSpins = AnticipationStyle::InFreeSpins::afterFirst,
-                         // A later run's glow stands at the middle; one on the fourth reel without the bonus
-                         // on the second waits on the last for the third scatter, as high as the first.
-                         .scatterGlowAhead = Vec2{0, 3},
+                         // A later run's glow stands at the middle.
                          .laterGlowOffset = Vec2{}},
         .wins = {.cyclePeriod = 3.3s,
                  .frame = {"1021_single_effect", "1021_single_effect_loop"},

@@ -289,13 +289,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Anticipation>& info) { return std::to_string(info.param.theme); });
 
 // Where the glow stands on each run, as the column's centre and a lift: a spin whose bonus symbols near the
-// bonus on column 4 and whose scatters near the scatter on column 5, then a run on column 4 while column 2
-// lacks the bonus symbol, which belongs to the scatters and lights column 5.
+// bonus on column 4 and whose scatters near the scatter on column 5.
 struct GlowPlaces {
     int theme;
     const char* bothRuns;
-    const char* scattersOnly;
-    std::pair<int, double> first, later, ahead;
+    std::pair<int, double> first, later;
 
     friend void PrintTo(const GlowPlaces& test, std::ostream* out) { *out << test.theme; }
 };
@@ -314,27 +312,14 @@ struct AnticipationGlow : PlayTest, testing::WithParamInterface<GlowPlaces> {
 
 TEST_P(AnticipationGlow, StandsAsTheThemeHasIt) {
     const GlowPlaces& test = GetParam();
-    const std::pair<const char*, const char*> spins[] = {{test.bothRuns, R"("bonusGameWay":1,)"},
-                                                         {test.scattersOnly, R"("scatterNum":10,)"}};
-    for (const auto& [board, trigger] : spins) {
-        TempDir fresh;
-        options.dataDir = fresh.path();
-        startIn(test.theme);
-        answer("spin", {SpinReply{.board = board, .fields = trigger}.text()});
-        Owner listener;
-        std::vector<std::pair<int, double>> places;
-        reels().bonusThree.listen(listener, [&](int) { places.push_back(glowPlace()); });
-        spin();
-        if (board == test.bothRuns) {
-            untilReelsRest();
-            EXPECT_THAT(places, testing::ElementsAre(test.first, test.later));
-        } else {
-            game->until("the scatters' run", [&] { return !places.empty(); });
-            reels().bonusThree.raise(4);
-            EXPECT_EQ(glowPlace(), test.ahead);
-        }
-        game.reset();
-    }
+    startIn(test.theme);
+    answer("spin", {SpinReply{.board = test.bothRuns, .fields = R"("bonusGameWay":1,)"}.text()});
+    Owner listener;
+    std::vector<std::pair<int, double>> places;
+    reels().bonusThree.listen(listener, [&](int) { places.push_back(glowPlace()); });
+    spin();
+    untilReelsRest();
+    EXPECT_THAT(places, testing::ElementsAre(test.first, test.later));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -343,23 +328,15 @@ INSTANTIATE_TEST_SUITE_P(
                                R"([["192101","102101","102102"],["102103","162101","102104"],
                                    ["162101","102105","192101"],["102106","102107","102108"],
                                    ["102101","102102","102103"]])",
-                               R"([["192101","102101","102102"],["102103","102104","102105"],
-                                   ["102106","102107","192101"],["102108","102109","102101"],
-                                   ["102102","102103","102104"]])",
                                {4, 3},
-                               {5, 0},
-                               {5, 3}},
+                               {5, 0}},
                     GlowPlaces{
                         1019,
                         R"([["191901","101901","101902","101903"],["101904","161901","101905","101906"],
                                    ["161901","101907","191901","101908"],["101901","101902","101903","101904"],
                                    ["101905","101906","101907","101908"]])",
-                        R"([["191901","101901","101902","101903"],["101904","101905","101906","101901"],
-                                   ["101907","101908","191901","101902"],["101901","101902","101903","101904"],
-                                   ["101905","101906","101907","101908"]])",
                         {4, 0},
-                        {5, 0},
-                        {5, 3}}),
+                        {5, 0}}),
     [](const testing::TestParamInfo<GlowPlaces>& info) { return std::to_string(info.param.theme); });
 
 struct Pulse {

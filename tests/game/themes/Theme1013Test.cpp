@@ -204,18 +204,16 @@ TEST_F(Theme1013, ABigWinCutShortDropsItsScore) {
     EXPECT_TRUE(scene().idle());
 }
 
-// The reels report a later run on the fourth reel: without a bonus on the second it is the scatters', and
-// the glow moves on to the fifth, a little lower; with one it stands on the fourth. A first run on the
-// fourth makes the glow there.
-TEST_F(Theme1013, ALaterRunOnTheFourthReelWithoutABonusOnTheSecondLightsTheFifth) {
+// The reels report a run on the fourth reel, after one on the third or as the first: the glow stands on the
+// fourth, 10 points above the board's middle.
+TEST_F(Theme1013, ARunOnTheFourthReelLightsTheFourth) {
     struct Case {
         const std::string& board;
         std::vector<int> runs;
         int col;
         double rise;
     };
-    const Case cases[] = {
-        {scatterBoard, {3, 4}, 5, 3}, {bonusBoard, {3, 4}, 4, 10}, {scatterBoard, {4}, 4, 10}};
+    const Case cases[] = {{bonusBoard, {3, 4}, 4, 10}, {scatterBoard, {4}, 4, 10}};
     for (const auto& [board, runs, col, rise] : cases) {
         SCOPED_TRACE(testing::Message() << col << " " << runs.size());
         answer("spin", {paidSpin("", board)});
