@@ -12,7 +12,6 @@ Theme describe() {
                                                family.freeSpinStart("fstart", "play_btn", "fsnum_label"),
                                                family.freeSpinEnd("play_btn", "win_label"));
     freeSpins.trigger.autoSpins.restsAtZero = false;
-    freeSpins.trigger.piles = Trigger::Piles::left;
     freeSpins.source = FreeSpinRules::Source::oneAtATime;
     freeSpins.raiseSetsTotal = true;
     PopupStyle bonusEnd = family.bonusEnd("win_label", "timer_label");

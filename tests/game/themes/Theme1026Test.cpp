@@ -85,6 +85,33 @@ TEST_F(Theme1026, AFreeRoundIsAskedForSpinBySpinWithStickyWildsAndRaisedCounts) 
     EXPECT_EQ(shown("stickyWild"), 0);
 }
 
+// The coins that the spin winning free spins has piled fly to the counter as its scatters begin to dance,
+// without waiting for the win's count-up.
+TEST_F(Theme1026, TheSpinThatWinsFreeSpinsSendsItsPilesOffAtOnce) {
+    answer("spin",
+           {SpinReply{.coin = 99'250,
+                      .board = startBoard,
+                      .result = R"({"winTotal":800,"spinWins":[{"winLineWay":"1_2,2_2,3_2,4_2,5_2,6_2",
+                                      "winLineNum":3}]})",
+                      .fields = R"("scatterNum":5,"engNum":50,"poolBet":750,)"}
+                .text(),
+            freeSpin(4, 0)});
+    const auto piles = [] {
+        int shown = 0;
+        for (const Node* node : drive::shownNodes()) {
+            const auto* sprite = dynamic_cast<const Sprite*>(node);
+            shown += sprite && sprite->image().name.starts_with("gold_group_f0");
+        }
+        return shown;
+    };
+    spin();
+    game->until(
+        "the dance", [] { return !playing("192601_anim").empty(); }, 20s);
+    game->wait(1.5s);  // they sink one after the other
+    EXPECT_EQ(piles(), 0);
+    settle();
+}
+
 // The girl's animation stands on the screen's centre, the energy bar above the left pad, and each pad wears
 // its overlay from its bottom left.
 TEST_F(Theme1026, TheGirlTheBarAndThePadsStandWhereTheyBelong) {
