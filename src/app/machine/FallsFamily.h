@@ -10,7 +10,7 @@ namespace glim::falls {
 class Family {
 public:
     // Pop-ups that rise from below name the node that rises and the theme effect heard as it does; without
-    // them the pop-ups stand at once, silent.
+    // them the pop-ups stand at once, with the button sound alone.
     explicit Family(std::string prefix, std::string slidingNode = {}, std::string sound = {})
         : prefix_(std::move(prefix)), slidingNode_(std::move(slidingNode)), sound_(std::move(sound)) {}
 
@@ -23,7 +23,7 @@ public:
     // spin 2 s after a bonus game and 0.5 s after a big win.
     Pauses pauses() const;
 
-    // Won by the scatters; an auto spin is used up at their end or at the end of their big win.
+    // Won by the scatters; an auto spin is used up at their end, big win or not.
     FreeSpinRules freeSpins(Celebration celebration, PopupStyle start, PopupStyle end) const;
 
     // Won by the bonus symbol, after the same spin's big win; every reply decides afresh, and an auto spin

@@ -7,7 +7,7 @@
 
 namespace glim::grove {
 
-// Three loops of the symbols' movement, the scatter sound after each, the music ducked for `duck`.
+// Three loops of the symbols' movement, the scatter sound as each begins, the music ducked for `duck`.
 Celebration dance(CellId symbol, Animation animation, Seconds duck = 2s);
 
 class Family {
@@ -31,8 +31,8 @@ public:
     PopupStyle freeSpinEnd(std::string button, std::string amount) const;
 
     // Won by the scatters, whose dance lingers over the lines until the next spin, the coin piles sinking as
-    // it begins; an auto spin is used up at their end or at the end of their big win, the last leaving the
-    // count at 0.
+    // it begins; an auto spin is used up at their end, the last leaving the count at 0 unless they end in a
+    // big win.
     FreeSpinRules freeSpins(Celebration celebration, PopupStyle start, PopupStyle end) const;
 
     // The game's result, "collect_btn" or "close_btn" collecting it without a sound; `amount` shows the total

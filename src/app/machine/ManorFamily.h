@@ -19,8 +19,8 @@ public:
     // The glow over a column: "_column_effect" looping "_column_effect_loop".
     Animation columnGlow(Vec2 offset = {}) const;
 
-    // Won by the scatters, whose celebration leaves the lines on show; an auto spin is used up at their end
-    // or at the end of their big win, and the last one leaves the count at 0 until their total is collected.
+    // Won by the scatters, whose celebration leaves the lines on show; an auto spin is used up at their end,
+    // and the last one leaves the count at 0 until their total is collected unless they end in a big win.
     Trigger freeSpinTrigger(Celebration celebration) const;
     // Won as `by` says; an auto spin is used up as it is won, and the last one leaves the count at 0 until
     // the prize is collected.
