@@ -30,6 +30,7 @@ Pauses Family::pauses() const {
 }
 
 FreeSpinRules Family::freeSpins(Celebration celebration, PopupStyle start, PopupStyle end) const {
+    celebration.hidesLines = false;
     return {.trigger = {.by = Trigger::By::scatterNum,
                         .autoSpins = {.atEnd = true, .atBigWinEnd = true, .restsAtZero = true},
                         .celebration = std::move(celebration)},

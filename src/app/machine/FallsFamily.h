@@ -23,7 +23,8 @@ public:
     // spin 2 s after a bonus game and 0.5 s after a big win.
     Pauses pauses() const;
 
-    // Won by the scatters; an auto spin is used up at their end, big win or not.
+    // Won by the scatters, whose dance leaves the spin's lines and its five-of-a-kind banner as they are; an
+    // auto spin is used up at their end, big win or not.
     FreeSpinRules freeSpins(Celebration celebration, PopupStyle start, PopupStyle end) const;
 
     // Won by the bonus symbol, after the same spin's big win; every reply decides afresh, and an auto spin

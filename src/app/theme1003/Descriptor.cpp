@@ -32,6 +32,14 @@ Theme describe() {
     bigWin.countTime = 1.7s;
     bigWin.hold = 2s;
 
+    // The coins that the winning spin piled fly to the counter as the bonus symbols begin to dance, the piles
+    // gone at once.
+    Trigger bonusTrigger = family.bonusTrigger(Trigger::By::bonusGameWayPresent, TriggerBigWin::shownFirst,
+                                               {.symbol = BonusId,
+                                                .animation = {"1003_160101_anim", "1003_160101_anim_active"},
+                                                .clipToReels = true});
+    bonusTrigger.piles = Trigger::Piles::go;
+
     return {
         .id = 1003,
         .sheet = "theme1003.plist",
@@ -80,13 +88,7 @@ Theme describe() {
                            .lingers = true}),
                       .start = family.start("fsstart", "numlabel"),
                       .end = family.end("fsend", "numlabel")},
-        .bonus = {.trigger =
-                      family.bonusTrigger(Trigger::By::bonusGameWayPresent, TriggerBigWin::shownFirst,
-                                          {.symbol = BonusId,
-                                           .animation = {"1003_160101_anim", "1003_160101_anim_active"},
-                                           .clipToReels = true}),
-                  .start = bonusStart,
-                  .end = bonusEnd},
+        .bonus = {.trigger = bonusTrigger, .start = bonusStart, .end = bonusEnd},
         .bigWin = bigWin,
     };
 }

@@ -37,6 +37,15 @@ Theme describe() {
     bigWin.haltScale = 0.8;
     bigWin.loops = 3;
 
+    // The coins that the winning spin piled fly to the counter as the bonus symbols begin to dance, the piles
+    // sinking as they go.
+    Trigger bonusTrigger = family.bonusTrigger(Trigger::By::bonusGameWayPresent, TriggerBigWin::shownFirst,
+                                               {.symbol = BonusId,
+                                                .animation = {"1013_161301_anim", "1013_161301_anim_actve_2"},
+                                                .columns = {2, 3, 4},
+                                                .duck = 2s});
+    bonusTrigger.piles = Trigger::Piles::sink;
+
     return {
         .id = CurTheme,
         .sheet = "theme1013.plist",
@@ -80,14 +89,7 @@ Theme describe() {
                       .act = 4,
                       .start = freeSpinStart,
                       .end = family.end("fsend", "numlabel")},
-        .bonus = {.trigger =
-                      family.bonusTrigger(Trigger::By::bonusGameWayPresent, TriggerBigWin::shownFirst,
-                                          {.symbol = BonusId,
-                                           .animation = {"1013_161301_anim", "1013_161301_anim_actve_2"},
-                                           .columns = {2, 3, 4},
-                                           .duck = 2s}),
-                  .hud = {.goes = BonusRules::Hud::Goes::never},
-                  .end = bonusEnd},
+        .bonus = {.trigger = bonusTrigger, .hud = {.goes = BonusRules::Hud::Goes::never}, .end = bonusEnd},
         .bigWin = bigWin,
     };
 }

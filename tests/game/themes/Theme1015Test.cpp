@@ -183,5 +183,25 @@ TEST_F(Theme1015, EveryScatterOnTheBoardDances) {
     EXPECT_EQ(playing("1015_191501_anim").size(), 4u);
 }
 
+// The scatters' dance leaves the spin's lines taking their turns and its five-of-a-kind banner standing.
+TEST_F(Theme1015, TheScattersDanceLeavesTheLinesAndTheBanner) {
+    const std::string board = R"([["101501","101502","101503","101504"],["191501","101502","101503","101504"],
+        ["191501","101502","101503","101504"],["191501","101502","101503","101504"],
+        ["101501","101502","101503","101504"]])";
+    const std::string twoLines = R"({"winTotal":900,"spinWins":[{"winLineWay":"1_2,2_2,3_2,4_2,5_2",
+        "winLineNum":5},{"winLineWay":"1_3,2_3,3_3,4_3,5_3","winLineNum":3}]})";
+    answer("spin",
+           {SpinReply{.coin = 250'000, .board = board, .result = twoLines, .fields = R"("scatterNum":8,)"}
+                .text()});
+    spin();
+    game->until(
+        "the dance", [] { return !playing("1015_191501_anim").empty(); }, 20s);
+    EXPECT_NE(drive::find("FiveOfAKind"), nullptr);
+    for (int step = 0; step < 20 && !drive::find("start_btn"); ++step) {
+        EXPECT_GT(linesDrawn(), 0) << step;
+        game->wait(0.2s);
+    }
+}
+
 }  // namespace
 }  // namespace glim::test
