@@ -55,6 +55,8 @@ Theme describe() {
     freeSpinTrigger.bigWin = TriggerBigWin::shownFirst;
     FreeSpinRules freeSpins = family.freeSpins(freeSpinTrigger, "freeSpinCount", "freespinWin");
     freeSpins.end.countdownDrop = 290;
+    // Above the coin piles and the level-up windows, and the bonus's start screen a step higher.
+    freeSpins.start.depth = freeSpins.end.depth = 16;
 
     BonusRules bonus = family.bonus(
         family.bonusTrigger(Trigger::By::bonusGameWayAbove0, TriggerBigWin::shownFirst,
@@ -64,6 +66,7 @@ Theme describe() {
                              .soundAfter = {0, 1, 2, 3}}),
         "1008_ui_btn_paly_btn", "btn_tag", "baseWin");
     bonus.hud = {.goes = BonusRules::Hud::Goes::never};
+    bonus.start.depth = 25;
 
     BigWinStyle bigWin = family.bigWin("_loop_1", prizeDigits);
     bigWin.depth = SlotZorder::freeSpinDepth;

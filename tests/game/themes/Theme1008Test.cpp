@@ -208,6 +208,32 @@ TEST_F(Theme1008, FreeSpinsThatEndInABigWinUseOneAutoSpin) {
     EXPECT_EQ(std::ranges::count_if(requests("spin"), paid), 10);
 }
 
+// The free spins' pop-ups lie above the coin piles and the level-up windows, the bonus's start screen above
+// them and its end screen higher still, under the windows of the shop and the settings.
+TEST_F(Theme1008, ThePopupsLieAtTheirOwnDepths) {
+    const auto popupDepth = [] { return drive::find("FeaturePopup")->depth(); };
+    game->force("free");
+    spin();
+    game->until("1008_ui_btn_play", 30s);
+    EXPECT_EQ(popupDepth(), 16);
+    game->wait(0.5s);
+    game->tap("1008_ui_btn_play");
+    game->until("1008_ui_btn_collect", 90s);
+    EXPECT_EQ(popupDepth(), 16);
+    settle();
+
+    answer("bonusGame", {bonusReply({.stages = {fiveStages.stages[0]}, .picks = {award(3, 500, 5)}}, 0)});
+    game->force("bonus");
+    spin();
+    game->until("1008_ui_btn_paly_btn", 30s);
+    EXPECT_EQ(popupDepth(), 25);
+    game->wait(0.5s);
+    game->tap("1008_ui_btn_paly_btn");
+    playStones();
+    EXPECT_EQ(popupDepth(), 99);
+    settle();
+}
+
 // The columns' anchors lie -100, -4, 0, 4 and 8 points off their centres, and whatever stands on the first
 // column adds most of that back: the effects and frames of a line stand 1.5, 1, 0, 4 and 8 points right of
 // their cells' centres (a tall symbol's on its middle), the scatters dance 0.25 points left of their anchors
@@ -272,8 +298,8 @@ TEST_F(Theme1008, WhatStandsOnTheColumnsStandsAtTheirAnchors) {
 }
 
 // The scatters' glow on the last column stands at its anchor, 8 points right of its centre, and 3 points
-// higher; the big win lies over the free spins' pop-ups' depth, with nothing to dim the reels.
-TEST_F(Theme1008, TheScattersGlowStandsHigherAndTheBigWinAtThePopupsDepth) {
+// higher; the big win lies among the machine's own layers at 12, with nothing to dim the reels.
+TEST_F(Theme1008, TheScattersGlowStandsHigherAndTheBigWinUndimmedOnTheMachine) {
     const std::string scatters =
         R"([["190801","100802","100803","100804"],["100801","100802","100803","100804"],
         ["190801","100802","100803","100804"],["100801","100802","100803","100804"],
