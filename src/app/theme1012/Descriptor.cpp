@@ -33,7 +33,7 @@ Theme describe() {
     bonusDance.columns = {1, 3, 5};
     BonusRules bonus = family.bonus(Trigger::By::bonusGameWayPresent, bonusDance, bonusEnd);
     bonus.trigger.piles = Trigger::Piles::go;
-    bonus.linesAfter = BonusRules::LinesAfter::inTheirTurns;
+    bonus.linesAfter = BonusRules::LinesAfter::shownAtOnce;
     bonus.hidesSidePanels = false;
     bonus.start = family.start("mgstart", {"start_btn"});
     bonus.start.depth = 99;

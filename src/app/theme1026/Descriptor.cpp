@@ -11,7 +11,6 @@ Theme describe() {
     FreeSpinRules freeSpins = family.freeSpins(grove::dance(ScatterId, {"192601_anim", "192601_anim_active"}),
                                                family.freeSpinStart("fstart", "play_btn", "fsnum_label"),
                                                family.freeSpinEnd("play_btn", "win_label"));
-    freeSpins.trigger.autoSpins.restsAtZero = false;
     freeSpins.source = FreeSpinRules::Source::oneAtATime;
     freeSpins.raiseSetsTotal = true;
     PopupStyle bonusEnd = family.bonusEnd("win_label", "timer_label");

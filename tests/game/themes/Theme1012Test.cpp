@@ -162,6 +162,35 @@ TEST_F(Theme1012, TheBonusHidesTheLinesAndLeavesTheSidePanels) {
     settle();
 }
 
+// Once the wheel's prize is collected, the spin's two lines come back together, then take turns every 3.3 s.
+TEST_F(Theme1012, TheLinesComeBackAllAtOnceAfterTheWheelAndThenTakeTurns) {
+    answerAll({{"spin",
+                {SpinReply{.coin = balance,
+                           .board = bonusBoard,
+                           .result = R"({"winTotal":100,"spinWins":[{"winLineWay":"1_2,2_2,3_2,4_2,5_2",
+                           "winLineNum":3},{"winLineWay":"1_1,2_1,3_1,4_1,5_1","winLineNum":3}]})",
+                           .fields = R"("bonusGameWay":1,)"}
+                     .text()}},
+               {"bonusGame",
+                {fmt::format(R"({{"msgid":"bonusGame","statusCode":0,"act":3,"param":{{
+                    "coin":{},"bigWin":0,"result":{{"winTotleBet":777,"winBonusAward":{{"betNum":777}}}}}}}})",
+                             balance + 777)}}});
+    spin();
+    tapWhenUp("start_btn");
+    game->until(
+        "the wheel", [] { return onWheel("spin_btn") != nullptr; }, 30s);
+    game->wait(0.5s);
+    game->tap(onWheel("spin_btn")->screenBox().center());
+    tapWhenUp("collect_btn");
+    game->until(
+        "the pop-up's leave", [] { return !drive::find("collect_btn"); }, 5s);
+    game->wait(0.5s);
+    EXPECT_EQ(linesDrawn(), 2);
+    game->wait(3.3s);
+    EXPECT_EQ(linesDrawn(), 1);
+    settle();
+}
+
 // A lone line fades in afresh every 3.3 s, without going out of sight.
 TEST_F(Theme1012, ALoneLineFadesInAgainWithoutBlinking) {
     answer("spin", {SpinReply{.coin = balance,

@@ -1,5 +1,7 @@
 // The energy bar, free spins asked for one at a time with sticky wilds and a raised count, and the apple
 // game.
+#include <ranges>
+
 #include "app/theme1026/Machine.h"
 #include "platform/audio/Audio.h"
 #include "tests/support/PlayTest.h"
@@ -169,30 +171,42 @@ TEST_F(Theme1026, TheBigWinEndsSoonAfterItsCountUp) {
     }
 }
 
-// The apple game uses the last auto spin as it begins, and leaves the count at 0 with auto spin's controls up
-// until its result is collected.
-TEST_F(Theme1026, AnAppleGameOnTheLastAutoSpinKeepsItsControlsAtZeroUntilTheCollection) {
+// A feature on the last auto spin leaves the count at 0 with auto spin's controls up until its prize is
+// collected: the apple game uses it as it begins, the free spins as they end.
+TEST_F(Theme1026, AFeatureOnTheLastAutoSpinKeepsItsControlsAtZeroUntilTheCollection) {
     const auto hudShows = [](const char* name) { return scene().hud().node(name).visible(); };
-    game->force("bonus");
-    startAutoSpins(10);
-    scene().hud().setAutoSpins(1);
-    for (const char* step : {"play_btn", "collect_btn"}) {
-        SCOPED_TRACE(step);
-        for (int i = 0; i < 400 && !drive::find(step); ++i) {
+    // The buttons tapped in turn, and the count that auto spin shows as each is up.
+    using Steps = std::vector<std::pair<const char*, const char*>>;
+    const std::pair<const char*, Steps> cases[] = {
+        {"bonus", {{"play_btn", "0"}, {"collect_btn", "0"}}},
+        {"free", {{"play_btn", "1"}, {"close_btn", "0"}}},
+    };
+    for (const auto& [scenario, steps] : cases) {
+        SCOPED_TRACE(scenario);
+        const std::size_t spins = requests("spin").size();
+        game->force(scenario);
+        startAutoSpins(10);
+        scene().hud().setAutoSpins(1);
+        for (const auto& [step, count] : steps) {
+            SCOPED_TRACE(step);
+            for (int i = 0; i < 400 && !drive::find(step); ++i) {
+                game->wait(0.5s);
+                if (!drive::find(step) && drive::find("pick_1")) drive::tapWhatIsAsked(*game);
+            }
+            game->until(step);
             game->wait(0.5s);
-            if (!drive::find(step) && drive::find("pick_1")) drive::tapWhatIsAsked(*game);
+            EXPECT_EQ(scene().hud().label("autoleft_label1").text(), count);
+            EXPECT_TRUE(hudShows("stopspin_layer"));
+            EXPECT_FALSE(hudShows("spin_layer"));
+            game->tap(step);
         }
-        game->until(step);
-        game->wait(0.5s);
-        EXPECT_EQ(scene().hud().label("autoleft_label1").text(), "0");
-        EXPECT_TRUE(hudShows("stopspin_layer"));
-        EXPECT_FALSE(hudShows("spin_layer"));
-        game->tap(step);
+        settle();
+        EXPECT_TRUE(hudShows("spin_layer"));
+        EXPECT_FALSE(scene().hud().autoSpinning());
+        EXPECT_EQ(std::ranges::count(requests("spin") | std::views::drop(spins), 2,
+                                     [](const Json& request) { return request["act"].integer(); }),
+                  1);
     }
-    settle();
-    EXPECT_TRUE(hudShows("spin_layer"));
-    EXPECT_FALSE(scene().hud().autoSpinning());
-    EXPECT_EQ(requests("spin").size(), 1u);
 }
 
 // Each apple sounds twice as it opens and adds its card to the multiplier: 2, 3, 6 and the end card's 30.
