@@ -14,6 +14,10 @@ constexpr const char* bonusBoard =
     ["101209","161201","101201","101202"],["101203","101204","101205","101206"],
     ["101207","101208","161201","101209"]])";
 
+// 100 on the second row.
+constexpr const char* oneLine =
+    R"({"winTotal":100,"spinWins":[{"winLineWay":"1_2,2_2,3_2,4_2,5_2","winLineNum":3}]})";
+
 // The server has put wilds at (1,1) and (3,2); a line of them on the second row wins.
 std::string refillSpin(std::string_view cells) {
     const std::string result =
@@ -28,6 +32,22 @@ std::string refillSpin(std::string_view cells) {
         .text();
 }
 
+// The wheel's own; the controls beneath it have a win label and a spin button of the same names.
+const Node* onWheel(std::string_view name) {
+    const Node* wheel = drive::find("TurnbaleGame");
+    for (const Node* node : drive::shownNodes()) {
+        if (node->name() != name) continue;
+        for (const Node* up = node; up; up = up->parent())
+            if (up == wheel) return node;
+    }
+    return nullptr;
+}
+
+std::string wheelPrize() {
+    const Node* label = onWheel("win_label");
+    return label ? dynamic_cast<const Label&>(*label).text() : std::string();
+}
+
 struct Theme1012 : PlayTest {
     Theme1012() { startIn(1012); }
 
@@ -35,6 +55,29 @@ struct Theme1012 : PlayTest {
     bool stopEnabled() {
         auto& stop = dynamic_cast<Button&>(game->node("btn_stop"));
         return stop.isShown() && stop.enabled();
+    }
+
+    // A spin with `result` that wins the wheel, and the wheel's reply: a prize of `prize`, `total` with the
+    // bet.
+    void answerWheel(Coins prize, Coins total, const char* result = noWin) {
+        answerAll(
+            {{"spin",
+              {SpinReply{
+                  .coin = balance, .board = bonusBoard, .result = result, .fields = R"("bonusGameWay":1,)"}
+                   .text()}},
+             {"bonusGame",
+              {fmt::format(R"({{"msgid":"bonusGame","statusCode":0,"act":3,"param":{{
+                    "coin":{},"bigWin":0,"result":{{"winTotleBet":{},"winBonusAward":{{"betNum":{}}}}}}}}})",
+                           balance + total, total, prize)}}});
+    }
+    // Spins, opens the wheel and spins it.
+    void spinTheWheel() {
+        spin();
+        tapWhenUp("start_btn");
+        game->until(
+            "the wheel", [] { return onWheel("spin_btn") != nullptr; }, 30s);
+        game->wait(0.5s);
+        game->tap(onWheel("spin_btn")->screenBox().center());
     }
 };
 
@@ -88,40 +131,14 @@ TEST_F(Theme1012, ARefillWithoutCellsEmptiesTheBoardAndFillsItAgain) {
 
 // Nine turns and the sector's angle, whichever way the last move goes; a prize that the wheel lacks stops on
 // the first sector.
-// The wheel's own; the controls beneath it have a win label and a spin button of the same names.
-const Node* onWheel(std::string_view name) {
-    const Node* wheel = drive::find("TurnbaleGame");
-    for (const Node* node : drive::shownNodes()) {
-        if (node->name() != name) continue;
-        for (const Node* up = node; up; up = up->parent())
-            if (up == wheel) return node;
-    }
-    return nullptr;
-}
-std::string wheelPrize() {
-    const Node* label = onWheel("win_label");
-    return label ? dynamic_cast<const Label&>(*label).text() : std::string();
-}
-
 TEST_F(Theme1012, TheWheelRestsExactlyOnTheSectorOfThePrize) {
     const int bet = scene().hud().bets.curBetNum();
     const std::pair<Coins, double> cases[] = {{32000, 3280}, {2500, 3320}, {8000, 3560}, {777, 3240}};
     for (const auto& [prize, angle] : cases) {
         SCOPED_TRACE(prize);
         scene().counters().renewTotalCoin(balance);
-        answerAll(
-            {{"spin",
-              {SpinReply{.coin = balance, .board = bonusBoard, .fields = R"("bonusGameWay":1,)"}.text()}},
-             {"bonusGame",
-              {fmt::format(R"({{"msgid":"bonusGame","statusCode":0,"act":3,"param":{{
-                    "coin":{},"bigWin":0,"result":{{"winTotleBet":{},"winBonusAward":{{"betNum":{}}}}}}}}})",
-                           balance + prize * bet, prize * bet, prize)}}});
-        spin();
-        tapWhenUp("start_btn");
-        game->until(
-            "the wheel", [] { return onWheel("spin_btn") != nullptr; }, 30s);
-        game->wait(0.5s);
-        game->tap(onWheel("spin_btn")->screenBox().center());
+        answerWheel(prize, prize * bet);
+        spinTheWheel();
         EXPECT_EQ(requests("bonusGame").back()["param"]["betNum"], bet);
         game->until(
             "the prize", [&] { return wheelPrize() == atlasText(prize); }, 30s);
@@ -141,17 +158,7 @@ TEST_F(Theme1012, TheBonusHidesTheLinesAndLeavesTheSidePanels) {
     game->until("the enter reply", [] { return scene().idle(); });
     ASSERT_TRUE(drive::find("JackpotTitle"));
     const int bet = scene().hud().bets.curBetNum();
-    answerAll({{"spin",
-                {SpinReply{.coin = balance,
-                           .board = bonusBoard,
-                           .result = R"({"winTotal":100,"spinWins":[{"winLineWay":"1_2,2_2,3_2,4_2,5_2",
-                           "winLineNum":3}]})",
-                           .fields = R"("bonusGameWay":1,)"}
-                     .text()}},
-               {"bonusGame",
-                {fmt::format(R"({{"msgid":"bonusGame","statusCode":0,"act":3,"param":{{
-                    "coin":{},"bigWin":0,"result":{{"winTotleBet":{},"winBonusAward":{{"betNum":777}}}}}}}})",
-                             balance + 777 * bet, 777 * bet)}}});
+    answerWheel(777, 777 * bet, oneLine);
     spin();
     game->until(
         "the dance", [this] { return !playing("1012_161201_anim").empty(); }, 20s);
@@ -164,23 +171,11 @@ TEST_F(Theme1012, TheBonusHidesTheLinesAndLeavesTheSidePanels) {
 
 // Once the wheel's prize is collected, the spin's two lines come back together, then take turns every 3.3 s.
 TEST_F(Theme1012, TheLinesComeBackAllAtOnceAfterTheWheelAndThenTakeTurns) {
-    answerAll({{"spin",
-                {SpinReply{.coin = balance,
-                           .board = bonusBoard,
-                           .result = R"({"winTotal":100,"spinWins":[{"winLineWay":"1_2,2_2,3_2,4_2,5_2",
-                           "winLineNum":3},{"winLineWay":"1_1,2_1,3_1,4_1,5_1","winLineNum":3}]})",
-                           .fields = R"("bonusGameWay":1,)"}
-                     .text()}},
-               {"bonusGame",
-                {fmt::format(R"({{"msgid":"bonusGame","statusCode":0,"act":3,"param":{{
-                    "coin":{},"bigWin":0,"result":{{"winTotleBet":777,"winBonusAward":{{"betNum":777}}}}}}}})",
-                             balance + 777)}}});
-    spin();
-    tapWhenUp("start_btn");
-    game->until(
-        "the wheel", [] { return onWheel("spin_btn") != nullptr; }, 30s);
-    game->wait(0.5s);
-    game->tap(onWheel("spin_btn")->screenBox().center());
+    const char* const twoLines =
+        R"({"winTotal":100,"spinWins":[{"winLineWay":"1_2,2_2,3_2,4_2,5_2","winLineNum":3},
+        {"winLineWay":"1_1,2_1,3_1,4_1,5_1","winLineNum":3}]})";
+    answerWheel(777, 777, twoLines);
+    spinTheWheel();
     tapWhenUp("collect_btn");
     game->until(
         "the pop-up's leave", [] { return !drive::find("collect_btn"); }, 5s);
@@ -193,11 +188,7 @@ TEST_F(Theme1012, TheLinesComeBackAllAtOnceAfterTheWheelAndThenTakeTurns) {
 
 // A lone line fades in afresh every 3.3 s, without going out of sight.
 TEST_F(Theme1012, ALoneLineFadesInAgainWithoutBlinking) {
-    answer("spin", {SpinReply{.coin = balance,
-                              .board = bonusBoard,
-                              .result = R"({"winTotal":100,"spinWins":[{"winLineWay":"1_2,2_2,3_2,4_2,5_2",
-                              "winLineNum":3}]})"}
-                        .text()});
+    answer("spin", {SpinReply{.coin = balance, .board = bonusBoard, .result = oneLine}.text()});
     spinToResult();
     const Seconds from = scheduler().now();
     bool faded = false;
