@@ -35,6 +35,25 @@ struct Theme1019 : PlayTest {
         });
     }
     static std::size_t covers() { return shown("addImage"); }
+    // A spin that wins the wheel, whose reply is `total` over a prize of `prize` on the sector `index`; the
+    // wheel opens and is spun.
+    void spinTheWheel(Coins total, Coins prize, int index) {
+        answerAll(
+            {{"spin",
+              {SpinReply{.coin = balance,
+                         .board = R"([["101901","101902","101903","101904"],
+            ["101905","161901","101906","101901"],["161901","101902","101903","101904"],
+            ["101905","101906","161901","101902"],["101903","101904","101905","101906"]])",
+                         .fields = R"("bonusGameWay":1,)"}
+                   .text()}},
+             {"bonusGame",
+              {fmt::format(R"({{"msgid":"bonusGame","statusCode":0,"act":3,"param":{{"coin":{},"bigWin":0,
+                        "result":{{"winTotleBet":{},"winBonusAward":{{"betNum":{},"index":{}}}}}}}}})",
+                           balance + total, total, prize, index)}}});
+        spin();
+        tapWhenUp("1019_ui_btn_play");
+        tapWhenUp("1019_ui_btn_spin");
+    }
     void untilReSpinRests() {
         game->until("a re-spin", [this] { return reels().spinning(); });
         untilReelsRest();
@@ -126,20 +145,7 @@ TEST_F(Theme1019, AnAutoRunCountsTheRushOnceAndItsStopButtonStopsAReSpin) {
 // amounts are.
 TEST_F(Theme1019, TheWheelsEndShowsTheTotalOverThePrizeAsTheBet) {
     const Coins total = 6'000'000;
-    answerAll({{"spin",
-                {SpinReply{.coin = balance,
-                           .board = R"([["101901","101902","101903","101904"],
-        ["101905","161901","101906","101901"],["161901","101902","101903","101904"],
-        ["101905","101906","161901","101902"],["101903","101904","101905","101906"]])",
-                           .fields = R"("bonusGameWay":1,)"}
-                     .text()}},
-               {"bonusGame",
-                {fmt::format(R"({{"msgid":"bonusGame","statusCode":0,"act":3,"param":{{"coin":{},"bigWin":0,
-                    "result":{{"winTotleBet":{},"winBonusAward":{{"betNum":5000,"index":4}}}}}}}})",
-                             balance + total, total)}}});
-    spin();
-    tapWhenUp("1019_ui_btn_play");
-    tapWhenUp("1019_ui_btn_spin");
+    spinTheWheel(total, 5000, 4);
     game->until("1019_ui_btn_collect", 20s);
     EXPECT_NE(scene().hud().bets.curBetNum(), 1200);
     EXPECT_EQ(game->text("baseWin"), "5:000");
@@ -152,20 +158,7 @@ TEST_F(Theme1019, TheWheelsEndShowsTheTotalOverThePrizeAsTheBet) {
 // The greatest prize of the wheel stands in its panel from 100 points in, clear of the caption at its left
 // end.
 TEST_F(Theme1019, TheWheelsPrizeStandsInItsPanelRightOfTheCaption) {
-    answerAll({{"spin",
-                {SpinReply{.coin = balance,
-                           .board = R"([["101901","101902","101903","101904"],
-        ["101905","161901","101906","101901"],["161901","101902","101903","101904"],
-        ["101905","101906","161901","101902"],["101903","101904","101905","101906"]])",
-                           .fields = R"("bonusGameWay":1,)"}
-                     .text()}},
-               {"bonusGame",
-                {fmt::format(R"({{"msgid":"bonusGame","statusCode":0,"act":3,"param":{{"coin":{},"bigWin":0,
-                    "result":{{"winTotleBet":40000,"winBonusAward":{{"betNum":40000,"index":1}}}}}}}})",
-                             balance + 40000)}}});
-    spin();
-    tapWhenUp("1019_ui_btn_play");
-    tapWhenUp("1019_ui_btn_spin");
+    spinTheWheel(40000, 40000, 1);
     game->until(
         "the prize", [this] { return game->text("openNumLabel") == "40:000"; }, 20s);
     const Node& label = game->node("openNumLabel");
