@@ -55,6 +55,15 @@ protected:
         }
         return found;
     }
+    // How many pictures on show have names that begin so.
+    static int spritesShown(std::string_view imagePrefix) {
+        int count = 0;
+        for (const Node* node : drive::shownNodes()) {
+            const auto* sprite = dynamic_cast<const Sprite*>(node);
+            count += sprite && sprite->image().name.starts_with(imagePrefix);
+        }
+        return count;
+    }
 
     // How long the big win that the next spin shows lasts from its title's appearance or, when it is touched
     // that long after, from the touch: until its score has landed and play goes on, whether or not the window

@@ -23,15 +23,6 @@ void PrintTo(const Piles& row, std::ostream* out) {
     *out << row.theme;
 }
 
-int shown(std::string_view prefix) {
-    int count = 0;
-    for (const Node* node : drive::shownNodes()) {
-        const auto* sprite = dynamic_cast<const Sprite*>(node);
-        count += sprite && sprite->image().name.starts_with(prefix);
-    }
-    return count;
-}
-
 struct BonusPiles : PlayTest, testing::WithParamInterface<Piles> {};
 
 TEST_P(BonusPiles, FlyOffAsTheCelebrationBegins) {
@@ -61,10 +52,10 @@ TEST_P(BonusPiles, FlyOffAsTheCelebrationBegins) {
         },
         20s);
     game->wait(0.2s);
-    EXPECT_GT(shown(flyingCoinImage), 0);
-    EXPECT_EQ(shown("gold_group_f0") > 0, row.sink);
+    EXPECT_GT(spritesShown(flyingCoinImage), 0);
+    EXPECT_EQ(spritesShown("gold_group_f0") > 0, row.sink);
     game->wait(2.5s);  // the count-up is over
-    EXPECT_EQ(shown("gold_group_f0"), 0);
+    EXPECT_EQ(spritesShown("gold_group_f0"), 0);
     settle();
 }
 

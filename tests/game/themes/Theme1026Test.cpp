@@ -98,19 +98,11 @@ TEST_F(Theme1026, TheSpinThatWinsFreeSpinsSendsItsPilesOffAtOnce) {
                       .fields = R"("scatterNum":5,"engNum":50,"poolBet":750,)"}
                 .text(),
             freeSpin(4, 0)});
-    const auto piles = [] {
-        int shown = 0;
-        for (const Node* node : drive::shownNodes()) {
-            const auto* sprite = dynamic_cast<const Sprite*>(node);
-            shown += sprite && sprite->image().name.starts_with("gold_group_f0");
-        }
-        return shown;
-    };
     spin();
     game->until(
         "the dance", [] { return !playing("192601_anim").empty(); }, 20s);
     game->wait(1.5s);  // they sink one after the other
-    EXPECT_EQ(piles(), 0);
+    EXPECT_EQ(spritesShown("gold_group_f0"), 0);
     settle();
 }
 
