@@ -17,8 +17,7 @@ void beginFeature(const Trigger& trigger, Hud& hud) {
 }  // namespace
 
 FeaturePopup& SlotMachineLayer::openPopup(const PopupStyle& style, Coins amount, std::optional<int> depth) {
-    return untilRoundEnd(
-        gscene().overlay().addChild<FeaturePopup>(depth.value_or(style.depth), style, amount));
+    return onOverlay<FeaturePopup>(depth.value_or(style.depth), style, amount);
 }
 
 // With none of its symbols on the board there is nothing to wait for.
