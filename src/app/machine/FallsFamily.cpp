@@ -1,24 +1,19 @@
 #include "app/machine/FallsFamily.h"
 
-#include <fmt/format.h>
-
 namespace glim::falls {
 
-PopupStyle Family::popup(std::string_view name, std::vector<std::string> buttons, std::string amount,
-                         double countdownDrop) const {
-    PopupStyle style = popupStyle(fmt::format("theme{}_{}", prefix_, name), std::move(buttons),
-                                  std::move(amount), countdownDrop);
+PopupStyle Family::sliding(PopupStyle style) const {
     style.slidingNode = slidingNode_;
     style.sound = sound_;
     return style;
 }
 
 PopupStyle Family::start(std::string_view name, std::vector<std::string> buttons, std::string amount) const {
-    return popup(name, std::move(buttons), std::move(amount), 275);
+    return sliding(startPopup(prefix_, name, std::move(buttons), std::move(amount)));
 }
 
 PopupStyle Family::end(std::string_view name, std::vector<std::string> buttons, std::string amount) const {
-    return popup(name, std::move(buttons), std::move(amount), 290);
+    return sliding(endPopup(prefix_, name, std::move(buttons), std::move(amount)));
 }
 
 Pauses Family::pauses() const {

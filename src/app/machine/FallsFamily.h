@@ -38,8 +38,8 @@ public:
 
 private:
     std::string named(std::string_view rest) const { return prefix_ + std::string(rest); }
-    PopupStyle popup(std::string_view name, std::vector<std::string> buttons, std::string amount,
-                     double countdownDrop) const;
+    // With the node that rises and its sound, where the family's pop-ups rise.
+    PopupStyle sliding(PopupStyle style) const;
 
     std::string prefix_;
     std::string slidingNode_;

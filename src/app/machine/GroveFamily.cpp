@@ -1,25 +1,22 @@
 #include "app/machine/GroveFamily.h"
 
-#include <fmt/format.h>
-
 namespace glim::grove {
 
 Celebration dance(CellId symbol, Animation animation, Seconds duck) {
     return {.symbol = symbol, .animation = std::move(animation), .soundAfter = {0, 1, 2}, .duck = duck};
 }
 
-PopupStyle Family::popup(std::string_view name, std::vector<std::string> buttons, std::string amount,
-                         double countdownDrop) const {
-    return popupStyle(fmt::format("theme{}_{}", prefix_, name), std::move(buttons), std::move(amount),
-                      countsDown_ ? std::optional(countdownDrop) : std::nullopt);
+PopupStyle Family::counting(PopupStyle style) const {
+    if (!countsDown_) style.countdownDrop.reset();
+    return style;
 }
 
 PopupStyle Family::start(std::string_view name, std::vector<std::string> buttons, std::string amount) const {
-    return popup(name, std::move(buttons), std::move(amount), 275);
+    return counting(startPopup(prefix_, name, std::move(buttons), std::move(amount)));
 }
 
 PopupStyle Family::end(std::string_view name, std::vector<std::string> buttons, std::string amount) const {
-    return popup(name, std::move(buttons), std::move(amount), 290);
+    return counting(endPopup(prefix_, name, std::move(buttons), std::move(amount)));
 }
 
 Pauses Family::pauses() const {

@@ -58,8 +58,8 @@ public:
 
 private:
     std::string named(std::string_view rest) const { return prefix_ + std::string(rest); }
-    PopupStyle popup(std::string_view name, std::vector<std::string> buttons, std::string amount,
-                     double countdownDrop) const;
+    // Without its countdown where the family's pop-ups wait for their buttons.
+    PopupStyle counting(PopupStyle style) const;
 
     std::string prefix_;
     bool countsDown_;

@@ -1,7 +1,5 @@
 #include "app/machine/ManorFamily.h"
 
-#include <fmt/format.h>
-
 namespace glim::manor {
 
 AnticipationStyle Family::anticipation(Animation glow, AnticipationStyle::InFreeSpins inFreeSpins) const {
@@ -71,11 +69,11 @@ BonusRules Family::bonus(Trigger trigger, std::string playButton, std::string sh
 }
 
 PopupStyle Family::start(std::string_view name, std::string amount) const {
-    return popupStyle(fmt::format("theme{}_{}", prefix_, name), {"start_btn"}, std::move(amount), 275);
+    return startPopup(prefix_, name, {"start_btn"}, std::move(amount));
 }
 
 PopupStyle Family::end(std::string_view name, std::string amount, std::vector<std::string> buttons) const {
-    return popupStyle(fmt::format("theme{}_{}", prefix_, name), std::move(buttons), std::move(amount), 290);
+    return endPopup(prefix_, name, std::move(buttons), std::move(amount));
 }
 
 }  // namespace glim::manor

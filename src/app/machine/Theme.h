@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/publicdata/Constants.h"
@@ -251,6 +252,18 @@ inline PopupStyle popupStyle(std::string layout, std::vector<std::string> button
             .buttons = std::move(buttons),
             .amountLabel = std::move(amount),
             .countdownDrop = countdownDrop};
+}
+// A feature's start pop-up of the layout "theme" + prefix + "_" + name, its countdown 275 below the screen's
+// centre; an end pop-up's stands 290 below.
+inline PopupStyle startPopup(std::string_view prefix, std::string_view name, std::vector<std::string> buttons,
+                             std::string amount = {}) {
+    return popupStyle("theme" + std::string(prefix) + "_" + std::string(name), std::move(buttons),
+                      std::move(amount), 275);
+}
+inline PopupStyle endPopup(std::string_view prefix, std::string_view name, std::vector<std::string> buttons,
+                           std::string amount) {
+    return popupStyle("theme" + std::string(prefix) + "_" + std::string(name), std::move(buttons),
+                      std::move(amount), 290);
 }
 
 // The left half of a symmetric picture, standing on the screen's centre; mirrored, the right half.
