@@ -90,13 +90,14 @@ Task Machine::playBonusGame() {
     const Coins bet = gscene().hud().bets.curBetNum();
     auto& tokens = onOverlay<TokenGame>(99, bonus_, bet);
     co_await tokens.play();
+    const Coins score = tokens.score() * bet;
     tokens.removeFromParent();
     if (bonus_.freeSpins > 0) {
         winFreeSpins(bonus_.freeSpins, bonusPrize().coin);
         co_return;
     }
-    setBonusBase(tokens.score() * bet);
-    auto& cards = onOverlay<MultiplierPick>(99, tokens.score() * bet);
+    setBonusBase(score);
+    auto& cards = onOverlay<MultiplierPick>(99, score);
     co_await cards.play(bonus_.multiplier, bonus_.otherMultipliers, bonusPrize().totalWin);
     cards.removeFromParent();
 }
