@@ -118,8 +118,8 @@ void BigWinLayer::showTitle(bool halted) {
         plate_ = clip.addChild<Sprite>(1, style_.scorePlate, scorePlace);
         plate_->setName("score_plate");
     }
-    score_ = host_.overlay().addChild<GlyphLabel>(SlotZorder::bigWinDepth, "", style_.digits.image,
-                                                  style_.digits.cell);
+    score_ =
+        host_.overlay().addChild<GlyphLabel>(style_.scoreDepth, "", style_.digits.image, style_.digits.cell);
     score_->setName("bigwinNum")
         .setScale(style_.scoreScale)
         .setTint(style_.scoreTint)
@@ -153,6 +153,7 @@ Task BigWinLayer::jump() {
     if (plate_) plate_->tween().fadeOut(0.3s);
     score_->stopAll();
     score_->setOpacity(255);
+    if (style_.jumpDepth) score_->setDepth(*style_.jumpDepth);
     co_await score_->tween()
         .scaleTo(style_.jumpScale, 0.4s)
         .moveTo({screenCenter().x, 50}, 0.4s)

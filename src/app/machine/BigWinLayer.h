@@ -1,5 +1,6 @@
 // The big-win show: a fanfare, then the title while the score counts up, then the score's jump into the win
-// box. A touch cuts it short. It lies on the machine, and removes itself at its end.
+// box. A touch cuts it short. It lies on the machine or the play scene, as the theme's style says, and
+// removes itself at its end.
 #pragma once
 
 #include "app/layer/common/BaseLayer.h"

@@ -57,7 +57,8 @@ BigWinStyle Family::bigWin(DigitAtlas digits, std::string_view loop, std::string
     return {.animation = named("_bigwin_anim"),
             .big = title("_bigwin_anim"),
             .mega = title("_megawin_anim"),
-            .digits = std::move(digits)};
+            .digits = std::move(digits),
+            .scoreDepth = 1};  // above the controls
 }
 
 }  // namespace glim::falls

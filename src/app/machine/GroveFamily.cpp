@@ -90,6 +90,7 @@ BigWinStyle Family::bigWin(std::string_view loop, DigitAtlas digits, double scor
                       .mega = {.loop = named("_megawin_anim") + std::string(loop)},
                       .digits = std::move(digits),
                       .scorePlace = {1, 1 - scoreDrop / screenCenter().y},
+                      .scoreDepth = SlotZorder::bigWinDepth + 1,
                       .jumpScale = alsoAfterCount ? 1.4 : 2,
                       .landingScale = alsoAfterCount ? 0.9 : 1.4,
                       .countTime = 3s,

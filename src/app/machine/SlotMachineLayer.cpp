@@ -359,7 +359,11 @@ Task SlotMachineLayer::showBigWin(BigWin::Origin origin, BigWinClass size, Earne
     if (theme_.bigWin.hidesLines) lines_.hideAllLines();
     gscene().counters().piles().hide();
 
-    BigWinLayer& show = untilNextSpin(addChild(makeBigWin(win), theme_.bigWin.depth));
+    const BigWinStyle& style = theme_.bigWin;
+    const BigWinStyle::Stand stand =
+        origin == BigWin::Origin::bonus ? style.afterBonus.value_or(style.stand) : style.stand;
+    Node& parent = stand.onScene ? gscene().overlay() : *this;
+    BigWinLayer& show = untilNextSpin(parent.addChild(makeBigWin(win), stand.depth));
     show.start();
     co_await show.landed.next();
     if (theme_.bigWin.hidesLines) lines_.showAllLines();

@@ -405,15 +405,23 @@ struct BigWinStyle {
     std::string animation;
     Title big;
     Title mega;
-    std::optional<Size> clip;             // about the screen's centre
-    std::optional<Vec2> clipCorner;       // the clip's lower left, where it is not centred
-    int depth = SlotZorder::bigWinDepth;  // on the machine
+    std::optional<Size> clip;        // about the screen's centre
+    std::optional<Vec2> clipCorner;  // the clip's lower left, where it is not centred
+    // Where a show stands: on the machine, or on the play scene over its controls and win box.
+    struct Stand {
+        bool onScene = false;
+        int depth = SlotZorder::bigWinDepth;
+    };
+    Stand stand;
+    std::optional<Stand> afterBonus;  // that of a bonus game's show, where it differs
     double backdropOpacity = 255;
     DigitAtlas digits;
     Vec2 scorePlace{1, 0.7};  // in multiples of the screen's centre
     // A picture behind the score where it is counted, for a theme whose title cannot hold one: its score
     // stands at a share of the screen's height, which differs between screen shapes.
     std::string scorePlate;
+    int scoreDepth = SlotZorder::bigWinDepth;  // on the play scene, where it can land on the win box
+    std::optional<int> jumpDepth;              // the score's from its jump on, where it changes
     double scoreScale = 1;
     double jumpScale = 1.5;
     double landingScale = 0.8;

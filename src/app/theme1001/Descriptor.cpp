@@ -63,6 +63,7 @@ Theme describe() {
         .bigWin = {.animation = "BIG_WIN",
                    .big = {"hit_appear", "hit_fire", "hit_disappear"},
                    .mega = {"hit_megawin_appear", "hit_megawin_fire", "hit_megawin_disappea"},
+                   .stand = {.depth = 99},
                    .backdropOpacity = 160,
                    .digits = {"number.png", {46, 58}},
                    .scorePlace = {1, 0.6},

@@ -73,6 +73,7 @@ Theme describe() {
                    .backdropOpacity = 160,
                    .digits = {"1002_number_2.png", {32, 54}},
                    .scorePlace = {(cx - 20) / cx, (cy - 162) / cy},
+                   .scoreDepth = SlotZorder::bigWinDepth + 1,
                    .jumpScale = 1.94,
                    .landingScale = 0.44,
                    .hold = 2s,

@@ -29,6 +29,7 @@ Theme describe() {
     BigWinStyle bigWin = family.bigWin("_loop", prizeDigits);
     bigWin.clip = Size{714, 420};
     bigWin.backdropOpacity = 195;
+    bigWin.scoreDepth = 1;  // above the controls
     bigWin.countTime = 1.7s;
     bigWin.hold = 2s;
 

@@ -91,6 +91,7 @@ Theme describe() {
                    .backdropOpacity = 200,
                    .digits = prizeDigits,
                    .scorePlace = {1, 1 - 140 / center.y},
+                   .scoreDepth = SlotZorder::bigWinDepth + 1,
                    .scoreScale = 1.5,
                    .jumpScale = 3.5,
                    .hold = 2s,

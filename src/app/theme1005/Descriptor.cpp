@@ -120,6 +120,7 @@ Theme describe() {
                    .digits = {"1005_number.png", {42, 62}},
                    .scorePlace = {1, 1 - 133 / center.y},
                    .scorePlate = "1005_score_plate.png",
+                   .scoreDepth = SlotZorder::bigWinDepth + 1,
                    .jumpScale = 1.2,
                    .landingScale = 1,
                    .hold = 2s,

@@ -105,9 +105,11 @@ Theme describe() {
                            "1007_bigwin_anim_hit_disapear"},
                    .mega = {"1007_megawin_anim_hit_appear", "1007_megawin_anim_hit",
                             "1007_megawin_anim_hit_disapear"},
+                   .afterBonus = BigWinStyle::Stand{.onScene = true},  // the wheel's
                    .backdropOpacity = 200,
                    .digits = prizeDigits,
                    .scorePlace = {1, 1 - 100 / center.y},
+                   .scoreDepth = SlotZorder::bigWinDepth + 1,
                    .hold = 2s,
                    .locksButtons = BigWinStyle::LocksButtons::atOnce,
                    .titleOffset = {0, 10}},

@@ -69,7 +69,10 @@ Theme describe() {
     bonus.start.depth = 25;
 
     BigWinStyle bigWin = family.bigWin("_loop_1", prizeDigits);
-    bigWin.depth = SlotZorder::freeSpinDepth;
+    bigWin.stand.depth = SlotZorder::freeSpinDepth;
+    bigWin.afterBonus =
+        BigWinStyle::Stand{.onScene = true, .depth = SlotZorder::freeSpinDepth};  // the stones'
+    bigWin.scoreDepth = SlotZorder::bigWinDepth + 10;
     bigWin.backdropOpacity = 0;  // the valley stays in sight behind the title
     bigWin.scorePlace = {1, 1 - 140 / center.y};
     bigWin.scorePlate = "1008_score_plate.png";

@@ -126,6 +126,7 @@ Theme describe() {
                    .backdropOpacity = 200,
                    .digits = prizeDigits,
                    .scorePlace = {1, 1 - 100 / center.y},
+                   .scoreDepth = SlotZorder::bigWinDepth + 10,
                    .scoreScale = 0.5,
                    .jumpScale = 1.5,
                    .countTime = 3s,

@@ -87,6 +87,7 @@ Theme describe() {
                    .backdropOpacity = 0,
                    .digits = {"1010_number_1.png", {44, 57}},
                    .scorePlace = {1, 1 - 145 / center.y},
+                   .scoreDepth = 1,  // above the controls
                    .scoreScale = 0.6,
                    .jumpScale = 1.2,
                    .loops = 1,

@@ -88,7 +88,7 @@ Theme describe() {
                    // Inside the window, under the temple's frame, with nothing to dim the frame.
                    .clip = Size{800, 493},
                    .clipCorner = Vec2{center.x - 400, boardY},
-                   .depth = SlotZorder::baseElementDepth,
+                   .stand = {.depth = SlotZorder::baseElementDepth},
                    .backdropOpacity = 0,
                    .digits = {"1011_number_2.png", {26, 33}},
                    .scorePlace = {1, 1 - 115 / center.y},

@@ -95,6 +95,7 @@ Theme describe() {
                    .backdropOpacity = 200,
                    .digits = scoreDigits,
                    .scorePlace = {1, 1 - 144 / center.y},
+                   .scoreDepth = SlotZorder::bigWinDepth + 1,
                    .scoreScale = 0.8,
                    .jumpScale = 1.2,
                    .landingScale = 0.8,

@@ -30,6 +30,7 @@ Theme describe() {
 
     BigWinStyle bigWin = family.bigWin("_loop_1", smallDigits);
     bigWin.backdropOpacity = 160;
+    bigWin.scoreDepth = SlotZorder::bigWinDepth + 1;
     bigWin.scorePlace = {1, 1 - 120 / center.y};
     bigWin.scorePlate = "1013_score_plate.png";
     bigWin.jumpScale = 1.3;

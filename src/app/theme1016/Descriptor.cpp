@@ -91,6 +91,9 @@ Theme describe() {
                             "1016_megawin_anim_hit_disappear"},
                    .digits = {"1016_number.png", {27, 48}},
                    .scorePlace = {1, (cy - 25) / cy},
+                   // Over the machine and under the controls, until it jumps onto the win box.
+                   .scoreDepth = 0,
+                   .jumpDepth = 1,
                    .landingScale = 1,
                    .titleLeads = true,
                    .scoreTint = Color::hex(0xffff00)},

@@ -43,6 +43,7 @@ Theme describe() {
     freeSpins.end.countdownDrop = 275;
     BigWinStyle bigWin = family.bigWin("1017_bigwin_anim_active", "1017_megawin_anim_active",
                                        {"1017_number_2.png", {18, 30}}, 137);
+    bigWin.scoreDepth = SlotZorder::bigWinDepth + 1;
     bigWin.scoreScale = 1.8;
     bigWin.jumpScale = 3.5;
 

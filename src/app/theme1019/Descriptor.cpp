@@ -27,6 +27,8 @@ Theme describe() {
     BigWinStyle bigWin =
         family.bigWin("1019_bigwin_anim_loop_1", "1019_megawin_anim_loop_1", prizeDigits, 55);
     bigWin.countTime = 3s;
+    bigWin.afterBonus = BigWinStyle::Stand{.onScene = true};  // the wheel's
+    bigWin.scoreDepth = 20;
 
     return {
         .id = CurTheme,

@@ -25,6 +25,7 @@ Theme describe() {
         fairy::dance(ScatterId, {"1021_192101_anim", "1021_192101_anim_active", {}}, {2s, 2s});
     BigWinStyle bigWin = family.bigWin("1021_bigwin_anim_loop", "1021_megawin_anim_loop", prizeDigits, 140);
     bigWin.backdropOpacity = 255;
+    bigWin.scoreDepth = SlotZorder::bigWinDepth + 1;
     bigWin.scoreScale = 0.8;
     bigWin.titleOffset = {0, 10};
 

@@ -84,9 +84,12 @@ Theme describe() {
         .bigWin = {.animation = "1022_bigwin_word",
                    .big = {.loop = "1022_bigwin_word_anim"},
                    .mega = {.loop = "1022_megawin_word_anim"},
+                   .afterBonus = BigWinStyle::Stand{.onScene = true,
+                                                    .depth = SlotZorder::freeSpinDepth},  // the arrows'
                    .backdropOpacity = 200,
                    .digits = {"1022_number_3.png", {29, 46}},
                    .scorePlace = {1, 1 - 70 / center.y},
+                   .scoreDepth = SlotZorder::bigWinDepth + 10,
                    .scoreScale = 1.5,
                    .jumpScale = 3.5,
                    .hold = 2s,

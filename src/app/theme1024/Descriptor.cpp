@@ -103,10 +103,14 @@ Theme describe() {
         .bigWin = {.animation = "1024_bigwin_anim",
                    .big = {.loop = "1024_bigwin_anim_1"},
                    .mega = {.loop = "1024_megawin_anim_1"},
+                   .afterBonus =
+                       BigWinStyle::Stand{.onScene = true,
+                                          .depth = SlotZorder::freeSpinDepth},  // the wheel's and the cards'
                    .backdropOpacity = 200,
                    .digits = smallDigits,
                    .scorePlace = {1, 1 - 70 / center.y},
                    .scorePlate = "1024_score_plate.png",
+                   .scoreDepth = SlotZorder::bigWinDepth + 10,
                    .scoreScale = 2,
                    .jumpScale = 3.5,
                    .landingScale = 0.8,

@@ -52,6 +52,9 @@ Theme describe() {
     bonusEnd.amountLabel = "totalwin";
     BigWinStyle bigWin =
         family.bigWin("1025_bigwin_anim", "1025_megawin_anim", {"1025_bigwin_number.png", {44, 66}}, 80);
+    bigWin.afterBonus =
+        BigWinStyle::Stand{.onScene = true, .depth = SlotZorder::freeSpinDepth};  // the pictures'
+    bigWin.scoreDepth = SlotZorder::bigWinDepth + 10;
     bigWin.scoreScale = 2.0;
     bigWin.jumpScale = 3.5;
     bigWin.locksButtons = BigWinStyle::LocksButtons::atOnce;

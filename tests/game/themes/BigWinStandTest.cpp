@@ -1,0 +1,91 @@
+// Where each theme's big-win show and its score stand: the show on the machine or over the play scene's
+// controls, the score on the play scene at the theme's depth, and for some themes a bonus game's show
+// elsewhere.
+#include "app/machine/BigWinLayer.h"
+#include "tests/support/PlayTest.h"
+#include "tools/drive/Player.h"
+
+namespace glim::test {
+namespace {
+
+struct Stand {
+    int theme;
+    std::string scenario;
+    bool onScene;  // else on the machine
+    int depth;
+    int scoreDepth;
+    std::optional<int> jumpDepth = {};
+};
+
+void PrintTo(const Stand& row, std::ostream* out) {
+    *out << row.theme << ' ' << row.scenario;
+}
+
+struct BigWinStand : PlayTest, testing::WithParamInterface<Stand> {
+    // Whatever the theme's own show is called.
+    static const Node& show() {
+        const auto nodes = drive::shownNodes();
+        const auto found =
+            std::ranges::find_if(nodes, [](Node* node) { return dynamic_cast<BigWinLayer*>(node); });
+        if (found == nodes.end()) throw std::runtime_error("no big win is shown");
+        return **found;
+    }
+};
+
+TEST_P(BigWinStand, FollowsTheTheme) {
+    const Stand& row = GetParam();
+    startIn(row.theme);
+    ASSERT_THAT(game->server().scenarios(), testing::Contains(row.scenario));
+    game->force(row.scenario);
+    spin();
+    // Through the bonus game, where the scenario has one, without touching the show itself.
+    game->until(
+        "the score", [&] { return drive::find("bigwinNum") || (drive::tapWhatIsAsked(*game), false); }, 120s);
+
+    const Node& show = BigWinStand::show();
+    EXPECT_EQ(dynamic_cast<const SlotMachineLayer*>(show.parent()) == nullptr, row.onScene);
+    EXPECT_EQ(show.depth(), row.depth);
+    const Node& score = game->node("bigwinNum");
+    EXPECT_EQ(score.parent(), &scene());
+    EXPECT_EQ(score.depth(), row.scoreDepth);
+    if (show.parent() != &scene()) EXPECT_EQ(show.parent()->parent(), &scene());
+    if (row.jumpDepth) {
+        game->until(
+            "the jump", [&] { return game->node("bigwinNum").depth() == *row.jumpDepth; }, 30s);
+        game->wait(0.2s);
+        EXPECT_GT(game->node("bigwinNum").scale().x, 1) << "it changes depth as it begins to jump";
+    }
+    settle();
+}
+
+constexpr int big = SlotZorder::bigWinDepth;
+constexpr int above = SlotZorder::bigWinDepth + 1;
+constexpr int top = SlotZorder::bigWinDepth + 10;
+
+INSTANTIATE_TEST_SUITE_P(
+    Themes, BigWinStand,
+    testing::Values(Stand{1001, "big", false, 99, big}, Stand{1002, "big", false, big, above},
+                    Stand{1003, "big", false, big, 1}, Stand{1004, "big", false, big, above},
+                    Stand{1005, "big", false, big, above}, Stand{1006, "big", false, big, big},
+                    Stand{1007, "big", false, big, above}, Stand{1007, "bonus-big", true, big, above},
+                    Stand{1008, "big", false, 12, top}, Stand{1008, "bonus-big", true, 12, top},
+                    Stand{1009, "big", false, big, top}, Stand{1010, "big", false, big, 1},
+                    Stand{1011, "big", false, 0, big}, Stand{1012, "big", false, big, above},
+                    Stand{1013, "big", false, big, above}, Stand{1014, "big", false, big, 1},
+                    Stand{1015, "big", false, big, 1}, Stand{1016, "big", false, big, 0, 1},
+                    Stand{1017, "big", false, big, above}, Stand{1018, "big", true, big, above},
+                    Stand{1019, "big", false, big, 20}, Stand{1019, "wheel-big", true, big, 20},
+                    Stand{1020, "big", false, big, above}, Stand{1021, "big", false, big, above},
+                    Stand{1021, "bonus-big", false, big, above}, Stand{1022, "big", false, big, top},
+                    Stand{1022, "bonus-big", true, 12, top}, Stand{1023, "big", false, big, above},
+                    Stand{1024, "big", false, big, top}, Stand{1024, "coins-big", true, 12, top},
+                    Stand{1024, "cards-big", true, 12, top}, Stand{1025, "big", false, big, top},
+                    Stand{1025, "bonus-big", true, 12, top}, Stand{1026, "big", false, big, above}),
+    [](const auto& info) {
+        std::string name = std::to_string(info.param.theme) + "_" + info.param.scenario;
+        std::ranges::replace(name, '-', '_');
+        return name;
+    });
+
+}  // namespace
+}  // namespace glim::test
