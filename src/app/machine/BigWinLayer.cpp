@@ -104,6 +104,10 @@ void BigWinLayer::dim() {
 }
 
 void BigWinLayer::showTitle(bool halted) {
+    // A bonus game's show that opens by itself stands where the theme puts it; one that a touch opens early
+    // stays where the machine's own shows stand.
+    if (const auto& stand = style_.afterBonus; stand && win_.origin == BigWin::Origin::bonus && !halted)
+        moveTo(stand->onScene ? host_.overlay() : *parent(), stand->depth);
     if (style_.locksButtons == BigWinStyle::LocksButtons::withTitle) host_.hud().disableAllButtons();
     dim();
     const Size window = style_.clip.value_or(screenSize());

@@ -359,9 +359,7 @@ Task SlotMachineLayer::showBigWin(BigWin::Origin origin, BigWinClass size, Earne
     if (theme_.bigWin.hidesLines) lines_.hideAllLines();
     gscene().counters().piles().hide();
 
-    const BigWinStyle& style = theme_.bigWin;
-    const BigWinStyle::Stand stand =
-        origin == BigWin::Origin::bonus ? style.afterBonus.value_or(style.stand) : style.stand;
+    const BigWinStyle::Stand& stand = theme_.bigWin.stand;
     Node& parent = stand.onScene ? gscene().overlay() : *this;
     BigWinLayer& show = untilNextSpin(parent.addChild(makeBigWin(win), stand.depth));
     show.start();

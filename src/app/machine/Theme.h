@@ -413,7 +413,7 @@ struct BigWinStyle {
         int depth = SlotZorder::bigWinDepth;
     };
     Stand stand;
-    std::optional<Stand> afterBonus;  // that of a bonus game's show, where it differs
+    std::optional<Stand> afterBonus;  // that of a bonus game's show that no touch has opened early
     double backdropOpacity = 255;
     DigitAtlas digits;
     Vec2 scorePlace{1, 0.7};  // in multiples of the screen's centre

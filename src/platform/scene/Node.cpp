@@ -32,6 +32,11 @@ void Node::removeFromParent() {
     parent_ ? stage().bury(detach()) : retire();
 }
 
+Node& Node::moveTo(Node& parent, int depth) {
+    if (parent_) parent.adopt(detach(), depth);
+    return *this;
+}
+
 void Node::removeAllChildren() {
     while (!children_.empty()) children_.back()->removeFromParent();
 }

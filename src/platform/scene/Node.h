@@ -59,6 +59,8 @@ public:
     // lasts to the end of the frame, so this is safe inside any of its own callbacks.
     void removeFromParent();
     void removeAllChildren();
+    // Moves it, with its children, tweens and tasks, under another parent.
+    Node& moveTo(Node& parent, int depth);
 
     Node* parent() const { return parent_; }
     const std::vector<std::unique_ptr<Node>>& children() const { return children_; }

@@ -58,6 +58,41 @@ TEST_P(BigWinStand, FollowsTheTheme) {
     settle();
 }
 
+// A touch in the fanfare before a bonus game's show opens it at once, where the machine's own shows stand.
+struct Touched {
+    int theme;
+    std::string scenario;
+    int depth;
+};
+
+void PrintTo(const Touched& row, std::ostream* out) {
+    *out << row.theme;
+}
+
+struct BigWinTouched : PlayTest, testing::WithParamInterface<Touched> {};
+
+TEST_P(BigWinTouched, ABonusGamesShowOpenedEarlyStandsOnTheMachine) {
+    const Touched& row = GetParam();
+    startIn(row.theme);
+    game->force(row.scenario);
+    spin();
+    game->until(
+        "the fanfare", [&] { return drive::find("BigWinLayer") || (drive::tapWhatIsAsked(*game), false); },
+        120s);
+    ASSERT_FALSE(drive::find("bigwinNum"));
+    game->tap(screenCenter());
+    game->until("bigwinNum", 1s);
+    const Node& show = BigWinStand::show();
+    EXPECT_TRUE(dynamic_cast<const SlotMachineLayer*>(show.parent()));
+    EXPECT_EQ(show.depth(), row.depth);
+    settle();
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, BigWinTouched,
+                         testing::Values(Touched{1008, "bonus-big", 12}, Touched{1022, "bonus-big", 11},
+                                         Touched{1024, "coins-big", 11}),
+                         [](const auto& info) { return std::to_string(info.param.theme); });
+
 constexpr int big = SlotZorder::bigWinDepth;
 constexpr int above = SlotZorder::bigWinDepth + 1;
 constexpr int top = SlotZorder::bigWinDepth + 10;
