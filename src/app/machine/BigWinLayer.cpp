@@ -26,7 +26,7 @@ BigWinLayer::~BigWinLayer() {
 }
 
 Task BigWinLayer::run() {
-    if (style_.locksButtons == BigWinStyle::LocksButtons::atOnce) host_.hud().disableAllButtons();
+    if (locksButtons() == BigWinStyle::LocksButtons::atOnce) host_.hud().disableAllButtons();
     co_await wait(win_.delay);
     begun_ = true;
     co_await prelude();
@@ -108,7 +108,7 @@ void BigWinLayer::showTitle(bool halted) {
     // stays where the machine's own shows stand.
     if (const auto& stand = style_.afterBonus; stand && win_.origin == BigWin::Origin::bonus && !halted)
         moveTo(stand->onScene ? host_.overlay() : *parent(), stand->depth);
-    if (style_.locksButtons == BigWinStyle::LocksButtons::withTitle) host_.hud().disableAllButtons();
+    if (locksButtons() == BigWinStyle::LocksButtons::withTitle) host_.hud().disableAllButtons();
     dim();
     const Size window = style_.clip.value_or(screenSize());
     const Vec2 corner = style_.clipCorner.value_or(screenCenter() - window.center());

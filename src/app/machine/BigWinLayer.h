@@ -51,6 +51,10 @@ private:
     Task afterCount(Job counted);
     void sendTitleOff();
     Task jump();
+    BigWinStyle::LocksButtons locksButtons() const {
+        const auto& bonus = style_.bonusLocksButtons;
+        return bonus && win_.origin == BigWin::Origin::bonus ? *bonus : style_.locksButtons;
+    }
     const BigWinStyle::Title& movements() const {
         return win_.size == BigWinClass::mega ? style_.mega : style_.big;
     }

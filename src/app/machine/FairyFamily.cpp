@@ -72,7 +72,9 @@ BigWinStyle Family::bigWin(std::string bigLoop, std::string megaLoop, DigitAtlas
             .backdropOpacity = 200,
             .digits = std::move(digits),
             .scorePlace = {1, 1 - scoreDrop / screenCenter().y},
-            .hold = 2s};
+            .hold = 2s,
+            .locksButtons = BigWinStyle::LocksButtons::atOnce,
+            .titleOffset = {0, 10}};
 }
 
 }  // namespace glim::fairy

@@ -7,7 +7,7 @@
 namespace glim {
 namespace {
 
-constexpr Seconds afterBigWin = 1.5s;  // from a feature's big win to its pop-up
+constexpr Seconds afterBigWin = 1.5s;  // from a bonus game's big win to its pop-up
 
 void beginFeature(const Trigger& trigger, Hud& hud) {
     if (trigger.autoSpins.atTrigger) hud.countAutoSpin(trigger.autoSpins.restsAtZero);
@@ -164,7 +164,7 @@ Task SlotMachineLayer::closeFreeSpins() {
         pauseAfterRound_ = pause(theme_.pauses.nextAutoSpin);
         co_return;
     }
-    co_await wait(big ? afterBigWin : pause(theme_.pauses.beforeFreeSpinEnd));
+    co_await wait(big ? theme_.pauses.freeSpinEndAfterBigWin : pause(theme_.pauses.beforeFreeSpinEnd));
     co_await gone(openPopup(rules.end, freeTotalWin));
 
     hud.endAutoSpinAtZero();

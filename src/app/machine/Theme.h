@@ -184,6 +184,7 @@ struct Pauses {
     Pause nextFreeSpin{1.5s};
     Pause beforeFreeSpinBigWin{1.5s, 0s};
     Pause beforeFreeSpinEnd{1.5s};
+    Seconds freeSpinEndAfterBigWin = 1.5s;  // from the last free spin's big win to the end pop-up
     Seconds afterBonus = 2s;
     Seconds afterBigWin{};  // before the next auto spin
     Seconds afterFreeSpins{};
@@ -455,6 +456,7 @@ struct BigWinStyle {
     // it; the score still jumps after `hold` and lands on its own.
     bool titleRunsItsCourse = false;
     LocksButtons locksButtons = LocksButtons::never;
+    std::optional<LocksButtons> bonusLocksButtons;  // a bonus game's show's, where they differ
     bool pilesBeforeFreeSpins = true;  // the coins fly to the counter even when free spins follow
     bool hidesLines = false;           // until the score has landed, for a show that lies under them
     Vec2 titleOffset;                  // from the screen's centre

@@ -28,7 +28,6 @@ Theme describe() {
     bonusEnd.betSuffix = "X";
     BigWinStyle bigWin = family.bigWin("_loop", prizeDigits);
     bigWin.clip = Size{714, 420};
-    bigWin.backdropOpacity = 195;
     bigWin.scoreDepth = 1;  // above the controls
     bigWin.countTime = 1.7s;
     bigWin.hold = 2s;

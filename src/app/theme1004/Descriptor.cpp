@@ -73,6 +73,7 @@ Theme describe() {
                   .hud = {.goes = BonusRules::Hud::Goes::atPlay,
                           .comesBack = BonusRules::Hud::ComesBack::atGameEnd},
                   .linesAfter = BonusRules::LinesAfter::inTheirTurns,
+                  .hidesSidePanels = false,
                   .start = {.layout = "1004_StartBonus",
                             .buttons = {"1004_ui_btn_play"},
                             .depth = SlotZorder::freeSpinDepth,

@@ -82,7 +82,11 @@ Theme describe() {
                      },
                  .loneLineBlinks = true,
                  .animationNudges = {7.7, 3.8, 0.02, -2, -5, 2}},
-        .pauses = {.stopButtonInColumnDelays = 6, .nextAutoSpin = {1s, 0.1s}, .nextFreeSpin = {2s, 0.1s}},
+        // The free spins' end pop-up opens as the big win's layer closes.
+        .pauses = {.stopButtonInColumnDelays = 6,
+                   .nextAutoSpin = {1s, 0.1s},
+                   .nextFreeSpin = {2s, 0.1s},
+                   .freeSpinEndAfterBigWin = 0s},
         .freeSpins =
             {.trigger = {.by = Trigger::By::bonusGameWayPresent,
                          .autoSpins = {.atTrigger = true, .atBigWinEnd = true, .restsAtZero = true},

@@ -78,6 +78,7 @@ Theme describe() {
     bigWin.scorePlate = "1008_score_plate.png";
     bigWin.countTime = 3s;
     bigWin.hold = 2s;
+    bigWin.locksButtons = BigWinStyle::LocksButtons::atOnce;
 
     return {
         .id = 1008,

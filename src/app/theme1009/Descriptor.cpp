@@ -132,7 +132,8 @@ Theme describe() {
                    .countTime = 3s,
                    .hold = 2s,
                    .loops = 1,
-                   .locksButtons = BigWinStyle::LocksButtons::withTitle,
+                   .locksButtons = BigWinStyle::LocksButtons::atOnce,
+                   .bonusLocksButtons = BigWinStyle::LocksButtons::withTitle,  // the tiles'
                    .titleOffset = {0, 10},
                    .linesStandAfterLastAutoSpin = true},
     };

@@ -27,7 +27,6 @@ Theme describe() {
     bigWin.backdropOpacity = 255;
     bigWin.scoreDepth = SlotZorder::bigWinDepth + 1;
     bigWin.scoreScale = 0.8;
-    bigWin.titleOffset = {0, 10};
 
     return {
         .id = CurTheme,

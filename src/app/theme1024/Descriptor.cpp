@@ -98,6 +98,7 @@ Theme describe() {
                   .request = BonusRules::Request::withStartPopup,
                   .hud = {.goes = BonusRules::Hud::Goes::never},
                   .linesAfter = BonusRules::LinesAfter::inTheirTurns,
+                  .hidesSidePanels = false,
                   .start = bonusStart,
                   .end = bonusEnd},
         .bigWin = {.animation = "1024_bigwin_anim",
@@ -116,7 +117,7 @@ Theme describe() {
                    .landingScale = 0.8,
                    .countTime = 2s,
                    .hold = 2s,
-                   .locksButtons = BigWinStyle::LocksButtons::atOnce,
+                   .locksButtons = BigWinStyle::LocksButtons::withTitle,
                    .titleOffset = {0, 10}},
     };
 }

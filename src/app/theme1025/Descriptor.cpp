@@ -57,7 +57,6 @@ Theme describe() {
     bigWin.scoreDepth = SlotZorder::bigWinDepth + 10;
     bigWin.scoreScale = 2.0;
     bigWin.jumpScale = 3.5;
-    bigWin.locksButtons = BigWinStyle::LocksButtons::atOnce;
 
     return {
         .id = CurTheme,
@@ -90,6 +89,7 @@ Theme describe() {
                   .request = BonusRules::Request::withStartPopup,
                   .hud = {.goes = BonusRules::Hud::Goes::never},
                   .linesAfter = BonusRules::LinesAfter::gone,
+                  .hidesSidePanels = false,
                   .start = bonusStart,
                   .end = bonusEnd},
         .bigWin = bigWin,

@@ -152,5 +152,20 @@ TEST_F(Theme1003, AGameWithoutRoundsGoesStraightToItsEnd) {
     EXPECT_EQ(scene().counters().shownCoins(), 200'000);
 }
 
+// The big win's window stands in full black, with nothing of the tomb showing through around it.
+TEST_F(Theme1003, TheBigWinsVeilIsWhollyBlack) {
+    game->force("big");
+    spin();
+    game->until("bigwinNum", 20s);
+    const auto nodes = drive::shownNodes();
+    const auto veil = std::ranges::find_if(nodes, [](const Node* node) {
+        const auto* sprite = dynamic_cast<const Sprite*>(node);
+        return sprite && sprite->image().name == "blackbg.png";
+    });
+    ASSERT_NE(veil, nodes.end());
+    EXPECT_EQ((*veil)->opacity(), 255);
+    settle();
+}
+
 }  // namespace
 }  // namespace glim::test

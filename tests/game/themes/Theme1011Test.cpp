@@ -1,4 +1,5 @@
 // The free spins that the bonus cells count, the auto spins that they use, and the storm behind them.
+#include "platform/audio/Audio.h"
 #include "platform/core/Runtime.h"
 #include "tests/support/PlayTest.h"
 #include "tests/support/SpinReplies.h"
@@ -167,6 +168,22 @@ TEST_F(Theme1011, TheBigWinStandsInTheWindowUnderTheFrame) {
     }));
     EXPECT_EQ(playing("1011_bigwin_anim").front()->position(), (screenCenter() + Vec2{0, 10}));
     EXPECT_EQ(game->node("bigwinNum").scale().x, 1);
+    settle();
+}
+
+// The free spins' end pop-up takes its leave without a sound; the start pop-up's button has one.
+TEST_F(Theme1011, TheEndPopupClosesSilently) {
+    game->force("free");
+    spin();
+    untilStartPopup();
+    audio().forgetPlayed();
+    game->tap("start_btn");
+    EXPECT_EQ(audio().timesPlayed("xg_kaijm.mp3"), 1);
+    game->until("collect_btn", 120s);
+    game->wait(0.5s);
+    audio().forgetPlayed();
+    game->tap("collect_btn");
+    EXPECT_EQ(audio().timesPlayed("xg_kaijm.mp3"), 0);
     settle();
 }
 

@@ -1,0 +1,142 @@
+// Rules of the big win and the feature pop-ups that each theme states for itself: when the buttons go off,
+// where the title stands, how soon the free spins' end follows their big win, whether a bonus game sends the
+// side panels away.
+#include "app/machine/BigWinLayer.h"
+#include "platform/audio/Audio.h"
+#include "tests/support/PlayTest.h"
+
+namespace glim::test {
+namespace {
+
+bool showUp() {
+    return std::ranges::any_of(drive::shownNodes(),
+                               [](Node* node) { return dynamic_cast<BigWinLayer*>(node); });
+}
+
+bool lobbyEnabled() {
+    return dynamic_cast<Button&>(*drive::find("btn_lobby")).enabled();
+}
+
+struct Locks {
+    int theme;
+    bool inFanfare;  // else only once the title shows
+};
+
+void PrintTo(const Locks& row, std::ostream* out) {
+    *out << row.theme;
+}
+
+struct BigWinLocks : PlayTest, testing::WithParamInterface<Locks> {};
+
+TEST_P(BigWinLocks, TheButtonsGoOffWhenTheThemeSays) {
+    const Locks& row = GetParam();
+    startIn(row.theme);
+    game->force("big");
+    spin();
+    game->until("the show", showUp, 30s);
+    game->wait(1s);
+    ASSERT_FALSE(drive::find("bigwinNum")) << "still in the fanfare";
+    EXPECT_EQ(lobbyEnabled(), !row.inFanfare);
+    game->until("bigwinNum", 5s);
+    EXPECT_FALSE(lobbyEnabled());
+    settle();
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, BigWinLocks,
+                         testing::Values(Locks{1008, true}, Locks{1009, true}, Locks{1017, true},
+                                         Locks{1019, true}, Locks{1021, true}, Locks{1025, true},
+                                         Locks{1024, false}, Locks{1022, false}),
+                         [](const auto& info) { return std::to_string(info.param.theme); });
+
+// The title of the wheel family's shows stands 10 points off the screen's centre.
+struct FairyTitle : PlayTest, testing::WithParamInterface<int> {};
+
+TEST_P(FairyTitle, StandsOffTheCentre) {
+    const int theme = GetParam();
+    startIn(theme);
+    game->force("big");
+    spin();
+    game->until("bigwinNum", 20s);
+    const auto titles = playing(fmt::format("{}_bigwin_anim", theme));
+    ASSERT_EQ(titles.size(), 1u);
+    EXPECT_EQ(titles.front()->position(), (screenCenter() + Vec2{0, 10}));
+    settle();
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, FairyTitle, testing::Values(1017, 1019, 1021, 1025),
+                         [](const auto& info) { return std::to_string(info.param); });
+
+struct EndAfterBigWin {
+    int theme;
+    Seconds pause;
+};
+
+void PrintTo(const EndAfterBigWin& row, std::ostream* out) {
+    *out << row.theme;
+}
+
+struct FreeSpinEndAfterBigWin : PlayTest, testing::WithParamInterface<EndAfterBigWin> {};
+
+TEST_P(FreeSpinEndAfterBigWin, FollowsTheTheme) {
+    const EndAfterBigWin& row = GetParam();
+    startIn(row.theme);
+    game->force("free-big");
+    spin();
+    game->until(
+        "the last free spin's big win",
+        [&] { return drive::find("bigwinNum") || (drive::tapWhatIsAsked(*game), false); }, 300s);
+    game->untilGone("BigWinLayer", 30s);
+    if (row.pause > 0s) {
+        game->wait(row.pause - 0.1s);
+        EXPECT_FALSE(drive::find("FeaturePopup"));
+    }
+    game->wait(0.2s);
+    EXPECT_TRUE(drive::find("FeaturePopup"));
+    settle();
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, FreeSpinEndAfterBigWin,
+                         testing::Values(EndAfterBigWin{1005, 0s}, EndAfterBigWin{1018, 1.5s}),
+                         [](const auto& info) { return std::to_string(info.param.theme); });
+
+struct Panels {
+    int theme;
+    bool hidden;
+};
+
+void PrintTo(const Panels& row, std::ostream* out) {
+    *out << row.theme;
+}
+
+struct BonusSidePanels : PlayTest, testing::WithParamInterface<Panels> {};
+
+TEST_P(BonusSidePanels, LeaveOnlyWhereTheThemeSendsThem) {
+    const Panels& row = GetParam();
+    startIn(row.theme);
+    store().set(JackpotDefaultBetKey, 1);
+    enterScene("MainScene");  // again, with the jackpot's title
+    game->until("the enter reply", [] { return scene().idle(); });
+    ASSERT_TRUE(drive::find("JackpotTitle"));
+    game->force("bonus");
+    spin();
+    bool hidden = false;
+    game->until(
+        "the bonus's end",
+        [&] {
+            hidden = hidden || !drive::find("JackpotTitle");
+            drive::tapWhatIsAsked(*game);
+            return hidden || (requests("bonusGame").size() == 1 && drive::atRest());
+        },
+        300s);
+    EXPECT_EQ(hidden, row.hidden);
+    settle();
+    EXPECT_TRUE(drive::find("JackpotTitle"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, BonusSidePanels,
+                         testing::Values(Panels{1004, false}, Panels{1024, false}, Panels{1025, false},
+                                         Panels{1009, true}),
+                         [](const auto& info) { return std::to_string(info.param.theme); });
+
+}  // namespace
+}  // namespace glim::test
