@@ -36,7 +36,16 @@ void showAmount(Label& label, Coins amount) {
                                                     : NumFormatTool::getResultNum(amount));
 }
 
-FeaturePopup::FeaturePopup(const PopupStyle& style, Coins amount)
+Sprite& addEdgeShadow(Node& scene, std::string image, bool top) {
+    constexpr int aboveControls = 20;
+    const auto [width, height] = screenSize();
+    Sprite& shadow =
+        scene.addChild<Sprite>(aboveControls, std::move(image), Vec2{width / 2, top ? height : 0});
+    shadow.setAnchor({0.5, top ? 1.0 : 0.0}).setScale({std::max(1.0, width / 1136), 1});
+    return shadow;
+}
+
+FeaturePopup::FeaturePopup(const PopupStyle& style, Coins amount, Node* over)
     : Window(style.layout),
       beforeReply_(style.beforeReply),
       silent_(style.silent),
@@ -58,7 +67,12 @@ FeaturePopup::FeaturePopup(const PopupStyle& style, Coins amount)
     }
     if (style.countdownDrop)
         countdown_ = addCountdown(
-            *this, [this] { close(); }, *style.countdownDrop, style.countdownLeft);
+            over ? *over : *this, [this] { close(); }, *style.countdownDrop, style.countdownLeft);
+}
+
+FeaturePopup::~FeaturePopup() {
+    dismiss(countdown_);
+    company_.dismissAll();
 }
 
 Task FeaturePopup::holdFor(Task request, std::string nodeName) {
@@ -86,6 +100,7 @@ void FeaturePopup::close() {
     }
     if (std::exchange(closing_, true)) return;
     dismiss(countdown_);
+    company_.dismissAll();
     if (!silent_) musicPlay().playBtnEft();
     if (!sound_.empty())
         musicPlay().playThemeSound(sound_, pressDucks_ ? std::optional(soundDuck) : std::nullopt);

@@ -3,6 +3,7 @@
 
 #include "app/layer/common/BaseLayer.h"
 #include "app/layer/common/PopupCountdown.h"
+#include "app/machine/ReelView.h"
 #include "app/machine/Theme.h"
 #include "platform/ui/Layout.h"
 
@@ -18,13 +19,21 @@ Label& replaceByDigits(Layout& layout, std::string_view name, const DigitAtlas& 
 // Writes an amount with the separator that suits the label.
 void showAmount(Label& label, Coins amount);
 
+// A shadow along the screen's top or bottom edge, over the play scene's controls, as wide as the screen.
+Sprite& addEdgeShadow(Node& scene, std::string image, bool top);
+
 class FeaturePopup : public Window {
 public:
-    FeaturePopup(const PopupStyle& style, Coins amount);
+    // Its countdown stands on `over`, where one is given: over the play scene's controls, for a pop-up that
+    // lies under them.
+    FeaturePopup(const PopupStyle& style, Coins amount, Node* over = nullptr);
+    ~FeaturePopup() override;
 
     // Keeps that node out of play until the request has been answered, and a press before then as the
     // style says.
     Task holdFor(Task request, std::string nodeName);
+    // That node, elsewhere, goes as the pop-up is pressed.
+    void goesWithIt(Node& node) { company_.add(node); }
 
 private:
     void close();
@@ -37,6 +46,7 @@ private:
     const bool pressDucks_;
     Handle<Node> sliding_;
     Handle<PopupCountdown> countdown_;
+    NodeGroup company_;
     std::string heldNode_;
     bool held_ = false;
     bool pressed_ = false;

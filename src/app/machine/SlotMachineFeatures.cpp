@@ -17,7 +17,15 @@ void beginFeature(const Trigger& trigger, Hud& hud) {
 }  // namespace
 
 FeaturePopup& SlotMachineLayer::openPopup(const PopupStyle& style, Coins amount, std::optional<int> depth) {
-    return onOverlay<FeaturePopup>(depth.value_or(style.depth), style, amount);
+    const int at = depth.value_or(style.depth);
+    Node& scene = gscene().overlay();
+    FeaturePopup& popup = style.onMachine ? untilRoundEnd(addChild<FeaturePopup>(at, style, amount, &scene))
+                                          : onOverlay<FeaturePopup>(at, style, amount);
+    if (const auto& shadows = style.edgeShadows) {
+        popup.goesWithIt(addEdgeShadow(scene, shadows->first, true));
+        popup.goesWithIt(addEdgeShadow(scene, shadows->second, false));
+    }
+    return popup;
 }
 
 // With none of its symbols on the board there is nothing to wait for.

@@ -222,6 +222,7 @@ struct PopupStyle {
     std::optional<double> countdownDrop = 275;  // below the screen's centre; without one it waits for a tap
     double countdownLeft = 0;                   // of the screen's centre
     int depth = 100;
+    bool onMachine = false;  // among the machine's layers, under the play scene's controls; else over them
     std::optional<int> depthAfterBigWin;  // a bonus's end pop-up's, when the bonus's big win has come first
     std::string shownWithReply;  // a node; with one, the pop-up stays until the reply that it waits for is in
     // What that node and a press are before the reply.
@@ -243,6 +244,8 @@ struct PopupStyle {
     std::string slidingNode;
     std::string sound;       // a theme effect as it opens and as it is pressed
     bool pressDucks = true;  // the sound at the press lowers the music, as the one at the opening does
+    // Shadows along the screen's top and bottom edges, over the play scene's controls until it is pressed.
+    std::optional<std::pair<std::string, std::string>> edgeShadows;
 };
 
 // A pop-up of a layout with its buttons, its amount and its countdown's place (none: it waits for a button),

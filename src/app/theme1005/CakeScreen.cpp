@@ -1,5 +1,6 @@
 #include "app/theme1005/CakeScreen.h"
 
+#include "app/machine/FeaturePopup.h"
 #include "app/machine/ScriptedPick.h"
 #include "app/publicdata/MusicPlay.h"
 
@@ -20,7 +21,6 @@ constexpr double symbolRise = 40;     // above it
 constexpr double squeezedWild = 0.7;  // of its width, for the picked cake only
 const Vec2 boxCorner{90, 106};        // from the rest point
 constexpr Size boxSize{179, 212};     // the boxes do not overlap
-constexpr int shadowDepth = 20;       // above the scene's bars
 
 // By type: the cake's opening, and the prize's picture.
 struct Prize {
@@ -47,7 +47,6 @@ Vec2 CakeScreen::checkPosCake(int cake) {
 
 CakeScreen::CakeScreen(MachineHost& host, const AddBoard& cake) : host_(host), cake_(cake) {
     const Vec2 center = screenCenter();
-    const auto [width, height] = screenSize();
     blackbg_ = addChild<Sprite>(0, "blackbg.png", center).setScale(1.5).setOpacity(250);
 
     // A quarter each, mirrored about the middle.
@@ -56,14 +55,10 @@ CakeScreen::CakeScreen(MachineHost& host, const AddBoard& cake) : host_(host), c
         side.setAnchor({1, 0}).setScale(flip).setOpacity(0);
         side.tween().fadeIn(decorFade);
     }
-    const std::pair<const char*, Vec2> shadows[] = {{"1005_ui_shadow_up.png", {center.x, height}},
-                                                    {"1005_ui_shadow_down.png", {center.x, 0}}};
-    for (const auto& [image, edge] : shadows) {
-        Sprite& shadow = bgImageArray_.add(host_.overlay().addChild<Sprite>(shadowDepth, image, edge));
-        shadow.setAnchor({0.5, edge.y > 0 ? 1.0 : 0.0})
-            .setScale({std::max(1.0, width / 1136), 1})
-            .setOpacity(0);
-        shadow.tween().fadeIn(decorFade);
+    for (const bool top : {true, false}) {
+        Sprite& shadow = bgImageArray_.add(
+            addEdgeShadow(host_.overlay(), top ? "1005_ui_shadow_up.png" : "1005_ui_shadow_down.png", top));
+        shadow.setOpacity(0).tween().fadeIn(decorFade);
     }
 }
 

@@ -26,6 +26,9 @@ Theme describe() {
         {.symbol = BonusId, .animation = celebrationOfBonus, .columns = {2, 3, 4}, .duck = 4s}, "time_label");
     bonus.hud.goes = BonusRules::Hud::Goes::afterEntry;
     bonus.linesAfter = BonusRules::LinesAfter::gone;
+    PopupStyle freeStart = family.start("fsstart", {"start_btn"});
+    // All four stand among the machine's layers, under the controls.
+    for (PopupStyle* popup : {&freeStart, &freeEnd, &bonus.start, &bonus.end}) popup->onMachine = true;
     BigWinStyle bigWin = family.bigWin(jarDigits, "_hit", "_disappear");
     bigWin.scorePlace = {1, 160 / center.y};
     bigWin.endsWithTitle = true;
@@ -65,8 +68,8 @@ Theme describe() {
                  .loneLineBlinks = true},
         .pauses = family.pauses(),
         .freeSpins = family.freeSpins(
-            {.symbol = ScatterId, .animation = celebrationOfScatter, .duck = 4s, .lingers = true},
-            family.start("fsstart", {"start_btn"}), freeEnd),
+            {.symbol = ScatterId, .animation = celebrationOfScatter, .duck = 4s, .lingers = true}, freeStart,
+            freeEnd),
         .bonus = bonus,
         .bigWin = bigWin,
         .stopPanelInFreeSpins = true,

@@ -16,6 +16,9 @@ Theme describe() {
     const auto endPopup = [](std::string layout) {
         return popupStyle(std::move(layout), {"1022_ui_btn_collect", "1022_ui_btn_close"}, "totalWin", 290);
     };
+    // The free spins' pop-ups stand among the machine's layers, under the controls.
+    PopupStyle freeEnd = endPopup("1022_FinalFreeSpin");
+    freeEnd.onMachine = true;
 
     return {
         .id = 1022,
@@ -62,8 +65,10 @@ Theme describe() {
                       .bigWinScore = FreeSpinRules::BigWinScore::lastSpin,
                       .endsQuietlyWithoutWin = true,
                       .panelOut = FreeSpinRules::PanelOut::atCollection,
-                      .start = {.layout = "1022_StartFreeSpin", .buttons = {"1022_ui_btn_play"}},
-                      .end = endPopup("1022_FinalFreeSpin")},
+                      .start = {.layout = "1022_StartFreeSpin",
+                                .buttons = {"1022_ui_btn_play"},
+                                .onMachine = true},
+                      .end = freeEnd},
         .bonus = {.trigger = {.by = Trigger::By::bonusGameWayPresent,
                               .bigWin = TriggerBigWin::shownFirst,
                               .autoSpins = {.atTrigger = true},

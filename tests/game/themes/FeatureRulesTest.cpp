@@ -138,5 +138,67 @@ INSTANTIATE_TEST_SUITE_P(Themes, BonusSidePanels,
                                          Panels{1009, true}),
                          [](const auto& info) { return std::to_string(info.param.theme); });
 
+struct PopupPlace {
+    int theme;
+    bool onMachine;  // under the controls, else over them
+};
+
+void PrintTo(const PopupPlace& row, std::ostream* out) {
+    *out << row.theme;
+}
+
+struct FreeSpinPopups : PlayTest, testing::WithParamInterface<PopupPlace> {};
+
+TEST_P(FreeSpinPopups, StandWhereTheThemePutsThem) {
+    const PopupPlace& row = GetParam();
+    startIn(row.theme);
+    game->force("free");
+    spin();
+    for (const char* which : {"start", "end"}) {
+        SCOPED_TRACE(which);
+        game->until(
+            "the pop-up", [] { return drive::find("FeaturePopup"); }, 120s);
+        const Node& popup = *drive::find("FeaturePopup");
+        EXPECT_EQ(dynamic_cast<const SlotMachineLayer*>(popup.parent()) != nullptr, row.onMachine);
+        while (drive::find("FeaturePopup")) {
+            game->wait(0.5s);
+            drive::tapWhatIsAsked(*game);
+        }
+    }
+    settle();
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, FreeSpinPopups,
+                         testing::Values(PopupPlace{1005, true}, PopupPlace{1014, true},
+                                         PopupPlace{1022, true}, PopupPlace{1015, false}),
+                         [](const auto& info) { return std::to_string(info.param.theme); });
+
+// 1005's free spins' start pop-up shades the screen's edges, over the controls, until it is pressed.
+struct Theme1005Shadows : PlayTest {};
+
+TEST_F(Theme1005Shadows, LieOverTheControlsUntilThePress) {
+    startIn(1005);
+    const auto shadows = [] {
+        std::vector<const Node*> found;
+        for (const Node* node : drive::shownNodes()) {
+            const auto* sprite = dynamic_cast<const Sprite*>(node);
+            if (sprite && sprite->image().name.starts_with("1005_ui_shadow_")) found.push_back(node);
+        }
+        return found;
+    };
+    game->force("free");
+    spin();
+    game->until("1005_ui_btn_play", 60s);
+    ASSERT_EQ(shadows().size(), 2u);
+    for (const Node* shadow : shadows()) {
+        EXPECT_EQ(shadow->parent(), &scene());
+        EXPECT_EQ(shadow->depth(), 20);
+    }
+    game->wait(0.5s);
+    game->tap("1005_ui_btn_play");
+    EXPECT_THAT(shadows(), testing::IsEmpty());
+    settle();
+}
+
 }  // namespace
 }  // namespace glim::test

@@ -1,5 +1,6 @@
 // The reels rising out of the frame around the jar game and coming back before the credit, against literal
 // replies.
+#include "app/machine/FeaturePopup.h"
 #include "platform/audio/Audio.h"
 #include "tests/support/PlayTest.h"
 #include "tests/support/SpinReplies.h"
@@ -167,7 +168,8 @@ TEST_F(Theme1014, ABigWinInTheJarsCountsTheTotalFirstAndCreditsOnlyAfterTheReels
     EXPECT_EQ(scene().counters().shownCoins(), balance);
     EXPECT_FALSE(drive::find("score_label"));
     game->until("score_label", 15s);
-    EXPECT_EQ(game->text("win_label"), "45:000");
+    const auto& result = dynamic_cast<FeaturePopup&>(game->node("FeaturePopup"));
+    EXPECT_EQ(result.layout().label("win_label").text(), "45:000");
     EXPECT_EQ(scene().counters().shownCoins(), balance);
     settle();
     EXPECT_EQ(scene().counters().shownCoins(), 250'000);
