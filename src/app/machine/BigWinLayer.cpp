@@ -68,6 +68,7 @@ void BigWinLayer::haltBigWin() {
 }
 
 Task BigWinLayer::quickStop() {
+    halted_ = true;
     musicPlay().stopBgwEft();
     showResult();
     host_.counters().finish();
@@ -140,10 +141,12 @@ void BigWinLayer::showTitle(bool halted) {
 
 // Ends after the title's loops, and leaves it looping; or, where it runs its course, once it has gone.
 Task BigWinLayer::playTitle() {
-    if (!movements().appear.empty()) co_await title_->play(movements().appear);
-    co_await title_->play(movements().loop, style_.loops);
-    if (style_.titleRunsItsCourse && !movements().disappear.empty())
-        co_await title_->play(movements().disappear);
+    const bool toItsEnd = style_.titleRunsItsCourse || style_.titlePlaysOn;
+    do {
+        if (!movements().appear.empty()) co_await title_->play(movements().appear);
+        co_await title_->play(movements().loop, style_.loops);
+        if (toItsEnd && !movements().disappear.empty()) co_await title_->play(movements().disappear);
+    } while (style_.titleCycles);
 }
 
 void BigWinLayer::sendTitleOff() {
@@ -152,8 +155,8 @@ void BigWinLayer::sendTitleOff() {
 }
 
 Task BigWinLayer::jump() {
-    if (!style_.titleRunsItsCourse) sendTitleOff();
-    if (style_.titleFadeOut > 0s && title_) title_->tween().fadeOut(style_.titleFadeOut);
+    if (!style_.titleRunsItsCourse && !style_.titlePlaysOn) sendTitleOff();
+    if (style_.titleFadeOut > 0s && title_ && !halted_) title_->tween().fadeOut(style_.titleFadeOut);
     if (plate_) plate_->tween().fadeOut(0.3s);
     score_->stopAll();
     score_->setOpacity(255);

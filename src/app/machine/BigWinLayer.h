@@ -72,6 +72,7 @@ private:
     Task titleCourse_;
     bool mayHalt_;
     bool begun_ = false;
+    bool halted_ = false;
 };
 
 }  // namespace glim

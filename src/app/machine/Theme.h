@@ -454,10 +454,15 @@ struct BigWinStyle {
     bool silent = false;
     Seconds fadeOut{};           // once the score has landed; play goes on meanwhile
     bool endsWithTitle = false;  // when the title's disappear ends, once the score has landed
-    Seconds titleFadeOut{};      // of the title alone, as the score jumps: for a title without `disappear`
+    // Of the title alone, as the score jumps by itself, not after a touch: for a title without `disappear`.
+    Seconds titleFadeOut{};
     // The title appears, loops `loops` times and disappears whatever the score does, and the show ends with
     // it; the score still jumps after `hold` and lands on its own.
     bool titleRunsItsCourse = false;
+    // The title runs that course whatever the score or a touch does, but the show ends as the score lands,
+    // wherever the title has got to; where it cycles, it begins again after each disappear.
+    bool titlePlaysOn = false;
+    bool titleCycles = false;
     LocksButtons locksButtons = LocksButtons::never;
     std::optional<LocksButtons> bonusLocksButtons;  // a bonus game's show's, where they differ
     bool pilesBeforeFreeSpins = true;  // the coins fly to the counter even when free spins follow

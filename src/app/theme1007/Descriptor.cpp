@@ -111,6 +111,10 @@ Theme describe() {
                    .scorePlace = {1, 1 - 100 / center.y},
                    .scoreDepth = SlotZorder::bigWinDepth + 1,
                    .hold = 2s,
+                   .loops = 1,
+                   // Appear, hit and disappear, over and over until the show has gone.
+                   .titlePlaysOn = true,
+                   .titleCycles = true,
                    .locksButtons = BigWinStyle::LocksButtons::atOnce,
                    .titleOffset = {0, 10}},
     };

@@ -132,6 +132,7 @@ Theme describe() {
                    .countTime = 3s,
                    .hold = 2s,
                    .loops = 1,
+                   .titlePlaysOn = true,  // its chain, to the layer's end
                    .locksButtons = BigWinStyle::LocksButtons::atOnce,
                    .bonusLocksButtons = BigWinStyle::LocksButtons::withTitle,  // the tiles'
                    .titleOffset = {0, 10},

@@ -66,6 +66,28 @@ TEST_P(FairyTitle, StandsOffTheCentre) {
 INSTANTIATE_TEST_SUITE_P(Themes, FairyTitle, testing::Values(1017, 1019, 1021, 1025),
                          [](const auto& info) { return std::to_string(info.param); });
 
+// A touch cuts the show short, but these titles play on as they would have: no early disappear, no fade.
+struct TitleAfterATouch : PlayTest, testing::WithParamInterface<int> {};
+
+TEST_P(TitleAfterATouch, PlaysOn) {
+    const int theme = GetParam();
+    startIn(theme);
+    game->force("big");
+    spin();
+    game->until("bigwinNum", 20s);
+    game->wait(0.1s);
+    game->tap(screenCenter());
+    game->wait(0.7s);  // the score has begun its jump
+    const auto titles = playing(fmt::format("{}_bigwin_anim", theme));
+    ASSERT_EQ(titles.size(), 1u);
+    EXPECT_THAT(titles.front()->playing(), testing::Not(testing::HasSubstr("disap")));
+    EXPECT_EQ(titles.front()->opacity(), 255);
+    settle();
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, TitleAfterATouch, testing::Values(1007, 1009, 1015),
+                         [](const auto& info) { return std::to_string(info.param); });
+
 struct EndAfterBigWin {
     int theme;
     Seconds pause;
