@@ -170,6 +170,33 @@ TEST_F(Play, ATouchDuringTheFuseEndsTheBigWinWithItsFullScore) {
     EXPECT_NEAR(audio().musicVolume(), 0.8, 0.03);
 }
 
+// A touch while the title burns opens it anew, with the score already at rest in its place and in full.
+TEST_F(Play, ATouchDuringTheTitleOpensItAnew) {
+    answer("spin", {paidSpin(12'345, 111'895, R"("level":1,"bigWin":1)")});
+    spin();
+    game->until("the fire", [] {
+        const auto titles = playing("BIG_WIN");
+        return std::ranges::any_of(titles,
+                                   [](const Armature* title) { return title->playing() == "hit_fire"; });
+    });
+    const Vec2 rest = game->node("bigwinNum").position();
+    game->tap(screenCenter());
+    const auto titles = playing("BIG_WIN");
+    EXPECT_TRUE(
+        std::ranges::any_of(titles, [](const Armature* title) { return title->playing() == "hit_appear"; }));
+    EXPECT_TRUE(
+        std::ranges::any_of(titles, [](const Armature* title) { return title->playing() == "hit_bomb"; }));
+    EXPECT_TRUE(
+        std::ranges::none_of(titles, [](const Armature* title) { return title->playing() == "hit_fire"; }));
+    const Node& score = game->node("bigwinNum");
+    EXPECT_EQ(score.position(), rest);
+    EXPECT_EQ(score.opacity(), 255);
+    game->wait(0.1s);
+    EXPECT_EQ(game->text("bigwinNum"), "12:345");
+    settle();
+    EXPECT_EQ(game->text("win_label"), "$12,345");
+}
+
 // The score stands at a share of the screen's height, so its plate cannot be part of the title.
 TEST_F(Play, TheBigWinScoreIsCountedOnItsPlateWhichLeavesWithTheJump) {
     answer("spin", {paidSpin(12'345, 111'895, R"("level":1,"bigWin":1)")});

@@ -75,6 +75,10 @@ Task BigWinLayer::quickStop() {
     host_.counters().rebuildWinBar();
     host_.counters().winbar().setVisible(style_.defersResult);
 
+    if (title_ && style_.haltRebuildsTitle) {
+        title_->parent()->removeFromParent();  // its clip, with the plate
+        dismiss(score_);
+    }
     if (!title_) {
         showTitle(true);
         titleCourse_ = playTitle();

@@ -449,6 +449,7 @@ struct BigWinStyle {
     // The score shows only once the title has appeared, and a touch sends the title off ahead of it.
     bool titleLeads = false;
     bool haltSendsTitleOff = false;  // a touch sends the title off at once, not as the score jumps
+    bool haltRebuildsTitle = false;  // a touch while the title shows opens it anew, with the score at rest
     Color scoreTint;
     bool plainDigits = false;  // without thousands separators
     bool silent = false;

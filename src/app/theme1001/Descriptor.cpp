@@ -69,7 +69,8 @@ Theme describe() {
                    .scorePlace = {1, 0.6},
                    .scorePlate = "1001_score_plate.png",
                    .haltsInLeadIn = false,
-                   .defersResult = true},
+                   .defersResult = true,
+                   .haltRebuildsTitle = true},
     };
 }
 
