@@ -368,6 +368,10 @@ Task SlotMachineLayer::showBigWin(BigWin::Origin origin, BigWinClass size, Earne
 
     musicPlay().stopBgwEft();
     gscene().counters().winbar().onBigWinEnd();
+    if (origin == BigWin::Origin::freeSpins && theme_.bigWin.sharesBesideFreeSpinEnd) {
+        sharing_ = gscene().onShareBigwin(win.score);
+        co_return;
+    }
     co_await gscene().onShareBigwin(win.score);
 }
 

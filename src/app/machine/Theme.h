@@ -467,8 +467,11 @@ struct BigWinStyle {
     LocksButtons locksButtons = LocksButtons::never;
     std::optional<LocksButtons> bonusLocksButtons;  // a bonus game's show's, where they differ
     bool pilesBeforeFreeSpins = true;  // the coins fly to the counter even when free spins follow
-    bool hidesLines = false;           // until the score has landed, for a show that lies under them
-    Vec2 titleOffset;                  // from the screen's centre
+    // After the last free spin's show, the share window stays open beside the free spins' end; else that
+    // waits.
+    bool sharesBesideFreeSpinEnd = false;
+    bool hidesLines = false;  // until the score has landed, for a show that lies under them
+    Vec2 titleOffset;         // from the screen's centre
     // After the big win of an auto run's last spin its lines stand still, without taking turns.
     bool linesStandAfterLastAutoSpin = false;
 };

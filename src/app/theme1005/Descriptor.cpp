@@ -133,7 +133,8 @@ Theme describe() {
                    .landingScale = 1,
                    .hold = 2s,
                    .loops = 1,
-                   .titleRunsItsCourse = true},
+                   .titleRunsItsCourse = true,
+                   .sharesBesideFreeSpinEnd = true},
     };
 }
 

@@ -64,8 +64,7 @@ Theme describe() {
                          tallEffect(101410, {-0.2, -2}),
                          {.first = WildId, .animation = {"1014_111401_anim", "1014_111401_anim_hit", {0, 4}}},
                          {.first = ScatterId, .animation = celebrationOfScatter},
-                     },
-                 .loneLineBlinks = true},
+                     }},
         .pauses = family.pauses(),
         .freeSpins = family.freeSpins(
             {.symbol = ScatterId, .animation = celebrationOfScatter, .duck = 4s, .lingers = true}, freeStart,

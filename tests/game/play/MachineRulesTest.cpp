@@ -133,6 +133,24 @@ TEST_F(MachineRules, TheShareWindowAfterABonusShowsTheBonusTotal) {
     EXPECT_EQ(game->text("bgw_label"), NumFormatTool::getResultNum(gameData().getMissedBonus().totalWin));
 }
 
+// After the last free spin's big win, 1005's end pop-up opens beside the share window; 1018's waits for it.
+TEST_F(MachineRules, TheFreeSpinsEndBesideTheShareWindowWhereTheThemeSays) {
+    for (const auto& [theme, beside] : {std::pair{1005, true}, {1018, false}}) {
+        SCOPED_TRACE(theme);
+        TempDir fresh;
+        options.dataDir = fresh.path();
+        startIn(theme);
+        bindFacebook();
+        play("free-big");
+        playUntil("BigwinShare");
+        game->wait(0.2s);
+        EXPECT_EQ(drive::find("FeaturePopup") != nullptr, beside);
+        settle();
+        expectAtRest();
+        game.reset();
+    }
+}
+
 // The reward's total already holds the prize or the award that is still to be collected.
 TEST_F(MachineRules, ARewardInTheMiddleOfARoundIsNeitherLostNorCountedTwice) {
     for (const auto& [theme, scenario] :

@@ -4,6 +4,7 @@
 #include "app/machine/BigWinLayer.h"
 #include "platform/audio/Audio.h"
 #include "tests/support/PlayTest.h"
+#include "tests/support/SpinReplies.h"
 
 namespace glim::test {
 namespace {
@@ -87,6 +88,48 @@ TEST_P(TitleAfterATouch, PlaysOn) {
 
 INSTANTIATE_TEST_SUITE_P(Themes, TitleAfterATouch, testing::Values(1007, 1009, 1015),
                          [](const auto& info) { return std::to_string(info.param); });
+
+// A lone win line fades in afresh at each turn; in some themes it also blinks, out of sight for half a
+// second.
+struct LoneLine {
+    int theme;
+    bool blinks;
+};
+
+void PrintTo(const LoneLine& row, std::ostream* out) {
+    *out << row.theme;
+}
+
+struct LoneWinLine : PlayTest, testing::WithParamInterface<LoneLine> {};
+
+TEST_P(LoneWinLine, FadesInAndBlinksOnlyWhereTheThemeSays) {
+    const LoneLine& row = GetParam();
+    startIn(row.theme);
+    const std::string column = fmt::format(R"(["{0}01","{0}02","{0}03","{0}04"])", row.theme);
+    const std::string board = fmt::format("[{0},{0},{0},{0},{0}]", column);
+    answer(
+        "spin",
+        {SpinReply{
+            .board = board,
+            .result = R"({"winTotal":100,"spinWins":[{"winLineWay":"1_2,2_2,3_2,4_2,5_2","winLineNum":3}]})"}
+             .text()});
+    spinToResult();
+    const Seconds from = scheduler().now();
+    bool faded = false, hidden = false;
+    while (scheduler().now() - from < 6s) {
+        hidden = hidden || linesDrawn() == 0;
+        if (const auto* line = drive::find<Polyline>()) faded = faded || line->opacity() < 128;
+        game->wait(0.05s);
+    }
+    EXPECT_TRUE(faded);
+    EXPECT_EQ(hidden, row.blinks);
+    settle();
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, LoneWinLine,
+                         testing::Values(LoneLine{1004, false}, LoneLine{1009, false}, LoneLine{1014, false},
+                                         LoneLine{1002, true}),
+                         [](const auto& info) { return std::to_string(info.param.theme); });
 
 struct EndAfterBigWin {
     int theme;
