@@ -121,7 +121,8 @@ struct WinEffect {
     std::optional<Rect> clip;  // from the symbol's centre
     bool frame = false;
     bool pulse = false;
-    Seconds hideCell{};  // how long the symbol's own picture is hidden
+    Seconds hideCell{};         // how long the symbol's own picture is hidden
+    bool goesWithHide = false;  // the effect hides as the symbol's picture shows again; its frame stays
     // For a symbol of any span: a second "{}" stands for its height up to its highest part in the window, and
     // `clip` is that of one cell.
     bool byHeight = false;

@@ -139,6 +139,7 @@ void WinLines::showElementEffect(Cell cell) {
                 {center + Vec2{corner.x, corner.y * cells}, {size.width, size.height * cells}});
         }
         Node& clip = effects_.add(machine_.addChild<RectClip>(SlotZorder::effectDepth, window));
+        if (effect->goesWithHide) clip.tween().wait(effect->hideCell).hide();
         Armature& armature = play(forSymbol(effect->animation, id, cells), clip, nudged);
         if (!effect->then.empty()) {
             armature.completed.listen(armature, [&armature, then = effect->then](const std::string& ended) {
@@ -146,9 +147,11 @@ void WinLines::showElementEffect(Cell cell) {
             });
         }
     }
-    if (effect->overlay)
-        effects_.add(
+    if (effect->overlay) {
+        Node& overlay = effects_.add(
             play(forSymbol(effect->overlay, id, cells), machine_, nudged, SlotZorder::wildLongDepth));
+        if (effect->goesWithHide) overlay.tween().wait(effect->hideCell).hide();
+    }
     if (effect->frame) {
         Node& layer = style_.framesClipToReels
                           ? effects_.add(machine_.addChild<RectClip>(SlotZorder::effectDepth, grid.window()))

@@ -18,7 +18,8 @@ Theme describe() {
                  .rownum = 4,
                  .origin = {cx - 395, cy - 233},
                  .cell = {157, 124},
-                 .clip = {810, 490}},
+                 .clip = {810, 490},
+                 .nudges = {2, 5}},
         .symbols = {.Color_Max = lastHighId, .slotType = SlotType::withTallPlain, .tall = {{BonusId, 2}}},
         // On a tall screen the sign hangs on the frame's top rail, over the frame itself.
         .scenery = {{.image = "1002_name.png",

@@ -54,6 +54,7 @@ Theme describe() {
                  .effectDelay = 0.25s,
                  .frame = {"1014_public_anim", "1014_public_anim_hit", {5, 10}},
                  .clipToReels = true,
+                 .framesClipToReels = true,
                  .effects =
                      {
                          {.first = firstLowId, .last = 101405, .frame = true, .pulse = true},
@@ -63,7 +64,7 @@ Theme describe() {
                          tallEffect(101409, {0.4, -1.2}),
                          tallEffect(101410, {-0.2, -2}),
                          {.first = WildId, .animation = {"1014_111401_anim", "1014_111401_anim_hit", {0, 4}}},
-                         {.first = ScatterId, .animation = celebrationOfScatter},
+                         {.first = ScatterId, .overlay = celebrationOfScatter},  // past the window's edge
                      }},
         .pauses = family.pauses(),
         .freeSpins = family.freeSpins(

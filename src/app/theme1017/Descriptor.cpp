@@ -47,6 +47,21 @@ Theme describe() {
     bigWin.scoreScale = 1.8;
     bigWin.jumpScale = 3.5;
 
+    WinStyle wins{.cyclePeriod = 3.3s,
+                  .frame = {"1017_single_effect", "1017_single_effect_loop"},
+                  .effects = {{.first = 101701, .last = 101704, .frame = true, .pulse = true},
+                              fairy::pictured(101705, "101705_anim_active", 1s),
+                              fairy::pictured(101706, "101706_anum_active", 1s),
+                              fairy::pictured(101707, "101707_anim_active", 1s),
+                              fairy::pictured(101708, "101708_anim_actve", 1s),
+                              fairy::pictured(101709, "101709_anim_actve", 1s),
+                              {.first = WildId,
+                               .animation = {"111701_anim", "111701_anim_actve_1"},
+                               .then = "111701_anim_actve_2",
+                               .hideCell = 1s}}};
+    // Each symbol's effect goes as its picture comes back, a second later; the light frame stays.
+    for (WinEffect& effect : wins.effects) effect.goesWithHide = effect.hideCell > 0s;
+
     return {
         .id = CurTheme,
         .sheet = "theme1017.plist",
@@ -68,18 +83,7 @@ Theme describe() {
                          .soundAgainAt = 4,
                          .firstGlowSound = 2s,
                          .inFreeSpins = AnticipationStyle::InFreeSpins::afterFirst},
-        .wins = {.cyclePeriod = 3.3s,
-                 .frame = {"1017_single_effect", "1017_single_effect_loop"},
-                 .effects = {{.first = 101701, .last = 101704, .frame = true, .pulse = true},
-                             fairy::pictured(101705, "101705_anim_active", 1s),
-                             fairy::pictured(101706, "101706_anum_active", 1s),
-                             fairy::pictured(101707, "101707_anim_active", 1s),
-                             fairy::pictured(101708, "101708_anim_actve", 1s),
-                             fairy::pictured(101709, "101709_anim_actve", 1s),
-                             {.first = WildId,
-                              .animation = {"111701_anim", "111701_anim_actve_1"},
-                              .then = "111701_anim_actve_2",
-                              .hideCell = 1s}}},
+        .wins = wins,
         .pauses = {.nextFreeSpin = {1.5s, 0.1s}},
         .freeSpins = freeSpins,
         .bigWin = bigWin,

@@ -53,6 +53,7 @@ Theme describe() {
                  .frame = {"1018_public_anim", "hit"},
                  .pulse = {0.7s, 0.7s, 0.7s},
                  .clipToReels = true,
+                 .framesClipToReels = true,
                  .effects =
                      {
                          {.first = 101801, .last = 101805, .frame = true, .pulse = true},

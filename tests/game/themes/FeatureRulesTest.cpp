@@ -131,6 +131,90 @@ INSTANTIATE_TEST_SUITE_P(Themes, LoneWinLine,
                                          LoneLine{1002, true}),
                          [](const auto& info) { return std::to_string(info.param.theme); });
 
+// A board of one symbol that wins on the second row, of a kind across every column.
+std::string oneSymbolBoard(int columns, std::string_view id) {
+    std::vector<std::string> column(columns, fmt::format(R"(["{0}","{0}","{0}","{0}"])", id));
+    return fmt::format("[{}]", fmt::join(column, ","));
+}
+
+std::string secondRowWins(int columns) {
+    std::vector<std::string> cells;
+    for (int col = 1; col <= columns; ++col) cells.push_back(fmt::format("{}_2", col));
+    return fmt::format(R"({{"winTotal":100,"spinWins":[{{"winLineWay":"{}","winLineNum":{}}}]}})",
+                       fmt::join(cells, ","), columns);
+}
+
+struct WinEffects : PlayTest {
+    // Until the first turn of the line has shown its effects.
+    void winWith(int theme, int columns, std::string_view id) {
+        startIn(theme);
+        answer("spin",
+               {SpinReply{.board = oneSymbolBoard(columns, id), .result = secondRowWins(columns)}.text()});
+        spinToResult();
+        game->wait(2s);
+        game->until(
+            "the effects", [] { return !playing(frameName).empty() || !effectsShown().empty(); }, 10s);
+    }
+    static inline std::string frameName;
+    static std::vector<const Armature*> effectsShown() { return {}; }
+};
+
+// The light frames of 1014 and 1018 are cut at the window's edge; 1014's scatter reaches past it.
+struct CutFrames : WinEffects, testing::WithParamInterface<int> {};
+
+TEST_P(CutFrames, AtTheWindowsEdge) {
+    const int theme = GetParam();
+    frameName = fmt::format("{}_public_anim", theme);
+    winWith(theme, 5, fmt::format("{}01", theme));
+    for (const Armature* shown : playing(frameName))
+        EXPECT_TRUE(dynamic_cast<const RectClip*>(shown->parent())) << "cut at the window";
+    settle();
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, CutFrames, testing::Values(1014, 1018),
+                         [](const auto& info) { return std::to_string(info.param); });
+
+TEST_F(WinEffects, TheScattersOf1014ReachPastTheWindow) {
+    frameName = "1014_191401_anim";
+    winWith(1014, 5, "191401");
+    ASSERT_FALSE(playing("1014_191401_anim").empty());
+    for (const Armature* shown : playing("1014_191401_anim"))
+        EXPECT_TRUE(dynamic_cast<const SlotMachineLayer*>(shown->parent()));
+    settle();
+}
+
+// 1002's effects stand off the first two columns' centres, 2 and 5 points to the right.
+TEST_F(WinEffects, The1002ColumnsAnchorsStandOffTheirCentres) {
+    frameName = "1002_single_effect";
+    winWith(1002, 5, "100201");
+    const auto frames = playing("1002_single_effect");
+    for (const Armature* f : frames)
+        std::cerr << "DBG " << f->position().x << " " << f->screenBox().center().x << "\n";
+    for (int col = 1; col <= 5; ++col) std::cerr << "COL " << reels().grid().center({col, 2}).x << "\n";
+    ASSERT_EQ(frames.size(), 5u);
+    std::vector<double> offsets;
+    for (int col = 1; col <= 5; ++col) {
+        const double x = reels().grid().center({col, 2}).x;
+        const auto at = std::ranges::find_if(
+            frames, [&](const Armature* frame) { return std::abs(frame->screenBox().center().x - x) < 20; });
+        ASSERT_NE(at, frames.end()) << col;
+        offsets.push_back((*at)->position().x - x);
+    }
+    EXPECT_THAT(offsets, testing::ElementsAre(2, 5, 0, 0, 0));
+    settle();
+}
+
+// 1017's symbols show their effect for a second, and then their own picture again with only the light frame.
+TEST_F(WinEffects, The1017EffectGoesAsItsSymbolComesBack) {
+    frameName = "1017_single_effect";
+    winWith(1017, 6, "101705");
+    ASSERT_FALSE(playing("101705_anim").empty());
+    game->wait(1.2s);
+    EXPECT_THAT(playing("101705_anim"), testing::IsEmpty());
+    EXPECT_FALSE(playing("1017_single_effect").empty());
+    settle();
+}
+
 struct EndAfterBigWin {
     int theme;
     Seconds pause;
