@@ -148,8 +148,8 @@ void WinLines::showElementEffect(Cell cell) {
         }
     }
     if (effect->overlay) {
-        Node& overlay = effects_.add(
-            play(forSymbol(effect->overlay, id, cells), machine_, nudged, SlotZorder::wildLongDepth));
+        Node& overlay =
+            effects_.add(play(forSymbol(effect->overlay, id, cells), machine_, nudged, effect->overlayDepth));
         if (effect->goesWithHide) overlay.tween().wait(effect->hideCell).hide();
     }
     if (effect->frame) {

@@ -55,7 +55,8 @@ Theme describe() {
                       .animation = symbol,
                       .clip = Rect{{-80, -60}, {160, 120}},
                       .hideCell = 2s,
-                      .overlay = {"1011_card_anim", "1011_{}_anim_frame", {}}},
+                      .overlay = {"1011_card_anim", "1011_{}_anim_frame", {}},
+                      .overlayDepth = SlotZorder::effectDepth},  // under the temple's frame
                      {.first = WildId,
                       .animation = {"1011_111101_anim", "1011_111101_anim_active", {}},
                       .hideCell = 2s},

@@ -215,6 +215,23 @@ TEST_F(WinEffects, The1017EffectGoesAsItsSymbolComesBack) {
     settle();
 }
 
+// 1011's card frames lie under the temple's frame, which overlaps the window's edge.
+TEST_F(WinEffects, The1011CardFramesLieUnderTheTemple) {
+    frameName = "1011_card_anim";
+    winWith(1011, 5, "101106");
+    const auto temple = playing("1011_bg");
+    ASSERT_EQ(temple.size(), 1u);
+    int frames = 0;
+    for (const Armature* card : playing("1011_card_anim")) {
+        if (card->playing() != "1011_101106_anim_frame") continue;
+        ++frames;
+        EXPECT_EQ(card->parent(), temple.front()->parent());
+        EXPECT_LT(card->depth(), temple.front()->depth());
+    }
+    EXPECT_GT(frames, 0);
+    settle();
+}
+
 struct EndAfterBigWin {
     int theme;
     Seconds pause;
