@@ -33,6 +33,7 @@ Theme describe() {
         .wins =
             {.frame = {"1002_single_effect", "1002_single_effect_loop"},
              .clipToReels = true,
+             .framesClipToReels = true,
              .effects =
                  {
                      {.first = 100201, .last = 100205, .frame = true, .pulse = true},

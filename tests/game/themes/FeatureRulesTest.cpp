@@ -159,20 +159,23 @@ struct WinEffects : PlayTest {
     static std::vector<const Armature*> effectsShown() { return {}; }
 };
 
-// The light frames of 1014 and 1018 are cut at the window's edge; 1014's scatter reaches past it.
-struct CutFrames : WinEffects, testing::WithParamInterface<int> {};
+// The light frames of 1002, 1014 and 1018 are cut at the window's edge; 1014's scatter reaches past it.
+struct CutFrames : WinEffects, testing::WithParamInterface<std::pair<int, const char*>> {};
 
 TEST_P(CutFrames, AtTheWindowsEdge) {
-    const int theme = GetParam();
-    frameName = fmt::format("{}_public_anim", theme);
+    const auto [theme, frame] = GetParam();
+    frameName = frame;
     winWith(theme, 5, fmt::format("{}01", theme));
     for (const Armature* shown : playing(frameName))
         EXPECT_TRUE(dynamic_cast<const RectClip*>(shown->parent())) << "cut at the window";
     settle();
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, CutFrames, testing::Values(1014, 1018),
-                         [](const auto& info) { return std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Themes, CutFrames,
+                         testing::Values(std::pair{1002, "1002_single_effect"},
+                                         std::pair{1014, "1014_public_anim"},
+                                         std::pair{1018, "1018_public_anim"}),
+                         [](const auto& info) { return std::to_string(info.param.first); });
 
 TEST_F(WinEffects, TheScattersOf1014ReachPastTheWindow) {
     frameName = "1014_191401_anim";
