@@ -126,7 +126,8 @@ struct WinEffect {
     // For a symbol of any span: a second "{}" stands for its height up to its highest part in the window, and
     // `clip` is that of one cell.
     bool byHeight = false;
-    Animation overlay;                             // over it and never clipped, as `animation`
+    bool onItsCell = false;  // a tall symbol's effects stand on the winning cell, not on the symbol's middle
+    Animation overlay;       // over it and never clipped, as `animation`
     int overlayDepth = SlotZorder::wildLongDepth;  // on the machine
 };
 

@@ -126,10 +126,11 @@ void WinLines::showElementEffect(Cell cell) {
     const ReelGrid& grid = reels_.grid();
     const Cell top = topOfSymbol(reels_, cell);
     const int cells = effect->byHeight ? std::max(1, outcome_.board[top].part) : 1;
-    const Vec2 center = (effect->byHeight ? grid.center(top) - Vec2{0, (cells - 1) * grid.cell.height / 2} +
-                                                grid.nudge(cell.col)
-                                          : effectCenter(reels_, outcome_.board, cell)) +
-                        Vec2{byColumn(style_.effectNudges, cell.col), 0};
+    const Vec2 anchor = effect->byHeight ? grid.center(top) - Vec2{0, (cells - 1) * grid.cell.height / 2} +
+                                               grid.nudge(cell.col)
+                        : effect->onItsCell ? grid.center(cell) + grid.nudge(cell.col)
+                                            : effectCenter(reels_, outcome_.board, cell);
+    const Vec2 center = anchor + Vec2{byColumn(style_.effectNudges, cell.col), 0};
     const Vec2 nudged = center + Vec2{byColumn(style_.animationNudges, cell.col), 0};
     if (effect->animation) {
         Rect window = style_.clipToReels ? grid.window() : Rect{{}, screenSize()};

@@ -62,7 +62,7 @@ Theme describe() {
                          figure(101808, "1018_101809_anim_hit"),
                          {.first = TallId, .animation = {"1018_101809_anim", "1018_101809_anim_hit"}},
                          {.first = WildId, .animation = {"1018_111801_anim", "1018_111801_anim_hit"}},
-                         {.first = BonusId, .frame = true},
+                         {.first = BonusId, .frame = true, .onItsCell = true},
                      }},
         .pauses = {.paidStop = Stop::leastSpinTime,
                    .freeStop = Stop::leastSpinTime,

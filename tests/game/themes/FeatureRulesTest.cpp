@@ -218,6 +218,25 @@ TEST_F(WinEffects, The1017EffectGoesAsItsSymbolComesBack) {
     settle();
 }
 
+// 1018's frame on a winning bonus symbol, two cells tall, stands on the cell that the line counts.
+TEST_F(WinEffects, The1018BonusFrameStandsOnItsCell) {
+    frameName = "1018_public_anim";
+    startIn(1018);
+    const std::string plain = R"(["101801","101801","101801","101801"])";
+    const std::string board =
+        fmt::format(R"([{0},["101802","161801_2","161801_1","101802"],{0},{0},{0}])", plain);
+    answer("spin", {SpinReply{.board = board, .result = secondRowWins(5)}.text()});
+    spinToResult();
+    game->wait(2s);
+    game->until(
+        "the effects", [this] { return !playing(frameName).empty(); }, 10s);
+    const Vec2 cell = reels().grid().center({2, 2});
+    const auto frames = playing(frameName);
+    EXPECT_TRUE(
+        std::ranges::any_of(frames, [&](const Armature* frame) { return frame->position() == cell; }));
+    settle();
+}
+
 // 1011's card frames lie under the temple's frame, which overlaps the window's edge.
 TEST_F(WinEffects, The1011CardFramesLieUnderTheTemple) {
     frameName = "1011_card_anim";
