@@ -144,8 +144,9 @@ struct WinStyle {
     Animation frame;
     double frameHeight = 1;  // the frame's vertical stretch
     PulseSteps pulse;
-    bool clipToReels = false;        // the symbols' animations, not their frames
-    bool framesClipToReels = false;  // the frames too
+    bool clipToReels = false;                 // the symbols' animations, not their frames
+    bool framesClipToReels = false;           // the frames too
+    int clipDepth = SlotZorder::effectDepth;  // on the machine, of what is cut at the window
     std::vector<WinEffect> effects;
     bool loneLineBlinks = false;
     int kindSoundShift = 0;  // a line of five asks for the of-a-kind sound of five plus this

@@ -139,7 +139,7 @@ void WinLines::showElementEffect(Cell cell) {
             window = window.intersection(
                 {center + Vec2{corner.x, corner.y * cells}, {size.width, size.height * cells}});
         }
-        Node& clip = effects_.add(machine_.addChild<RectClip>(SlotZorder::effectDepth, window));
+        Node& clip = effects_.add(machine_.addChild<RectClip>(style_.clipDepth, window));
         if (effect->goesWithHide) clip.tween().wait(effect->hideCell).hide();
         Armature& armature = play(forSymbol(effect->animation, id, cells), clip, nudged);
         if (!effect->then.empty()) {
@@ -155,7 +155,7 @@ void WinLines::showElementEffect(Cell cell) {
     }
     if (effect->frame) {
         Node& layer = style_.framesClipToReels
-                          ? effects_.add(machine_.addChild<RectClip>(SlotZorder::effectDepth, grid.window()))
+                          ? effects_.add(machine_.addChild<RectClip>(style_.clipDepth, grid.window()))
                           : machine_;
         effects_.add(play(style_.frame, layer, center)).setScale({1, style_.frameHeight});
     }

@@ -64,7 +64,9 @@ Theme describe() {
                          tallEffect(101409, {0.4, -1.2}),
                          tallEffect(101410, {-0.2, -2}),
                          {.first = WildId, .animation = {"1014_111401_anim", "1014_111401_anim_hit", {0, 4}}},
-                         {.first = ScatterId, .overlay = celebrationOfScatter},  // past the window's edge
+                         {.first = ScatterId,
+                          .overlay = celebrationOfScatter,  // past the window's edge
+                          .overlayDepth = SlotZorder::effectDepth},
                      }},
         .pauses = family.pauses(),
         .freeSpins = family.freeSpins(

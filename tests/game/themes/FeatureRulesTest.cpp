@@ -1,6 +1,9 @@
-// Rules of the big win and the feature pop-ups that each theme states for itself: when the buttons go off,
-// where the title stands, how soon the free spins' end follows their big win, whether a bonus game sends the
-// side panels away.
+// Rules of the big win, the feature pop-ups and the win's effects that each theme states for itself: when the
+// buttons go off, where the title stands, how soon the free spins' end follows their big win, whether a bonus
+// game sends the side panels away, where a pop-up lies, how a lone line shows, where the effects stand and
+// what cuts them.
+#include <ranges>
+
 #include "app/machine/BigWinLayer.h"
 #include "platform/audio/Audio.h"
 #include "tests/support/PlayTest.h"
@@ -181,8 +184,10 @@ TEST_F(WinEffects, TheScattersOf1014ReachPastTheWindow) {
     frameName = "1014_191401_anim";
     winWith(1014, 5, "191401");
     ASSERT_FALSE(playing("1014_191401_anim").empty());
-    for (const Armature* shown : playing("1014_191401_anim"))
+    for (const Armature* shown : playing("1014_191401_anim")) {
         EXPECT_TRUE(dynamic_cast<const SlotMachineLayer*>(shown->parent()));
+        EXPECT_EQ(shown->depth(), SlotZorder::effectDepth);
+    }
     settle();
 }
 
@@ -204,6 +209,23 @@ TEST_F(WinEffects, The1002ColumnsAnchorsStandOffTheirCentres) {
         offsets.push_back((*at)->position().x - x);
     }
     EXPECT_THAT(offsets, testing::ElementsAre(2, 5, 0, 0, 0));
+    for (const Armature* frame : frames) EXPECT_EQ(frame->parent()->depth(), SlotZorder::resultLineDepth - 1);
+    settle();
+}
+
+// The bonus symbols that win 1002's free spins dance on their columns' centres, whatever the anchors.
+TEST_F(WinEffects, The1002CelebrationStandsOnTheColumnsCentres) {
+    startIn(1002);
+    game->force("free");
+    spin();
+    game->until(
+        "the dance", [] { return !playing("1002_160201_anim").empty(); }, 30s);
+    for (const Armature* dance : playing("1002_160201_anim")) {
+        const double x = dance->parent()->toScreen()(dance->position()).x;
+        EXPECT_TRUE(std::ranges::any_of(std::views::iota(1, 6), [&](int col) {
+            return std::abs(x - reels().grid().center({col, 1}).x) < 1e-6;
+        })) << x;
+    }
     settle();
 }
 
