@@ -6,6 +6,7 @@
 #include <map>
 
 #include "app/layer/common/Modules.h"
+#include "app/machine/BigWinLayer.h"
 #include "app/scenes/play/MainScene.h"
 #include "platform/scene/Shapes.h"
 #include "platform/storage/Store.h"
@@ -55,14 +56,23 @@ protected:
         }
         return found;
     }
-    // How many pictures on show have names that begin so.
-    static int spritesShown(std::string_view imagePrefix) {
-        int count = 0;
+    // The pictures on show whose names begin so, in drawing order.
+    static std::vector<const Sprite*> picturesShown(std::string_view imagePrefix) {
+        std::vector<const Sprite*> found;
         for (const Node* node : drive::shownNodes()) {
             const auto* sprite = dynamic_cast<const Sprite*>(node);
-            count += sprite && sprite->image().name.starts_with(imagePrefix);
+            if (sprite && sprite->image().name.starts_with(imagePrefix)) found.push_back(sprite);
         }
-        return count;
+        return found;
+    }
+    static int spritesShown(std::string_view imagePrefix) {
+        return static_cast<int>(picturesShown(imagePrefix).size());
+    }
+    // The big win's show on screen, whatever the theme calls its own, or null.
+    static const BigWinLayer* bigWinShown() {
+        for (const Node* node : drive::shownNodes())
+            if (const auto* show = dynamic_cast<const BigWinLayer*>(node)) return show;
+        return nullptr;
     }
 
     // How long the big win that the next spin shows lasts from its title's appearance or, when it is touched

@@ -145,11 +145,10 @@ void BigWinLayer::showTitle(bool halted) {
 
 // Ends after the title's loops, and leaves it looping; or, where it runs its course, once it has gone.
 Task BigWinLayer::playTitle() {
-    const bool toItsEnd = style_.titleRunsItsCourse || style_.titlePlaysOn;
     do {
         if (!movements().appear.empty()) co_await title_->play(movements().appear);
         co_await title_->play(movements().loop, style_.loops);
-        if (toItsEnd && !movements().disappear.empty()) co_await title_->play(movements().disappear);
+        if (titleToItsEnd() && !movements().disappear.empty()) co_await title_->play(movements().disappear);
     } while (style_.titleCycles);
 }
 
@@ -159,7 +158,7 @@ void BigWinLayer::sendTitleOff() {
 }
 
 Task BigWinLayer::jump() {
-    if (!style_.titleRunsItsCourse && !style_.titlePlaysOn) sendTitleOff();
+    if (!titleToItsEnd()) sendTitleOff();
     if (style_.titleFadeOut > 0s && title_ && !halted_) title_->tween().fadeOut(style_.titleFadeOut);
     if (plate_) plate_->tween().fadeOut(0.3s);
     score_->stopAll();

@@ -55,6 +55,8 @@ private:
         const auto& bonus = style_.bonusLocksButtons;
         return bonus && win_.origin == BigWin::Origin::bonus ? *bonus : style_.locksButtons;
     }
+    // The title disappears in its own time, not when the score jumps.
+    bool titleToItsEnd() const { return style_.titleRunsItsCourse || style_.titlePlaysOn; }
     const BigWinStyle::Title& movements() const {
         return win_.size == BigWinClass::mega ? style_.mega : style_.big;
     }

@@ -368,11 +368,9 @@ Task SlotMachineLayer::showBigWin(BigWin::Origin origin, BigWinClass size, Earne
 
     musicPlay().stopBgwEft();
     gscene().counters().winbar().onBigWinEnd();
-    if (origin == BigWin::Origin::freeSpins && theme_.bigWin.sharesBesideFreeSpinEnd) {
-        sharing_ = gscene().onShareBigwin(win.score);
-        co_return;
-    }
-    co_await gscene().onShareBigwin(win.score);
+    const Task share = gscene().onShareBigwin(win.score);
+    // Beside the free spins' end, the window runs on by itself.
+    if (origin != BigWin::Origin::freeSpins || !theme_.bigWin.sharesBesideFreeSpinEnd) co_await share;
 }
 
 Task SlotMachineLayer::levelUpIfDue() {

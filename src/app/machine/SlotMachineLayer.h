@@ -249,7 +249,6 @@ private:
     Seconds pauseAfterRound_{};
     bool swiped_ = false;
     bool linesStandStill_ = false;
-    Task sharing_;  // a share window that nothing waits for
 };
 
 // A theme's machine that its description alone sets up: `class Machine : public MachineOf<describe>` holds

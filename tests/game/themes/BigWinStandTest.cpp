@@ -1,7 +1,6 @@
 // Where each theme's big-win show and its score stand: the show on the machine or over the play scene's
 // controls, the score on the play scene at the theme's depth, and for some themes a bonus game's show
 // elsewhere.
-#include "app/machine/BigWinLayer.h"
 #include "tests/support/PlayTest.h"
 #include "tools/drive/Player.h"
 
@@ -21,16 +20,7 @@ void PrintTo(const Stand& row, std::ostream* out) {
     *out << row.theme << ' ' << row.scenario;
 }
 
-struct BigWinStand : PlayTest, testing::WithParamInterface<Stand> {
-    // Whatever the theme's own show is called.
-    static const Node& show() {
-        const auto nodes = drive::shownNodes();
-        const auto found =
-            std::ranges::find_if(nodes, [](Node* node) { return dynamic_cast<BigWinLayer*>(node); });
-        if (found == nodes.end()) throw std::runtime_error("no big win is shown");
-        return **found;
-    }
-};
+struct BigWinStand : PlayTest, testing::WithParamInterface<Stand> {};
 
 TEST_P(BigWinStand, FollowsTheTheme) {
     const Stand& row = GetParam();
@@ -42,13 +32,17 @@ TEST_P(BigWinStand, FollowsTheTheme) {
     game->until(
         "the score", [&] { return drive::find("bigwinNum") || (drive::tapWhatIsAsked(*game), false); }, 120s);
 
-    const Node& show = BigWinStand::show();
+    const BigWinLayer* shown = bigWinShown();
+    ASSERT_TRUE(shown);
+    const Node& show = *shown;
     EXPECT_EQ(dynamic_cast<const SlotMachineLayer*>(show.parent()) == nullptr, row.onScene);
     EXPECT_EQ(show.depth(), row.depth);
     const Node& score = game->node("bigwinNum");
     EXPECT_EQ(score.parent(), &scene());
     EXPECT_EQ(score.depth(), row.scoreDepth);
-    if (show.parent() != &scene()) EXPECT_EQ(show.parent()->parent(), &scene());
+    if (show.parent() != &scene()) {
+        EXPECT_EQ(show.parent()->parent(), &scene());
+    }
     if (row.jumpDepth) {
         game->until(
             "the jump", [&] { return game->node("bigwinNum").depth() == *row.jumpDepth; }, 30s);
@@ -82,7 +76,9 @@ TEST_P(BigWinTouched, ABonusGamesShowOpenedEarlyStandsOnTheMachine) {
     ASSERT_FALSE(drive::find("bigwinNum"));
     game->tap(screenCenter());
     game->until("bigwinNum", 1s);
-    const Node& show = BigWinStand::show();
+    const BigWinLayer* shown = bigWinShown();
+    ASSERT_TRUE(shown);
+    const Node& show = *shown;
     EXPECT_TRUE(dynamic_cast<const SlotMachineLayer*>(show.parent()));
     EXPECT_EQ(show.depth(), row.depth);
     settle();

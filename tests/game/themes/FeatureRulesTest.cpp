@@ -4,18 +4,11 @@
 // what cuts them.
 #include <ranges>
 
-#include "app/machine/BigWinLayer.h"
-#include "platform/audio/Audio.h"
 #include "tests/support/PlayTest.h"
 #include "tests/support/SpinReplies.h"
 
 namespace glim::test {
 namespace {
-
-bool showUp() {
-    return std::ranges::any_of(drive::shownNodes(),
-                               [](Node* node) { return dynamic_cast<BigWinLayer*>(node); });
-}
 
 bool lobbyEnabled() {
     return dynamic_cast<Button&>(*drive::find("btn_lobby")).enabled();
@@ -37,7 +30,8 @@ TEST_P(BigWinLocks, TheButtonsGoOffWhenTheThemeSays) {
     startIn(row.theme);
     game->force("big");
     spin();
-    game->until("the show", showUp, 30s);
+    game->until(
+        "the show", [] { return bigWinShown() != nullptr; }, 30s);
     game->wait(1s);
     ASSERT_FALSE(drive::find("bigwinNum")) << "still in the fanfare";
     EXPECT_EQ(lobbyEnabled(), !row.inFanfare);
@@ -148,18 +142,20 @@ std::string secondRowWins(int columns) {
 }
 
 struct WinEffects : PlayTest {
-    // Until the first turn of the line has shown its effects.
-    void winWith(int theme, int columns, std::string_view id) {
+    // Until the first turn of the second row's line has shown its effects, `frameName` among them.
+    void winOn(int theme, std::string board, int columns) {
         startIn(theme);
-        answer("spin",
-               {SpinReply{.board = oneSymbolBoard(columns, id), .result = secondRowWins(columns)}.text()});
+        answer("spin", {SpinReply{.board = std::move(board), .result = secondRowWins(columns)}.text()});
         spinToResult();
         game->wait(2s);
         game->until(
-            "the effects", [] { return !playing(frameName).empty() || !effectsShown().empty(); }, 10s);
+            "the effects", [this] { return !playing(frameName).empty(); }, 10s);
     }
-    static inline std::string frameName;
-    static std::vector<const Armature*> effectsShown() { return {}; }
+    void winWith(int theme, int columns, std::string_view id) {
+        winOn(theme, oneSymbolBoard(columns, id), columns);
+    }
+
+    std::string frameName;  // an effect that shows with the line's turn
 };
 
 // The light frames of 1002, 1014 and 1018 are cut at the window's edge; 1014's scatter reaches past it.
@@ -196,9 +192,6 @@ TEST_F(WinEffects, The1002ColumnsAnchorsStandOffTheirCentres) {
     frameName = "1002_single_effect";
     winWith(1002, 5, "100201");
     const auto frames = playing("1002_single_effect");
-    for (const Armature* f : frames)
-        std::cerr << "DBG " << f->position().x << " " << f->screenBox().center().x << "\n";
-    for (int col = 1; col <= 5; ++col) std::cerr << "COL " << reels().grid().center({col, 2}).x << "\n";
     ASSERT_EQ(frames.size(), 5u);
     std::vector<double> offsets;
     for (int col = 1; col <= 5; ++col) {
@@ -243,15 +236,8 @@ TEST_F(WinEffects, The1017EffectGoesAsItsSymbolComesBack) {
 // 1018's frame on a winning bonus symbol, two cells tall, stands on the cell that the line counts.
 TEST_F(WinEffects, The1018BonusFrameStandsOnItsCell) {
     frameName = "1018_public_anim";
-    startIn(1018);
     const std::string plain = R"(["101801","101801","101801","101801"])";
-    const std::string board =
-        fmt::format(R"([{0},["101802","161801_2","161801_1","101802"],{0},{0},{0}])", plain);
-    answer("spin", {SpinReply{.board = board, .result = secondRowWins(5)}.text()});
-    spinToResult();
-    game->wait(2s);
-    game->until(
-        "the effects", [this] { return !playing(frameName).empty(); }, 10s);
+    winOn(1018, fmt::format(R"([{0},["101802","161801_2","161801_1","101802"],{0},{0},{0}])", plain), 5);
     const Vec2 cell = reels().grid().center({2, 2});
     const auto frames = playing(frameName);
     EXPECT_TRUE(
@@ -388,14 +374,7 @@ struct Theme1005Shadows : PlayTest {};
 
 TEST_F(Theme1005Shadows, LieOverTheControlsUntilThePress) {
     startIn(1005);
-    const auto shadows = [] {
-        std::vector<const Node*> found;
-        for (const Node* node : drive::shownNodes()) {
-            const auto* sprite = dynamic_cast<const Sprite*>(node);
-            if (sprite && sprite->image().name.starts_with("1005_ui_shadow_")) found.push_back(node);
-        }
-        return found;
-    };
+    const auto shadows = [] { return picturesShown("1005_ui_shadow_"); };
     game->force("free");
     spin();
     game->until("1005_ui_btn_play", 60s);

@@ -157,13 +157,9 @@ TEST_F(Theme1003, TheBigWinsVeilIsWhollyBlack) {
     game->force("big");
     spin();
     game->until("bigwinNum", 20s);
-    const auto nodes = drive::shownNodes();
-    const auto veil = std::ranges::find_if(nodes, [](const Node* node) {
-        const auto* sprite = dynamic_cast<const Sprite*>(node);
-        return sprite && sprite->image().name == "blackbg.png";
-    });
-    ASSERT_NE(veil, nodes.end());
-    EXPECT_EQ((*veil)->opacity(), 255);
+    const auto veils = picturesShown("blackbg.png");
+    ASSERT_FALSE(veils.empty());
+    EXPECT_EQ(veils.front()->opacity(), 255);
     settle();
 }
 

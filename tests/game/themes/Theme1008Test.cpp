@@ -317,10 +317,7 @@ TEST_F(Theme1008, TheScattersGlowStandsHigherAndTheBigWinUndimmedOnTheMachine) {
     game->until("BigWinLayer", 20s);
     EXPECT_EQ(game->node("BigWinLayer").depth(), 12);
     game->wait(3.5s);  // the title is up
-    EXPECT_TRUE(std::ranges::none_of(drive::shownNodes(), [](const Node* node) {
-        const auto* shown = dynamic_cast<const Sprite*>(node);
-        return shown && shown->image().name == "blackbg.png";
-    }));
+    EXPECT_THAT(picturesShown("blackbg.png"), testing::IsEmpty());
     settle();
 }
 

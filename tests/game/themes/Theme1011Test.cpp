@@ -162,10 +162,7 @@ TEST_F(Theme1011, TheBigWinStandsInTheWindowUnderTheFrame) {
     const Node& show = game->node("BigWinLayer");
     EXPECT_EQ(show.depth(), 0);
     EXPECT_LT(show.depth(), playing("1011_bg").front()->depth());
-    EXPECT_FALSE(std::ranges::any_of(drive::shownNodes(), [](const Node* node) {
-        const auto* sprite = dynamic_cast<const Sprite*>(node);
-        return sprite && sprite->image().name == "blackbg.png";
-    }));
+    EXPECT_THAT(picturesShown("blackbg.png"), testing::IsEmpty());
     EXPECT_EQ(playing("1011_bigwin_anim").front()->position(), (screenCenter() + Vec2{0, 10}));
     EXPECT_EQ(game->node("bigwinNum").scale().x, 1);
     settle();
