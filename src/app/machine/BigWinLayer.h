@@ -53,7 +53,7 @@ private:
     Task jump();
     BigWinStyle::LocksButtons locksButtons() const {
         const auto& bonus = style_.bonusLocksButtons;
-        return bonus && win_.origin == BigWin::Origin::bonus ? *bonus : style_.locksButtons;
+        return bonus && win_.origin == BigWin::Origin::bonus ? *bonus : style_.locksButtons.value();
     }
     // The title disappears in its own time, not when the score jumps.
     bool titleToItsEnd() const { return style_.titleRunsItsCourse || style_.titlePlaysOn; }

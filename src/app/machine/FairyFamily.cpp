@@ -9,7 +9,9 @@ Celebration dance(CellId symbol, Animation animation, std::vector<Seconds> openi
             .animation = std::move(animation),
             .loops = 3,
             .duck = 2s,
-            .opening = std::move(opening)};
+            .opening = std::move(opening),
+            .lingers = false,
+            .hidesLines = true};
 }
 
 WinEffect pictured(CellId id, std::string movement, Seconds hideCell, Vec2 offset) {
@@ -37,7 +39,8 @@ FreeSpinRules Family::freeSpins(Trigger::By by, Celebration celebration) const {
     return {.trigger = {.by = by,
                         .autoSpins = {.atEnd = true, .atBigWinEnd = true, .restsAtZero = true},
                         .celebration = std::move(celebration),
-                        .locksButtons = true},
+                        .locksButtons = true,
+                        .piles = Trigger::Piles::left},
             .panelIn = FreeSpinRules::PanelIn::atTrigger,
             .start = freeSpinStart(),
             .end = freeSpinEnd()};
@@ -48,8 +51,10 @@ BonusRules Family::wheel(Celebration celebration, WheelScreens screens) const {
                         .bigWin = TriggerBigWin::cancelsFeature,
                         .autoSpins = {.atTrigger = true, .restsAtZero = true},
                         .celebration = std::move(celebration),
-                        .locksButtons = true},
+                        .locksButtons = true,
+                        .piles = Trigger::Piles::left},
             .hud = {.goes = BonusRules::Hud::Goes::never},
+            .linesAfter = BonusRules::LinesAfter::shownAtOnce,
             .start = {.layout = named("_StartBonus"),
                       .buttons = {named("_ui_btn_play")},
                       .depth = screens.startDepth},

@@ -28,12 +28,16 @@ FreeSpinRules Family::freeSpins(Celebration celebration, PopupStyle start, Popup
     celebration.hidesLines = false;
     return {.trigger = {.by = Trigger::By::scatterNum,
                         .autoSpins = {.atEnd = true, .atBigWinEnd = true, .restsAtZero = true},
-                        .celebration = std::move(celebration)},
+                        .celebration = std::move(celebration),
+                        .locksButtons = false,
+                        .piles = Trigger::Piles::left},
             .start = std::move(start),
             .end = std::move(end)};
 }
 
 BonusRules Family::bonus(Celebration celebration, std::string betLabel) const {
+    celebration.lingers = false;
+    celebration.hidesLines = true;
     PopupStyle opening = start("ministart", {"start_btn"});
     opening.depth = SlotZorder::bigWinDepth;
     PopupStyle closing = end("miniend", {"start_btn", "close_btn"}, "win_label");
@@ -42,7 +46,9 @@ BonusRules Family::bonus(Celebration celebration, std::string betLabel) const {
     return {.trigger = {.by = Trigger::By::bonusGameWayPresent,
                         .bigWin = TriggerBigWin::shownFirst,
                         .autoSpins = {.atTrigger = true, .restsAtZero = true},
-                        .celebration = std::move(celebration)},
+                        .celebration = std::move(celebration),
+                        .locksButtons = false,
+                        .piles = Trigger::Piles::left},
             .flagOnEveryReply = true,
             .start = std::move(opening),
             .end = std::move(closing)};
@@ -58,7 +64,8 @@ BigWinStyle Family::bigWin(DigitAtlas digits, std::string_view loop, std::string
             .big = title("_bigwin_anim"),
             .mega = title("_megawin_anim"),
             .digits = std::move(digits),
-            .scoreDepth = 1};  // above the controls
+            .scoreDepth = 1,  // above the controls
+            .locksButtons = BigWinStyle::LocksButtons::never};
 }
 
 }  // namespace glim::falls

@@ -47,6 +47,7 @@ FreeSpinRules Family::freeSpins(Celebration celebration, PopupStyle start, Popup
     return {.trigger = {.by = Trigger::By::scatterNum,
                         .autoSpins = {.atEnd = true, .atBigWinEnd = true, .restsAtZero = true},
                         .celebration = std::move(celebration),
+                        .locksButtons = false,
                         .piles = Trigger::Piles::sink},
             .start = std::move(start),
             .end = std::move(end)};
@@ -61,10 +62,13 @@ PopupStyle Family::bonusEnd(std::string amount, std::string betLabel) const {
 }
 
 BonusRules Family::bonus(Trigger::By by, Celebration celebration, PopupStyle end) const {
+    celebration.lingers = false;
+    celebration.hidesLines = true;
     return {.trigger = {.by = by,
                         .bigWin = TriggerBigWin::shownFirst,
                         .autoSpins = {.atTrigger = true, .restsAtZero = true},
                         .celebration = std::move(celebration),
+                        .locksButtons = false,
                         .piles = Trigger::Piles::sink},
             .hud = {.goes = BonusRules::Hud::Goes::never},
             .linesAfter = BonusRules::LinesAfter::standStill,
@@ -96,7 +100,8 @@ BigWinStyle Family::bigWin(std::string_view loop, DigitAtlas digits, double scor
                       .countTime = 3s,
                       .loops = 1,
                       .afterLoops = 2s,
-                      .fadeOut = 0.3s};
+                      .fadeOut = 0.3s,
+                      .locksButtons = BigWinStyle::LocksButtons::never};
     if (alsoAfterCount) style.jumpAfterCount = 0.2s;
     return style;
 }

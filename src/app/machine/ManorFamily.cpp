@@ -17,21 +17,28 @@ Trigger Family::freeSpinTrigger(Celebration celebration) const {
     celebration.hidesLines = false;
     return {.by = Trigger::By::scatterNum,
             .autoSpins = {.atEnd = true, .atBigWinEnd = true, .restsAtZero = true},
-            .celebration = std::move(celebration)};
+            .celebration = std::move(celebration),
+            .locksButtons = false,
+            .piles = Trigger::Piles::left};
 }
 
 Trigger Family::bonusTrigger(Trigger::By by, TriggerBigWin bigWin, Celebration celebration) const {
+    celebration.lingers = false;
+    celebration.hidesLines = true;
     return {.by = by,
             .bigWin = bigWin,
             .autoSpins = {.atTrigger = true, .restsAtZero = true},
-            .celebration = std::move(celebration)};
+            .celebration = std::move(celebration),
+            .locksButtons = false,
+            .piles = Trigger::Piles::left};
 }
 
 BigWinStyle Family::bigWin(std::string_view loop, DigitAtlas digits) const {
     return {.animation = named("_bigwin_anim"),
             .big = {.loop = named("_bigwin_anim") + std::string(loop)},
             .mega = {.loop = named("_megawin_anim") + std::string(loop)},
-            .digits = std::move(digits)};
+            .digits = std::move(digits),
+            .locksButtons = BigWinStyle::LocksButtons::never};
 }
 
 Pauses Family::pauses() const {

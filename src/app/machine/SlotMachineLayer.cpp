@@ -1,6 +1,9 @@
 // The round and the spin. The two features are in SlotMachineFeatures.cpp.
 #include "app/machine/SlotMachineLayer.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include "app/layer/common/Flight.h"
 #include "app/publicdata/GameData.h"
 #include "app/publicdata/MusicPlay.h"
@@ -57,6 +60,9 @@ SlotMachineLayer::SlotMachineLayer(Theme theme)
       anticipation_(*this, reels_, theme_.anticipation),
       spinLink_(*this),
       bonusLink_(*this) {
+    if (const auto unstated = unstatedRules(theme_); !unstated.empty())
+        throw std::logic_error(
+            fmt::format("theme {} leaves its own rules unstated: {}", theme_.id, fmt::join(unstated, ", ")));
     setTouchMode(TouchMode::share);
     preload(theme_);
     reels_.prepareMotion();

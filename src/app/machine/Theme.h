@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/machine/Stated.h"
 #include "app/publicdata/Constants.h"
 #include "platform/reels/SlotReelWidget.h"
 
@@ -214,8 +215,9 @@ struct Celebration {
     // ducks it for `duck`.
     std::vector<Seconds> opening;
     bool clipToReels = false;
-    bool lingers = false;  // it dances on until the next spin
-    bool hidesLines = true;
+    // Each theme states these for the features that it has.
+    Stated<bool> lingers;     // it dances on until the next spin
+    Stated<bool> hidesLines;  // the spin's win lines, as it begins
 };
 
 // A modal layout whose buttons all do one thing, which its countdown does too.
@@ -309,11 +311,12 @@ struct Trigger {
     TriggerBigWin bigWin = TriggerBigWin::dropped;
     AutoSpinUse autoSpins;
     Celebration celebration;
-    bool locksButtons = false;  // the lobby's, the shop's and the like, as the celebration begins
+    // Each theme states these for the features that it has.
+    Stated<bool> locksButtons;  // the lobby's, the shop's and the like, as the celebration begins
     // The spin's coin piles as the celebration begins: left as they are (a bonus game hides them until the
     // count-up is over), sunk, or gone at once; either way their coins fly to the counter.
     enum class Piles { left, sink, go };
-    Piles piles = Piles::left;
+    Stated<Piles> piles;
 };
 
 struct FreeSpinRules {
@@ -393,9 +396,9 @@ struct BonusRules {
     // A game that wins free spins is credited with them: its own win is not counted, and the side panels
     // stay away.
     bool creditedWithFreeSpins = false;
-    LinesAfter linesAfter = LinesAfter::shownAtOnce;
-    bool hidesSidePanels = true;  // the tournament panel and the jackpot title, from the game's opening
-    PopupStyle start;             // without a layout, the game opens straight after the celebration
+    Stated<LinesAfter> linesAfter;  // each theme with a bonus game states it
+    bool hidesSidePanels = true;    // the tournament panel and the jackpot title, from the game's opening
+    PopupStyle start;               // without a layout, the game opens straight after the celebration
     PopupStyle end;
 };
 
@@ -468,7 +471,7 @@ struct BigWinStyle {
     // wherever the title has got to; where it cycles, it begins again after each disappear.
     bool titlePlaysOn = false;
     bool titleCycles = false;
-    LocksButtons locksButtons = LocksButtons::never;
+    Stated<LocksButtons> locksButtons;              // each theme states it
     std::optional<LocksButtons> bonusLocksButtons;  // a bonus game's show's, where they differ
     bool pilesBeforeFreeSpins = true;  // the coins fly to the counter even when free spins follow
     // After the last free spin's show, the share window stays open beside the free spins' end; else that
@@ -479,6 +482,11 @@ struct BigWinStyle {
     // After the big win of an auto run's last spin its lines stand still, without taking turns.
     bool linesStandAfterLastAutoSpin = false;
 };
+
+struct Theme;
+// The rules that a theme's description must state and leaves unstated, by name: those of each feature that it
+// has, and of its big win.
+std::vector<std::string> unstatedRules(const Theme& theme);
 
 struct Theme {
     int id;

@@ -52,7 +52,11 @@ Theme describe() {
                                   .celebration = {.symbol = BonusId,
                                                   .animation = {"BONUS", "appear", {0, 16}},
                                                   .columns = {2, 3, 4},
-                                                  .loops = 2}},
+                                                  .loops = 2,
+                                                  .lingers = false,
+                                                  .hidesLines = true},
+                                  .locksButtons = false,
+                                  .piles = Trigger::Piles::left},
                       .act = 3,
                       .count = 5,
                       .start = {.layout = "theme1001_spstart", .buttons = {"start_btn"}, .depth = 99},
@@ -70,7 +74,8 @@ Theme describe() {
                    .scorePlate = "1001_score_plate.png",
                    .haltsInLeadIn = false,
                    .defersResult = true,
-                   .haltRebuildsTitle = true},
+                   .haltRebuildsTitle = true,
+                   .locksButtons = BigWinStyle::LocksButtons::never},
     };
 }
 

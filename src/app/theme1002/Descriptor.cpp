@@ -59,8 +59,11 @@ Theme describe() {
                                          .animation = {"1002_160201_anim", "1002_160201_anim_active1"},
                                          .nudges = {-2, -5},  // on the columns' centres, not their anchors
                                          .duck = 2s,
-                                         .clipToReels = true},
-                         .locksButtons = true},
+                                         .clipToReels = true,
+                                         .lingers = false,
+                                         .hidesLines = true},
+                         .locksButtons = true,
+                         .piles = Trigger::Piles::left},
              .act = 3,
              .count = 5,
              .panelIn = FreeSpinRules::PanelIn::withPopup,

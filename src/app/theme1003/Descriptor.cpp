@@ -88,7 +88,10 @@ Theme describe() {
                            .lingers = true}),
                       .start = family.start("fsstart", "numlabel"),
                       .end = family.end("fsend", "numlabel")},
-        .bonus = {.trigger = bonusTrigger, .start = bonusStart, .end = bonusEnd},
+        .bonus = {.trigger = bonusTrigger,
+                  .linesAfter = BonusRules::LinesAfter::shownAtOnce,
+                  .start = bonusStart,
+                  .end = bonusEnd},
         .bigWin = bigWin,
     };
 }

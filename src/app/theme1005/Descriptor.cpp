@@ -97,7 +97,11 @@ Theme describe() {
                                          .onePerColumn = true,
                                          .duck = 2s,
                                          .opening = {2s, 2s},
-                                         .clipToReels = true}},
+                                         .clipToReels = true,
+                                         .lingers = false,
+                                         .hidesLines = true},
+                         .locksButtons = false,
+                         .piles = Trigger::Piles::left},
              .act = 3,
              .count = 10,
              .countByWay = {10, 15, 20, 50},
@@ -134,6 +138,7 @@ Theme describe() {
                    .hold = 2s,
                    .loops = 1,
                    .titleRunsItsCourse = true,
+                   .locksButtons = BigWinStyle::LocksButtons::never,
                    .sharesBesideFreeSpinEnd = true},
     };
 }

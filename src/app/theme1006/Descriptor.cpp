@@ -76,7 +76,11 @@ Theme describe() {
                                                                 "1006_160601_anim_active_2",
                                                                 {0, 10}},
                                                   .duck = 2s,
-                                                  .clipToReels = true}},
+                                                  .clipToReels = true,
+                                                  .lingers = false,
+                                                  .hidesLines = true},
+                                  .locksButtons = false,
+                                  .piles = Trigger::Piles::left},
                       .act = 3,
                       .count = 10,
                       .countByWay = {10, 15, 25},
@@ -101,7 +105,8 @@ Theme describe() {
                    .jumpScale = 1.2,
                    .landingScale = 1,
                    .countTime = 1.6s,
-                   .hold = 2s},
+                   .hold = 2s,
+                   .locksButtons = BigWinStyle::LocksButtons::never},
     };
 }
 

@@ -54,7 +54,8 @@ Theme describe() {
     Trigger freeSpinTrigger =
         family.freeSpinTrigger({.symbol = ScatterId,
                                 .animation = {"1007_190701_anim", "1007_190701_anim_hit", {-1, 15}},
-                                .sound = "bonus"});
+                                .sound = "bonus",
+                                .lingers = false});
     freeSpinTrigger.locksButtons = true;
     FreeSpinRules freeSpins = family.freeSpins(freeSpinTrigger, "freeCountLable", "winlabel");
     freeSpins.panelOut = FreeSpinRules::PanelOut::atCollection;

@@ -51,7 +51,8 @@ Theme describe() {
                                 .animation = {"190801_effect_anim", "190801_effect_anim_active", {-0.25, 0}},
                                 .nudges = {100, 0, 0, 0, -7},
                                 .soundAfter = {0, 1, 2},
-                                .opening = {3s, 3s}});
+                                .opening = {3s, 3s},
+                                .lingers = false});
     freeSpinTrigger.bigWin = TriggerBigWin::shownFirst;
     FreeSpinRules freeSpins = family.freeSpins(freeSpinTrigger, "freeSpinCount", "freespinWin");
     freeSpins.end.countdownDrop = 290;

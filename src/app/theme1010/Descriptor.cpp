@@ -58,7 +58,9 @@ Theme describe() {
                                                   .frame = {"1010_191001_anim", "1010_191001_anim_frame"},
                                                   .sound = "",
                                                   .lingers = true,
-                                                  .hidesLines = false}},
+                                                  .hidesLines = false},
+                                  .locksButtons = false,
+                                  .piles = Trigger::Piles::left},
                       .start = {.layout = "1010_freespin_start",
                                 .buttons = {"play_btn"},
                                 .amountLabel = "count_label",
@@ -77,7 +79,11 @@ Theme describe() {
                               .celebration = {.symbol = BonusId,
                                               .animation = {"1010_161001_anim", "1010_161001_anim_active"},
                                               .sound = "",
-                                              .clipToReels = true}},
+                                              .clipToReels = true,
+                                              .lingers = false,
+                                              .hidesLines = true},
+                              .locksButtons = false,
+                              .piles = Trigger::Piles::left},
                   .showsBigWin = false,
                   .linesAfter = BonusRules::LinesAfter::gone},
         .bigWin = {.animation = "1010_bigwin_anim",
@@ -95,7 +101,8 @@ Theme describe() {
                    .haltable = false,
                    .plainDigits = true,
                    .silent = true,
-                   .fadeOut = 0.3s},
+                   .fadeOut = 0.3s,
+                   .locksButtons = BigWinStyle::LocksButtons::never},
     };
 }
 

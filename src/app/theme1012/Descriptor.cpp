@@ -103,7 +103,8 @@ Theme describe() {
                    .scoreGrowth = 0.2s,
                    .countTime = 2s,
                    .loops = 2,
-                   .fadeOut = 0.3s},
+                   .fadeOut = 0.3s,
+                   .locksButtons = BigWinStyle::LocksButtons::never},
     };
 }
 

@@ -19,7 +19,8 @@ Theme describe() {
     };
     const Animation scatter{"1013_191301_anim", "1013_191301_anim_actve_2"};
 
-    Trigger freeSpinTrigger = family.freeSpinTrigger({.symbol = ScatterId, .animation = scatter, .duck = 2s});
+    Trigger freeSpinTrigger =
+        family.freeSpinTrigger({.symbol = ScatterId, .animation = scatter, .duck = 2s, .lingers = false});
     freeSpinTrigger.autoSpins.restsAtZero = false;
     PopupStyle freeSpinStart = family.start("fsstart", "num_label");
     freeSpinStart.plainDigits = true;
@@ -90,7 +91,10 @@ Theme describe() {
                       .act = 4,
                       .start = freeSpinStart,
                       .end = family.end("fsend", "numlabel")},
-        .bonus = {.trigger = bonusTrigger, .hud = {.goes = BonusRules::Hud::Goes::never}, .end = bonusEnd},
+        .bonus = {.trigger = bonusTrigger,
+                  .hud = {.goes = BonusRules::Hud::Goes::never},
+                  .linesAfter = BonusRules::LinesAfter::shownAtOnce,
+                  .end = bonusEnd},
         .bigWin = bigWin,
     };
 }

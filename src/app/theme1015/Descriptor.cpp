@@ -75,9 +75,9 @@ Theme describe() {
                          {.first = ScatterId, .overlay = celebrationOfScatter},
                      }},
         .pauses = family.pauses(),
-        .freeSpins =
-            family.freeSpins({.symbol = ScatterId, .animation = celebrationOfScatter, .duck = 2s}, freeStart,
-                             family.end("fsend", {"collect_btn", "close_btn"}, "numlabel")),
+        .freeSpins = family.freeSpins(
+            {.symbol = ScatterId, .animation = celebrationOfScatter, .duck = 2s, .lingers = false}, freeStart,
+            family.end("fsend", {"collect_btn", "close_btn"}, "numlabel")),
         .bonus = bonus,
         .bigWin = bigWin,
     };

@@ -72,7 +72,10 @@ Theme describe() {
                   .autoSpins = {.atTrigger = true, .atEnd = true, .atBigWinEnd = true, .restsAtZero = true},
                   .celebration = {.symbol = BonusId,
                                   .animation = {"1016_191601_anim", "1016_19601_anim", {0, 7}},
-                                  .duck = 2s},
+                                  .duck = 2s,
+                                  .lingers = false,
+                                  .hidesLines = true},
+                  .locksButtons = false,
                   .piles = Trigger::Piles::sink},
              .act = 3,
              .count = 4,
@@ -96,7 +99,8 @@ Theme describe() {
                    .jumpDepth = 1,
                    .landingScale = 1,
                    .titleLeads = true,
-                   .scoreTint = Color::hex(0xffff00)},
+                   .scoreTint = Color::hex(0xffff00),
+                   .locksButtons = BigWinStyle::LocksButtons::never},
         .stopButtonInGambler = true,
     };
 }

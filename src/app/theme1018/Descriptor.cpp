@@ -75,7 +75,11 @@ Theme describe() {
                                                   .animation = {"1018_191801_anim", "1018_191801_anim_hit"},
                                                   .columns = {2, 3, 4},
                                                   .duck = 2s,
-                                                  .clipToReels = true}},
+                                                  .clipToReels = true,
+                                                  .lingers = false,
+                                                  .hidesLines = true},
+                                  .locksButtons = false,
+                                  .piles = Trigger::Piles::left},
                       .act = 3,
                       .count = FreeSpinTotal,
                       .start = {.layout = "theme1018_fsstart",
@@ -102,7 +106,8 @@ Theme describe() {
                    .scoreFadeIn = 1s,
                    .scorePulse = {1.2, 1, 1.2, 1},
                    .countTime = 3s,
-                   .haltSendsTitleOff = true},
+                   .haltSendsTitleOff = true,
+                   .locksButtons = BigWinStyle::LocksButtons::never},
     };
 }
 

@@ -22,7 +22,10 @@ Theme describe() {
     PopupStyle freeStart = family.freeSpinStart("fstart", "play_btn", "fsnum_label");
     freeStart.depth = 99;
     // Free spins come only from the tokens, and the bonus's trigger has counted the auto spin already.
-    const FreeSpinRules freeSpins{.start = freeStart, .end = family.freeSpinEnd("play_btn", "win_label")};
+    // Won only by the token game.
+    const FreeSpinRules freeSpins{.trigger = {.locksButtons = false, .piles = Trigger::Piles::left},
+                                  .start = freeStart,
+                                  .end = family.freeSpinEnd("play_btn", "win_label")};
     BonusRules bonus = family.bonusAskedAtStart(Trigger::By::bonusGameWayPresent,
                                                 grove::dance(BonusId, {"162301_anim", "162301_anim_active"}),
                                                 family.bonusEnd("score_label"));

@@ -79,13 +79,16 @@ Theme describe() {
                    .afterBonus = 2.5s},
         // No symbol wins them, so nothing dances and no pop-up asks: the panel comes up, and they begin.
         .freeSpins = {.trigger = {.by = Trigger::By::scatterNum,
-                                  .autoSpins = {.atEnd = true, .atBigWinEnd = true, .restsAtZero = true}},
+                                  .autoSpins = {.atEnd = true, .atBigWinEnd = true, .restsAtZero = true},
+                                  .locksButtons = false,
+                                  .piles = Trigger::Piles::left},
                       .panelIn = FreeSpinRules::PanelIn::atTrigger,
                       // The end pop-up, as the glade has it, in the mine's look.
                       .end = family.freeSpinEnd()},
         .bonus = {.trigger = {.by = Trigger::By::bonusGameWayIs1,
                               .autoSpins = {.atTrigger = true, .restsAtZero = true},
-                              .locksButtons = true},
+                              .locksButtons = true,
+                              .piles = Trigger::Piles::left},
                   .request = BonusRules::Request::withStartPopup,
                   .hud = {.goes = BonusRules::Hud::Goes::never},
                   .linesAfter = BonusRules::LinesAfter::gone,

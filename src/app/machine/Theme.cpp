@@ -1,0 +1,33 @@
+#include "app/machine/Theme.h"
+
+namespace glim {
+namespace {
+
+// A trigger that never fires is checked too where its feature can still be won, as free spins by a bonus
+// game.
+void checkTrigger(const Trigger& trigger, const std::string& feature, bool wonOtherwise,
+                  std::vector<std::string>& unstated) {
+    if (trigger.by == Trigger::By::never && !wonOtherwise) return;
+    const auto check = [&](bool stated, const char* rule) {
+        if (!stated) unstated.push_back(feature + "." + rule);
+    };
+    check(trigger.locksButtons.stated(), "trigger.locksButtons");
+    check(trigger.piles.stated(), "trigger.piles");
+    if (trigger.celebration.symbol == 0) return;  // nothing dances
+    check(trigger.celebration.lingers.stated(), "trigger.celebration.lingers");
+    check(trigger.celebration.hidesLines.stated(), "trigger.celebration.hidesLines");
+}
+
+}  // namespace
+
+std::vector<std::string> unstatedRules(const Theme& theme) {
+    std::vector<std::string> unstated;
+    checkTrigger(theme.freeSpins.trigger, "freeSpins", true, unstated);
+    checkTrigger(theme.bonus.trigger, "bonus", false, unstated);
+    if (theme.bonus.trigger.by != Trigger::By::never && !theme.bonus.linesAfter.stated())
+        unstated.push_back("bonus.linesAfter");
+    if (!theme.bigWin.locksButtons.stated()) unstated.push_back("bigWin.locksButtons");
+    return unstated;
+}
+
+}  // namespace glim
