@@ -1,5 +1,5 @@
 // Lola's wheel against literal replies: to free spins, to cards, a list of cards that runs out, and a reply
-// that never comes.
+// that never comes; and Lola after a reset.
 #include "app/machine/FeaturePopup.h"
 #include "platform/core/Runtime.h"
 #include "tests/support/PlayTest.h"
@@ -53,6 +53,7 @@ struct Theme1024 : PlayTest {
     }
 
     double wheelAngle() { return game->node("wheel").rotation(); }
+    static std::string lolasMood() { return playing("1024_peacetime_girl_anim").at(0)->playing(); }
 };
 
 // The brake takes the wheel down to a tenth of a degree a frame, 7.6 degrees short of the 3000's segment, 348
@@ -299,6 +300,39 @@ TEST_F(Theme1024, ARelogInWhileTheWheelTurnsEndsTheWheel) {
     game->until("the reset", [] { return drive::find("wheel") == nullptr && scene().idle(); });
     spin();
     settle();
+    expectAtRest();
+}
+
+// The connection is lost just after a reply that wins the bonus, and the re-login is answered while a column
+// turns slowly for it: Lola is calm again at once, as before the spin, and stays so on the spins that follow.
+TEST_F(Theme1024, AResetDuringTheSlowColumnCalmsLola) {
+    answerAll({{"spin", {paidSpin()}}});
+    spin();
+    game->wait(0.5s);
+    auto login = std::make_shared<std::string>();
+    game->server().filterReplies([login](const std::string& id, const std::string& frame) {
+        if (id != "login") return std::vector{frame};
+        *login = frame;
+        return std::vector<std::string>();
+    });
+    game->server().dropConnections();
+    game->until("Network_Offline");
+    game->tap("refresh");
+    game->until("the login", [&] { return !login->empty(); });
+    game->until(
+        "the slow column", [] { return lolasMood() == "1024_peacetime_girl_anim_2"; }, 10s);
+    ASSERT_TRUE(reels().spinning());
+    game->server().filterReplies({});
+    game->server().sendRaw(*login + "#");
+    game->untilGone("Cover_LoadingLayer");
+    game->until("the reset", [] { return scene().idle(); });
+    EXPECT_EQ(lolasMood(), "1024_peacetime_girl_anim_1");
+    EXPECT_TRUE(playing("1024_column_effect_anim").empty());
+    for (int spins = 0; spins < 2; ++spins) {
+        spin();
+        settle();
+        EXPECT_EQ(lolasMood(), "1024_peacetime_girl_anim_1");
+    }
     expectAtRest();
 }
 
