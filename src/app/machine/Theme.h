@@ -352,6 +352,7 @@ struct FreeSpinRules {
     // Other players' jackpot notices wait from the trigger until the batch is in, as they do for a bonus
     // game.
     bool quietsNoticesUntilBatch = false;
+    bool ownMusic = true;  // from the start pop-up's press; else the music that plays goes on
     PanelIn panelIn = PanelIn::atPress;
     PanelOut panelOut = PanelOut::afterLastSpin;
     PopupStyle

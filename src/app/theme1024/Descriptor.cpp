@@ -85,6 +85,7 @@ Theme describe() {
                       .act = 4,
                       .count = 5,
                       .totalStaysWon = true,
+                      .ownMusic = false,
                       .start = freeStart,
                       .end = freeEnd},
         .bonus = {.trigger = {.by = Trigger::By::bonusGameWayIs1,

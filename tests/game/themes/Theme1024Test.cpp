@@ -1,6 +1,8 @@
 // Lola's wheel against literal replies: to free spins, to cards, a list of cards that runs out, and a reply
-// that never comes; and Lola after a reset.
+// that never comes; what is heard from the wheel to the free spins' end, and Lola after a reset.
 #include "app/machine/FeaturePopup.h"
+#include "app/publicdata/MusicPlay.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Runtime.h"
 #include "tests/support/PlayTest.h"
 #include "tests/support/SpinReplies.h"
@@ -334,6 +336,37 @@ TEST_F(Theme1024, AResetDuringTheSlowColumnCalmsLola) {
         EXPECT_EQ(lolasMood(), "1024_peacetime_girl_anim_1");
     }
     expectAtRest();
+}
+
+// From the celebration to the free spins' end the theme's music plays on: the wheel has none of its own, its
+// press is silent and leaves the music up, and so do the free spins. Collecting them starts it again.
+TEST_F(Theme1024, TheWheelAndItsFreeSpinsKeepTheThemesMusic) {
+    answerAll({{"spin", {paidSpin(), batch(5)}}, {"bonusGame", {wheelReply(balance, R"("freeSpinNum":5,
+        "flipCardNum":0,"winTotleBet":0)")}}});
+    const std::string theme = "1024_spin.mp3";
+    spin();
+    tapWhenUp("1024_btn");
+    game->until("1024_ui_btn_spin", 10s);
+    game->wait(4s);  // the celebration's ducks are over
+    EXPECT_EQ(audio().music(), theme);
+    ASSERT_DOUBLE_EQ(audio().musicVolume(), MusicPlay::BG_MUSIC_VOLUME);
+    audio().forgetPlayed();
+    game->tap("1024_ui_btn_spin");
+    game->wait(0.1s);
+    EXPECT_THAT(audio().played(), testing::IsEmpty());
+    EXPECT_DOUBLE_EQ(audio().musicVolume(), MusicPlay::BG_MUSIC_VOLUME);
+
+    tapWhenUp("1024_ui_btn_play", 20s);
+    game->until(
+        "the first free spin", [this] { return reels().spinning(); }, 5s);
+    EXPECT_EQ(audio().music(), theme);
+    game->until("1024_ui_btn_collect", 60s);
+    EXPECT_EQ(audio().music(), theme);
+    game->wait(0.5s);
+    audio().playMusic("1024_freespin.mp3");  // so that the collection is heard to start it again
+    game->tap("1024_ui_btn_collect");
+    EXPECT_EQ(audio().music(), theme);
+    settle();
 }
 
 // The spin that wins the wheel counts one auto spin, and the free spins that it gives count another.
