@@ -391,8 +391,9 @@ struct BonusRules {
     bool musicLastsUntilFreeSpins = false;  // those that the same spin has won
     bool silencesLines = false;             // the spin that wins it draws its lines without their sound
     bool showsBigWin = true;
-    // A game that wins free spins is credited with them: its own win is not counted, and the side panels
-    // stay away.
+    // A game that wins free spins is credited with them: it ends without a collection of its own, so that
+    // its win is not counted, the auto spin that it used up is not ended, the music is left alone and the
+    // side panels that it sent away stay away.
     bool creditedWithFreeSpins = false;
     LinesAfter linesAfter = LinesAfter::shownAtOnce;
     bool hidesSidePanels = true;  // the tournament panel and the jackpot title, from the game's opening

@@ -98,6 +98,9 @@ Theme describe() {
                               .piles = Trigger::Piles::sink},
                   .request = BonusRules::Request::withStartPopup,
                   .hud = {.goes = BonusRules::Hud::Goes::never},
+                  // Its free spins are its prize, and end it: the auto spin that it used up stays so, and
+                  // the music stays the theme's, until they are collected.
+                  .creditedWithFreeSpins = true,
                   .linesAfter = BonusRules::LinesAfter::inTheirTurns,
                   .hidesSidePanels = false,
                   .start = bonusStart,

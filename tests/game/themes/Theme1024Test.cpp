@@ -369,6 +369,36 @@ TEST_F(Theme1024, TheWheelAndItsFreeSpinsKeepTheThemesMusic) {
     settle();
 }
 
+// The last auto spin wins the wheel's free spins: the count rests at 0, with auto spin's controls up and no
+// SPIN button, until the free spins have been collected.
+TEST_F(Theme1024, TheLastAutoSpinsFreeSpinsKeepAutoSpinAtZeroUntilCollected) {
+    const auto paid = [this] {
+        return std::ranges::count_if(requests("spin"),
+                                     [](const Json& request) { return request["act"] == 2; });
+    };
+    const auto spinButtonUp = [] { return scene().hud().node("spin_layer").visible(); };
+    startAutoSpins(10);
+    game->until(
+        "the ninth spin", [&] { return paid() == 9; }, 120s);
+    game->force("free-5");
+    tapWhenUp("1024_btn");
+    tapWhenUp("1024_ui_btn_spin");
+    game->until("1024_ui_btn_play", 20s);
+    EXPECT_EQ(paid(), 10);
+    EXPECT_FALSE(spinButtonUp());
+    EXPECT_EQ(game->text("autoleft_label1"), "0");
+    game->wait(0.5s);
+    game->tap("1024_ui_btn_play");
+    game->until("1024_ui_btn_collect", 120s);
+    EXPECT_FALSE(spinButtonUp());
+    game->wait(0.5s);
+    game->tap("1024_ui_btn_collect");
+    settle();
+    EXPECT_TRUE(spinButtonUp());
+    EXPECT_EQ(paid(), 10);
+    expectAtRest();
+}
+
 // The spin that wins the wheel counts one auto spin, and the free spins that it gives count another.
 TEST_F(Theme1024, TheWheelToFreeSpinsUsesTwoAutoSpinsAndTheWheelToCoinsOne) {
     const auto paid = [](const Json& request) { return request["act"] == 2; };
