@@ -47,7 +47,9 @@ struct LinePad {
     std::optional<Vec2> captionOffset;  // the caption shows only with one
     double textScale = 1;
     int depth = 1;
-    std::optional<Color> tint;  // of the plate and the number
+    std::optional<Color> tint;
+    enum class Tinted { plateAndNumber, plate };
+    Tinted tinted = Tinted::plateAndNumber;  // what the tint takes
     // The number in an atlas's glyphs, from the plate's lower left, in place of the font.
     struct Digits {
         DigitAtlas atlas;

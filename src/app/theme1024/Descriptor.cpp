@@ -10,7 +10,9 @@ Theme describe() {
                        .lines = 40,
                        .image = std::move(image),
                        .numberOffset = {numberX, 15},
-                       .textScale = 0.8};
+                       .textScale = 0.8,
+                       .tint = Color::rgb(125, 125, 125),
+                       .tinted = LinePad::Tinted::plate};
     };
     const PopupStyle wait{.countdownDrop = {}, .depth = SlotZorder::bigWinDepth};
     auto popup = [&wait](std::string layout, std::vector<std::string> buttons, std::string amount) {
