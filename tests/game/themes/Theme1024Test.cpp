@@ -311,22 +311,7 @@ TEST_F(Theme1024, AResetDuringTheSlowColumnCalmsLola) {
     answerAll({{"spin", {paidSpin()}}});
     spin();
     game->wait(0.5s);
-    auto login = std::make_shared<std::string>();
-    game->server().filterReplies([login](const std::string& id, const std::string& frame) {
-        if (id != "login") return std::vector{frame};
-        *login = frame;
-        return std::vector<std::string>();
-    });
-    game->server().dropConnections();
-    game->until("Network_Offline");
-    game->tap("refresh");
-    game->until("the login", [&] { return !login->empty(); });
-    game->until(
-        "the slow column", [] { return lolasMood() == "1024_peacetime_girl_anim_2"; }, 10s);
-    ASSERT_TRUE(reels().spinning());
-    game->server().filterReplies({});
-    game->server().sendRaw(*login + "#");
-    game->untilGone("Cover_LoadingLayer");
+    reconnectWhen([this] { return reels().spinning() && lolasMood() == "1024_peacetime_girl_anim_2"; });
     game->until("the reset", [] { return scene().idle(); });
     EXPECT_EQ(lolasMood(), "1024_peacetime_girl_anim_1");
     EXPECT_TRUE(playing("1024_column_effect_anim").empty());
