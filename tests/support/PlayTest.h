@@ -140,6 +140,24 @@ protected:
         }
     }
 
+    // The connection is lost and the player logs in again, the login's answer coming once `due`.
+    void reconnectWhen(const std::function<bool()>& due) {
+        auto login = std::make_shared<std::string>();
+        game->server().filterReplies([login](const std::string& id, const std::string& frame) {
+            if (id != "login") return std::vector{frame};
+            *login = frame;
+            return std::vector<std::string>();
+        });
+        game->server().dropConnections();
+        game->until("Network_Offline");
+        game->tap("refresh");
+        game->until("the login", [&] { return !login->empty(); });
+        game->until("the moment", due, 20s);
+        game->server().filterReplies({});
+        game->server().sendRaw(*login + "#");
+        game->untilGone("Cover_LoadingLayer");
+    }
+
     // The requests of one message id that the server has had, oldest first.
     std::vector<Json> requests(std::string_view msgid) const {
         std::vector<Json> found;

@@ -12,7 +12,7 @@ Task pressOnce(Node& parent, PressOnce button) {
     layout.setPosition(button.place);
     layout.onTap(button.control, [&layout] { layout.removeFromParent(); });
     co_await gone(layout);
-    musicPlay().playBtnEft();
+    if (button.clicks) musicPlay().playBtnEft();
     parent.addChild<Sprite>(button.stillDepth.value_or(button.depth), button.still, button.place)
         .setName(button.still);
 }

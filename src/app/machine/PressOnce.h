@@ -16,6 +16,7 @@ struct PressOnce {
     Vec2 place;
     int depth = 1;
     std::optional<int> stillDepth;  // without one, the button's
+    bool clicks = true;             // the button sound as it goes
 };
 
 // Waits for the press, however long.

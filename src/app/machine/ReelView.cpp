@@ -32,7 +32,7 @@ LineNumPad& addPad(Node& machine, const LinePad& style) {
     pad.setFontNumScale(style.textScale);
     if (style.tint) {
         pad.setPadColor(*style.tint);
-        pad.setNumColor(*style.tint);
+        if (style.tinted == LinePad::Tinted::plateAndNumber) pad.setNumColor(*style.tint);
     }
     if (const auto& digits = style.digits) {
         Label& number = pad.showDigits(digits->atlas.image, digits->atlas.cell, digits->at);

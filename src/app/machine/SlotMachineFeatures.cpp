@@ -99,7 +99,7 @@ Task SlotMachineLayer::openFreeSpins() {
 
     hud.showFreeSpinUI(freeSpinsWon_);
     hud.disableAllButtons();
-    musicPlay().playFreeSpinMusic();
+    if (rules.ownMusic) musicPlay().playFreeSpinMusic();
     gscene().counters().stopUpdateResults();
     onFreeSpinsBegin();
 }

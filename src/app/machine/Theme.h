@@ -48,7 +48,9 @@ struct LinePad {
     std::optional<Vec2> captionOffset;  // the caption shows only with one
     double textScale = 1;
     int depth = 1;
-    std::optional<Color> tint;  // of the plate and the number
+    std::optional<Color> tint;
+    enum class Tinted { plateAndNumber, plate };
+    Tinted tinted = Tinted::plateAndNumber;  // what the tint takes
     // The number in an atlas's glyphs, from the plate's lower left, in place of the font.
     struct Digits {
         DigitAtlas atlas;
@@ -355,6 +357,7 @@ struct FreeSpinRules {
     // Other players' jackpot notices wait from the trigger until the batch is in, as they do for a bonus
     // game.
     bool quietsNoticesUntilBatch = false;
+    bool ownMusic = true;  // from the start pop-up's press; else the music that plays goes on
     PanelIn panelIn = PanelIn::atPress;
     PanelOut panelOut = PanelOut::afterLastSpin;
     PopupStyle
@@ -393,8 +396,9 @@ struct BonusRules {
     bool musicLastsUntilFreeSpins = false;  // those that the same spin has won
     bool silencesLines = false;             // the spin that wins it draws its lines without their sound
     bool showsBigWin = true;
-    // A game that wins free spins is credited with them: its own win is not counted, and the side panels
-    // stay away.
+    // A game that wins free spins is credited with them: it ends without a collection of its own, so that
+    // its win is not counted, the auto spin that it used up is not ended, the music is left alone and the
+    // side panels that it sent away stay away.
     bool creditedWithFreeSpins = false;
     Stated<LinesAfter> linesAfter;  // each theme with a bonus game states it
     bool hidesSidePanels = true;    // the tournament panel and the jackpot title, from the game's opening

@@ -12,7 +12,7 @@ PickBoardStyle cardTable() {
                          .itemSize = {120, 180},
                          .opening = {"1024_extract_effect_1", "1024_extract_effect_1"},
                          .digits = bigDigits,
-                         .prizeScale = 0.6,
+                         .prizeScale = 0.55,  // the widest, "3,200", within its well
                          .others = {200, 100, 3200, 1000, 2000, 1800, 1400}};
     // Five columns of 2, 3, 2, 3 and 2 cards, counted down each column from the left.
     style.places = {{-286, 150}, {-286, -50}, {-140, 250}, {-140, 50},  {-140, -150}, {0, 150},

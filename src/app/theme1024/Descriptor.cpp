@@ -10,7 +10,9 @@ Theme describe() {
                        .lines = 40,
                        .image = std::move(image),
                        .numberOffset = {numberX, 15},
-                       .textScale = 0.8};
+                       .textScale = 0.8,
+                       .tint = Color::rgb(125, 125, 125),
+                       .tinted = LinePad::Tinted::plate};
     };
     const PopupStyle wait{.countdownDrop = {}, .depth = SlotZorder::bigWinDepth};
     auto popup = [&wait](std::string layout, std::vector<std::string> buttons, std::string amount) {
@@ -87,6 +89,7 @@ Theme describe() {
                       .act = 4,
                       .count = 5,
                       .totalStaysWon = true,
+                      .ownMusic = false,
                       .start = freeStart,
                       .end = freeEnd},
         .bonus = {.trigger = {.by = Trigger::By::bonusGameWayIs1,
@@ -102,6 +105,9 @@ Theme describe() {
                               .piles = Trigger::Piles::sink},
                   .request = BonusRules::Request::withStartPopup,
                   .hud = {.goes = BonusRules::Hud::Goes::never},
+                  // Its free spins are its prize, and end it: the auto spin that it used up stays so, and
+                  // the music stays the theme's, until they are collected.
+                  .creditedWithFreeSpins = true,
                   .linesAfter = BonusRules::LinesAfter::inTheirTurns,
                   .hidesSidePanels = false,
                   .start = bonusStart,

@@ -16,6 +16,12 @@ Machine::Machine()
     reels().removeBonusThree.listen(*this, [this] { girl_.loop(girlAtRest.movement); });
 }
 
+// A reset may end the round while a column still turns for the bonus, and no column then says that it is
+// over.
+void Machine::onRoundEnd() {
+    if (girl_.playing() != girlAtRest.movement) girl_.loop(girlAtRest.movement);
+}
+
 Coins Machine::readBonus(const Json& result) {
     prize_ = WheelPrize::parse(result, gscene().hud().bets.curBetNum());
     setBonusBase(prize_.base);

@@ -14,6 +14,7 @@ public:
 private:
     Coins readBonus(const Json& result) override;
     Task playBonusGame() override;
+    void onRoundEnd() override;
 
     Armature& girl_;
     WheelPrize prize_;

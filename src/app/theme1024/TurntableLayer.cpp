@@ -3,7 +3,6 @@
 #include "app/layer/common/Wheel.h"
 #include "app/machine/PressOnce.h"
 #include "app/machine/ReelView.h"
-#include "app/publicdata/MusicPlay.h"
 #include "app/theme1024/Descriptor.h"
 
 namespace glim::theme1024 {
@@ -36,17 +35,17 @@ TurntableLayer::TurntableLayer()
     glim::play({effects, "1024_turntable_effect_active_3"}, *this, screenCenter() + hub, 3);
     addChild<Sprite>(2, "1024_extract_win.png", screenCenter() + winFrame);
     winLabel_.setName("winLabel").setPosition(screenCenter() + winFrame);
-    musicPlay().playBonusMusic();
 }
 
+// The wheel has no music of its own, and its press no sound: the theme's music plays on at its volume.
 Task TurntableLayer::play(const WheelPrize& prize) {
     const PressOnce spin{.layout = "1024_spin",
                          .control = "1024_ui_btn_spin",
                          .still = "1024_turntable_ui_but_collect_up.png",
                          .place = screenCenter() + spinPlace,
-                         .depth = 3};
+                         .depth = 3,
+                         .clicks = false};
     co_await pressOnce(*this, spin);
-    musicPlay().playWheelEft();
     co_await spinWheel(wheel_, motionTo(prize.segment));
 
     girl_.loop("1024_turntable_girl_active_2");

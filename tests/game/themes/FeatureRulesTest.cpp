@@ -1,7 +1,7 @@
 // Rules of the big win, the feature pop-ups and the win's effects that each theme states for itself: when the
 // buttons go off, where the title stands, how soon the free spins' end follows their big win, whether a bonus
-// game sends the side panels away, where a pop-up lies, how a lone line shows, where the effects stand and
-// what cuts them.
+// game sends the side panels away, where a pop-up lies, how a lone line shows, where the effects stand,
+// what cuts them and what a line pad's tint takes.
 #include <ranges>
 
 #include "tests/support/PlayTest.h"
@@ -367,6 +367,38 @@ TEST_P(FreeSpinPopups, StandWhereTheThemePutsThem) {
 INSTANTIATE_TEST_SUITE_P(Themes, FreeSpinPopups,
                          testing::Values(PopupPlace{1005, true}, PopupPlace{1014, true},
                                          PopupPlace{1022, true}, PopupPlace{1015, false}),
+                         [](const auto& info) { return std::to_string(info.param.theme); });
+
+struct PadTint {
+    int theme;
+    Color plate;
+    Color number;
+};
+
+void PrintTo(const PadTint& row, std::ostream* out) {
+    *out << row.theme;
+}
+
+struct LinePadTints : PlayTest, testing::WithParamInterface<PadTint> {};
+
+TEST_P(LinePadTints, TakeThePlateOrBoth) {
+    const PadTint& row = GetParam();
+    startIn(row.theme);
+    int pads = 0;
+    for (const Node* node : drive::shownNodes()) {
+        if (node->name() == "line_pad") {
+            ++pads;
+            EXPECT_EQ(node->tint(), row.plate);
+        } else if (node->name() == "linenum_label") {
+            EXPECT_EQ(dynamic_cast<const TtfLabel&>(*node).style().color, row.number);
+        }
+    }
+    EXPECT_EQ(pads, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, LinePadTints,
+                         testing::Values(PadTint{1024, Color::rgb(125, 125, 125), Color::rgb(255, 255, 255)},
+                                         PadTint{1013, Color::rgb(235, 200, 20), Color::rgb(235, 200, 20)}),
                          [](const auto& info) { return std::to_string(info.param.theme); });
 
 // 1005's free spins' start pop-up shades the screen's edges, over the controls, until it is pressed.

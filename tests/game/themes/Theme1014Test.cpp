@@ -53,23 +53,6 @@ struct Theme1014 : PlayTest {
             if (dynamic_cast<const Reel*>(child.get())) heights.push_back(child->position().y);
         return heights;
     }
-    // The connection is lost and the player logs in again, the login's answer coming once `due`.
-    void reconnectWhen(const std::function<bool()>& due) {
-        auto login = std::make_shared<std::string>();
-        game->server().filterReplies([login](const std::string& id, const std::string& frame) {
-            if (id != "login") return std::vector{frame};
-            *login = frame;
-            return std::vector<std::string>();
-        });
-        game->server().dropConnections();
-        game->until("Network_Offline");
-        game->tap("refresh");
-        game->until("the login", [&] { return !login->empty(); });
-        game->until("the moment", due, 20s);
-        game->server().filterReplies({});
-        game->server().sendRaw(*login + "#");
-        game->untilGone("Cover_LoadingLayer");
-    }
 
     // Grey ones in brackets, in the jars' order.
     std::vector<std::string> values() {

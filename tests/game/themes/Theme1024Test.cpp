@@ -1,6 +1,8 @@
 // Lola's wheel against literal replies: to free spins, to cards, a list of cards that runs out, and a reply
-// that never comes.
+// that never comes; what is heard from the wheel to the free spins' end, and Lola after a reset.
 #include "app/machine/FeaturePopup.h"
+#include "app/publicdata/MusicPlay.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Runtime.h"
 #include "tests/support/PlayTest.h"
 #include "tests/support/SpinReplies.h"
@@ -53,6 +55,7 @@ struct Theme1024 : PlayTest {
     }
 
     double wheelAngle() { return game->node("wheel").rotation(); }
+    static std::string lolasMood() { return playing("1024_peacetime_girl_anim").at(0)->playing(); }
 };
 
 // The brake takes the wheel down to a tenth of a degree a frame, 7.6 degrees short of the 3000's segment, 348
@@ -299,6 +302,85 @@ TEST_F(Theme1024, ARelogInWhileTheWheelTurnsEndsTheWheel) {
     game->until("the reset", [] { return drive::find("wheel") == nullptr && scene().idle(); });
     spin();
     settle();
+    expectAtRest();
+}
+
+// The connection is lost just after a reply that wins the bonus, and the re-login is answered while a column
+// turns slowly for it: Lola is calm again at once, as before the spin, and stays so on the spins that follow.
+TEST_F(Theme1024, AResetDuringTheSlowColumnCalmsLola) {
+    answerAll({{"spin", {paidSpin()}}});
+    spin();
+    game->wait(0.5s);
+    reconnectWhen([this] { return reels().spinning() && lolasMood() == "1024_peacetime_girl_anim_2"; });
+    game->until("the reset", [] { return scene().idle(); });
+    EXPECT_EQ(lolasMood(), "1024_peacetime_girl_anim_1");
+    EXPECT_TRUE(playing("1024_column_effect_anim").empty());
+    for (int spins = 0; spins < 2; ++spins) {
+        spin();
+        settle();
+        EXPECT_EQ(lolasMood(), "1024_peacetime_girl_anim_1");
+    }
+    expectAtRest();
+}
+
+// From the celebration to the free spins' end the theme's music plays on: the wheel has none of its own, its
+// press is silent and leaves the music up, and so do the free spins. Collecting them starts it again.
+TEST_F(Theme1024, TheWheelAndItsFreeSpinsKeepTheThemesMusic) {
+    answerAll({{"spin", {paidSpin(), batch(5)}}, {"bonusGame", {wheelReply(balance, R"("freeSpinNum":5,
+        "flipCardNum":0,"winTotleBet":0)")}}});
+    const std::string theme = "1024_spin.mp3";
+    spin();
+    tapWhenUp("1024_btn");
+    game->until("1024_ui_btn_spin", 10s);
+    game->wait(4s);  // the celebration's ducks are over
+    EXPECT_EQ(audio().music(), theme);
+    ASSERT_DOUBLE_EQ(audio().musicVolume(), MusicPlay::BG_MUSIC_VOLUME);
+    audio().forgetPlayed();
+    game->tap("1024_ui_btn_spin");
+    game->wait(0.1s);
+    EXPECT_THAT(audio().played(), testing::IsEmpty());
+    EXPECT_DOUBLE_EQ(audio().musicVolume(), MusicPlay::BG_MUSIC_VOLUME);
+
+    tapWhenUp("1024_ui_btn_play", 20s);
+    game->until(
+        "the first free spin", [this] { return reels().spinning(); }, 5s);
+    EXPECT_EQ(audio().music(), theme);
+    game->until("1024_ui_btn_collect", 60s);
+    EXPECT_EQ(audio().music(), theme);
+    game->wait(0.5s);
+    audio().playMusic("1024_freespin.mp3");  // so that the collection is heard to start it again
+    game->tap("1024_ui_btn_collect");
+    EXPECT_EQ(audio().music(), theme);
+    settle();
+}
+
+// The last auto spin wins the wheel's free spins: the count rests at 0, with auto spin's controls up and no
+// SPIN button, until the free spins have been collected.
+TEST_F(Theme1024, TheLastAutoSpinsFreeSpinsKeepAutoSpinAtZeroUntilCollected) {
+    const auto paid = [this] {
+        return std::ranges::count_if(requests("spin"),
+                                     [](const Json& request) { return request["act"] == 2; });
+    };
+    const auto spinButtonUp = [] { return scene().hud().node("spin_layer").visible(); };
+    startAutoSpins(10);
+    game->until(
+        "the ninth spin", [&] { return paid() == 9; }, 120s);
+    game->force("free-5");
+    tapWhenUp("1024_btn");
+    tapWhenUp("1024_ui_btn_spin");
+    game->until("1024_ui_btn_play", 20s);
+    EXPECT_EQ(paid(), 10);
+    EXPECT_FALSE(spinButtonUp());
+    EXPECT_EQ(game->text("autoleft_label1"), "0");
+    game->wait(0.5s);
+    game->tap("1024_ui_btn_play");
+    game->until("1024_ui_btn_collect", 120s);
+    EXPECT_FALSE(spinButtonUp());
+    game->wait(0.5s);
+    game->tap("1024_ui_btn_collect");
+    settle();
+    EXPECT_TRUE(spinButtonUp());
+    EXPECT_EQ(paid(), 10);
     expectAtRest();
 }
 
