@@ -43,6 +43,8 @@ struct Reconnecting : PlayTest {
         game->until("the login", [&] { return logins() > before; });
     }
 
+    Vec2 spinButton() const { return game->node("btn_spin").screenBox().center(); }
+
     std::string held;
 };
 
@@ -82,6 +84,48 @@ TEST_F(Reconnecting, ALoginNeverAnsweredOrRefusedGivesUpAfterFifteenSecondsAndRe
             }
             game.reset();
         }
+    }
+}
+
+// Neither a tap on SPIN, nor a swipe on the reels, nor SPIN held for the auto-spin menu, nor a tap on the bet
+// reaches the machine beneath.
+TEST_F(Reconnecting, TheCoverTakesEveryTouchSoThatNoSpinStartsUnderIt) {
+    const std::pair<const char*, std::function<void()>> touches[] = {
+        {"tap on SPIN", [&] { game->tap(spinButton()); }},
+        {"swipe",
+         [&] {
+             const Vec2 middle = reels().screenBox().center();
+             game->drag(middle, middle - Vec2{0, 200}, 0.2s);
+         }},
+        {"SPIN held",
+         [&] {
+             game->press(spinButton());
+             game->wait(1.6s);
+             game->release(spinButton());
+         }},
+        {"tap on the bet", [&] { game->tap("btn_add"); }},
+    };
+    for (const auto& [name, touch] : touches) {
+        SCOPED_TRACE(name);
+        const TempDir player;
+        options.dataDir = player.path();
+        arrive(Where::theme);
+        const Coins bet = scene().hud().bets.totalBet();
+        spoilLogins(Login::held);
+        loseConnectionAndRefresh();
+
+        touch();
+        game->wait(1s);
+        EXPECT_TRUE(requests("spin").empty());
+        EXPECT_TRUE(scene().idle());
+        EXPECT_FALSE(drive::find("auto_10"));
+        EXPECT_EQ(scene().hud().bets.totalBet(), bet);
+
+        game->server().filterReplies({});
+        game->server().sendRaw(held + "#");
+        game->untilGone("Cover_LoadingLayer");
+        expectAtRest();
+        game.reset();
     }
 }
 

@@ -37,6 +37,8 @@ void Reconnect::refresNetwrok() {
     ticks_ = 0;
     isTcpOn_ = false;
     progresslayer_ = scene_.addChild<Cover_LoadingLayer>(depth);
+    // What it covers cannot be seen, and a spin started beneath it would be asked for without a player key.
+    progresslayer_->setTouchMode(TouchMode::swallow);
     progresslayer_->every(0.1s, [this] { tcpUpdate(); });
 }
 

@@ -6,9 +6,10 @@
 
 namespace glim {
 
-// Hears "tcpClosed" and "login" for the scene that holds it. There is one dialog and one poll at a time. The
-// login waits as long as a spin does for a usable reply, and a refused one is never answered: then the cover
-// goes and the dialog comes back, so that the player may try again.
+// Hears "tcpClosed" and "login" for the scene that holds it. There is one dialog and one poll at a time, and
+// the cover takes every touch while it stands. The login waits as long as a spin does for a usable reply, and
+// a refused one is never answered: then the cover goes and the dialog comes back, so that the player may try
+// again.
 class Reconnect {
 public:
     // `onReLogin` runs once the login of a reconnect has been answered and the cover is gone.
