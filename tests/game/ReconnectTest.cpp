@@ -129,5 +129,26 @@ TEST_F(Reconnecting, TheCoverTakesEveryTouchSoThatNoSpinStartsUnderIt) {
     }
 }
 
+// The spin starts as the connection goes, so its request goes down with it; the re-login then ends the spin
+// long before its own patience would.
+TEST_F(Reconnecting, ASpinThatTheReLoginEndsGivesItsBetBackAtOnce) {
+    arrive(Where::theme);
+    game->press(spinButton());
+    game->server().dropConnections();
+    game->release(spinButton());
+    ASSERT_FALSE(scene().idle());
+    game->until("Network_Offline");
+    game->wait(0.5s);
+    game->tap("refresh");
+    game->untilGone("Cover_LoadingLayer");
+    EXPECT_TRUE(requests("spin").empty()) << "the request went down with the connection";
+    EXPECT_TRUE(scene().idle());
+    EXPECT_EQ(shownCoins(), game->server().coins());
+
+    spin();
+    settle();
+    expectAtRest();
+}
+
 }  // namespace
 }  // namespace glim::test
