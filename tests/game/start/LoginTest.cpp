@@ -1,6 +1,6 @@
-#include "app/layer/common/Reconnect.h"
 #include "app/publicdata/GameData.h"
 #include "app/scenes/LoadingScene.h"
+#include "app/scenes/Reconnect.h"
 #include "platform/storage/Store.h"
 #include "tests/game/start/StartTest.h"
 

@@ -6,7 +6,6 @@
 
 #include "app/layer/common/CountUp.h"
 #include "app/layer/common/DownloadLayer.h"
-#include "app/layer/common/Reconnect.h"
 #include "app/layer/gambler/GamblerGate.h"
 #include "app/layer/jackpot/JackpotDesk.h"
 #include "app/layer/shop/Cashier.h"
@@ -14,6 +13,7 @@
 #include "app/layer/tournament/TournamentDesk.h"
 #include "app/scenes/AwaitedReply.h"
 #include "app/scenes/LoadingScene.h"
+#include "app/scenes/Reconnect.h"
 #include "app/scenes/lobby/HallReply.h"
 #include "app/scenes/lobby/LobbyBars.h"
 #include "app/scenes/lobby/ThemePages.h"

@@ -80,12 +80,15 @@ void MainScene::onReLogin() {
 }
 
 void MainScene::onNoReply() {
-    if (!sloter().serverCoins()) counters().countCoinsTo(counters().balance() + hud().bets.totalBet());
     reset();
 }
 
+// A spin that ends before its reply, by the time-out or by a re-login alike, gives its bet back: one that was
+// refused, or lost on its way, took nothing. After a reply the balance is the server's.
 void MainScene::reset() {
-    if (spinStated() && sloter().serverCoins()) counters().countCoinsTo(*sloter().serverCoins());
+    if (spinStated())
+        counters().countCoinsTo(
+            sloter().serverCoins().value_or(counters().balance() + hud().bets.totalBet()));
     play_.cancel();
     sloter().resetSloter();
     counters().finish();

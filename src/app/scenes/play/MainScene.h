@@ -1,8 +1,8 @@
 // Playing a theme for coins: the player starts each round, or lets auto spin do it.
 #pragma once
 
-#include "app/layer/common/Reconnect.h"
 #include "app/scenes/AwaitedReply.h"
+#include "app/scenes/Reconnect.h"
 #include "app/scenes/play/PlayScene.h"
 #include "app/scenes/play/SidePanels.h"
 

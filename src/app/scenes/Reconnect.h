@@ -2,10 +2,14 @@
 #pragma once
 
 #include "app/layer/common/Cover_LoadingLayer.h"
+#include "app/machine/ServerLink.h"
 
 namespace glim {
 
-// Hears "tcpClosed" and "login" for the scene that holds it. There is one dialog and one poll at a time.
+// Hears "tcpClosed" and "login" for the scene that holds it. There is one dialog and one poll at a time, and
+// the cover takes every touch while it stands. The login waits as long as a spin does for a usable reply, and
+// a refused one is never answered: then the cover goes and the dialog comes back, so that the player may try
+// again.
 class Reconnect {
 public:
     // `onReLogin` runs once the login of a reconnect has been answered and the cover is gone.
@@ -14,12 +18,16 @@ public:
 
 private:
     void onTcpClosed();
+    void offerRefresh();
     void refresNetwrok();
     void tcpUpdate();
     void onLogin();
+    void giveUp();
 
     Node& scene_;
     Callback<> onReLogin_;
+    ServerLink login_;
+    Task asked_;
     Handle<Node> dialog_;
     Handle<Cover_LoadingLayer> progresslayer_;  // owns the poll
     int ticks_ = 0;
