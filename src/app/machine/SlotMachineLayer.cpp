@@ -88,6 +88,7 @@ Task SlotMachineLayer::playRound() {
 
     Earned result{.win = reSpinsWin_.value_or(outcome_.win),
                   .total = reply_.coin + reSpinsWin_.value_or(0) - levelAwardDue()};
+    if (freeSpinsTriggered() && theme_.freeSpins.triggerShownAsFreeSpin) result.freeSpinLeft = freeSpinsWon_;
     if (bigWinDue_ != BigWinClass::none) {
         result.bigWinScore = result.win;
         if (theme_.bonus.trigger.bigWin == TriggerBigWin::cancelsFeature) bonusWon_ = false;
