@@ -190,6 +190,10 @@ protected:
     // Ends when readBonus has taken the reply.
     Task requestBonus();
 
+    // The free spins won nothing and no big win: they end as a paid spin does, without their end pop-up, and
+    // their music plays on.
+    bool freeSpinsEndQuietly() const;
+
     Coins freeTotalWin = 0;
 
 private:
