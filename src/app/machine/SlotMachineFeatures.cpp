@@ -164,10 +164,9 @@ Task SlotMachineLayer::closeFreeSpins() {
                             pause(theme_.pauses.beforeFreeSpinBigWin));
     }
     co_await levelUpIfDue();
-    if (!big && freeTotalWin == 0 && rules.endsQuietlyWithoutWin) {
+    if (freeSpinsEndQuietly()) {
         hud.showNormalUIFromFreeSpin();
         hud.countAutoSpin();
-        musicPlay().playThemeMusic();
         counters.countCoinsTo(balanceAfterFreeSpins());
         pauseAfterRound_ = pause(theme_.pauses.nextAutoSpin);
         co_return;
@@ -182,6 +181,10 @@ Task SlotMachineLayer::closeFreeSpins() {
     hud.showNormalUIFromFreeSpin();
     counters.collect(freeTotalWin, balanceAfterFreeSpins());
     counters.piles().instantPileCoins(freeTotalWin, big);
+}
+
+bool SlotMachineLayer::freeSpinsEndQuietly() const {
+    return theme_.freeSpins.endsQuietlyWithoutWin && freeTotalWin == 0 && reply_.bigWin == BigWinClass::none;
 }
 
 // One at a time a reply can be lost on the way, and only the server's own figure still holds its win.

@@ -94,6 +94,7 @@ Task SlotMachineLayer::playRound() {
 
     Earned result{.win = reSpinsWin_.value_or(outcome_.win),
                   .total = reply_.coin + reSpinsWin_.value_or(0) - levelAwardDue()};
+    if (freeSpinsTriggered() && theme_.freeSpins.triggerShownAsFreeSpin) result.freeSpinLeft = freeSpinsWon_;
     if (bigWinDue_ != BigWinClass::none) {
         result.bigWinScore = result.win;
         if (theme_.bonus.trigger.bigWin == TriggerBigWin::cancelsFeature) bonusWon_ = false;
@@ -104,7 +105,9 @@ Task SlotMachineLayer::playRound() {
 
     Hud& hud = gscene().hud();
     const bool autoSpun = hud.autoSpinning();
-    if (!bonusWon_ && !freeSpinsTriggered()) hud.countAutoSpin();
+    // Re-spins that came with the reply are the paid spin's own: an auto run that meets them plays one
+    // paid spin more than its count.
+    if (!bonusWon_ && !freeSpinsTriggered() && !reSpinsWin_) hud.countAutoSpin();
     const bool lastAutoSpin = autoSpun && !hud.autoSpinning();
     pauseAfterRound_ =
         result.bigWinScore && !levelUpDue_ ? theme_.pauses.afterBigWin : pause(theme_.pauses.nextAutoSpin);
@@ -324,7 +327,8 @@ Job SlotMachineLayer::arrangeStop() {
                                                                   : missing;
 
     Job stop;
-    if (replaying_) {
+    // A paid board turned again stops as soon as the reels may stop; stored re-spins stop as free spins do.
+    if (replaying_ && spinKind_ == SpinKind::paid) {
         stop = after(missing, [this] { reels_.stopNormalSpin(); });
     } else if (spinKind_ == SpinKind::free || hud.autoSpinning()) {
         stop = after(delay, [this] { reels_.stopNormalSpin(); });

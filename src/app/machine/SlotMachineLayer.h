@@ -181,13 +181,18 @@ protected:
     // A paid spin's reels turn again on a board that its reply brought, with no stop button, and stop
     // exactly when the reels may first be stopped.
     Task replay(Outcome stored);
-    // Re-spins that came with the paid reply, each after `between`, without a bet or a request. Their sum is
-    // then the round's win, on top of the reply's balance, and the last of them shows its lines.
+    // Re-spins that came with the paid reply, each after `between`, without a bet or a request; each stops as
+    // a stored free spin does, and the round that plays them counts no auto spin. Their sum is then the
+    // round's win, on top of the reply's balance, and the last of them shows its lines.
     Task replayStored(std::vector<Outcome> spins, Seconds between);
     Task celebrate(Celebration style);
     Task levelUpIfDue();
     // Ends when readBonus has taken the reply.
     Task requestBonus();
+
+    // The free spins won nothing and no big win: they end as a paid spin does, without their end pop-up, and
+    // their music plays on.
+    bool freeSpinsEndQuietly() const;
 
     Coins freeTotalWin = 0;
 

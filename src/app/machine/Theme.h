@@ -334,8 +334,12 @@ struct FreeSpinRules {
     Source source = Source::batch;
     Record record = Record::missedBonus;  // what a reply leaves in the player's store
     BigWinScore bigWinScore = BigWinScore::total;
-    bool endsQuietlyWithoutWin = false;  // like a paid spin, without the end pop-up
-    std::optional<int> count;            // without one, `scatterNum`
+    // Like a paid spin, without the end pop-up, and with the free spins' music playing on.
+    bool endsQuietlyWithoutWin = false;
+    // The spin that wins them shows its win as a free spin's, with the count won still to come: under
+    // "Total Win", without coin piles, counted as quickly.
+    bool triggerShownAsFreeSpin = false;
+    std::optional<int> count;  // without one, `scatterNum`
     // By `bonusGameWay`, from 1. Another way keeps the last count, at first `count`.
     std::vector<int> countByWay;
     // A paid spin's `scatterNum` above 0 wins them too, that many, whatever the way says; that is then the

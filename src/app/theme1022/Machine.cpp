@@ -140,10 +140,11 @@ void Machine::fillBonusEnd(Layout& popup) {
     showAmount(popup.label("bet"), bet);
 }
 
-// After a paid chain the meter stays lit until the next spin.
+// After a paid chain the meter stays lit until the next spin, and so it does after free spins that end
+// quietly; the collection of their total empties it.
 void Machine::onRoundEnd() {
     addImage_.dismissAll();
-    if (spinKind() == SpinKind::free) meter_.clear();
+    if (spinKind() == SpinKind::free && !freeSpinsEndQuietly()) meter_.clear();
 }
 
 }  // namespace glim::theme1022

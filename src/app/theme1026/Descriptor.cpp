@@ -13,6 +13,7 @@ Theme describe() {
                                                family.freeSpinEnd("play_btn", "win_label"));
     freeSpins.source = FreeSpinRules::Source::oneAtATime;
     freeSpins.raiseSetsTotal = true;
+    freeSpins.triggerShownAsFreeSpin = true;
     PopupStyle bonusEnd = family.bonusEnd("win_label", "timer_label");
     bonusEnd.depth = 99;
     bonusEnd.depthAfterBigWin = 100;

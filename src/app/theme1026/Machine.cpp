@@ -57,6 +57,7 @@ void Machine::readReply(SpinReply& reply) {
     fsChanged_ = reply.scatterNum > freeSpinLeft_;
     if (fsChanged_) scatter2pos_ = positionsOf(reply.param["lockPoses"], grid());
     freeSpinLeft_ = reply.scatterNum;
+    toldBigWin_ = reply.bigWin;
     // The last free spin's big win is the machine's own, decided on the whole round.
     if (reply.scatterNum == 0 && forCoins()) {
         const Coins total = freeTotalWin + reply.spins.front().win;
@@ -109,12 +110,15 @@ int Machine::lockScatter2Cells() {
     return placed;
 }
 
+// The scene counts by the spins still to come, and the last one as the round's last: the one before it counts
+// slowly. The last one's banner is quiet when the server has named a big win, whatever the machine makes
+// of it.
 Task Machine::showFreeSpin(int stillToCome) {
     const Coins win = outcome().win;
     freeTotalWin += win;
-    lines().addWinLines(outcome(), false);
+    lines().addWinLines(outcome(), stillToCome == 0 && toldBigWin_ != BigWinClass::none);
     if (fsChanged_) newLocks_ = lockScatter2Cells();
-    Earned result{.win = win, .freeSpinLeft = stillToCome > 0 ? 2 : 1};
+    Earned result{.win = win, .freeSpinLeft = std::max(stillToCome, 1)};
     if (stillToCome == 0 && reply().bigWin != BigWinClass::none) result.bigWinScore = freeTotalWin;
     gscene().counters().showResultEarned(result);
     return {};

@@ -42,6 +42,7 @@ private:
     std::vector<Cell> lockBoard_;
     NodeGroup lockImages_;
     int freeSpinLeft_ = -1;
+    BigWinClass toldBigWin_ = BigWinClass::none;  // as the last free-spin reply named it
     bool fsChanged_ = false;
     int newLocks_ = 0;
     AppleCards cards_;

@@ -121,9 +121,9 @@ TEST_F(Theme1019, GoldWithoutReSpinsGoesAtTheNextSpin) {
     EXPECT_EQ(covers(), 0u);
 }
 
-// An auto run of two that meets a rush plays two paid spins; the stop button then stops a re-spin at once and
-// leaves the run going.
-TEST_F(Theme1019, AnAutoRunCountsTheRushOnceAndItsStopButtonStopsAReSpin) {
+// The rush uses up no auto spin: a run of two that meets one plays three paid spins. The stop button then
+// stops a re-spin at once and leaves the run going.
+TEST_F(Theme1019, ARushUsesUpNoAutoSpinAndItsStopButtonStopsAReSpin) {
     answer("spin", {paidSpin(gold, reSpin(board(gold), "", 0) + "," + reSpin(board(gold), "", 0))});
     startAutoSpins(10);
     scene().hud().setAutoSpins(2);
@@ -137,8 +137,30 @@ TEST_F(Theme1019, AnAutoRunCountsTheRushOnceAndItsStopButtonStopsAReSpin) {
     EXPECT_FALSE(reels().spinning());
     EXPECT_TRUE(scene().hud().autoSpinning());
     settle();
-    EXPECT_EQ(requests("spin").size(), 2u);
+    EXPECT_EQ(requests("spin").size(), 3u);
     EXPECT_FALSE(scene().hud().autoSpinning());
+}
+
+// A re-spin turns as long as a stored free spin: each stops 1.4 s after its board, which it has as it starts.
+TEST_F(Theme1019, AReSpinTurnsAsLongAsAStoredFreeSpin) {
+    const auto turning = [this] {
+        game->until("a spin", [this] { return reels().spinning(); });
+        const Seconds from = scheduler().now();
+        untilReelsRest();
+        return (scheduler().now() - from).count();
+    };
+    game->force("free");
+    spin();
+    tapWhenUp("1019_ui_btn_play");
+    untilReelsRest();  // the first, whose board the reply brings
+    const double stored = turning();
+    settle();
+
+    answer("spin", {paidSpin(gold, reSpin(board(gold), "", 0) + "," + reSpin(board(gold), "", 0))});
+    spin();
+    untilReelsRest();
+    for (const int reSpin : {1, 2}) EXPECT_NEAR(turning(), stored, 0.02) << reSpin;
+    settle();
 }
 
 // The end screen shows the server's total over the prize as the bet, whatever the bet was, grouped as the

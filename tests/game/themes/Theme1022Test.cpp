@@ -182,13 +182,25 @@ TEST_F(Theme1022, TheSpinThatWinsTheArrowGameDrawsItsLinesInSilence) {
     }
 }
 
-TEST_F(Theme1022, FreeSpinsThatWinNothingGiveTheThemesMusicBack) {
-    game->force("free-nothing");
+// Free spins that win nothing end without their pop-up, and leave their music and the meter as they are: a
+// chain on the last one that wins nothing keeps it lit until the next paid spin.
+TEST_F(Theme1022, FreeSpinsThatWinNothingLeaveTheirMusicAndTheMeter) {
+    answerSpins({{.coin = 99'250, .engNum = 6, .scatterNum = 2},
+                 {.act = 4, .coin = 99'250, .scatterNum = 1},
+                 {.act = 4, .coin = 99'250, .conSpin = 1, .engNum = 3, .winning = 3},
+                 {.act = 4, .coin = 99'250, .engNum = 3}});
     spin();
-    game->until("1022_ui_btn_play");
+    tapWhenStill("1022_ui_btn_play");
     settle();
-    EXPECT_EQ(audio().music(), "1022_spin.mp3");
+    EXPECT_FALSE(drive::find("FeaturePopup"));
+    EXPECT_EQ(audio().music(), "1022_freespin.mp3");
+    EXPECT_EQ(shown("powerImage"), 3);
     expectAtRest();
+
+    spin();
+    EXPECT_EQ(shown("powerImage"), 0);
+    settle();
+    EXPECT_EQ(audio().music(), "1022_freespin.mp3");
 }
 
 TEST_F(Theme1022, AReLoginAsksAgainForTheLostFreeSpin) {

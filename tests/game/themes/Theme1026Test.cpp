@@ -22,12 +22,12 @@ constexpr const char* plainBoard =
     ["102601","102602","102603","102604"],["102605","102606","102607","102601"],
     ["102602","102603","102604","102605"],["102606","102607","102601","102602"]])";
 
-std::string freeSpin(int left, Coins win, std::string more = "") {
-    const std::string result = win > 0 ? topLineWin : noWin;
-    SpinReply reply{.act = 4, .coin = 99'250, .board = plainBoard, .result = result};
-    reply.result =
-        fmt::format(R"({{"winTotal":{},"spinWins":{}}})", win,
-                    win > 0 ? R"([{"winLineWay":"1_1,2_1,3_1,4_1,5_1,6_1","winLineNum":3}])" : "[]");
+// A win runs along the top row, over `length` cells.
+std::string freeSpin(int left, Coins win, std::string more = "", int length = 3, int bigWin = 0) {
+    const std::string line =
+        fmt::format(R"([{{"winLineWay":"1_1,2_1,3_1,4_1,5_1,6_1","winLineNum":{}}}])", length);
+    SpinReply reply{.act = 4, .coin = 99'250, .board = plainBoard, .bigWin = bigWin};
+    reply.result = fmt::format(R"({{"winTotal":{},"spinWins":{}}})", win, win > 0 ? line : "[]");
     reply.fields = fmt::format(R"("scatterNum":{},"engNum":50,"poolBet":750,{})", left, more);
     return reply.text();
 }
@@ -87,23 +87,53 @@ TEST_F(Theme1026, AFreeRoundIsAskedForSpinBySpinWithStickyWildsAndRaisedCounts) 
     EXPECT_EQ(shown("stickyWild"), 0);
 }
 
-// The coins that the spin winning free spins has piled fly to the counter as its scatters begin to dance,
-// without waiting for the win's count-up.
-TEST_F(Theme1026, TheSpinThatWinsFreeSpinsSendsItsPilesOffAtOnce) {
-    answer("spin",
-           {SpinReply{.coin = 99'250,
-                      .board = startBoard,
-                      .result = R"({"winTotal":800,"spinWins":[{"winLineWay":"1_2,2_2,3_2,4_2,5_2,6_2",
-                                      "winLineNum":3}]})",
-                      .fields = R"("scatterNum":5,"engNum":50,"poolBet":750,)"}
-                .text(),
-            freeSpin(4, 0)});
+// The spin that wins free spins shows its win as a free spin's: under "Total Win", without coin piles, in 1
+// s. The second to last free spin counts as the last does, in 2 s.
+TEST_F(Theme1026, TheSpinThatWinsFreeSpinsCountsAsOneAndTheSecondToLastCountsSlowly) {
+    const SpinReply start{
+        .coin = 99'250,
+        .board = startBoard,
+        .result =
+            R"({"winTotal":58000,"spinWins":[{"winLineWay":"1_2,2_2,3_2,4_2,5_2,6_2","winLineNum":3}]})",
+        .fields = R"("scatterNum":2,"engNum":50,"poolBet":750,)"};
+    answer("spin", {start.text(), freeSpin(1, 58'000), freeSpin(0, 0)});
+    bool piled = false;
+    const auto countsFor = [&](const char* win) {
+        game->until("Polyline");
+        const Seconds from = scheduler().now();
+        game->until("the win", [&] {
+            piled = piled || spritesShown("gold_group_f0") > 0;
+            return game->text("win_label") == win;
+        });
+        return (scheduler().now() - from).count();
+    };
     spin();
+    EXPECT_NEAR(countsFor("$58,000"), 1, 0.1);
+    EXPECT_EQ(game->text("feature_label"), "Total Win");
     game->until(
         "the dance", [] { return !playing("192601_anim").empty(); }, 20s);
-    game->wait(1.5s);  // they sink one after the other
-    EXPECT_EQ(spritesShown("gold_group_f0"), 0);
+    EXPECT_FALSE(piled || spritesShown("gold_group_f0") > 0);
+
+    tapWhenStill("play_btn");
+    EXPECT_NEAR(countsFor("$58,000"), 2, 0.1);
     settle();
+}
+
+// The last free spin's banner sounds unless its reply names a big win, whatever the machine makes of the
+// total.
+TEST_F(Theme1026, TheLastFreeSpinsBannerSoundsOnlyWithoutABigWinOfItsReply) {
+    for (const auto& [bigWin, sounds] : {std::pair{0, 1}, {1, 0}}) {
+        SCOPED_TRACE(bigWin);
+        const SpinReply start{
+            .coin = 99'250, .board = startBoard, .fields = R"("scatterNum":1,"engNum":50,"poolBet":750,)"};
+        answer("spin", {start.text(), freeSpin(0, 300, "", 5, bigWin)});
+        spin();
+        tapWhenStill("play_btn");
+        audio().forgetPlayed();
+        game->until("Polyline", 10s);
+        EXPECT_EQ(audio().timesPlayed("1026_5ofakind.mp3"), sounds);
+        settle();
+    }
 }
 
 // The girl's animation stands on the screen's centre, the energy bar above the left pad, and each pad wears

@@ -15,7 +15,9 @@ namespace glim {
 struct Earned {
     Coins win = 0;
     std::optional<Coins> total;  // the balance after it; a free spin leaves the balance alone
-    int freeSpinLeft = 0;        // this one included; free-spin wins add up in the win box
+    // The free spins left as the round counts them, for a batch this one included. Above 0 free-spin wins
+    // add up in the win box, and above 1 they count quickly.
+    int freeSpinLeft = 0;
     // Counts slowly and quietly, since the big-win show makes the noise. A series' big win counts from 0.
     std::optional<Coins> bigWinScore;
     bool piles = true;  // outside free spins; a win shown before the spin's whole award lays none
