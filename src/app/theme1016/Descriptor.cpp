@@ -96,7 +96,8 @@ Theme describe() {
                    .jumpDepth = 1,
                    .landingScale = 1,
                    .titleLeads = true,
-                   .scoreTint = Color::hex(0xffff00)},
+                   .scoreTint = Color::hex(0xffff00),
+                   .titleOffset = {0, -200}},
         .stopButtonInGambler = true,
     };
 }
