@@ -100,7 +100,8 @@ Theme describe() {
                    .landingScale = 1,
                    .titleLeads = true,
                    .scoreTint = Color::hex(0xffff00),
-                   .locksButtons = BigWinStyle::LocksButtons::never},
+                   .locksButtons = BigWinStyle::LocksButtons::never,
+                   .titleOffset = {0, -200}},
         .stopButtonInGambler = true,
     };
 }

@@ -152,8 +152,9 @@ TEST_F(Theme1003, AGameWithoutRoundsGoesStraightToItsEnd) {
     EXPECT_EQ(scene().counters().shownCoins(), 200'000);
 }
 
-// The big win's window stands in full black, with nothing of the tomb showing through around it.
-TEST_F(Theme1003, TheBigWinsVeilIsWhollyBlack) {
+// The big win's veil is drawn whole: how much of the temple shows through around the window is its
+// picture's to say.
+TEST_F(Theme1003, TheBigWinsVeilIsDrawnWhole) {
     game->force("big");
     spin();
     game->until("bigwinNum", 20s);

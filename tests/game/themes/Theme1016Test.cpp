@@ -116,6 +116,17 @@ TEST_F(Theme1016, TheFiveOfAKindSoundFollowsTheReplysBigWin) {
     }
 }
 
+// The big win's title stands 200 points under the screen's centre, not on it.
+TEST_F(Theme1016, TheBigWinsTitleStandsUnderTheCentre) {
+    game->force("mega");
+    spin();
+    game->until("bigwinNum", 20s);
+    const auto titles = playing("1016_bigwin_anim");
+    ASSERT_EQ(titles.size(), 1u);
+    EXPECT_EQ(titles.front()->position(), (screenCenter() + Vec2{0, -200}));
+    settle();
+}
+
 TEST_F(Theme1016, FreeSpinsUseASecondAutoSpinEvenWhenTheyEndInABigWin) {
     game->force("free-big");
     startAutoSpins(10);
