@@ -34,6 +34,8 @@ struct Picture {
     Vec2 anchor{0.5, 0.5};
     bool mirrored = false;  // about its anchor
     bool tabletOnly = false;
+    // A title sign that hides while a pop-up of the round stands over it, whose own title it would meet.
+    bool makesWay = false;
     std::string overlay;  // a picture laid on it, at `overlayAt` from its bottom left
     Vec2 overlayAt;
 };
