@@ -9,12 +9,13 @@
 namespace glim {
 namespace {
 
-void addPicture(Node& machine, const Picture& picture) {
+void addPicture(Node& machine, const Picture& picture, TitleSigns& signs) {
     if (picture.tabletOnly && !config().Device_Is_Ipad) return;
     Node& sprite = machine.addChild<Sprite>(picture.depth, picture.image, picture.position)
                        .setAnchor(picture.anchor)
                        .setScale({picture.mirrored ? -1 : 1, 1});
     if (!picture.overlay.empty()) sprite.addChild<Sprite>(0, picture.overlay, picture.overlayAt);
+    if (picture.makesWay) signs.add(sprite);
 }
 
 }  // namespace
@@ -65,8 +66,8 @@ Armature& play(const Animation& animation, Node& parent, Vec2 point, int depth) 
     return armature;
 }
 
-SlotReelWidget& buildReels(Node& machine, const Theme& theme) {
-    for (const Picture& picture : theme.scenery) addPicture(machine, picture);
+SlotReelWidget& buildReels(Node& machine, const Theme& theme, TitleSigns& signs) {
+    for (const Picture& picture : theme.scenery) addPicture(machine, picture, signs);
     for (const LinePad& pad : theme.pads) addPad(machine, pad);
 
     const Symbols& symbols = theme.symbols;

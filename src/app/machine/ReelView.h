@@ -4,6 +4,7 @@
 #include <span>
 
 #include "app/machine/Theme.h"
+#include "app/machine/TitleSigns.h"
 #include "platform/ui/Layout.h"
 
 namespace glim {
@@ -35,8 +36,9 @@ Armature& play(const Animation& animation, Node& parent, Vec2 point, int depth =
 // reels.
 LineNumPad& addPad(Node& machine, const LinePad& style);
 
-// Builds the scenery, the line pads and the reels on `machine`.
-SlotReelWidget& buildReels(Node& machine, const Theme& theme);
+// Builds the scenery, the line pads and the reels on `machine`; the title signs that make way for pop-ups
+// join `signs`.
+SlotReelWidget& buildReels(Node& machine, const Theme& theme, TitleSigns& signs);
 
 // The middle of the whole symbol that covers a cell, moved to its column's anchor, where what is laid over it
 // stands; that of a tall one may lie outside the window.

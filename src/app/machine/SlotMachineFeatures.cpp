@@ -25,6 +25,7 @@ FeaturePopup& SlotMachineLayer::openPopup(const PopupStyle& style, Coins amount,
         popup.goesWithIt(addEdgeShadow(scene, shadows->first, true));
         popup.goesWithIt(addEdgeShadow(scene, shadows->second, false));
     }
+    makeWayFor(popup);
     return popup;
 }
 

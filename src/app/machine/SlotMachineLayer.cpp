@@ -55,7 +55,8 @@ void preload(const Theme& theme) {
 SlotMachineLayer::SlotMachineLayer(Theme theme)
     : theme_(std::move(theme)),
       sheet_(theme_.sheet),
-      reels_(buildReels(*this, theme_)),
+      signs_(*this),
+      reels_(buildReels(*this, theme_, signs_)),
       lines_(*this, reels_, theme_.wins),
       anticipation_(*this, reels_, theme_.anticipation),
       spinLink_(*this),

@@ -174,6 +174,8 @@ protected:
     // outcome().win until the result counts it in.
     void showInterimWin(Coins win);
     FeaturePopup& openPopup(const PopupStyle& style, Coins amount, std::optional<int> depth = {});
+    // The title signs that make way hide while it is up, as they do for every pop-up.
+    void makeWayFor(Node& window) { signs_.makeWayFor(window); }
 
     // One turn of the reels, up to their rest: on the server's answer to `act`, or on a stored outcome.
     Task askAndTurn(SpinKind kind, int act);
@@ -225,6 +227,7 @@ private:
 
     const Theme theme_;
     SpriteSheet sheet_;
+    TitleSigns signs_;
     SlotReelWidget& reels_;
     WinLines lines_;
     Anticipation anticipation_;

@@ -35,6 +35,8 @@ struct Picture {
     Vec2 anchor{0.5, 0.5};
     bool mirrored = false;  // about its anchor
     bool tabletOnly = false;
+    // A title sign that hides while a pop-up of the round stands over it, whose own title it would meet.
+    bool makesWay = false;
     std::string overlay;  // a picture laid on it, at `overlayAt` from its bottom left
     Vec2 overlayAt;
 };
@@ -254,6 +256,9 @@ struct PopupStyle {
     bool pressDucks = true;  // the sound at the press lowers the music, as the one at the opening does
     // Shadows along the screen's top and bottom edges, over the play scene's controls until it is pressed.
     std::optional<std::pair<std::string, std::string>> edgeShadows;
+    // "blackbg.png" over the whole screen at this opacity, under the layout, which then has no dim of its
+    // own.
+    std::optional<double> backdrop;
 };
 
 // A pop-up of a layout with its buttons, its amount and its countdown's place (none: it waits for a button),

@@ -105,22 +105,24 @@ Theme describe() {
              .act = 3,
              .count = 10,
              .countByWay = {10, 15, 20, 50},
-             // Both count down low on the left, among the machine's layers; the start pop-up shades the
-             // controls' edges.
+             // Both count down low on the left, among the machine's layers, over a dark backdrop of their
+             // own; the start pop-up shades the controls' edges.
              .start = {.layout = "1005_StartFreeSpin",
                        .buttons = {"1005_ui_btn_play"},
                        .countdownDrop = 200,
                        .countdownLeft = 350,
                        .depth = SlotZorder::freeSpinDepth,
                        .onMachine = true,
-                       .edgeShadows = std::pair{"1005_ui_shadow_up.png", "1005_ui_shadow_down.png"}},
+                       .edgeShadows = std::pair{"1005_ui_shadow_up.png", "1005_ui_shadow_down.png"},
+                       .backdrop = 250},
              .end = {.layout = "1005_FinalFreeSpin",
                      .buttons = {"1005_ui_btn_collect", "1005_ui_btn_close"},
                      .amountLabel = "totalWin",
                      .countdownDrop = 200,
                      .countdownLeft = 350,
                      .depth = SlotZorder::freeSpinDepth,
-                     .onMachine = true}},
+                     .onMachine = true,
+                     .backdrop = 250}},
         .bigWin = {.animation = "1005_bigwin_anim",
                    .big = {.appear = "1005_bigwin_anim_hit_appear",
                            .loop = "1005_bigwin_anim_hit",

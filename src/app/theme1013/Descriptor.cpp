@@ -64,11 +64,13 @@ Theme describe() {
                 {.image = "1013_frame.png",
                  .position = {center.x, (tablet ? 92 : 88) + 242.0},
                  .depth = SlotZorder::fgframe},
-                // Over the arch, where a tablet leaves room under the top bar.
+                // Over the arch, where a tablet leaves room under the top bar; the pop-ups' titles would
+                // stand right beneath it.
                 {.image = "1013_title.png",
                  .position = {center.x, height - 86},
                  .depth = SlotZorder::resultLineDepth + 1,
-                 .tabletOnly = true},
+                 .tabletOnly = true,
+                 .makesWay = true},
             },
         .pads = {pad(-442), pad(442)},
         .anticipation =

@@ -27,6 +27,7 @@ Coins Machine::readBonus(const Json& result) {
 
 Task Machine::playBonusGame() {
     auto& coins = onOverlay<CoinPickLayer>(SlotZorder::bigWinDepth);
+    makeWayFor(coins);  // its sign stands where the title sign does
     co_await coins.play(coin_);
     coins.removeFromParent();
 

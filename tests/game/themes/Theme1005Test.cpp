@@ -4,6 +4,7 @@
 #include "platform/core/Runtime.h"
 #include "tests/support/PlayTest.h"
 #include "tests/support/SpinReplies.h"
+#include "tools/drive/Enter.h"
 
 namespace glim::test {
 namespace {
@@ -307,6 +308,51 @@ TEST_F(Theme1005, BothFreeSpinPopupsCountDownLowOnTheLeft) {
         game->tap(button);
     }
     settle();
+}
+
+// Enters the theme at each screen shape in turn.
+struct Theme1005Shapes : PlayTest {};
+
+// On either screen shape each pop-up stands 310 points above the screen's foot, and over a "blackbg.png" at
+// opacity 250 that covers the whole screen, with no dim of its layout's own.
+TEST_F(Theme1005Shapes, BothFreeSpinPopupsStandLowOverTheBlackBackdrop) {
+    for (const Size pixels : {Size{1136, 640}, Size{1024, 768}}) {
+        SCOPED_TRACE(pixels.height);
+        options.pixels = pixels;
+        start();
+        drive::enter(*game, 1005);
+        answer("spin", {paidSpin(bonusBoard, R"("bonusGameWay":1,)", 99'250), batch(10)});
+        spin();
+        for (const char* button : {"1005_ui_btn_play", "1005_ui_btn_collect"}) {
+            SCOPED_TRACE(button);
+            game->until(button, 120s);
+            game->wait(0.5s);
+            const auto* popup = drive::find<FeaturePopup>();
+            ASSERT_TRUE(popup);
+            const auto within = [&](const Node& node) {
+                for (const Node* n = &node; n; n = n->parent())
+                    if (n == popup) return true;
+                return false;
+            };
+            std::vector<const Sprite*> backdrops;
+            for (const Node* node : drive::shownNodes()) {
+                if (!within(*node)) continue;
+                EXPECT_FALSE(dynamic_cast<const ColorBox*>(node)) << "a dim of the layout's own";
+                if (node->name() == "panel") {
+                    EXPECT_NEAR(node->screenBox().center().y, 310, 0.5);
+                }
+                const auto* sprite = dynamic_cast<const Sprite*>(node);
+                if (sprite && sprite->image().name == "blackbg.png") backdrops.push_back(sprite);
+            }
+            ASSERT_EQ(backdrops.size(), 1u);
+            EXPECT_EQ(backdrops[0]->opacity(), 250);
+            const Rect shade = backdrops[0]->screenBox();
+            EXPECT_EQ(shade.intersection(Rect{{0, 0}, screenSize()}).size, screenSize())
+                << "the whole screen";
+            game->tap(button);
+        }
+        settle();
+    }
 }
 
 // The title appears, loops once and disappears whatever the score does: it is still looping as the score

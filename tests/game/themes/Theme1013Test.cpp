@@ -186,6 +186,61 @@ TEST_F(Theme1013, TheScattersCountIsTheNumberOfFreeSpins) {
     EXPECT_EQ(scene().counters().shownCoins(), balance + 1'200);
 }
 
+// On a tablet, where the title sign shows over the arch.
+struct Theme1013OnATablet : PlayTest {
+    Theme1013OnATablet() {
+        options.pixels = {1024, 768};
+        startIn(1013);
+    }
+    static bool signShown() { return !picturesShown("1013_title.png").empty(); }
+};
+
+// Every pop-up's title, and the coins' sign, would stand right beneath the title sign: it makes way while one
+// is up, and is back between them.
+TEST_F(Theme1013OnATablet, TheTitleSignMakesWayForThePopupsAndTheCoins) {
+    const std::string batch =
+        SpinReply{.act = 4,
+                  .coin = balance,
+                  .boards = std::vector<std::string>(3, bonusBoard),
+                  .results = std::vector<std::string>(3, R"({"winTotal":0,"spinWins":[]})"),
+                  .fields = R"("scatterNum":3,)"}
+            .text();
+    answerAll({{"spin",
+                {paidSpin(R"("scatterNum":3,)", scatterBoard), batch,
+                 paidSpin(R"("bonusGameWay":1,"scatterNum":0,)", bonusBoard)}},
+               {"bonusGame", {tokenReply(balance + 300, 5, {100, 200}, {50}, 300)}}});
+    EXPECT_TRUE(signShown());
+    spin();
+    for (const char* button : {"start_btn", "collect_btn"}) {
+        SCOPED_TRACE(button);
+        game->until(button, 60s);
+        EXPECT_FALSE(signShown());
+        game->wait(0.5s);
+        game->tap(button);
+        game->wait(0.2s);
+        EXPECT_TRUE(signShown());
+    }
+    settle();
+
+    spin();
+    game->until("pick_3", 20s);
+    EXPECT_FALSE(signShown()) << "under the coins";
+    game->wait(0.5s);
+    game->tap("pick_1");
+    game->until("pick_12", 10s);
+    for (const char* stall : {"pick_5", "pick_6"}) {
+        game->wait(0.5s);
+        game->tap(stall);
+        game->wait(1.8s);
+    }
+    game->until("start_btn", 20s);
+    EXPECT_FALSE(signShown()) << "under the bonus's end";
+    game->wait(0.5s);
+    game->tap("start_btn");
+    settle();
+    EXPECT_TRUE(signShown());
+}
+
 // A touch during the count drops the score to 0.8 of its size at once; it jumps 0.5 s later.
 TEST_F(Theme1013, ABigWinCutShortDropsItsScore) {
     const std::string plainBoard =
