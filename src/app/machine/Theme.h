@@ -493,8 +493,9 @@ struct Theme {
     FreeSpinRules freeSpins;
     BonusRules bonus;
     BigWinStyle bigWin;
-    bool stopButtonInGambler = false;   // shown in that mode too, though never enabled
-    bool stopPanelInFreeSpins = false;  // from the second free spin on, and never enabled
+    bool stopButtonInGambler = false;  // shown in that mode too, though never enabled
+    // From the second free spin on, never enabled; in auto spin it hides the count of those left.
+    bool stopPanelInFreeSpins = false;
 };
 
 }  // namespace glim
