@@ -47,7 +47,8 @@ struct LinePad {
     std::optional<Vec2> captionOffset;  // the caption shows only with one
     double textScale = 1;
     int depth = 1;
-    std::optional<Color> tint;  // of the plate and the number
+    std::optional<Color> tint;         // of the plate and the number
+    std::optional<Color> numberColor;  // of the number alone, drawn flat, without the white one's outline
     // The number in an atlas's glyphs, from the plate's lower left, in place of the font.
     struct Digits {
         DigitAtlas atlas;

@@ -11,7 +11,8 @@ LinePad pad(double x, std::string image, Vec2 numberOffset) {
             .image = std::move(image),
             .numberOffset = numberOffset,
             .textScale = 0.8,
-            .depth = SlotZorder::resultLineDepth};
+            .depth = SlotZorder::resultLineDepth,
+            .numberColor = Color::black()};
 }
 
 Picture bottomCentred(std::string_view image, int depth) {
@@ -29,6 +30,7 @@ Theme describe() {
         .frame = {"1025_public_anim", "1025_public_anim"},
         .frameHeight = 1.1,
         .clipToReels = true,
+        .clipDepth = effectClipDepth,
         .effects = {{.first = 102501,
                      .last = 102506,
                      .animation = {"1025_material", "{}_hit", {-4, -2.5}},

@@ -7,7 +7,6 @@
 namespace glim::theme1025 {
 namespace {
 
-constexpr int effectClipDepth = SlotZorder::resultLineDepth - 2;
 constexpr int bonusDepth = 16;
 const Animation energyHit{"1025_162501_anim", "1025_162501_hit", {-3, 0}};
 constexpr Seconds beforeDark = 0.5s;
