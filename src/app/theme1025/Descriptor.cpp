@@ -79,11 +79,12 @@ Theme describe() {
                    .nextFreeSpin = {1.5s, 0.5s},
                    .beforeFreeSpinEnd = {2.5s, 1.5s},
                    .afterBonus = 2.5s},
-        // No symbol wins them, so nothing dances and no pop-up asks: the panel comes up, and they begin.
+        // No symbol wins them, so nothing dances: the panel comes up, and the glade's pop-ups, in the mine's
+        // look, announce them and their end.
         .freeSpins = {.trigger = {.by = Trigger::By::scatterNum,
                                   .autoSpins = {.atEnd = true, .atBigWinEnd = true, .restsAtZero = true}},
                       .panelIn = FreeSpinRules::PanelIn::atTrigger,
-                      // The end pop-up, as the glade has it, in the mine's look.
+                      .start = family.freeSpinStart(),
                       .end = family.freeSpinEnd()},
         .bonus = {.trigger = {.by = Trigger::By::bonusGameWayIs1,
                               .autoSpins = {.atTrigger = true, .restsAtZero = true},

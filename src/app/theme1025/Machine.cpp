@@ -90,7 +90,7 @@ void Machine::allShow(bool flag) {
     boardHidden_ = true;
 }
 
-// No symbol wins them: the panel is up, and the first free spin follows after a breath.
+// No symbol wins them: the panel is up, and their start pop-up follows after a breath.
 Task Machine::celebrateFreeSpins() {
     co_await wait(pause(theme().pauses.nextFreeSpin));
 }

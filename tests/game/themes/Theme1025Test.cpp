@@ -1,4 +1,5 @@
 // The power column that moon stones charge, the stacked wild's effect, and the picture hunt.
+#include "platform/audio/Audio.h"
 #include "tests/support/PlayTest.h"
 
 namespace glim::test {
@@ -107,6 +108,29 @@ TEST_F(Theme1025, TheStackedWildPlaysFromItsSecondPart) {
         EXPECT_DOUBLE_EQ(at.x, column2);
         EXPECT_DOUBLE_EQ(at.y, y);
     }
+}
+
+// No symbol wins them, so nothing dances: a pop-up announces the count won, and the batch is asked for, to
+// the free spins' music, only as it is pressed or its countdown runs out.
+TEST_F(Theme1025, FreeSpinsAreAnnouncedBeforeTheyBegin) {
+    game->force("free");
+    spin();
+    game->until("1025_ui_btn_play", 10s);
+    const std::string won = game->text("freeSpinCount");
+    EXPECT_EQ(game->text("spin_left_label"), won + "/" + won);
+    const auto batches = [this] {
+        return std::ranges::count_if(requests("spin"),
+                                     [](const Json& request) { return request["act"] == 4; });
+    };
+    game->wait(6s);
+    EXPECT_EQ(batches(), 0);
+    EXPECT_EQ(audio().music(), "1025_spin.mp3");
+    game->wait(0.6s);
+    EXPECT_EQ(batches(), 1);
+    EXPECT_FALSE(drive::find("1025_ui_btn_play"));
+    EXPECT_EQ(audio().music(), "1025_freespin.mp3");
+    settle();
+    expectAtRest();
 }
 
 TEST_F(Theme1025, TheHuntTakesThePicksInTheServersOrderWhicheverBlasterFiresAndPaysOnce) {
