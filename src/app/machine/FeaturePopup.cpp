@@ -106,6 +106,7 @@ void FeaturePopup::close() {
     if (!silent_) musicPlay().playBtnEft();
     if (!sound_.empty())
         musicPlay().playThemeSound(sound_, pressDucks_ ? std::optional(soundDuck) : std::nullopt);
+    pressed.raise();
     if (!sliding_) {
         removeFromParent();
         return;

@@ -35,6 +35,8 @@ public:
     // That node, elsewhere, goes as the pop-up is pressed.
     void goesWithIt(Node& node) { company_.add(node); }
 
+    Event<> pressed;  // by a tap or by its countdown, before it slides away
+
 private:
     void close();
 

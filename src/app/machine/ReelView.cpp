@@ -35,6 +35,10 @@ LineNumPad& addPad(Node& machine, const LinePad& style) {
         pad.setPadColor(*style.tint);
         if (style.tinted == LinePad::Tinted::plateAndNumber) pad.setNumColor(*style.tint);
     }
+    if (style.numberColor) {
+        pad.setNumColor(*style.numberColor);
+        pad.setNumOutline(0);
+    }
     if (const auto& digits = style.digits) {
         Label& number = pad.showDigits(digits->atlas.image, digits->atlas.cell, digits->at);
         number.setScale(digits->scale).setGrey(digits->grey).setName("pad_digits");

@@ -255,6 +255,8 @@ Task SlotMachineLayer::presentBonus() {
     if (!rules.end.baseLabel.empty()) showAmount(end.layout().label(rules.end.baseLabel), bonusPrize_.base);
     if (!rules.end.betLabel.empty()) showBonusBet(end.layout().label(rules.end.betLabel), rules.end);
     fillBonusEnd(end.layout());
+    // The tournament panel and the jackpot's title come back at the press, while a sliding pop-up goes.
+    end.pressed.listen(*this, [this] { gscene().showSidePanels(true); });
     co_await gone(end);
 }
 

@@ -217,8 +217,7 @@ void SlotMachineLayer::startSpin(SpinKind kind) {
     if (free) hud.setEveryFreeSpinWin({});
     if (!free && !replaying_ && !hud.autoSpinning() && (forCoins() || theme_.stopButtonInGambler))
         hud.showStopButton(true);
-    if (free && !firstFreeSpin_ && !hud.autoSpinning() && theme_.stopPanelInFreeSpins)
-        hud.showStopButton(true);
+    if (free && !firstFreeSpin_ && theme_.stopPanelInFreeSpins) hud.showStopButton(true);
     onSpinStart(kind);
 }
 

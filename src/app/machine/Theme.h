@@ -53,6 +53,7 @@ struct LinePad {
     std::optional<Color> tint;
     enum class Tinted { plateAndNumber, plate };
     Tinted tinted = Tinted::plateAndNumber;  // what the tint takes
+    std::optional<Color> numberColor;  // of the number alone, drawn flat, without the white one's outline
     // The number in an atlas's glyphs, from the plate's lower left, in place of the font.
     struct Digits {
         DigitAtlas atlas;
@@ -514,8 +515,9 @@ struct Theme {
     FreeSpinRules freeSpins;
     BonusRules bonus;
     BigWinStyle bigWin;
-    bool stopButtonInGambler = false;   // shown in that mode too, though never enabled
-    bool stopPanelInFreeSpins = false;  // from the second free spin on, and never enabled
+    bool stopButtonInGambler = false;  // shown in that mode too, though never enabled
+    // From the second free spin on, never enabled; in auto spin it hides the count of those left.
+    bool stopPanelInFreeSpins = false;
 };
 
 }  // namespace glim

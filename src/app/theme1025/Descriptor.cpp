@@ -11,7 +11,8 @@ LinePad pad(double x, std::string image, Vec2 numberOffset) {
             .image = std::move(image),
             .numberOffset = numberOffset,
             .textScale = 0.8,
-            .depth = SlotZorder::resultLineDepth};
+            .depth = SlotZorder::resultLineDepth,
+            .numberColor = Color::black()};
 }
 
 Picture bottomCentred(std::string_view image, int depth) {
@@ -29,6 +30,7 @@ Theme describe() {
         .frame = {"1025_public_anim", "1025_public_anim"},
         .frameHeight = 1.1,
         .clipToReels = true,
+        .clipDepth = effectClipDepth,
         .effects = {{.first = 102501,
                      .last = 102506,
                      .animation = {"1025_material", "{}_hit", {-4, -2.5}},
@@ -77,13 +79,14 @@ Theme describe() {
                    .nextFreeSpin = {1.5s, 0.5s},
                    .beforeFreeSpinEnd = {2.5s, 1.5s},
                    .afterBonus = 2.5s},
-        // No symbol wins them, so nothing dances and no pop-up asks: the panel comes up, and they begin.
+        // No symbol wins them, so nothing dances: the panel comes up, and the glade's pop-ups, in the mine's
+        // look, announce them and their end.
         .freeSpins = {.trigger = {.by = Trigger::By::scatterNum,
                                   .autoSpins = {.atEnd = true, .atBigWinEnd = true, .restsAtZero = true},
                                   .locksButtons = false,
                                   .piles = Trigger::Piles::left},
                       .panelIn = FreeSpinRules::PanelIn::atTrigger,
-                      // The end pop-up, as the glade has it, in the mine's look.
+                      .start = family.freeSpinStart(),
                       .end = family.freeSpinEnd()},
         .bonus = {.trigger = {.by = Trigger::By::bonusGameWayIs1,
                               .autoSpins = {.atTrigger = true, .restsAtZero = true},

@@ -12,6 +12,8 @@ constexpr CellId Color_Max = 102509;
 constexpr CellId WildId = 112501, EnergyId = 162501;
 
 constexpr double GRID_POS_Y = 105;  // on every screen shape
+// Where the symbols' effects are cut at the window: over their light frames and the side image.
+constexpr int effectClipDepth = SlotZorder::resultLineDepth - 2;
 // The scenery that goes while the board is hidden, and comes back faded in.
 constexpr std::string_view sideImage = "1025_sence_side.png";
 constexpr std::string_view lowerImage = "1025_sence_down.png";

@@ -7,7 +7,6 @@
 namespace glim::theme1025 {
 namespace {
 
-constexpr int effectClipDepth = SlotZorder::resultLineDepth - 2;
 constexpr int bonusDepth = 16;
 const Animation energyHit{"1025_162501_anim", "1025_162501_hit", {-3, 0}};
 constexpr Seconds beforeDark = 0.5s;
@@ -91,7 +90,7 @@ void Machine::allShow(bool flag) {
     boardHidden_ = true;
 }
 
-// No symbol wins them: the panel is up, and the first free spin follows after a breath.
+// No symbol wins them: the panel is up, and their start pop-up follows after a breath.
 Task Machine::celebrateFreeSpins() {
     co_await wait(pause(theme().pauses.nextFreeSpin));
 }

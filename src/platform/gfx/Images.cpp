@@ -38,6 +38,14 @@ SpriteSheet::~SpriteSheet() {
 }
 
 Image Images::get(std::string_view name) {
+    return find(name, true);
+}
+
+Image Images::getUnkept(std::string_view name) {
+    return find(name, false);
+}
+
+Image Images::find(std::string_view name, bool keep) {
     if (name.empty()) return {};
     for (auto sheet = sheets_.rbegin(); sheet != sheets_.rend(); ++sheet) {
         if (const auto frame = (*sheet)->frames_.find(name); frame != (*sheet)->frames_.end())
@@ -46,9 +54,12 @@ Image Images::get(std::string_view name) {
 
     std::shared_ptr<Texture> texture;
     if (const auto path = searchPath().find(name)) {
-        const auto [entry, isNew] = textures_.try_emplace(path->native());
-        if (isNew) entry->second = Texture::beginLoading(*path);
-        texture = entry->second;
+        if (const auto held = textures_.find(path->native()); held != textures_.end()) {
+            texture = held->second;
+        } else {
+            texture = Texture::beginLoading(*path);
+            if (keep) textures_[path->native()] = texture;
+        }
     }
     if (!texture) reportMissing(name);
     return Image::whole(std::move(texture), std::string(name));

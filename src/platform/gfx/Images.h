@@ -27,6 +27,9 @@ class Images : public Current<Images> {
 public:
     // An empty image, and a report, when there is no such picture. The empty name is nothing, unreported.
     Image get(std::string_view name);
+    // As `get`, but a file that is not held yet is not kept either: it lives as long as what shows it. For a
+    // picture that is shown once in a long while, such as another theme's cover on a notice.
+    Image getUnkept(std::string_view name);
 
     // Frees the textures that nothing shows.
     void releaseUnused();
@@ -35,6 +38,8 @@ public:
 
 private:
     friend class SpriteSheet;
+    Image find(std::string_view name, bool keep);
+
     std::vector<const SpriteSheet*> sheets_;
     std::map<std::string, std::shared_ptr<Texture>> textures_;  // by full path
 };

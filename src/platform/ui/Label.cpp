@@ -59,6 +59,11 @@ void TtfLabel::setTextColor(Color color) {
     refresh();
 }
 
+void TtfLabel::setOutline(double width) {
+    style_.outline = width;
+    refresh();
+}
+
 Size TtfLabel::measure() {
     picture_ = {};
     return Fonts::current().measure(text(), style_);

@@ -42,6 +42,7 @@ public:
 
     const TextStyle& style() const { return style_; }
     void setTextColor(Color color) override;
+    void setOutline(double width);
 
 private:
     Size measure() override;

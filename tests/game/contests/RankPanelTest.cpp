@@ -1,3 +1,4 @@
+#include "platform/gfx/Texture.h"
 #include "platform/ui/ScrollList.h"
 #include "tests/game/contests/ContestTest.h"
 
@@ -183,6 +184,24 @@ TEST_F(RankPanelTest, OnlyATournamentForPointsIsAnnouncedAndNeverInAFeature) {
     game->until("free_spin_layer");
     push("status_", R"({"isScore":1,"mapId":1007})");
     EXPECT_FALSE(drive::find("RankOverLayer"));
+}
+
+// Tournaments for points begin on the hall's clock, each showing its theme's cover once in a long while: the
+// notice takes the cover with it, so that a long sitting does not gather every theme's.
+TEST_F(RankPanelTest, ANoticeOfPointsTakesItsCoverWithIt) {
+    std::size_t before = 0;
+    for (const int theme : {1007, 1010, 1002}) {
+        SCOPED_TRACE(theme);
+        push("status_", fmt::format(R"({{"isScore":1,"mapId":{}}})", theme));
+        EXPECT_EQ(pictures("theme_img"), Texts{fmt::format("jpcover_{}.jpg", theme)});
+        game->tap("close_btn");
+        game->wait(0.5s);
+        // The first notice leaves the window's own pictures, which stay for the next one.
+        if (theme != 1007) {
+            EXPECT_LT(Texture::totalBytes(), before + 100'000);
+        }
+        before = Texture::totalBytes();
+    }
 }
 
 TEST_F(ContestTest, ThePanelLeavesTheReelsFreeOnATablet) {

@@ -221,6 +221,48 @@ TEST_F(Theme1014, FreeSpinsAfterTheFirstShowTheStopPanelWithItsButtonOff) {
     EXPECT_FALSE(stopPanel());
 }
 
+// In an auto run too: the stop panel of each free spin after the first hides the count of auto spins left,
+// and its button stays off; the count comes back with the free spins' end, one fewer.
+TEST_F(Theme1014, FreeSpinsInAnAutoRunHideTheCountAndKeepTheStopButtonOff) {
+    Hud& hud = scene().hud();
+    game->force("free");
+    startAutoSpins(10);
+    game->until("start_btn", 30s);
+    game->until("the first free spin", [this] { return reels().spinning(); });
+    untilReelsRest();
+    for (int spin = 2; spin <= 3; ++spin) {
+        SCOPED_TRACE(spin);
+        game->until("the next free spin", [this] { return reels().spinning(); });
+        for (int step = 0; step < 8; ++step) {
+            EXPECT_FALSE(hud.node("auto_num_bg").visible()) << step;
+            EXPECT_FALSE(hud.button("btn_stop").enabled()) << step;
+            game->wait(0.25s);
+        }
+        untilReelsRest();
+    }
+    game->until("close_btn", 60s);
+    game->untilGone("close_btn", 10s);
+    EXPECT_TRUE(hud.node("auto_num_bg").visible());
+    EXPECT_EQ(hud.label("autoleft_label1").text(), "9");
+}
+
+// The tournament panel and the jackpot's title come back as the result pop-up is pressed, not once the reels
+// have come back down.
+TEST_F(Theme1014, TheSidePanelsComeBackAtTheResultPopupsPress) {
+    store().set(JackpotDefaultBetKey, 1);
+    enterScene("MainScene");  // again, with the jackpot's title
+    game->until("the enter reply", [] { return scene().idle(); });
+    answerJars({jar(2, 50, 150)}, 150);
+    startJars();
+    game->until("pick_1", 10s);
+    EXPECT_FALSE(drive::find("JackpotTitle"));
+    game->tap("pick_1");
+    tapWhenUp("close_btn", 15s);
+    EXPECT_TRUE(drive::find("JackpotTitle"));
+    settle();
+    EXPECT_TRUE(drive::find("JackpotTitle"));
+}
+
 // A jar sounds as it is touched, before it opens; the big win lasts until its title's disappear has ended.
 TEST_F(Theme1014, AJarSoundsAtTheTouchAndTheBigWinEndsWithItsTitle) {
     answerJars({jar(2, 50, 150)}, 150);

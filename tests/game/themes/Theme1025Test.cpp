@@ -1,4 +1,5 @@
 // The power column that moon stones charge, the stacked wild's effect, and the picture hunt.
+#include "platform/audio/Audio.h"
 #include "tests/support/PlayTest.h"
 
 namespace glim::test {
@@ -47,6 +48,37 @@ TEST_F(Theme1025, StonesChargeTheColumnAndSendTheWolfOffWhileABoardWithoutThemLe
     EXPECT_EQ(wolf().playing(), "1025_wolf_stand");
 }
 
+// The pads' "25" is black and flat on its plate, and a winning symbol's animation stands over its light frame
+// and the side image.
+TEST_F(Theme1025, ThePadsNumberIsBlackAndTheSymbolsPlayOverTheirFrames) {
+    int numbers = 0;
+    for (const Node* node : drive::shownNodes()) {
+        const auto* number = dynamic_cast<const TtfLabel*>(node);
+        if (!number || number->name() != "linenum_label") continue;
+        ++numbers;
+        EXPECT_EQ(number->text(), "25");
+        EXPECT_EQ(number->style().color, Color::black());
+        EXPECT_EQ(number->style().outline, 0);
+    }
+    EXPECT_EQ(numbers, 2);
+
+    answer("spin",
+           {paidSpin(R"("engNum":0,"poolBet":0)", plainBoard,
+                     R"({"winTotal":50,"spinWins":[{"winLineWay":"1_1,2_1,3_1,4_1,5_1","winLineNum":3}]})")});
+    spinToResult();
+    game->until(
+        "the line's turn", [] { return !playing("1025_material").empty(); }, 10s);
+    std::vector<std::string> order;
+    for (const Node* node : drive::shownNodes()) {
+        if (const auto* armature = dynamic_cast<const Armature*>(node)) order.push_back(armature->file());
+        if (const auto* sprite = dynamic_cast<const Sprite*>(node)) order.push_back(sprite->image().name);
+    }
+    const auto at = [&](std::string_view name) { return std::ranges::find(order, name) - order.begin(); };
+    EXPECT_LT(at("1025_public_anim"), at("1025_material"));
+    EXPECT_LT(at("1025_sence_side.png"), at("1025_material"));
+    EXPECT_LT(at("1025_material"), std::ssize(order));
+}
+
 // From the middle of the whole stack, as far below or above the window as its part 2 lies.
 TEST_F(Theme1025, TheStackedWildPlaysFromItsSecondPart) {
     const double column2 = 195 + 1.5 * 149 - 0.5;
@@ -76,6 +108,29 @@ TEST_F(Theme1025, TheStackedWildPlaysFromItsSecondPart) {
         EXPECT_DOUBLE_EQ(at.x, column2);
         EXPECT_DOUBLE_EQ(at.y, y);
     }
+}
+
+// No symbol wins them, so nothing dances: a pop-up announces the count won, and the batch is asked for, to
+// the free spins' music, only as it is pressed or its countdown runs out.
+TEST_F(Theme1025, FreeSpinsAreAnnouncedBeforeTheyBegin) {
+    game->force("free");
+    spin();
+    game->until("1025_ui_btn_play", 10s);
+    const std::string won = game->text("freeSpinCount");
+    EXPECT_EQ(game->text("spin_left_label"), won + "/" + won);
+    const auto batches = [this] {
+        return std::ranges::count_if(requests("spin"),
+                                     [](const Json& request) { return request["act"] == 4; });
+    };
+    game->wait(6s);
+    EXPECT_EQ(batches(), 0);
+    EXPECT_EQ(audio().music(), "1025_spin.mp3");
+    game->wait(0.6s);
+    EXPECT_EQ(batches(), 1);
+    EXPECT_FALSE(drive::find("1025_ui_btn_play"));
+    EXPECT_EQ(audio().music(), "1025_freespin.mp3");
+    settle();
+    expectAtRest();
 }
 
 TEST_F(Theme1025, TheHuntTakesThePicksInTheServersOrderWhicheverBlasterFiresAndPaysOnce) {

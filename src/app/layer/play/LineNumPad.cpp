@@ -22,4 +22,10 @@ void LineNumPad::setNumColor(Color color) {
     caption_.setTextColor(color);
 }
 
+void LineNumPad::setNumOutline(double width) {
+    for (Label* label : {&number_, &caption_}) {
+        if (auto* text = dynamic_cast<TtfLabel*>(label)) text->setOutline(width);
+    }
+}
+
 }  // namespace glim

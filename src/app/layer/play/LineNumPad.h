@@ -22,6 +22,8 @@ public:
     void setLineNumScale(double scale) { number_.setScale(scale); }
     // Colours the caption too.
     void setNumColor(Color color);
+    // Of the number and the caption; 0 draws them flat.
+    void setNumOutline(double width);
 
     // The caption under the number, hidden at first.
     void setLineFontVisible(bool visible) { caption_.setVisible(visible); }

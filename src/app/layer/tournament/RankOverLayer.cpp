@@ -2,6 +2,7 @@
 
 #include "app/layer/common/ThemeTitles.h"
 #include "app/publicdata/Constants.h"
+#include "platform/gfx/Images.h"
 #include "platform/storage/Store.h"
 
 namespace glim {
@@ -24,8 +25,9 @@ void RankOverLayer::showPointsMsg() {
         .setText("Points Tournament has already begun! Join NOW to gain QM points for FREE :)");
 }
 
+// Its cover goes with it: a tournament's notice comes by the hall's clock, each of another theme.
 void RankOverLayer::setThemeImage(int themeId) {
-    layout().sprite("theme_img").setImage(themeCover(themeId));
+    layout().sprite("theme_img").setImage(images().getUnkept(themeCover(themeId)));
 }
 
 void announcePointsTournament(Node& scene, const Json& status, const std::function<void()>& showHistory) {
