@@ -191,6 +191,25 @@ TEST_F(Theme1024, TheWheelToFiveCardsShowsTheValuesInTurnAndPaysTheirSumAtTheBet
     EXPECT_EQ(scene().counters().shownCoins(), after);
 }
 
+// A touch that begins on a card picks it as it ends, wherever that is.
+TEST_F(Theme1024, ACardIsPickedByATouchThatBeganOnItWhereverItEnds) {
+    answerAll({{"spin", {paidSpin()}},
+               {"bonusGame",
+                {wheelReply(balance + 900 * bet(), fmt::format(R"("freeSpinNum":0,"flipCardNum":5,
+        "winTotleBet":{},"flipWinAwards":[{{"num":500}},{{"num":400}}])",
+                                                               900 * bet()))}}});
+    spin();
+    turnTheWheel();
+    game->until("pick_1", 10s);
+    const Vec2 card = game->node("pick_4").screenBox().center();
+    game->drag(card, {20, 20});
+    game->wait(0.3s);
+    ASSERT_TRUE(drive::find("prize_4"));
+    EXPECT_EQ(game->text("prize_4"), "500");
+    EXPECT_EQ(game->text("touchNumLabel"), "4");
+    settle();
+}
+
 // Two values for five picks: the picking ends at the second, the first seven cards left open grey on the
 // usual values, and the last three open grey and empty.
 TEST_F(Theme1024, AListOfCardsThatRunsOutEndsThePicking) {
