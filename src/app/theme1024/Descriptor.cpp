@@ -89,6 +89,7 @@ Theme describe() {
                       .act = 4,
                       .count = 5,
                       .totalStaysWon = true,
+                      .quietsNoticesUntilBatch = true,  // the wheel that gave them is still the bonus game
                       .ownMusic = false,
                       .start = freeStart,
                       .end = freeEnd},

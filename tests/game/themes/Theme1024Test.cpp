@@ -55,6 +55,13 @@ struct Theme1024 : PlayTest {
     }
 
     double wheelAngle() { return game->node("wheel").rotation(); }
+    // Until the batch is in, other players' jackpot notices wait, as they do through the wheel.
+    static bool triggered() {
+        for (const Node* node : drive::shownNodes())
+            if (const auto* machine = dynamic_cast<const SlotMachineLayer*>(node))
+                return machine->bonuGameTriggered();
+        throw std::logic_error("no machine");
+    }
     static std::string lolasMood() { return playing("1024_peacetime_girl_anim").at(0)->playing(); }
 };
 
@@ -90,10 +97,13 @@ TEST_F(Theme1024, TheWheelToTenFreeSpinsPlaysTheBatchAndCreditsItFromTheWheelsBa
     game->until("1024_ui_btn_play", 10s);
     EXPECT_EQ(game->text("freeSpinLable"), "10");
     EXPECT_EQ(requests("spin").size(), 1u);
+    EXPECT_TRUE(triggered());
     game->wait(0.5s);
     game->tap("1024_ui_btn_play");
     game->until("the batch's request", [this] { return requests("spin").size() == 2; });
     EXPECT_EQ(requests("spin")[1]["act"], 4);
+    game->until("the batch", [] { return !triggered(); });
+    EXPECT_TRUE(reels().spinning());
 
     game->until("1024_ui_btn_collect", 120s);
     EXPECT_EQ(game->text("totalWin"), "1:000");
