@@ -1,5 +1,6 @@
 // Lola's wheel against literal replies: to free spins, to cards, a list of cards that runs out, and a reply
-// that never comes; what is heard from the wheel to the free spins' end, and Lola after a reset.
+// that never comes; what is heard as the columns stop and from the wheel to the free spins' end, and Lola
+// after a reset.
 #include "app/machine/FeaturePopup.h"
 #include "app/publicdata/MusicPlay.h"
 #include "platform/audio/Audio.h"
@@ -52,6 +53,19 @@ struct Theme1024 : PlayTest {
             const std::vector<const Armature*> girl = playing("1024_turntable_girl_anim");
             return !girl.empty() && girl[0]->playing() == "1024_turntable_girl_active_2";
         });
+    }
+
+    // The next paid spin shows the bonus board, and its wheel pays 3000 at the bet; the rest is the server's.
+    void dealTheBonusBoardOnce() {
+        const std::string wheel = wheelReply(balance + 3'000 * bet(), fmt::format(R"("freeSpinNum":0,
+            "flipCardNum":0,"winTotleBet":{})",
+                                                                                  3'000 * bet()));
+        game->server().filterReplies(
+            [wheel, dealt = false](const std::string& id, const std::string& frame) mutable {
+                if (id == "bonusGame") return std::vector{wheel};
+                if (id != "spin" || std::exchange(dealt, true)) return std::vector{frame};
+                return std::vector{paidSpin()};
+            });
     }
 
     double wheelAngle() { return game->node("wheel").rotation(); }
@@ -424,6 +438,26 @@ TEST_F(Theme1024, TheWheelToFreeSpinsUsesTwoAutoSpinsAndTheWheelToCoinsOne) {
         settle();
         EXPECT_EQ(std::ranges::count_if(requests("spin"), paid) - before, paidSpins);
         expectAtRest();
+    }
+}
+
+// Column 3 beside column 2's bonus symbol gives the first hint in manual play. An auto spin never has it,
+// though it wins the bonus, and that column then makes no sound at all.
+TEST_F(Theme1024, TheFirstHintOfTheBonusSoundsInManualPlayOnly) {
+    for (const bool autoSpin : {false, true}) {
+        SCOPED_TRACE(autoSpin ? "auto spin" : "manual play");
+        dealTheBonusBoardOnce();
+        audio().forgetPlayed();
+        if (autoSpin) {
+            startAutoSpins(10);
+        } else {
+            spin();
+        }
+        untilReelsRest();
+        game->wait(0.3s);  // the last column's sound
+        EXPECT_EQ(std::ranges::count(audio().played(), "1024_jias1.mp3"), autoSpin ? 0 : 1);
+        EXPECT_EQ(std::ranges::count(audio().played(), "gq_tinz.mp3"), 4);
+        settle();
     }
 }
 
