@@ -10,6 +10,7 @@ constexpr Vec2 tablePlace{0, -30};  // from the screen's centre
 PickBoardStyle cardTable() {
     PickBoardStyle style{.back = "1024_extract_item_1.png",
                          .itemSize = {120, 180},
+                         .release = ScriptedPick::Release::anywhere,
                          .opening = {"1024_extract_effect_1", "1024_extract_effect_1"},
                          .digits = bigDigits,
                          .prizeScale = 0.55,  // the widest, "3,200", within its well

@@ -64,6 +64,9 @@ Theme describe() {
         .pads = {pad(-250, "1024_bg_line_number_1.png", 2), pad(450, "1024_bg_line_number_2.png", -7)},
         .anticipation = {.bonus = CheckType::columns2To4,
                          .glow = {"1024_column_effect_anim", "1024_column_effect_loop"},
+                         // An auto spin hints only when it has itself won free spins, and here the wheel
+                         // alone gives them.
+                         .hintsInAutoSpin = false,
                          .inFreeSpins = AnticipationStyle::InFreeSpins::afterFirst},
         .wins = {.cyclePeriod = 2.4s,
                  .frame = {"1024_single_effect_anim", "1024_single_effect_loop"},
@@ -89,6 +92,7 @@ Theme describe() {
                       .act = 4,
                       .count = 5,
                       .totalStaysWon = true,
+                      .quietsNoticesUntilBatch = true,  // the wheel that gave them is still the bonus game
                       .ownMusic = false,
                       .start = freeStart,
                       .end = freeEnd},

@@ -1,5 +1,6 @@
 // Lola's wheel against literal replies: to free spins, to cards, a list of cards that runs out, and a reply
-// that never comes; what is heard from the wheel to the free spins' end, and Lola after a reset.
+// that never comes; what is heard as the columns stop and from the wheel to the free spins' end, and Lola
+// after a reset.
 #include "app/machine/FeaturePopup.h"
 #include "app/publicdata/MusicPlay.h"
 #include "platform/audio/Audio.h"
@@ -54,7 +55,27 @@ struct Theme1024 : PlayTest {
         });
     }
 
+    // The next paid spin shows the bonus board, and its wheel pays 3000 at the bet; the rest is the server's.
+    void dealTheBonusBoardOnce() {
+        const std::string wheel = wheelReply(balance + 3'000 * bet(), fmt::format(R"("freeSpinNum":0,
+            "flipCardNum":0,"winTotleBet":{})",
+                                                                                  3'000 * bet()));
+        game->server().filterReplies(
+            [wheel, dealt = false](const std::string& id, const std::string& frame) mutable {
+                if (id == "bonusGame") return std::vector{wheel};
+                if (id != "spin" || std::exchange(dealt, true)) return std::vector{frame};
+                return std::vector{paidSpin()};
+            });
+    }
+
     double wheelAngle() { return game->node("wheel").rotation(); }
+    // Until the batch is in, other players' jackpot notices wait, as they do through the wheel.
+    static bool triggered() {
+        for (const Node* node : drive::shownNodes())
+            if (const auto* machine = dynamic_cast<const SlotMachineLayer*>(node))
+                return machine->bonuGameTriggered();
+        throw std::logic_error("no machine");
+    }
     static std::string lolasMood() { return playing("1024_peacetime_girl_anim").at(0)->playing(); }
 };
 
@@ -90,10 +111,13 @@ TEST_F(Theme1024, TheWheelToTenFreeSpinsPlaysTheBatchAndCreditsItFromTheWheelsBa
     game->until("1024_ui_btn_play", 10s);
     EXPECT_EQ(game->text("freeSpinLable"), "10");
     EXPECT_EQ(requests("spin").size(), 1u);
+    EXPECT_TRUE(triggered());
     game->wait(0.5s);
     game->tap("1024_ui_btn_play");
     game->until("the batch's request", [this] { return requests("spin").size() == 2; });
     EXPECT_EQ(requests("spin")[1]["act"], 4);
+    game->until("the batch", [] { return !triggered(); });
+    EXPECT_TRUE(reels().spinning());
 
     game->until("1024_ui_btn_collect", 120s);
     EXPECT_EQ(game->text("totalWin"), "1:000");
@@ -189,6 +213,25 @@ TEST_F(Theme1024, TheWheelToFiveCardsShowsTheValuesInTurnAndPaysTheirSumAtTheBet
     settle();
     EXPECT_TRUE(scene().idle());
     EXPECT_EQ(scene().counters().shownCoins(), after);
+}
+
+// A touch that begins on a card picks it as it ends, wherever that is.
+TEST_F(Theme1024, ACardIsPickedByATouchThatBeganOnItWhereverItEnds) {
+    answerAll({{"spin", {paidSpin()}},
+               {"bonusGame",
+                {wheelReply(balance + 900 * bet(), fmt::format(R"("freeSpinNum":0,"flipCardNum":5,
+        "winTotleBet":{},"flipWinAwards":[{{"num":500}},{{"num":400}}])",
+                                                               900 * bet()))}}});
+    spin();
+    turnTheWheel();
+    game->until("pick_1", 10s);
+    const Vec2 card = game->node("pick_4").screenBox().center();
+    game->drag(card, {20, 20});
+    game->wait(0.3s);
+    ASSERT_TRUE(drive::find("prize_4"));
+    EXPECT_EQ(game->text("prize_4"), "500");
+    EXPECT_EQ(game->text("touchNumLabel"), "4");
+    settle();
 }
 
 // Two values for five picks: the picking ends at the second, the first seven cards left open grey on the
@@ -395,6 +438,26 @@ TEST_F(Theme1024, TheWheelToFreeSpinsUsesTwoAutoSpinsAndTheWheelToCoinsOne) {
         settle();
         EXPECT_EQ(std::ranges::count_if(requests("spin"), paid) - before, paidSpins);
         expectAtRest();
+    }
+}
+
+// Column 3 beside column 2's bonus symbol gives the first hint in manual play. An auto spin never has it,
+// though it wins the bonus, and that column then makes no sound at all.
+TEST_F(Theme1024, TheFirstHintOfTheBonusSoundsInManualPlayOnly) {
+    for (const bool autoSpin : {false, true}) {
+        SCOPED_TRACE(autoSpin ? "auto spin" : "manual play");
+        dealTheBonusBoardOnce();
+        audio().forgetPlayed();
+        if (autoSpin) {
+            startAutoSpins(10);
+        } else {
+            spin();
+        }
+        untilReelsRest();
+        game->wait(0.3s);  // the last column's sound
+        EXPECT_EQ(std::ranges::count(audio().played(), "1024_jias1.mp3"), autoSpin ? 0 : 1);
+        EXPECT_EQ(std::ranges::count(audio().played(), "gq_tinz.mp3"), 4);
+        settle();
     }
 }
 
