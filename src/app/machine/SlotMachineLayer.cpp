@@ -386,7 +386,7 @@ Task SlotMachineLayer::levelUpIfDue() {
 
 void SlotMachineLayer::showInterimWin(Coins win) {
     gscene().counters().showResultEarned(
-        {.win = win, .total = reply_.coin - levelAwardDue() - (outcome_.win - win), .piles = false});
+        {.win = win, .total = reply_.coin - (outcome_.win - win), .piles = false});
 }
 
 Armature& SlotMachineLayer::playEffeft(const Animation& animation, Vec2 point, int depth) {

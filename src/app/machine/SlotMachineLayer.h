@@ -171,7 +171,8 @@ protected:
     // none on another spin.
     std::vector<Vec2> paidWildPlaces(Vec2 offset = {}) const;
     // Counts part of the spin's win before its result, while the reels rest: the balance lacks the rest of
-    // outcome().win until the result counts it in.
+    // outcome().win until the result counts it in. A level's award is still in it; the result takes that out,
+    // for the level-up window to count in.
     void showInterimWin(Coins win);
     FeaturePopup& openPopup(const PopupStyle& style, Coins amount, std::optional<int> depth = {});
 
