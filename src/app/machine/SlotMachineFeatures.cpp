@@ -242,7 +242,10 @@ Task SlotMachineLayer::presentBonus() {
     if (big) {
         const Earned result{.win = bonusPrize_.totalWin, .bigWinScore = bonusPrize_.totalWin};
         gscene().showUI(true);
-        if (!theme_.bigWin.defersResult) gscene().counters().showResultEarned(result);
+        if (!theme_.bigWin.defersResult) {
+            gscene().counters().showResultEarned(result);
+            gscene().onResultShown();
+        }
         co_await showBigWin(BigWin::Origin::bonus, bonusPrize_.bigWin, result);
         co_await wait(afterBigWin);
     }

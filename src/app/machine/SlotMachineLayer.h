@@ -205,6 +205,8 @@ private:
     Job arrangeStop();
     Seconds delaytostop() const;
     Task showResult(Earned result);
+    // The big win's show counts it in.
+    bool defers(const Earned& result) const { return result.bigWinScore && theme_.bigWin.defersResult; }
     Task showBigWin(BigWin::Origin origin, BigWinClass size, Earned result, Seconds delay = {});
 
     Task runFreeSpins();

@@ -411,6 +411,9 @@ struct BigWinStyle {
         std::string animation;  // where it is not in the style's
     };
 
+    // When the show turns off the side buttons that the result before it turned on: never, as it begins, or
+    // as its title shows after the fanfare. A spin's result turns them on unless auto spin runs, and so does
+    // a bonus game's, which the win box counts up as the game hands over to its show.
     enum class LocksButtons { never, atOnce, withTitle };
 
     std::string animation;
@@ -472,7 +475,7 @@ struct BigWinStyle {
     bool titlePlaysOn = false;
     bool titleCycles = false;
     Stated<LocksButtons> locksButtons;              // each theme states it
-    std::optional<LocksButtons> bonusLocksButtons;  // a bonus game's show's, where they differ
+    std::optional<LocksButtons> bonusLocksButtons;  // a bonus game's show's, where it differs
     bool pilesBeforeFreeSpins = true;  // the coins fly to the counter even when free spins follow
     // After the last free spin's show, the share window stays open beside the free spins' end; else that
     // waits.

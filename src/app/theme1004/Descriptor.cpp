@@ -104,6 +104,7 @@ Theme describe() {
                    .jumpScale = 3.5,
                    .hold = 2s,
                    .locksButtons = BigWinStyle::LocksButtons::atOnce,
+                   .bonusLocksButtons = BigWinStyle::LocksButtons::withTitle,  // the shells'
                    .titleOffset = {0, 10}},
     };
 }

@@ -80,6 +80,8 @@ Theme describe() {
     bigWin.countTime = 3s;
     bigWin.hold = 2s;
     bigWin.locksButtons = BigWinStyle::LocksButtons::atOnce;
+    // The stones' result turns the lobby's buttons on, and their show leaves them so.
+    bigWin.bonusLocksButtons = BigWinStyle::LocksButtons::never;
 
     return {
         .id = 1008,
