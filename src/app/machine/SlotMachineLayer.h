@@ -209,6 +209,8 @@ private:
     bool defers(const Earned& result) const { return result.bigWinScore && theme_.bigWin.defersResult; }
     Task showBigWin(BigWin::Origin origin, BigWinClass size, Earned result, Seconds delay = {});
 
+    // Awaits the dance that is under way, turning the side buttons off as the feature's trigger says.
+    Task dance(const Trigger& trigger, Task celebration);
     Task runFreeSpins();
     Task openFreeSpins();
     Task playBatch();

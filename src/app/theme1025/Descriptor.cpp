@@ -80,14 +80,14 @@ Theme describe() {
         // No symbol wins them, so nothing dances and no pop-up asks: the panel comes up, and they begin.
         .freeSpins = {.trigger = {.by = Trigger::By::scatterNum,
                                   .autoSpins = {.atEnd = true, .atBigWinEnd = true, .restsAtZero = true},
-                                  .locksButtons = false,
+                                  .locksButtons = ButtonLock::never(),
                                   .piles = Trigger::Piles::left},
                       .panelIn = FreeSpinRules::PanelIn::atTrigger,
                       // The end pop-up, as the glade has it, in the mine's look.
                       .end = family.freeSpinEnd()},
         .bonus = {.trigger = {.by = Trigger::By::bonusGameWayIs1,
                               .autoSpins = {.atTrigger = true, .restsAtZero = true},
-                              .locksButtons = true,
+                              .locksButtons = ButtonLock::asDanceBegins(),
                               .piles = Trigger::Piles::left},
                   .request = BonusRules::Request::withStartPopup,
                   .hud = {.goes = BonusRules::Hud::Goes::never},
