@@ -97,8 +97,13 @@ Task BigWinLayer::quickStop() {
     co_await jump();
 }
 
+// A result that it shows turns the side buttons on as any does, but the free spins' total leaves them to the
+// end pop-up.
 void BigWinLayer::showResult() {
-    if (const auto result = std::exchange(win_.deferred, {})) host_.counters().showResultEarned(*result);
+    if (const auto result = std::exchange(win_.deferred, {})) {
+        host_.counters().showResultEarned(*result);
+        if (win_.origin != BigWin::Origin::freeSpins) host_.onResultShown();
+    }
     host_.counters().piles().hide();
 }
 

@@ -35,11 +35,11 @@ PopupStyle Family::freeSpinEnd() const {
             .countdownDrop = 290};
 }
 
-FreeSpinRules Family::freeSpins(Trigger::By by, Celebration celebration) const {
+FreeSpinRules Family::freeSpins(Trigger::By by, Celebration celebration, ButtonLock lock) const {
     return {.trigger = {.by = by,
                         .autoSpins = {.atEnd = true, .atBigWinEnd = true, .restsAtZero = true},
                         .celebration = std::move(celebration),
-                        .locksButtons = true,
+                        .locksButtons = lock,
                         .piles = Trigger::Piles::left},
             .panelIn = FreeSpinRules::PanelIn::atTrigger,
             .start = freeSpinStart(),
@@ -51,7 +51,7 @@ BonusRules Family::wheel(Celebration celebration, WheelScreens screens) const {
                         .bigWin = TriggerBigWin::cancelsFeature,
                         .autoSpins = {.atTrigger = true, .restsAtZero = true},
                         .celebration = std::move(celebration),
-                        .locksButtons = true,
+                        .locksButtons = ButtonLock::asDanceBegins(),
                         .piles = Trigger::Piles::left},
             .hud = {.goes = BonusRules::Hud::Goes::never},
             .linesAfter = BonusRules::LinesAfter::shownAtOnce,

@@ -23,12 +23,13 @@ public:
     // The batch's total; the countdown 290 below the centre.
     PopupStyle freeSpinEnd() const;
 
-    // Won as `by` says, after their dance, which locks the lobby's buttons; the panel comes up as they are
-    // won, and an auto spin is used up at their end or at the end of their big win.
-    FreeSpinRules freeSpins(Trigger::By by, Celebration celebration) const;
+    // Won as `by` says, after their dance, which does to the lobby's buttons what `lock` says; the panel
+    // comes up as they are won, and an auto spin is used up at their end or at the end of their big win.
+    FreeSpinRules freeSpins(Trigger::By by, Celebration celebration, ButtonLock lock) const;
 
     // The wheel game, won by the bonus symbol in place of the same spin's big win, with the play scene's
-    // controls staying. Its end pop-up shows the prize and the bet multiplier before the total.
+    // controls staying and the lobby's buttons going off as the dance begins. Its end pop-up shows the prize
+    // and the bet multiplier before the total.
     struct WheelScreens {
         int startDepth = 100;
         int endDepth;
@@ -36,8 +37,8 @@ public:
     };
     BonusRules wheel(Celebration celebration, WheelScreens screens) const;
 
-    // The theme's animation over a backdrop at 200 of 255; the score stands `scoreDrop` below the screen's
-    // centre and jumps to the win box after 2 s.
+    // The theme's animation over a backdrop at 200 of 255, the lobby's buttons off from its start; the score
+    // stands `scoreDrop` below the screen's centre and jumps to the win box after 2 s.
     BigWinStyle bigWin(std::string bigLoop, std::string megaLoop, DigitAtlas digits, double scoreDrop) const;
 
 private:

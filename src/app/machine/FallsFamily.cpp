@@ -29,7 +29,7 @@ FreeSpinRules Family::freeSpins(Celebration celebration, PopupStyle start, Popup
     return {.trigger = {.by = Trigger::By::scatterNum,
                         .autoSpins = {.atEnd = true, .atBigWinEnd = true, .restsAtZero = true},
                         .celebration = std::move(celebration),
-                        .locksButtons = false,
+                        .locksButtons = ButtonLock::freedForDance(),
                         .piles = Trigger::Piles::left},
             .start = std::move(start),
             .end = std::move(end)};
@@ -47,7 +47,7 @@ BonusRules Family::bonus(Celebration celebration, std::string betLabel) const {
                         .bigWin = TriggerBigWin::shownFirst,
                         .autoSpins = {.atTrigger = true, .restsAtZero = true},
                         .celebration = std::move(celebration),
-                        .locksButtons = false,
+                        .locksButtons = ButtonLock::never(),
                         .piles = Trigger::Piles::left},
             .flagOnEveryReply = true,
             .start = std::move(opening),

@@ -24,7 +24,7 @@ public:
     Pauses pauses() const;
 
     // Won by the scatters, whose dance leaves the spin's lines and its five-of-a-kind banner as they are; an
-    // auto spin is used up at their end, big win or not.
+    // auto spin is used up at their end, big win or not. The lobby's buttons come on as they dance.
     FreeSpinRules freeSpins(Celebration celebration, PopupStyle start, PopupStyle end) const;
 
     // Won by the bonus symbol, after the same spin's big win; every reply decides afresh, and an auto spin

@@ -47,7 +47,7 @@ FreeSpinRules Family::freeSpins(Celebration celebration, PopupStyle start, Popup
     return {.trigger = {.by = Trigger::By::scatterNum,
                         .autoSpins = {.atEnd = true, .atBigWinEnd = true, .restsAtZero = true},
                         .celebration = std::move(celebration),
-                        .locksButtons = false,
+                        .locksButtons = ButtonLock::freedForDance(),
                         .piles = Trigger::Piles::sink},
             .start = std::move(start),
             .end = std::move(end)};
@@ -61,23 +61,23 @@ PopupStyle Family::bonusEnd(std::string amount, std::string betLabel) const {
     return style;
 }
 
-BonusRules Family::bonus(Trigger::By by, Celebration celebration, PopupStyle end) const {
+BonusRules Family::bonus(Trigger::By by, Celebration celebration, ButtonLock lock, PopupStyle end) const {
     celebration.lingers = false;
     celebration.hidesLines = true;
     return {.trigger = {.by = by,
                         .bigWin = TriggerBigWin::shownFirst,
                         .autoSpins = {.atTrigger = true, .restsAtZero = true},
                         .celebration = std::move(celebration),
-                        .locksButtons = false,
+                        .locksButtons = lock,
                         .piles = Trigger::Piles::sink},
             .hud = {.goes = BonusRules::Hud::Goes::never},
             .linesAfter = BonusRules::LinesAfter::standStill,
             .end = std::move(end)};
 }
 
-BonusRules Family::bonusAskedAtStart(Trigger::By by, Celebration celebration, PopupStyle end) const {
-    BonusRules rules = bonus(by, std::move(celebration), std::move(end));
-    rules.trigger.locksButtons = true;
+BonusRules Family::bonusAskedAtStart(Trigger::By by, Celebration celebration, ButtonLock lock,
+                                     PopupStyle end) const {
+    BonusRules rules = bonus(by, std::move(celebration), lock, std::move(end));
     rules.request = BonusRules::Request::withStartPopup;
     rules.start = start("mgstart", {"play_btn"});
     rules.start.depth = SlotZorder::bigWinDepth;

@@ -30,9 +30,9 @@ public:
     // The batch's total over the free-spin panel; `button` or "close_btn" collects it, without a sound.
     PopupStyle freeSpinEnd(std::string button, std::string amount) const;
 
-    // Won by the scatters, whose dance lingers over the lines until the next spin, the coin piles sinking as
-    // it begins; an auto spin is used up at their end, the last leaving the count at 0 unless they end in a
-    // big win.
+    // Won by the scatters, whose dance lingers over the lines until the next spin, the coin piles sinking and
+    // the lobby's buttons coming on as it begins; an auto spin is used up at their end, the last leaving the
+    // count at 0 unless they end in a big win.
     FreeSpinRules freeSpins(Celebration celebration, PopupStyle start, PopupStyle end) const;
 
     // The game's result, "collect_btn" or "close_btn" collecting it without a sound; `amount` shows the total
@@ -40,12 +40,14 @@ public:
     // multiplier.
     PopupStyle bonusEnd(std::string amount, std::string betLabel = {}) const;
 
-    // Won as `by` says, after the same spin's big win, the coin piles sinking as the dance begins; an auto
-    // spin is used up as it is won. The play scene's controls stay, and the spin's lines stand still after.
-    BonusRules bonus(Trigger::By by, Celebration celebration, PopupStyle end) const;
+    // Won as `by` says, after the same spin's big win, the coin piles sinking as the dance begins, which does
+    // to the lobby's buttons what `lock` says; an auto spin is used up as it is won. The play scene's
+    // controls stay, and the spin's lines stand still after.
+    BonusRules bonus(Trigger::By by, Celebration celebration, ButtonLock lock, PopupStyle end) const;
     // The same, asked for by a start screen over the big win whose play button stands disabled until the
-    // reply is in; the dance locks the lobby's buttons.
-    BonusRules bonusAskedAtStart(Trigger::By by, Celebration celebration, PopupStyle end) const;
+    // reply is in.
+    BonusRules bonusAskedAtStart(Trigger::By by, Celebration celebration, ButtonLock lock,
+                                 PopupStyle end) const;
 
     // How the score leaves for the win box: 2 s after the title's first loop, growing to 2 and landing
     // at 1.4; or also 0.2 s after its count-up has shown the win, growing to 1.4 and landing at 0.9.

@@ -36,8 +36,9 @@ public:
     // The machine has read it. It may still be dropped, by throwing JsonError.
     virtual void onSpinReply(const SpinReply&) {}
     virtual void onSwipe() = 0;
-    // The round's paid spin has been shown; a big win, a level-up or a feature may still follow.
-    virtual void onSpinShown() {}
+    // A result of the round has been counted in outside its free spins: the paid spin's, or a bonus game's as
+    // it hands over to its big win. A big win, a level-up or a feature may still follow.
+    virtual void onResultShown() {}
     // A request got no usable reply in time.
     virtual void onNoReply() = 0;
 

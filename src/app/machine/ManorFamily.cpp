@@ -13,32 +13,33 @@ Animation Family::columnGlow(Vec2 offset) const {
     return {named("_column_effect"), named("_column_effect_loop"), offset};
 }
 
-Trigger Family::freeSpinTrigger(Celebration celebration) const {
+Trigger Family::freeSpinTrigger(Celebration celebration, ButtonLock lock) const {
     celebration.hidesLines = false;
     return {.by = Trigger::By::scatterNum,
             .autoSpins = {.atEnd = true, .atBigWinEnd = true, .restsAtZero = true},
             .celebration = std::move(celebration),
-            .locksButtons = false,
+            .locksButtons = lock,
             .piles = Trigger::Piles::left};
 }
 
-Trigger Family::bonusTrigger(Trigger::By by, TriggerBigWin bigWin, Celebration celebration) const {
+Trigger Family::bonusTrigger(Trigger::By by, TriggerBigWin bigWin, Celebration celebration,
+                             ButtonLock lock) const {
     celebration.lingers = false;
     celebration.hidesLines = true;
     return {.by = by,
             .bigWin = bigWin,
             .autoSpins = {.atTrigger = true, .restsAtZero = true},
             .celebration = std::move(celebration),
-            .locksButtons = false,
+            .locksButtons = lock,
             .piles = Trigger::Piles::left};
 }
 
-BigWinStyle Family::bigWin(std::string_view loop, DigitAtlas digits) const {
+BigWinStyle Family::bigWin(std::string_view loop, DigitAtlas digits, BigWinStyle::LocksButtons locks) const {
     return {.animation = named("_bigwin_anim"),
             .big = {.loop = named("_bigwin_anim") + std::string(loop)},
             .mega = {.loop = named("_megawin_anim") + std::string(loop)},
             .digits = std::move(digits),
-            .locksButtons = BigWinStyle::LocksButtons::never};
+            .locksButtons = locks};
 }
 
 Pauses Family::pauses() const {
@@ -58,7 +59,6 @@ FreeSpinRules Family::freeSpins(Trigger trigger, std::string startAmount, std::s
 
 BonusRules Family::bonus(Trigger trigger, std::string playButton, std::string shownWithReply,
                          std::string baseLabel) const {
-    trigger.locksButtons = true;
     return {.trigger = std::move(trigger),
             .request = BonusRules::Request::withStartPopup,
             .linesAfter = BonusRules::LinesAfter::inTheirTurns,

@@ -21,13 +21,15 @@ public:
 
     // Won by the scatters, whose celebration leaves the lines on show; an auto spin is used up at their end,
     // and the last one leaves the count at 0 until their total is collected unless they end in a big win.
-    Trigger freeSpinTrigger(Celebration celebration) const;
+    Trigger freeSpinTrigger(Celebration celebration, ButtonLock lock) const;
     // Won as `by` says; an auto spin is used up as it is won, and the last one leaves the count at 0 until
     // the prize is collected.
-    Trigger bonusTrigger(Trigger::By by, TriggerBigWin bigWin, Celebration celebration) const;
+    Trigger bonusTrigger(Trigger::By by, TriggerBigWin bigWin, Celebration celebration,
+                         ButtonLock lock) const;
 
-    // The titles of "_bigwin_anim", looping "_bigwin_anim" and "_megawin_anim" with `loop` after them.
-    BigWinStyle bigWin(std::string_view loop, DigitAtlas digits) const;
+    // The titles of "_bigwin_anim", looping "_bigwin_anim" and "_megawin_anim" with `loop` after them; the
+    // show turns the lobby's buttons off as `locks` says.
+    BigWinStyle bigWin(std::string_view loop, DigitAtlas digits, BigWinStyle::LocksButtons locks) const;
 
     // The manor's and the valley's. The next spin 1.5 s after one with lines and 0.5 s after one without, the
     // end pop-up at once after the last free spin.
@@ -36,10 +38,9 @@ public:
     // "_ui_btn_collect" and "_ui_btn_close"; the panel comes up as they are won.
     FreeSpinRules freeSpins(Trigger trigger, std::string startAmount, std::string endAmount) const;
     // Asked for as the start pop-up "_StartBonus" opens, which shows `playButton` at `shownWithReply` once
-    // the reply is in; the trigger locks the lobby's buttons, and the lines come back in their turns
-    // afterwards. The end pop-up "_FinalBonus" shows the total in "bonusWin", the prize before the bet
-    // multiplier in `baseLabel` and the multiplier in "bet", all with thousands separators, its countdown 290
-    // below the screen's centre.
+    // the reply is in; the lines come back in their turns afterwards. The end pop-up "_FinalBonus" shows the
+    // total in "bonusWin", the prize before the bet multiplier in `baseLabel` and the multiplier in "bet",
+    // all with thousands separators, its countdown 290 below the screen's centre.
     BonusRules bonus(Trigger trigger, std::string playButton, std::string shownWithReply,
                      std::string baseLabel) const;
 

@@ -11,7 +11,9 @@ constexpr Seconds afterBigWin = 1.5s;  // from a bonus game's big win to its pop
 
 void beginFeature(const Trigger& trigger, Hud& hud) {
     if (trigger.autoSpins.atTrigger) hud.countAutoSpin(trigger.autoSpins.restsAtZero);
-    if (trigger.locksButtons) hud.disableAllButtons();
+    const ButtonLock lock = trigger.locksButtons;
+    if (lock.freed) hud.enableSideButtons(true);
+    if (lock.offAtOnce()) hud.disableAllButtons();
 }
 
 }  // namespace
@@ -70,6 +72,20 @@ Task SlotMachineLayer::celebrate(Celebration style) {
     if (!style.lingers) floor.removeFromParent();
 }
 
+// The lock's timer is the machine's own, so that a reset stops it with the rest.
+Task SlotMachineLayer::dance(const Trigger& trigger, Task celebration) {
+    Hud& hud = gscene().hud();
+    const ButtonLock lock = trigger.locksButtons;
+    Job off;
+    if (lock.from == ButtonLock::From::dance && !lock.offAtOnce())
+        off = after(lock.into, [&hud] { hud.disableAllButtons(); });
+    co_await celebration;
+    if (off.active() || lock.from == ButtonLock::From::startPopup) {
+        off.cancel();
+        hud.disableAllButtons();
+    }
+}
+
 Task SlotMachineLayer::runFreeSpins() {
     const bool singly = theme_.freeSpins.source == FreeSpinRules::Source::oneAtATime;
     inFreeSpins_ = singly;  // a batch is under way only once it is in
@@ -90,7 +106,7 @@ Task SlotMachineLayer::openFreeSpins() {
 
     if (rules.panelIn == atTrigger) hud.showFreeSpinUI(freeSpinsWon_);
     clearPilesFor(rules.trigger);
-    co_await celebrateFreeSpins();
+    co_await dance(rules.trigger, celebrateFreeSpins());
     if (rules.panelIn == withPopup) hud.showFreeSpinUI(freeSpinsWon_);
     if (!rules.start.layout.empty()) {
         FeaturePopup& start = openPopup(rules.start, freeSpinsWon_);
@@ -199,7 +215,7 @@ Task SlotMachineLayer::runBonus() {
     beginFeature(theme_.bonus.trigger, gscene().hud());
     gscene().counters().piles().hide();
     clearPilesFor(theme_.bonus.trigger);
-    co_await celebrateBonus();
+    co_await dance(theme_.bonus.trigger, celebrateBonus());
     hideHudAt(BonusRules::Hud::Goes::withStartPopup);
     co_await presentBonus();
     gscene().showUI(true);  // at the latest as the end pop-up goes
@@ -246,7 +262,10 @@ Task SlotMachineLayer::presentBonus() {
     if (big) {
         const Earned result{.win = bonusPrize_.totalWin, .bigWinScore = bonusPrize_.totalWin};
         gscene().showUI(true);
-        if (!theme_.bigWin.defersResult) gscene().counters().showResultEarned(result);
+        if (!theme_.bigWin.defersResult) {
+            gscene().counters().showResultEarned(result);
+            gscene().onResultShown();
+        }
         co_await showBigWin(BigWin::Origin::bonus, bonusPrize_.bigWin, result);
         co_await wait(afterBigWin);
     }

@@ -102,7 +102,7 @@ Task SlotMachineLayer::playRound() {
         if (theme_.freeSpins.trigger.bigWin == TriggerBigWin::cancelsFeature) freeSpinsWon_ = 0;
     }
     co_await showResult(result);
-    gscene().onSpinShown();
+    if (!defers(result)) gscene().onResultShown();
 
     Hud& hud = gscene().hud();
     const bool autoSpun = hud.autoSpinning();
@@ -355,7 +355,7 @@ Task SlotMachineLayer::showResult(Earned result) {
     const bool big = reply_.bigWin != BigWinClass::none && (spinKind_ == SpinKind::paid || reSpinsWin_);
     lines_.addWinLines(outcome_, big, bonusWon_ && theme_.bonus.silencesLines);
     co_await onLinesDrawn();
-    if (!result.bigWinScore || !theme_.bigWin.defersResult) gscene().counters().showResultEarned(result);
+    if (!defers(result)) gscene().counters().showResultEarned(result);
 }
 
 std::unique_ptr<BigWinLayer> SlotMachineLayer::makeBigWin(const BigWin& win) {
@@ -390,7 +390,7 @@ Task SlotMachineLayer::levelUpIfDue() {
 
 void SlotMachineLayer::showInterimWin(Coins win) {
     gscene().counters().showResultEarned(
-        {.win = win, .total = reply_.coin - levelAwardDue() - (outcome_.win - win), .piles = false});
+        {.win = win, .total = reply_.coin - (outcome_.win - win), .piles = false});
 }
 
 Armature& SlotMachineLayer::playEffeft(const Animation& animation, Vec2 point, int depth) {

@@ -171,7 +171,8 @@ protected:
     // none on another spin.
     std::vector<Vec2> paidWildPlaces(Vec2 offset = {}) const;
     // Counts part of the spin's win before its result, while the reels rest: the balance lacks the rest of
-    // outcome().win until the result counts it in.
+    // outcome().win until the result counts it in. A level's award is still in it; the result takes that out,
+    // for the level-up window to count in.
     void showInterimWin(Coins win);
     FeaturePopup& openPopup(const PopupStyle& style, Coins amount, std::optional<int> depth = {});
     // The title signs that make way hide while it is up, as they do for every pop-up.
@@ -211,8 +212,12 @@ private:
     Job arrangeStop();
     Seconds delaytostop() const;
     Task showResult(Earned result);
+    // The big win's show counts it in.
+    bool defers(const Earned& result) const { return result.bigWinScore && theme_.bigWin.defersResult; }
     Task showBigWin(BigWin::Origin origin, BigWinClass size, Earned result, Seconds delay = {});
 
+    // Awaits the dance that is under way, turning the side buttons off as the feature's trigger says.
+    Task dance(const Trigger& trigger, Task celebration);
     Task runFreeSpins();
     Task openFreeSpins();
     Task playBatch();

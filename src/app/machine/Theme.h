@@ -312,6 +312,29 @@ struct AutoSpinUse {
 // What becomes of a big win on the spin that triggers a feature.
 enum class TriggerBigWin { dropped, shownFirst, cancelsFeature };
 
+// What a feature that a spin has won does to the buttons that neither spin nor change the bet: the lobby's,
+// the shop's, the options' and the paytable's, which the spin's result turns on unless auto spin runs. The
+// spin and bet buttons stay off whatever this says, since a feature is played at the bet that won it, and
+// free spins turn every button off as their start is pressed.
+struct ButtonLock {
+    enum class From {
+        never,
+        dance,       // `into` the dance of the feature's symbols, or as it ends where it is shorter
+        startPopup,  // as the start pop-up opens, once the symbols have danced
+    };
+    bool freed = false;  // they go on as the dance begins, in auto spin too
+    From from = From::never;
+    Seconds into{};
+
+    static ButtonLock never() { return {}; }
+    static ButtonLock freedForDance() { return {.freed = true}; }
+    static ButtonLock asDanceBegins() { return {.from = From::dance}; }
+    static ButtonLock freedFor(Seconds span) { return {.freed = true, .from = From::dance, .into = span}; }
+    static ButtonLock asStartPopupOpens() { return {.from = From::startPopup}; }
+
+    bool offAtOnce() const { return from == From::dance && into <= Seconds{}; }
+};
+
 struct Trigger {
     enum class By { never, bonusGameWayPresent, bonusGameWayAbove0, bonusGameWayIs1, scatterNum };
 
@@ -320,7 +343,7 @@ struct Trigger {
     AutoSpinUse autoSpins;
     Celebration celebration;
     // Each theme states these for the features that it has.
-    Stated<bool> locksButtons;  // the lobby's, the shop's and the like, as the celebration begins
+    Stated<ButtonLock> locksButtons;
     // The spin's coin piles as the celebration begins: left as they are (a bonus game hides them until the
     // count-up is over), sunk, or gone at once; either way their coins fly to the counter.
     enum class Piles { left, sink, go };
@@ -425,6 +448,9 @@ struct BigWinStyle {
         std::string animation;  // where it is not in the style's
     };
 
+    // When the show turns off the side buttons that the result before it turned on: never, as it begins, or
+    // as its title shows after the fanfare. A spin's result turns them on unless auto spin runs, and so does
+    // a bonus game's, which the win box counts up as the game hands over to its show.
     enum class LocksButtons { never, atOnce, withTitle };
 
     std::string animation;
@@ -486,7 +512,7 @@ struct BigWinStyle {
     bool titlePlaysOn = false;
     bool titleCycles = false;
     Stated<LocksButtons> locksButtons;              // each theme states it
-    std::optional<LocksButtons> bonusLocksButtons;  // a bonus game's show's, where they differ
+    std::optional<LocksButtons> bonusLocksButtons;  // a bonus game's show's, where it differs
     bool pilesBeforeFreeSpins = true;  // the coins fly to the counter even when free spins follow
     // After the last free spin's show, the share window stays open beside the free spins' end; else that
     // waits.

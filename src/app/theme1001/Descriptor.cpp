@@ -55,7 +55,7 @@ Theme describe() {
                                                   .loops = 2,
                                                   .lingers = false,
                                                   .hidesLines = true},
-                                  .locksButtons = false,
+                                  .locksButtons = ButtonLock::never(),
                                   .piles = Trigger::Piles::left},
                       .act = 3,
                       .count = 5,

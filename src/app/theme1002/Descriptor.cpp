@@ -62,7 +62,7 @@ Theme describe() {
                                          .clipToReels = true,
                                          .lingers = false,
                                          .hidesLines = true},
-                         .locksButtons = true,
+                         .locksButtons = ButtonLock::asDanceBegins(),
                          .piles = Trigger::Piles::left},
              .act = 3,
              .count = 5,

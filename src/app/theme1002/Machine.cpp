@@ -95,13 +95,7 @@ Task Machine::onLinesDrawn() {
     co_await wait(fused_ ? linesToResult + fusionWait : linesToResult);
 }
 
-std::unique_ptr<BigWinLayer> Machine::makeBigWin(const BigWin& win) {
-    gscene().hud().disableAllButtons();
-    return SlotMachineLayer::makeBigWin(win);
-}
-
 Task Machine::celebrateFreeSpins() {
-    gscene().hud().disableAllButtons();
     gunsComingOut_ = runOutGuns();
     return SlotMachineLayer::celebrateFreeSpins();
 }

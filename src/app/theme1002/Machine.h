@@ -14,7 +14,6 @@ private:
     Task holdReels() override;
     Task onReelsAtRest() override;
     Task onLinesDrawn() override;
-    std::unique_ptr<BigWinLayer> makeBigWin(const BigWin& win) override;
     Task celebrateFreeSpins() override;
     void onLastFreeSpinShown() override { calmSea(); }
     void onRoundEnd() override { calmSea(); }

@@ -26,7 +26,7 @@ Theme describe() {
     bonusEnd.betLabel = "timer_label";
     bonusEnd.groupedBet = true;
     bonusEnd.betSuffix = "X";
-    BigWinStyle bigWin = family.bigWin("_loop", prizeDigits);
+    BigWinStyle bigWin = family.bigWin("_loop", prizeDigits, BigWinStyle::LocksButtons::never);
     bigWin.clip = Size{714, 420};
     bigWin.scoreDepth = 1;  // above the controls
     bigWin.countTime = 1.7s;
@@ -37,7 +37,8 @@ Theme describe() {
     Trigger bonusTrigger = family.bonusTrigger(Trigger::By::bonusGameWayPresent, TriggerBigWin::shownFirst,
                                                {.symbol = BonusId,
                                                 .animation = {"1003_160101_anim", "1003_160101_anim_active"},
-                                                .clipToReels = true});
+                                                .clipToReels = true},
+                                               ButtonLock::never());
     bonusTrigger.piles = Trigger::Piles::go;
 
     return {
@@ -85,7 +86,8 @@ Theme describe() {
                           {.symbol = ScatterId,
                            .animation = {"1003_190301_anim", "1003_190301_anim_active"},
                            .frame = {"1003_190301_anim", "1003_190301_anim_active_frame"},
-                           .lingers = true}),
+                           .lingers = true},
+                          ButtonLock::freedForDance()),
                       .start = family.start("fsstart", "numlabel"),
                       .end = family.end("fsend", "numlabel")},
         .bonus = {.trigger = bonusTrigger,

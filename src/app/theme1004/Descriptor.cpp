@@ -56,7 +56,7 @@ Theme describe() {
                                                   .duck = 2s,
                                                   .lingers = false,
                                                   .hidesLines = true},
-                                  .locksButtons = false,
+                                  .locksButtons = ButtonLock::asDanceBegins(),
                                   .piles = Trigger::Piles::left},
                       .panelIn = FreeSpinRules::PanelIn::atTrigger,
                       .start = {.layout = "1004_StartFreeSpin",
@@ -74,7 +74,7 @@ Theme describe() {
                                        .duck = 2s,
                                        .lingers = false,
                                        .hidesLines = true},
-                       .locksButtons = false,
+                       .locksButtons = ButtonLock::asDanceBegins(),
                        .piles = Trigger::Piles::left},
                   .request = BonusRules::Request::withStartPopup,
                   .hud = {.goes = BonusRules::Hud::Goes::atPlay,
@@ -104,6 +104,7 @@ Theme describe() {
                    .jumpScale = 3.5,
                    .hold = 2s,
                    .locksButtons = BigWinStyle::LocksButtons::atOnce,
+                   .bonusLocksButtons = BigWinStyle::LocksButtons::withTitle,  // the shells'
                    .titleOffset = {0, 10}},
     };
 }

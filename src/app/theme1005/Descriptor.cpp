@@ -100,7 +100,7 @@ Theme describe() {
                                          .clipToReels = true,
                                          .lingers = false,
                                          .hidesLines = true},
-                         .locksButtons = false,
+                         .locksButtons = ButtonLock::freedFor(1.5s),
                          .piles = Trigger::Piles::left},
              .act = 3,
              .count = 10,

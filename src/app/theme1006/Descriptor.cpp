@@ -79,7 +79,7 @@ Theme describe() {
                                                   .clipToReels = true,
                                                   .lingers = false,
                                                   .hidesLines = true},
-                                  .locksButtons = false,
+                                  .locksButtons = ButtonLock::freedForDance(),
                                   .piles = Trigger::Piles::left},
                       .act = 3,
                       .count = 10,

@@ -55,8 +55,8 @@ Theme describe() {
         family.freeSpinTrigger({.symbol = ScatterId,
                                 .animation = {"1007_190701_anim", "1007_190701_anim_hit", {-1, 15}},
                                 .sound = "bonus",
-                                .lingers = false});
-    freeSpinTrigger.locksButtons = true;
+                                .lingers = false},
+                               ButtonLock::asDanceBegins());
     FreeSpinRules freeSpins = family.freeSpins(freeSpinTrigger, "freeCountLable", "winlabel");
     freeSpins.panelOut = FreeSpinRules::PanelOut::atCollection;
 
@@ -64,7 +64,8 @@ Theme describe() {
         family.bonus(family.bonusTrigger(Trigger::By::bonusGameWayPresent, TriggerBigWin::cancelsFeature,
                                          {.symbol = BonusId,
                                           .animation = {"1007_160701_anim", "1007_160701_anim_hit", {0, 17}},
-                                          .sound = "bonus"}),
+                                          .sound = "bonus"},
+                                         ButtonLock::asDanceBegins()),
                      "1007_ui_btn_play", "btn", "baseScore");
     bonus.hud = {.goes = BonusRules::Hud::Goes::atPlay, .comesBack = BonusRules::Hud::ComesBack::atGameEnd};
     bonus.start.depth = SlotZorder::fiveofakindDepth + 1;

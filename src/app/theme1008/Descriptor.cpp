@@ -52,7 +52,8 @@ Theme describe() {
                                 .nudges = {100, 0, 0, 0, -7},
                                 .soundAfter = {0, 1, 2},
                                 .opening = {3s, 3s},
-                                .lingers = false});
+                                .lingers = false},
+                               ButtonLock::freedForDance());
     freeSpinTrigger.bigWin = TriggerBigWin::shownFirst;
     FreeSpinRules freeSpins = family.freeSpins(freeSpinTrigger, "freeSpinCount", "freespinWin");
     freeSpins.end.countdownDrop = 290;
@@ -64,12 +65,15 @@ Theme describe() {
                             {.symbol = BonusId,
                              .animation = {"1008_160801_anim", "1008_160801_anim_active2", {-0.25, 0}},
                              .columns = {2, 3, 4},
-                             .soundAfter = {0, 1, 2, 3}}),
+                             .soundAfter = {0, 1, 2, 3}},
+                            ButtonLock::asDanceBegins()),
         "1008_ui_btn_paly_btn", "btn_tag", "baseWin");
     bonus.hud = {.goes = BonusRules::Hud::Goes::never};
     bonus.start.depth = 25;
 
-    BigWinStyle bigWin = family.bigWin("_loop_1", prizeDigits);
+    BigWinStyle bigWin = family.bigWin("_loop_1", prizeDigits, BigWinStyle::LocksButtons::atOnce);
+    // The stones' result turns the lobby's buttons on, and their show leaves them so.
+    bigWin.bonusLocksButtons = BigWinStyle::LocksButtons::never;
     bigWin.stand.depth = SlotZorder::freeSpinDepth;
     bigWin.afterBonus =
         BigWinStyle::Stand{.onScene = true, .depth = SlotZorder::freeSpinDepth};  // the stones'
@@ -79,7 +83,6 @@ Theme describe() {
     bigWin.scorePlate = "1008_score_plate.png";
     bigWin.countTime = 3s;
     bigWin.hold = 2s;
-    bigWin.locksButtons = BigWinStyle::LocksButtons::atOnce;
 
     return {
         .id = 1008,

@@ -76,7 +76,7 @@ Theme describe() {
                                   .duck = 2s,
                                   .lingers = false,
                                   .hidesLines = true},
-                  .locksButtons = false,
+                  .locksButtons = ButtonLock::freedForDance(),
                   .piles = Trigger::Piles::left},
              .act = 3,
              .count = 10,

@@ -31,7 +31,8 @@ Theme describe() {
     bonusEnd.silent = false;
     Celebration bonusDance = grove::dance(BonusId, {"1012_161201_anim", "1012_161201_anim_hit"}, 3s);
     bonusDance.columns = {1, 3, 5};
-    BonusRules bonus = family.bonus(Trigger::By::bonusGameWayPresent, bonusDance, bonusEnd);
+    BonusRules bonus =
+        family.bonus(Trigger::By::bonusGameWayPresent, bonusDance, ButtonLock::never(), bonusEnd);
     bonus.trigger.piles = Trigger::Piles::go;
     bonus.linesAfter = BonusRules::LinesAfter::shownAtOnce;
     bonus.hidesSidePanels = false;

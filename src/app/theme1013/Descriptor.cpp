@@ -20,7 +20,8 @@ Theme describe() {
     const Animation scatter{"1013_191301_anim", "1013_191301_anim_actve_2"};
 
     Trigger freeSpinTrigger =
-        family.freeSpinTrigger({.symbol = ScatterId, .animation = scatter, .duck = 2s, .lingers = false});
+        family.freeSpinTrigger({.symbol = ScatterId, .animation = scatter, .duck = 2s, .lingers = false},
+                               ButtonLock::freedForDance());
     freeSpinTrigger.autoSpins.restsAtZero = false;
     PopupStyle freeSpinStart = family.start("fsstart", "num_label");
     freeSpinStart.plainDigits = true;
@@ -29,7 +30,7 @@ Theme describe() {
     bonusEnd.baseLabel = "score_label";
     bonusEnd.betLabel = "timer_label";
 
-    BigWinStyle bigWin = family.bigWin("_loop_1", smallDigits);
+    BigWinStyle bigWin = family.bigWin("_loop_1", smallDigits, BigWinStyle::LocksButtons::never);
     bigWin.backdropOpacity = 160;
     bigWin.scoreDepth = SlotZorder::bigWinDepth + 1;
     bigWin.scorePlace = {1, 1 - 120 / center.y};
@@ -45,7 +46,8 @@ Theme describe() {
                                                {.symbol = BonusId,
                                                 .animation = {"1013_161301_anim", "1013_161301_anim_actve_2"},
                                                 .columns = {2, 3, 4},
-                                                .duck = 2s});
+                                                .duck = 2s},
+                                               ButtonLock::never());
     bonusTrigger.piles = Trigger::Piles::sink;
 
     return {

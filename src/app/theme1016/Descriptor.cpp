@@ -75,7 +75,7 @@ Theme describe() {
                                   .duck = 2s,
                                   .lingers = false,
                                   .hidesLines = true},
-                  .locksButtons = false,
+                  .locksButtons = ButtonLock::freedForDance(),
                   .piles = Trigger::Piles::sink},
              .act = 3,
              .count = 4,

@@ -90,9 +90,4 @@ Task Machine::onLinesDrawn() {
     return {};
 }
 
-Task Machine::celebrateFreeSpins() {
-    gscene().hud().enableSideButtons(true);
-    return SlotMachineLayer::celebrateFreeSpins();
-}
-
 }  // namespace glim::theme1016

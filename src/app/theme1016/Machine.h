@@ -23,7 +23,6 @@ private:
     Task holdReels() override;
     Task onReelsAtRest() override;
     Task onLinesDrawn() override;
-    Task celebrateFreeSpins() override;
 
     Task gunToRandomWild();
     Task throwDart(Vec2 point);

@@ -34,7 +34,8 @@ Theme describe() {
     // The lanterns win the free spins, and their sound ducks the music for a second after the first.
     Celebration lanterns = fairy::dance(BonusId, {"191701_anim", "191701_anim_active_1"}, {2s, 1s});
     lanterns.duck = 1s;
-    FreeSpinRules freeSpins = family.freeSpins(Trigger::By::bonusGameWayPresent, lanterns);
+    FreeSpinRules freeSpins =
+        family.freeSpins(Trigger::By::bonusGameWayPresent, lanterns, ButtonLock::asDanceBegins());
     freeSpins.act = 3;
     freeSpins.count = 5;
     freeSpins.countByWay = {5, 10, 15, 25};

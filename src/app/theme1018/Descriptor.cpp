@@ -78,7 +78,7 @@ Theme describe() {
                                                   .clipToReels = true,
                                                   .lingers = false,
                                                   .hidesLines = true},
-                                  .locksButtons = false,
+                                  .locksButtons = ButtonLock::never(),
                                   .piles = Trigger::Piles::left},
                       .act = 3,
                       .count = FreeSpinTotal,

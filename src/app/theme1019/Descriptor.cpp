@@ -58,7 +58,7 @@ Theme describe() {
                               .animation = {"111901_anim", "111901_anim_actve_1", {1, 2}},
                               .hideCell = hiddenUnderEffect}}},
         .pauses = {.nextAutoSpin = {1.5s, 0.5s}, .nextFreeSpin = {1.5s, 0.5s}, .beforeFreeSpinEnd = 1.5s},
-        .freeSpins = family.freeSpins(Trigger::By::scatterNum, scatterDance),
+        .freeSpins = family.freeSpins(Trigger::By::scatterNum, scatterDance, ButtonLock::asDanceBegins()),
         .bonus = family.wheel(bonusDance, {.endDepth = 99, .betFromTotal = true}),
         .bigWin = bigWin,
     };

@@ -60,7 +60,7 @@ Theme describe() {
         .freeSpins = family.freeSpins(grove::dance(ScatterId, {"192001_anim", "192001_anim_active"}),
                                       family.freeSpinStart("fsstart", "start_btn", "numlabel"),
                                       family.freeSpinEnd("collect_btn", "numlabel")),
-        .bonus = family.bonus(Trigger::By::bonusGameWayPresent, bonusDance, bonusEnd),
+        .bonus = family.bonus(Trigger::By::bonusGameWayPresent, bonusDance, ButtonLock::never(), bonusEnd),
         .bigWin = bigWin,
     };
 }

@@ -54,7 +54,7 @@ Theme describe() {
         .pauses = {.nextAutoSpin = {1.5s, 0.5s},
                    .nextFreeSpin = {1.5s, 0.5s},
                    .beforeFreeSpinEnd = {2.5s, 1.5s}},
-        .freeSpins = family.freeSpins(Trigger::By::scatterNum, scatterDance),
+        .freeSpins = family.freeSpins(Trigger::By::scatterNum, scatterDance, ButtonLock::asDanceBegins()),
         .bonus = family.wheel(bonusDance, {.startDepth = bonusDepth, .endDepth = bonusDepth}),
         .bigWin = bigWin,
     };

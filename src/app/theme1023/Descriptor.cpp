@@ -23,12 +23,13 @@ Theme describe() {
     freeStart.depth = 99;
     // Free spins come only from the tokens, and the bonus's trigger has counted the auto spin already.
     // Won only by the token game.
-    const FreeSpinRules freeSpins{.trigger = {.locksButtons = false, .piles = Trigger::Piles::left},
-                                  .start = freeStart,
-                                  .end = family.freeSpinEnd("play_btn", "win_label")};
-    BonusRules bonus = family.bonusAskedAtStart(Trigger::By::bonusGameWayPresent,
-                                                grove::dance(BonusId, {"162301_anim", "162301_anim_active"}),
-                                                family.bonusEnd("score_label"));
+    const FreeSpinRules freeSpins{
+        .trigger = {.locksButtons = ButtonLock::never(), .piles = Trigger::Piles::left},
+        .start = freeStart,
+        .end = family.freeSpinEnd("play_btn", "win_label")};
+    BonusRules bonus = family.bonusAskedAtStart(
+        Trigger::By::bonusGameWayPresent, grove::dance(BonusId, {"162301_anim", "162301_anim_active"}),
+        ButtonLock::asStartPopupOpens(), family.bonusEnd("score_label"));
     bonus.creditedWithFreeSpins = true;
     BigWinStyle bigWin = family.bigWin("_1", smallDigits, 70, grove::Family::Jump::alsoAfterCount);
     bigWin.mega.animation = "1023_megawin_anim";

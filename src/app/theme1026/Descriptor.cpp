@@ -71,9 +71,9 @@ Theme describe() {
                      }},
         .pauses = family.pauses(),
         .freeSpins = freeSpins,
-        .bonus =
-            family.bonusAskedAtStart(Trigger::By::bonusGameWayAbove0,
-                                     grove::dance(BonusId, {"162601_anim", "162601_anim_loop"}), bonusEnd),
+        .bonus = family.bonusAskedAtStart(Trigger::By::bonusGameWayAbove0,
+                                          grove::dance(BonusId, {"162601_anim", "162601_anim_loop"}),
+                                          ButtonLock::asStartPopupOpens(), bonusEnd),
         .bigWin = bigWin,
     };
 }

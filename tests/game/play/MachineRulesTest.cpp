@@ -63,7 +63,8 @@ TEST_F(MachineRules, LeavingDuringABigWinTakesItsSilenceAlong) {
     startIn(1001);
     play("big");
     game->until("FuseBigWin");
-    game->wait(1s);
+    game->until(
+        "the lobby's button, as the bomb goes off", [this] { return enabled("btn_lobby"); }, 15s);
     game->tap("btn_lobby");
     game->until("theme_1003");
     game->wait(3s);

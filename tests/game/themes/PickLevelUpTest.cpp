@@ -1,5 +1,5 @@
-// A paid spin that reaches a new level and brings a pick of three: the balance leaves out the level's award
-// as well as the pick's, and the level-up window waits until the pick's award is shown.
+// A paid spin that reaches a new level and brings a pick of three: during the pick the balance leaves out the
+// pick's award but holds the level's, and the level-up window waits until the pick's award is shown.
 #include "tests/support/PlayTest.h"
 #include "tests/support/SpinReplies.h"
 
@@ -38,7 +38,9 @@ TEST_P(PickLevelUps, TheWindowWaitsUntilTheAwardIsShown) {
                 .text()});
     spin();
     untilPickable();
-    EXPECT_EQ(shownCoins(), balance - levelAward - row.award + row.lineWin);
+    game->until(
+        "the plain win's count-up", [] { return scene().counters().atRest(); }, 5s);
+    EXPECT_EQ(shownCoins(), balance - row.award + row.lineWin);
     if (row.idle > 0s) game->wait(row.idle);
     EXPECT_FALSE(drive::find("LevelUpLayer"));
     game->tap("pick_2");
@@ -53,7 +55,7 @@ TEST_P(PickLevelUps, TheWindowWaitsUntilTheAwardIsShown) {
     EXPECT_EQ(scene().expBar().level(), 2);
 }
 
-// Three J and three Q beneath them in 1005; three J in 1017, whose 101707 stands on four cells.
+// Three J and three Q beneath them in 1005 and 1020; three J in 1017, whose 101707 stands on four cells.
 INSTANTIATE_TEST_SUITE_P(
     Themes, PickLevelUps,
     testing::Values(
@@ -66,7 +68,12 @@ INSTANTIATE_TEST_SUITE_P(
                     R"([["101701","101702","101703","101704"],["101701","101707","101705","101706"],
                  ["101701","101702","101707","101708"],["101703","101704","101705","101706"],
                  ["101707","101708","101703","101704"],["101705","101706","101707","101708"]])",
-                    20, 40, 10s, ""}),
+                    20, 40, 10s, ""},
+        PickLevelUp{1020,
+                    R"([["102001","102002","102003","102004"],["102001","102002","102005","102006"],
+                 ["102001","102002","102007","102008"],["102003","102004","102005","102006"],
+                 ["102007","102008","102003","102004"],["102005","102006","102007","102008"]])",
+                    100, 200, 0s, ""}),
     [](const auto& info) { return std::to_string(info.param.theme); });
 
 }  // namespace

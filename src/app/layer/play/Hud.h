@@ -26,6 +26,8 @@ public:
     void enableStopButton() { button("btn_stop").setEnabled(true); }
 
     bool autoSpinning() const { return autoSpinLeft_ > 0; }
+    // Auto spin runs, or the feature that its last spin won is still open.
+    bool inAutoPlay() const { return autoSpinning() || autoSpinAtZero_; }
     // 0 ends auto spin. The controls follow.
     void setAutoSpins(int left);
     // Uses one up, if auto spin runs. With `restAtZero` the last one leaves the count at 0 and auto spin's

@@ -26,8 +26,8 @@ void MainScene::renewTotalCoin(Coins total) {
 }
 
 // The bet and spin buttons wait for the round's end: a feature is played at the bet that won it.
-void MainScene::onSpinShown() {
-    if (!hud().autoSpinning()) hud().enableSideButtons(true);
+void MainScene::onResultShown() {
+    if (!hud().inAutoPlay()) hud().enableSideButtons(true);
 }
 
 void MainScene::onSwipe() {

@@ -14,7 +14,7 @@ public:
 
     void showSidePanels(bool shown) override { sidePanels_.show(shown); }
     void renewTotalCoin(Coins total) override;
-    void onSpinShown() override;
+    void onResultShown() override;
     void onSwipe() override;
     void onNoReply() override;
 

@@ -1,0 +1,125 @@
+// When the lobby's button and those beside it, which a spin's result turns on, go off again: as a won feature
+// dances, as its start pop-up opens, through the big win that a bonus game ends in, and until the bomb of
+// 1001's big win has gone off.
+#include <fmt/format.h>
+
+#include "tests/support/PlayTest.h"
+
+namespace glim::test {
+namespace {
+
+struct ButtonLocks : PlayTest {
+    static bool lobbyEnabled() { return scene().hud().button("btn_lobby").enabled(); }
+};
+
+struct Lock {
+    int theme;
+    const char* scenario;
+    // From the spin's result on, the lobby's button stays on so long, or until the start pop-up opens, or
+    // under it too, since it covers the controls.
+    enum class On { notAtAll, aWhile, untilThePopup, underThePopup };
+    On on;
+    Seconds span{};
+    bool autoSpin = false;
+};
+
+std::string nameOf(const Lock& row) {
+    std::string name = fmt::format("{}_{}{}", row.theme, row.scenario, row.autoSpin ? "_auto" : "");
+    std::ranges::replace(name, '-', '_');
+    return name;
+}
+
+void PrintTo(const Lock& row, std::ostream* out) {
+    *out << nameOf(row);
+}
+
+struct FeatureLocks : ButtonLocks, testing::WithParamInterface<Lock> {};
+
+TEST_P(FeatureLocks, TheLobbyGoesOffWhenTheThemeSays) {
+    using enum Lock::On;
+    const Lock& row = GetParam();
+    startIn(row.theme);
+    game->force(row.scenario);
+    if (row.autoSpin) {
+        startAutoSpins(10);
+    } else {
+        spin();
+    }
+    untilReelsRest();
+    std::optional<Seconds> on, off;
+    game->until(
+        "the start pop-up",
+        [&] {
+            if (drive::find("FeaturePopup")) return true;
+            if (lobbyEnabled() && !on) on = scheduler().now();
+            if (!lobbyEnabled() && on && !off) off = scheduler().now();
+            return false;
+        },
+        60s);
+    EXPECT_EQ(lobbyEnabled(), row.on == underThePopup) << "under the start pop-up";
+    EXPECT_EQ(on.has_value(), row.on != notAtAll);
+    EXPECT_EQ(off.has_value(), row.on == aWhile) << "before the start pop-up";
+    if (row.on == aWhile && on && off) {
+        EXPECT_NEAR((*off - *on).count(), row.span.count(), 0.05);
+    }
+    settle();
+}
+
+using enum Lock::On;
+INSTANTIATE_TEST_SUITE_P(
+    Themes, FeatureLocks,
+    testing::Values(Lock{1004, "free", notAtAll}, Lock{1004, "bonus", notAtAll}, Lock{1009, "free", notAtAll},
+                    Lock{1009, "bonus", notAtAll}, Lock{1005, "free", aWhile, 1.5s},
+                    Lock{1005, "free", aWhile, 1.5s, true}, Lock{1023, "bonus", untilThePopup},
+                    Lock{1026, "bonus", untilThePopup}, Lock{1024, "bonus", untilThePopup},
+                    Lock{1006, "free", underThePopup, {}, true}, Lock{1020, "free", underThePopup, {}, true}),
+    [](const auto& info) { return nameOf(info.param); });
+
+struct ShowLock {
+    int theme;
+    bool inFanfare;  // on while the show's fanfare plays
+    bool withTitle;  // and still once its title shows
+};
+
+void PrintTo(const ShowLock& row, std::ostream* out) {
+    *out << row.theme;
+}
+
+struct BonusBigWinLocks : ButtonLocks, testing::WithParamInterface<ShowLock> {};
+
+TEST_P(BonusBigWinLocks, TheGamesResultTurnsTheLobbyOnUntilTheThemeSays) {
+    const ShowLock& row = GetParam();
+    startIn(row.theme);
+    game->force("bonus-big");
+    spin();
+    game->until(
+        "the game's big win", [&] { return bigWinShown() || (drive::tapWhatIsAsked(*game), false); }, 300s);
+    game->wait(1s);
+    ASSERT_FALSE(drive::find("bigwinNum")) << "still in the fanfare";
+    EXPECT_EQ(lobbyEnabled(), row.inFanfare);
+    game->until("bigwinNum", 5s);
+    EXPECT_EQ(lobbyEnabled(), row.withTitle);
+    settle();
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, BonusBigWinLocks,
+                         testing::Values(ShowLock{1004, true, false}, ShowLock{1009, true, false},
+                                         ShowLock{1008, true, true}, ShowLock{1007, false, false}),
+                         [](const auto& info) { return std::to_string(info.param.theme); });
+
+// 1001's big win holds the spin's result back until its bomb has gone off, and the lobby's button with it.
+TEST_F(ButtonLocks, TheWildWestsLobbyWaitsForTheBomb) {
+    startIn(1001);
+    game->force("big");
+    spin();
+    game->until("FuseBigWin", 30s);
+    game->wait(0.5s);
+    EXPECT_FALSE(lobbyEnabled());
+    game->until(
+        "the lobby's button", [] { return lobbyEnabled(); }, 15s);
+    EXPECT_EQ(audio().timesPlayed("1001_zyb.mp3"), 1);
+    settle();
+}
+
+}  // namespace
+}  // namespace glim::test
