@@ -30,21 +30,25 @@ public:
     // The batch's total over the free-spin panel; `button` or "close_btn" collects it, without a sound.
     PopupStyle freeSpinEnd(std::string button, std::string amount) const;
 
-    // Won by the scatters, whose dance lingers over the lines until the next spin, the coin piles sinking as
-    // it begins; an auto spin is used up at their end, the last leaving the count at 0 unless they end in a
-    // big win.
-    FreeSpinRules freeSpins(Celebration celebration, PopupStyle start, PopupStyle end) const;
+    // Won by the scatters, whose dance lingers over the lines until the next spin, `piles` being the coin
+    // piles' fate as it begins; an auto spin is used up at their end, the last leaving the count at 0 unless
+    // they end in a big win.
+    FreeSpinRules freeSpins(Celebration celebration, Trigger::Piles piles, PopupStyle start,
+                            PopupStyle end) const;
 
     // The game's result, "collect_btn" or "close_btn" collecting it without a sound; `amount` shows the total
     // and, with a `betLabel`, "score_label" the prize before the bet multiplier and `betLabel` the
     // multiplier.
     PopupStyle bonusEnd(std::string amount, std::string betLabel = {}) const;
 
-    // Won as `by` says, after the same spin's big win, the coin piles sinking as the dance begins; an auto
-    // spin is used up as it is won. The play scene's controls stay, and the spin's lines stand still after.
-    BonusRules bonus(Trigger::By by, Celebration celebration, PopupStyle end) const;
+    // Won as `by` says, after the same spin's big win, the dance hiding the spin's lines and `piles` being
+    // the coin piles' fate as it begins; an auto spin is used up as it is won. The play scene's controls
+    // stay, and the spin's lines come back after the game as `linesAfter` says.
+    BonusRules bonus(Trigger::By by, Celebration celebration, PopupStyle end, Trigger::Piles piles,
+                     BonusRules::LinesAfter linesAfter) const;
     // The same, asked for by a start screen over the big win whose play button stands disabled until the
-    // reply is in; the dance locks the lobby's buttons.
+    // reply is in; the dance locks the lobby's buttons, the coin piles sink as it begins, and the lines
+    // stand still after the game.
     BonusRules bonusAskedAtStart(Trigger::By by, Celebration celebration, PopupStyle end) const;
 
     // How the score leaves for the win box: 2 s after the title's first loop, growing to 2 and landing

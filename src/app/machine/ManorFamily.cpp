@@ -22,7 +22,8 @@ Trigger Family::freeSpinTrigger(Celebration celebration) const {
             .piles = Trigger::Piles::left};
 }
 
-Trigger Family::bonusTrigger(Trigger::By by, TriggerBigWin bigWin, Celebration celebration) const {
+Trigger Family::bonusTrigger(Trigger::By by, TriggerBigWin bigWin, Celebration celebration,
+                             Trigger::Piles piles) const {
     celebration.lingers = false;
     celebration.hidesLines = true;
     return {.by = by,
@@ -30,7 +31,7 @@ Trigger Family::bonusTrigger(Trigger::By by, TriggerBigWin bigWin, Celebration c
             .autoSpins = {.atTrigger = true, .restsAtZero = true},
             .celebration = std::move(celebration),
             .locksButtons = false,
-            .piles = Trigger::Piles::left};
+            .piles = piles};
 }
 
 BigWinStyle Family::bigWin(std::string_view loop, DigitAtlas digits) const {

@@ -305,6 +305,7 @@ void SlotMachineLayer::collectMiniGameCoins() {
     using enum BonusRules::LinesAfter;
     const BonusRules::LinesAfter after = theme_.bonus.linesAfter;
     if (after == shownAtOnce || after == standStill) lines_.showAllLines();
+    if (after == fadedIn) lines_.fadeInAllLines();
     if (after == gone) lines_.removeCurLines();
     linesStandStill_ = after == standStill;
     if (!freeSpinsTriggered() || !theme_.bonus.musicLastsUntilFreeSpins) musicPlay().playThemeMusic();

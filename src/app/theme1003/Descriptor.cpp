@@ -37,8 +37,8 @@ Theme describe() {
     Trigger bonusTrigger = family.bonusTrigger(Trigger::By::bonusGameWayPresent, TriggerBigWin::shownFirst,
                                                {.symbol = BonusId,
                                                 .animation = {"1003_160101_anim", "1003_160101_anim_active"},
-                                                .clipToReels = true});
-    bonusTrigger.piles = Trigger::Piles::go;
+                                                .clipToReels = true},
+                                               Trigger::Piles::go);
 
     return {
         .id = 1003,
@@ -88,8 +88,9 @@ Theme describe() {
                            .lingers = true}),
                       .start = family.start("fsstart", "numlabel"),
                       .end = family.end("fsend", "numlabel")},
+        // After the game the lines fade in afresh, and then take their turns.
         .bonus = {.trigger = bonusTrigger,
-                  .linesAfter = BonusRules::LinesAfter::shownAtOnce,
+                  .linesAfter = BonusRules::LinesAfter::fadedIn,
                   .start = bonusStart,
                   .end = bonusEnd},
         .bigWin = bigWin,

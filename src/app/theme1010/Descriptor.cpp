@@ -83,7 +83,7 @@ Theme describe() {
                                               .lingers = false,
                                               .hidesLines = true},
                               .locksButtons = false,
-                              .piles = Trigger::Piles::left},
+                              .piles = Trigger::Piles::sink},
                   .showsBigWin = false,
                   .linesAfter = BonusRules::LinesAfter::gone},
         .bigWin = {.animation = "1010_bigwin_anim",

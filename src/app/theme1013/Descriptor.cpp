@@ -45,8 +45,8 @@ Theme describe() {
                                                {.symbol = BonusId,
                                                 .animation = {"1013_161301_anim", "1013_161301_anim_actve_2"},
                                                 .columns = {2, 3, 4},
-                                                .duck = 2s});
-    bonusTrigger.piles = Trigger::Piles::sink;
+                                                .duck = 2s},
+                                               Trigger::Piles::sink);
 
     return {
         .id = CurTheme,

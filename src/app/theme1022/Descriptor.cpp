@@ -73,6 +73,8 @@ Theme describe() {
         .bonus = {.trigger = {.by = Trigger::By::bonusGameWayPresent,
                               .bigWin = TriggerBigWin::shownFirst,
                               .autoSpins = {.atTrigger = true},
+                              // The coins that the spin piled fly off as the dance begins, the piles gone
+                              // at once.
                               .celebration = {.symbol = BonusId,
                                               .animation = {"1022_162201_anim", "1022_162201_anim_hit"},
                                               .sound = "bonus",
@@ -80,7 +82,7 @@ Theme describe() {
                                               .lingers = false,
                                               .hidesLines = true},
                               .locksButtons = false,
-                              .piles = Trigger::Piles::left},
+                              .piles = Trigger::Piles::go},
                   .request = BonusRules::Request::withStartPopup,
                   .hud = {.goes = BonusRules::Hud::Goes::never},
                   .musicLastsUntilFreeSpins = true,
