@@ -214,6 +214,7 @@ struct Celebration {
     // The sound's plays as it begins, all at once, each ducking the music for so long; without any, one that
     // ducks it for `duck`.
     std::vector<Seconds> opening;
+    bool openingPerSymbol = false;  // in place of `opening`: one for each symbol that dances, as `duck` says
     bool clipToReels = false;
     // Each theme states these for the features that it has.
     Stated<bool> lingers;  // it dances on, under the pop-up that follows, until the next spin

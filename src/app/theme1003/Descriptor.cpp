@@ -37,6 +37,7 @@ Theme describe() {
     Trigger bonusTrigger = family.bonusTrigger(Trigger::By::bonusGameWayPresent, TriggerBigWin::shownFirst,
                                                {.symbol = BonusId,
                                                 .animation = {"1003_160101_anim", "1003_160101_anim_active"},
+                                                .columns = {2, 3, 4},
                                                 .clipToReels = true},
                                                Trigger::Piles::go);
 

@@ -78,6 +78,7 @@ Theme describe() {
                               .autoSpins = {.atTrigger = true, .restsAtZero = true},
                               .celebration = {.symbol = BonusId,
                                               .animation = {"1010_161001_anim", "1010_161001_anim_active"},
+                                              .columns = {2, 4, 6},
                                               .sound = "",
                                               .clipToReels = true,
                                               .lingers = false,

@@ -73,12 +73,14 @@ Theme describe() {
         .bonus = {.trigger = {.by = Trigger::By::bonusGameWayPresent,
                               .bigWin = TriggerBigWin::shownFirst,
                               .autoSpins = {.atTrigger = true},
-                              // The coins that the spin piled fly off as the dance begins, the piles gone
-                              // at once.
+                              // On the middle columns, each bonus symbol sounding as it begins to dance;
+                              // the coins that the spin piled fly off, the piles gone at once.
                               .celebration = {.symbol = BonusId,
                                               .animation = {"1022_162201_anim", "1022_162201_anim_hit"},
+                                              .columns = {2, 3, 4},
                                               .sound = "bonus",
                                               .soundAfter = {0, 2, 3},
+                                              .openingPerSymbol = true,
                                               .lingers = false,
                                               .hidesLines = true},
                               .locksButtons = false,
