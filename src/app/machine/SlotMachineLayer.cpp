@@ -109,8 +109,10 @@ Task SlotMachineLayer::playRound() {
     // paid spin more than its count.
     if (!bonusWon_ && !freeSpinsTriggered() && !reSpinsWin_) hud.countAutoSpin();
     const bool lastAutoSpin = autoSpun && !hud.autoSpinning();
-    pauseAfterRound_ =
-        result.bigWinScore && !levelUpDue_ ? theme_.pauses.afterBigWin : pause(theme_.pauses.nextAutoSpin);
+    // Re-spins are credited as free spins are, and the run goes on after them as after free spins.
+    pauseAfterRound_ = result.bigWinScore && !levelUpDue_ ? theme_.pauses.afterBigWin
+                       : reSpinsWin_                      ? theme_.pauses.afterFreeSpins
+                                                          : pause(theme_.pauses.nextAutoSpin);
     if (result.bigWinScore) {
         // Re-spins wait for their lines, as the last of a batch does.
         const auto origin = reSpinsWin_ ? BigWin::Origin::reSpins : BigWin::Origin::spin;
