@@ -266,6 +266,29 @@ TEST_F(Theme1022, TheArrowGameWaitsForItsReplyAndEndsWhenTheHitsRunOut) {
     EXPECT_EQ(scene().counters().shownCoins(), 200'000);
 }
 
+// A touch picks the quiver that it ends on, wherever it began: on another quiver or on none.
+TEST_F(Theme1022, AQuiverIsPickedWhereTheTouchEnds) {
+    const Vec2 outside{100, 600};
+    const auto quiver = [](int number) { return Vec2{323 + 290.0 * (number - 1), 335}; };
+    for (const auto& [from, picked] : {std::pair{outside, 2}, {quiver(1), 3}}) {
+        SCOPED_TRACE(picked);
+        answer("bonusGame", {R"({"msgid":"bonusGame","statusCode":0,"act":3,"param":{"coin":200000,"bigWin":0,
+            "result":{"winTotleBet":650,"winSt1":{"betNum":3},"winSt2":[{"betNum":650},{"betNum":0},{"betNum":0}],
+            "awardSt2s":[]}}})"});
+        game->force("bonus");
+        spin();
+        game->until("ArrowLayer", 30s);
+        game->wait(0.5s);
+        game->press(from);
+        game->release(quiver(picked));
+        game->wait(3s);  // the picked one's burst, and no further
+        const std::string count = fmt::format("quiver_{}", picked);
+        ASSERT_TRUE(drive::find(count));
+        EXPECT_EQ(game->text(count), "3");
+        settle();
+    }
+}
+
 // What a round may open at once has its pictures read as the machine is built, not in the middle of a spin.
 TEST_F(Theme1022, ThePopUpsAndBannersOfARoundShowPicturesThatTheMachineHolds) {
     const Theme theme = theme1022::describe();
