@@ -254,6 +254,23 @@ TEST_F(Theme1026, EachAppleSoundsTwiceAndAddsItsCardToTheMultiplier) {
     settle();
 }
 
+// A touch that begins on an apple picks it as it ends, wherever that is.
+TEST_F(Theme1026, AnAppleIsPickedWhereverTheTouchOnItEnds) {
+    answerAll({{"bonusGame",
+                {R"({"msgid":"bonusGame","statusCode":0,"act":3,"param":{"coin":100000,"bigWin":0,"result":{
+                    "winCards":[{"cardType":1,"num":2},{"cardType":2,"num":3}],"leftCards":[],
+                    "winTotleBet":0}}})"}}});
+    game->force("bonus");
+    spin();
+    tapWhenStill("play_btn");
+    game->until("pick_1");
+    game->press(game->node("pick_3").screenBox().center());
+    game->release(screenCenter() + Vec2{0, 300});
+    game->wait(0.6s);
+    EXPECT_EQ(game->text("winlabel"), "2");
+    settle();
+}
+
 // The apples left take the left cards in apple order, grey; those beyond a short list stay covered.
 TEST_F(Theme1026, TheApplesLeftShowTheLeftCardsInOrderAndTheRestStayCovered) {
     answerAll({{"bonusGame",
