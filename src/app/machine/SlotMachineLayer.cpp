@@ -353,8 +353,11 @@ Task SlotMachineLayer::onReelsAtRest() {
 }
 
 Task SlotMachineLayer::showResult(Earned result) {
-    // The reply's class, not the show: a big win that a feature drops still quiets the banner.
-    const bool big = reply_.bigWin != BigWinClass::none && (spinKind_ == SpinKind::paid || reSpinsWin_);
+    // The reply's class, not the show: a big win that a feature drops still quiets the banner, unless the
+    // spin that wins free spins shows itself as one of them.
+    const bool asFreeSpin = freeSpinsTriggered() && theme_.freeSpins.triggerShownAsFreeSpin;
+    const bool big =
+        reply_.bigWin != BigWinClass::none && (spinKind_ == SpinKind::paid || reSpinsWin_) && !asFreeSpin;
     lines_.addWinLines(outcome_, big, bonusWon_ && theme_.bonus.silencesLines);
     co_await onLinesDrawn();
     if (!result.bigWinScore || !theme_.bigWin.defersResult) gscene().counters().showResultEarned(result);
