@@ -72,7 +72,7 @@ Theme describe() {
                       .end = freeEnd},
         .bonus = {.trigger = {.by = Trigger::By::bonusGameWayPresent,
                               .bigWin = TriggerBigWin::shownFirst,
-                              .autoSpins = {.atTrigger = true},
+                              .autoSpins = {.atTrigger = true, .restsAtZero = true},
                               .celebration = {.symbol = BonusId,
                                               .animation = {"1022_162201_anim", "1022_162201_anim_hit"},
                                               .sound = "bonus",

@@ -266,6 +266,32 @@ TEST_F(Theme1022, TheArrowGameWaitsForItsReplyAndEndsWhenTheHitsRunOut) {
     EXPECT_EQ(scene().counters().shownCoins(), 200'000);
 }
 
+// The arrow game won on the last auto spin leaves the count at 0 with auto spin's controls up until its prize
+// is collected.
+TEST_F(Theme1022, TheArrowGameOnTheLastAutoSpinKeepsItsControlsAtZeroUntilTheCollection) {
+    const auto hudShows = [](const char* name) { return scene().hud().node(name).visible(); };
+    game->force("bonus");
+    startAutoSpins(10);
+    scene().hud().setAutoSpins(1);
+    for (const char* button : {"1022_ui_btn_play", "1022_ui_btn_collect"}) {
+        SCOPED_TRACE(button);
+        for (int i = 0; i < 400 && !drive::find(button); ++i) {
+            game->wait(0.5s);
+            if (!drive::find(button)) drive::tapWhatIsAsked(*game);
+        }
+        game->until(button);
+        EXPECT_TRUE(hudShows("stopspin_layer"));
+        EXPECT_FALSE(hudShows("spin_layer"));
+        EXPECT_EQ(scene().hud().label("autoleft_label1").text(), "0");
+        game->wait(0.5s);
+        game->tap(button);
+    }
+    settle();
+    EXPECT_TRUE(hudShows("spin_layer"));
+    EXPECT_FALSE(scene().hud().autoSpinning());
+    EXPECT_EQ(requests("spin").size(), 1u);
+}
+
 // A touch picks the quiver that it ends on, wherever it began: on another quiver or on none.
 TEST_F(Theme1022, AQuiverIsPickedWhereTheTouchEnds) {
     const Vec2 outside{100, 600};
