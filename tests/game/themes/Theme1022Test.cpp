@@ -292,6 +292,23 @@ TEST_F(Theme1022, TheArrowGameOnTheLastAutoSpinKeepsItsControlsAtZeroUntilTheCol
     EXPECT_EQ(requests("spin").size(), 1u);
 }
 
+// The arrow game's result lies over the play scene at 99 when the targets hand it over, and at 16 when the
+// machine opens it after the game's big win.
+TEST_F(Theme1022, TheArrowGamesResultLiesWhereItsOpenerPutsIt) {
+    for (const auto& [scenario, depth] : {std::pair{"bonus", 99}, {"bonus-big", 16}}) {
+        SCOPED_TRACE(scenario);
+        game->force(scenario);
+        spin();
+        for (int i = 0; i < 400 && !drive::find("1022_ui_btn_collect"); ++i) {
+            game->wait(0.5s);
+            if (!drive::find("1022_ui_btn_collect")) drive::tapWhatIsAsked(*game);
+        }
+        game->until("1022_ui_btn_collect");
+        EXPECT_EQ(drive::find("FeaturePopup")->depth(), depth);
+        settle();
+    }
+}
+
 // A touch picks the quiver that it ends on, wherever it began: on another quiver or on none.
 TEST_F(Theme1022, AQuiverIsPickedWhereTheTouchEnds) {
     const Vec2 outside{100, 600};
