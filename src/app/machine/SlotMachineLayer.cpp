@@ -110,8 +110,10 @@ Task SlotMachineLayer::playRound() {
     // paid spin more than its count.
     if (!bonusWon_ && !freeSpinsTriggered() && !reSpinsWin_) hud.countAutoSpin();
     const bool lastAutoSpin = autoSpun && !hud.autoSpinning();
-    pauseAfterRound_ =
-        result.bigWinScore && !levelUpDue_ ? theme_.pauses.afterBigWin : pause(theme_.pauses.nextAutoSpin);
+    // Re-spins are credited as free spins are, and the run goes on after them as after free spins.
+    pauseAfterRound_ = result.bigWinScore && !levelUpDue_ ? theme_.pauses.afterBigWin
+                       : reSpinsWin_                      ? theme_.pauses.afterFreeSpins
+                                                          : pause(theme_.pauses.nextAutoSpin);
     if (result.bigWinScore) {
         // Re-spins wait for their lines, as the last of a batch does.
         const auto origin = reSpinsWin_ ? BigWin::Origin::reSpins : BigWin::Origin::spin;
@@ -351,8 +353,11 @@ Task SlotMachineLayer::onReelsAtRest() {
 }
 
 Task SlotMachineLayer::showResult(Earned result) {
-    // The reply's class, not the show: a big win that a feature drops still quiets the banner.
-    const bool big = reply_.bigWin != BigWinClass::none && (spinKind_ == SpinKind::paid || reSpinsWin_);
+    // The reply's class, not the show: a big win that a feature drops still quiets the banner, unless the
+    // spin that wins free spins shows itself as one of them.
+    const bool asFreeSpin = freeSpinsTriggered() && theme_.freeSpins.triggerShownAsFreeSpin;
+    const bool big =
+        reply_.bigWin != BigWinClass::none && (spinKind_ == SpinKind::paid || reSpinsWin_) && !asFreeSpin;
     lines_.addWinLines(outcome_, big, bonusWon_ && theme_.bonus.silencesLines);
     co_await onLinesDrawn();
     if (!defers(result)) gscene().counters().showResultEarned(result);

@@ -369,7 +369,8 @@ struct FreeSpinRules {
     // Like a paid spin, without the end pop-up, and with the free spins' music playing on.
     bool endsQuietlyWithoutWin = false;
     // The spin that wins them shows its win as a free spin's, with the count won still to come: under
-    // "Total Win", without coin piles, counted as quickly.
+    // "Total Win", without coin piles, counted as quickly, and its banner sounds whatever big win its reply
+    // names.
     bool triggerShownAsFreeSpin = false;
     std::optional<int> count;  // without one, `scatterNum`
     // By `bonusGameWay`, from 1. Another way keeps the last count, at first `count`.

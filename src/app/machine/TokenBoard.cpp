@@ -16,10 +16,10 @@ std::vector<Rect> areasOf(const std::vector<Node*>& tokens) {
 
 }  // namespace
 
-TokenBoard::TokenBoard(std::vector<Node*> tokens, Animation opening)
+TokenBoard::TokenBoard(std::vector<Node*> tokens, Animation opening, ScriptedPick::Release release)
     : tokens_(std::move(tokens)),
       opening_(std::move(opening)),
-      pick_(addChild<ScriptedPick>(0, areasOf(tokens_), ScriptedPick::Release::inside)) {}
+      pick_(addChild<ScriptedPick>(0, areasOf(tokens_), release)) {}
 
 Task TokenBoard::play(int entries, Show show) {
     const ScriptedPick::Reveal reveal = [this, show](int token, int entry) {

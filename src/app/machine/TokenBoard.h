@@ -12,8 +12,9 @@ namespace glim {
 class TokenBoard : public Node {
 public:
     // The tokens stand in the board's parent, each anchored at its centre; the board lays its touch areas
-    // over them.
-    explicit TokenBoard(std::vector<Node*> tokens, Animation opening = {});
+    // over them. A touch that begins on a token picks it as `release` says.
+    explicit TokenBoard(std::vector<Node*> tokens, Animation opening = {},
+                        ScriptedPick::Release release = ScriptedPick::Release::inside);
 
     // Shows an entry where a token was. Token and entry count from 0.
     using Show = std::function<Task(int token, int entry)>;

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "app/machine/ScriptedPick.h"
 #include "app/publicdata/MusicPlay.h"
 #include "app/theme1022/ArrowBonus.h"
 
@@ -11,13 +10,21 @@ namespace {
 
 constexpr double spacing = 290;
 
+std::vector<Rect> quiverAreas() {
+    std::vector<Rect> areas;
+    for (int i = 0; i < 3; ++i) areas.push_back({{185 + spacing * i, 125}, {277, 421}});
+    return areas;
+}
+
 Vec2 arrowPlace(int quiver) {
     return {410 + spacing * quiver, 470};
 }
 
 }  // namespace
 
-ArrowLayer::ArrowLayer() : field_(addField(*this)) {
+ArrowLayer::ArrowLayer()
+    : field_(addField(*this)),
+      pick_(field_.addChild<ScriptedPick>(0, quiverAreas(), ScriptedPick::Release::whereItEnds)) {
     musicPlay().playMusic("1022_bonus_bg.mp3");
     addChild<Sprite>(0, "1022_game_sence.jpg", screenCenter());
     field_.addChild<Sprite>(0, "1022_game_sence_1.png").setAnchor({0, 0});
@@ -28,13 +35,10 @@ ArrowLayer::ArrowLayer() : field_(addField(*this)) {
 }
 
 Task ArrowLayer::play(int arrows) {
-    std::vector<Rect> areas;
-    for (int i = 0; i < std::ssize(quivers_); ++i) areas.push_back({{185 + spacing * i, 125}, {277, 421}});
-    auto& pick = field_.addChild<ScriptedPick>(0, areas, ScriptedPick::Release::inside);
-    co_await pick.play(1, [&](int quiver, int) { return showTouchArrow(quiver, arrows); });
+    co_await pick_.play(1, [&](int quiver, int) { return showTouchArrow(quiver, arrows); });
 
     int other = 2;
-    for (const int quiver : pick.rest()) {
+    for (const int quiver : pick_.rest()) {
         if (++other == arrows) ++other;
         co_await wait(1.5s);
         openQuiver(quiver, other);

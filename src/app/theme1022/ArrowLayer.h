@@ -4,6 +4,7 @@
 #include <array>
 
 #include "app/layer/common/BaseLayer.h"
+#include "app/machine/ScriptedPick.h"
 
 namespace glim::theme1022 {
 
@@ -14,6 +15,9 @@ public:
     // Whichever quiver is picked holds `arrows`. Ends when the other two have been opened.
     Task play(int arrows);
 
+    // A touch picks the quiver that it ends on, also one that began beside them all.
+    void onTouchEnded(const Touch& touch) override { pick_.pickWhereItEnded(touch.position); }
+
 private:
     Task showTouchArrow(int quiver, int arrows);
     void openQuiver(int quiver, int arrows);
@@ -21,6 +25,7 @@ private:
 
     Node& field_;
     std::array<Armature*, 3> quivers_{};
+    ScriptedPick& pick_;
 };
 
 }  // namespace glim::theme1022

@@ -19,6 +19,10 @@ Theme describe() {
     // The free spins' pop-ups stand among the machine's layers, under the controls.
     PopupStyle freeEnd = endPopup("1022_FinalFreeSpin");
     freeEnd.onMachine = true;
+    // The arrow game's result lies where its opener puts it: the targets, or the machine after a big win.
+    PopupStyle bonusEnd = endPopup("1022_FinalBonus");
+    bonusEnd.depth = 99;
+    bonusEnd.depthAfterBigWin = 16;
 
     return {
         .id = 1022,
@@ -72,7 +76,7 @@ Theme describe() {
                       .end = freeEnd},
         .bonus = {.trigger = {.by = Trigger::By::bonusGameWayPresent,
                               .bigWin = TriggerBigWin::shownFirst,
-                              .autoSpins = {.atTrigger = true},
+                              .autoSpins = {.atTrigger = true, .restsAtZero = true},
                               // On the middle columns, each bonus symbol sounding as it begins to dance;
                               // the coins that the spin piled fly off, the piles gone at once.
                               .celebration = {.symbol = BonusId,
@@ -94,7 +98,7 @@ Theme describe() {
                             .buttons = {"1022_ui_btn_play"},
                             .depth = SlotZorder::bigWinDepth,
                             .shownWithReply = "btn"},
-                  .end = endPopup("1022_FinalBonus")},
+                  .end = bonusEnd},
         .bigWin = {.animation = "1022_bigwin_word",
                    .big = {.loop = "1022_bigwin_word_anim"},
                    .mega = {.loop = "1022_megawin_word_anim"},

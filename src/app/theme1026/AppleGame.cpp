@@ -55,7 +55,9 @@ AppleGame::AppleGame()
         covered.push_back(&appleLayer_.addChild<Sprite>(0, "1026_extract_item_1.png", place));
         covered.back()->setName(fmt::format("apple_{}", tag));
     }
-    board_ = &appleLayer_.addChild<TokenBoard>(2, std::move(covered));
+    // A touch that begins on an apple picks it as it ends, wherever that is.
+    board_ = &appleLayer_.addChild<TokenBoard>(2, std::move(covered), Animation{},
+                                               ScriptedPick::Release::anywhere);
     musicPlay().playBonusMusic();
 }
 

@@ -141,6 +141,24 @@ TEST_F(Theme1019, ARushUsesUpNoAutoSpinAndItsStopButtonStopsAReSpin) {
     EXPECT_FALSE(scene().hud().autoSpinning());
 }
 
+// An auto run goes on as soon as a rush is credited, as after free spins, without the pause that the last
+// re-spin's lines would earn.
+TEST_F(Theme1019, AnAutoRunGoesOnAsSoonAsARushIsCredited) {
+    const std::string line = R"({"winLineWay":"1_2,2_2,3_2,4_2,5_2","winLineNum":3})";
+    answer("spin", {paidSpin(gold, reSpin(board(gold), line, 2000))});
+    startAutoSpins(10);
+    scene().hud().setAutoSpins(2);
+    game->until("the paid spin", [this] { return reels().spinning(); });
+    untilReelsRest();
+    game->until("the re-spin", [this] { return reels().spinning(); });
+    untilReelsRest();
+    game->wait(0.5s);  // its lines are drawn, and the total is credited
+    const Seconds credited = scheduler().now();
+    game->until("the next paid spin", [this] { return requests("spin").size() == 2; });
+    EXPECT_LT((scheduler().now() - credited).count(), 0.1);
+    settle();
+}
+
 // A re-spin turns as long as a stored free spin: each stops 1.4 s after its board, which it has as it starts.
 TEST_F(Theme1019, AReSpinTurnsAsLongAsAStoredFreeSpin) {
     const auto turning = [this] {

@@ -266,6 +266,72 @@ TEST_F(Theme1022, TheArrowGameWaitsForItsReplyAndEndsWhenTheHitsRunOut) {
     EXPECT_EQ(scene().counters().shownCoins(), 200'000);
 }
 
+// The arrow game won on the last auto spin leaves the count at 0 with auto spin's controls up until its prize
+// is collected.
+TEST_F(Theme1022, TheArrowGameOnTheLastAutoSpinKeepsItsControlsAtZeroUntilTheCollection) {
+    const auto hudShows = [](const char* name) { return scene().hud().node(name).visible(); };
+    game->force("bonus");
+    startAutoSpins(10);
+    scene().hud().setAutoSpins(1);
+    for (const char* button : {"1022_ui_btn_play", "1022_ui_btn_collect"}) {
+        SCOPED_TRACE(button);
+        for (int i = 0; i < 400 && !drive::find(button); ++i) {
+            game->wait(0.5s);
+            if (!drive::find(button)) drive::tapWhatIsAsked(*game);
+        }
+        game->until(button);
+        EXPECT_TRUE(hudShows("stopspin_layer"));
+        EXPECT_FALSE(hudShows("spin_layer"));
+        EXPECT_EQ(scene().hud().label("autoleft_label1").text(), "0");
+        game->wait(0.5s);
+        game->tap(button);
+    }
+    settle();
+    EXPECT_TRUE(hudShows("spin_layer"));
+    EXPECT_FALSE(scene().hud().autoSpinning());
+    EXPECT_EQ(requests("spin").size(), 1u);
+}
+
+// The arrow game's result lies over the play scene at 99 when the targets hand it over, and at 16 when the
+// machine opens it after the game's big win.
+TEST_F(Theme1022, TheArrowGamesResultLiesWhereItsOpenerPutsIt) {
+    for (const auto& [scenario, depth] : {std::pair{"bonus", 99}, {"bonus-big", 16}}) {
+        SCOPED_TRACE(scenario);
+        game->force(scenario);
+        spin();
+        for (int i = 0; i < 400 && !drive::find("1022_ui_btn_collect"); ++i) {
+            game->wait(0.5s);
+            if (!drive::find("1022_ui_btn_collect")) drive::tapWhatIsAsked(*game);
+        }
+        game->until("1022_ui_btn_collect");
+        EXPECT_EQ(drive::find("FeaturePopup")->depth(), depth);
+        settle();
+    }
+}
+
+// A touch picks the quiver that it ends on, wherever it began: on another quiver or on none.
+TEST_F(Theme1022, AQuiverIsPickedWhereTheTouchEnds) {
+    const Vec2 outside{100, 600};
+    const auto quiver = [](int number) { return Vec2{323 + 290.0 * (number - 1), 335}; };
+    for (const auto& [from, picked] : {std::pair{outside, 2}, {quiver(1), 3}}) {
+        SCOPED_TRACE(picked);
+        answer("bonusGame", {R"({"msgid":"bonusGame","statusCode":0,"act":3,"param":{"coin":200000,"bigWin":0,
+            "result":{"winTotleBet":650,"winSt1":{"betNum":3},"winSt2":[{"betNum":650},{"betNum":0},{"betNum":0}],
+            "awardSt2s":[]}}})"});
+        game->force("bonus");
+        spin();
+        game->until("ArrowLayer", 30s);
+        game->wait(0.5s);
+        game->press(from);
+        game->release(quiver(picked));
+        game->wait(3s);  // the picked one's burst, and no further
+        const std::string count = fmt::format("quiver_{}", picked);
+        ASSERT_TRUE(drive::find(count));
+        EXPECT_EQ(game->text(count), "3");
+        settle();
+    }
+}
+
 // What a round may open at once has its pictures read as the machine is built, not in the middle of a spin.
 TEST_F(Theme1022, ThePopUpsAndBannersOfARoundShowPicturesThatTheMachineHolds) {
     const Theme theme = theme1022::describe();

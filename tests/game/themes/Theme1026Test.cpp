@@ -139,6 +139,22 @@ TEST_F(Theme1026, TheLastFreeSpinsBannerSoundsOnlyWithoutABigWinOfItsReply) {
     }
 }
 
+// The spin that wins free spins sounds its banner as a free spin does, whatever big win its reply names.
+TEST_F(Theme1026, TheSpinThatWinsFreeSpinsSoundsItsBannerWhateverBigWinItsReplyNames) {
+    const SpinReply start{
+        .coin = 99'250,
+        .board = startBoard,
+        .result = R"({"winTotal":9000,"spinWins":[{"winLineWay":"1_2,2_2,3_2,4_2,5_2,6_2","winLineNum":5}]})",
+        .fields = R"("scatterNum":2,"engNum":50,"poolBet":750,)",
+        .bigWin = 1};
+    answer("spin", {start.text(), freeSpin(1, 0), freeSpin(0, 0)});
+    audio().forgetPlayed();
+    spin();
+    game->until("Polyline", 10s);
+    EXPECT_EQ(audio().timesPlayed("1026_5ofakind.mp3"), 1);
+    settle();
+}
+
 // The girl's animation stands on the screen's centre, the energy bar above the left pad, and each pad wears
 // its overlay from its bottom left.
 TEST_F(Theme1026, TheGirlTheBarAndThePadsStandWhereTheyBelong) {
@@ -254,6 +270,23 @@ TEST_F(Theme1026, EachAppleSoundsTwiceAndAddsItsCardToTheMultiplier) {
         EXPECT_EQ(game->text("winlabel"), shownAfter[apple - 1]);
         game->wait(apple < 4 ? 2s : 0s);
     }
+    settle();
+}
+
+// A touch that begins on an apple picks it as it ends, wherever that is.
+TEST_F(Theme1026, AnAppleIsPickedWhereverTheTouchOnItEnds) {
+    answerAll({{"bonusGame",
+                {R"({"msgid":"bonusGame","statusCode":0,"act":3,"param":{"coin":100000,"bigWin":0,"result":{
+                    "winCards":[{"cardType":1,"num":2},{"cardType":2,"num":3}],"leftCards":[],
+                    "winTotleBet":0}}})"}}});
+    game->force("bonus");
+    spin();
+    tapWhenStill("play_btn");
+    game->until("pick_1");
+    game->press(game->node("pick_3").screenBox().center());
+    game->release(screenCenter() + Vec2{0, 300});
+    game->wait(0.6s);
+    EXPECT_EQ(game->text("winlabel"), "2");
     settle();
 }
 
