@@ -2,7 +2,9 @@
 #pragma once
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
+#include <functional>
 #include <map>
 
 #include "app/layer/common/Modules.h"
@@ -197,6 +199,32 @@ protected:
         spin();
         game->until(playButton);
         game->tap(playButton);
+    }
+
+    // The dealer's next paid spin that wins a feature reaches the machine changed so.
+    void changeTheTrigger(std::function<void(Json& param)> change) {
+        game->server().filterReplies(
+            [change, done = false](const std::string& id, const std::string& frame) mutable {
+                Json reply = Json::parse(frame).value_or(Json());
+                Json param = reply["param"];
+                const bool wins = param.has("bonusGameWay") || param["scatterNum"].integer(0) > 0;
+                if (id != "spin" || done || reply["act"].integer(0) != 2 || !wins) return std::vector{frame};
+                done = true;
+                change(param);
+                reply.set("param", param);
+                return std::vector{reply.dump()};
+            });
+    }
+    // That spin also wins 800 on a line of `length` along the second row.
+    void layLineOnTheTrigger(int length) {
+        changeTheTrigger([length](Json& param) {
+            std::vector<std::string> way;
+            for (int col = 1; col <= static_cast<int>(param["board"].size()); ++col)
+                way.push_back(fmt::format("{}_2", col));
+            const Json line = Json::object(
+                {{"winLineWay", fmt::format("{}", fmt::join(way, ","))}, {"winLineNum", length}});
+            param.set("spinResult", Json::object({{"winTotal", 800}, {"spinWins", Json::array({line})}}));
+        });
     }
 
     // From now on the requests of that id are answered by these frames, in turn.

@@ -10,8 +10,7 @@ Celebration dance(CellId symbol, Animation animation, std::vector<Seconds> openi
             .loops = 3,
             .duck = 2s,
             .opening = std::move(opening),
-            .lingers = false,
-            .hidesLines = true};
+            .lingers = false};
 }
 
 WinEffect pictured(CellId id, std::string movement, Seconds hideCell, Vec2 offset) {
@@ -36,6 +35,7 @@ PopupStyle Family::freeSpinEnd() const {
 }
 
 FreeSpinRules Family::freeSpins(Trigger::By by, Celebration celebration, ButtonLock lock) const {
+    celebration.hidesLines = false;
     return {.trigger = {.by = by,
                         .autoSpins = {.atEnd = true, .atBigWinEnd = true, .restsAtZero = true},
                         .celebration = std::move(celebration),
@@ -46,15 +46,16 @@ FreeSpinRules Family::freeSpins(Trigger::By by, Celebration celebration, ButtonL
             .end = freeSpinEnd()};
 }
 
-BonusRules Family::wheel(Celebration celebration, WheelScreens screens) const {
+BonusRules Family::wheel(Celebration celebration, Trigger::Piles piles, WheelScreens screens) const {
+    celebration.hidesLines = true;
     return {.trigger = {.by = Trigger::By::bonusGameWayPresent,
                         .bigWin = TriggerBigWin::cancelsFeature,
                         .autoSpins = {.atTrigger = true, .restsAtZero = true},
                         .celebration = std::move(celebration),
                         .locksButtons = ButtonLock::asDanceBegins(),
-                        .piles = Trigger::Piles::left},
+                        .piles = piles},
             .hud = {.goes = BonusRules::Hud::Goes::never},
-            .linesAfter = BonusRules::LinesAfter::shownAtOnce,
+            .linesAfter = BonusRules::LinesAfter::inTheirTurns,
             .start = {.layout = named("_StartBonus"),
                       .buttons = {named("_ui_btn_play")},
                       .depth = screens.startDepth},

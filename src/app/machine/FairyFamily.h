@@ -8,7 +8,7 @@
 namespace glim::fairy {
 
 // Three loops of the symbols' movement, the theme's scatter sound as each begins, the music ducked for 2 s;
-// `opening` as the celebration's.
+// `opening` as the celebration's. The dancers go as the third loop ends.
 Celebration dance(CellId symbol, Animation animation, std::vector<Seconds> opening = {});
 
 // A symbol's own animation, from the file named after it, in a frame; its cell is hidden for so long.
@@ -23,19 +23,21 @@ public:
     // The batch's total; the countdown 290 below the centre.
     PopupStyle freeSpinEnd() const;
 
-    // Won as `by` says, after their dance, which does to the lobby's buttons what `lock` says; the panel
-    // comes up as they are won, and an auto spin is used up at their end or at the end of their big win.
+    // Won as `by` says, after their dance, which does to the lobby's buttons what `lock` says and leaves the
+    // spin's lines and banner be; the panel comes up as they are won, and an auto spin is used up at their
+    // end or at the end of their big win.
     FreeSpinRules freeSpins(Trigger::By by, Celebration celebration, ButtonLock lock) const;
 
     // The wheel game, won by the bonus symbol in place of the same spin's big win, with the play scene's
-    // controls staying and the lobby's buttons going off as the dance begins. Its end pop-up shows the prize
-    // and the bet multiplier before the total.
+    // controls staying and the lobby's buttons going off as the dance begins; the dance hides the spin's
+    // lines and banner, and `piles` are the coin piles' fate as it begins. After the game the lines come back
+    // in their turns. Its end pop-up shows the prize and the bet multiplier before the total.
     struct WheelScreens {
         int startDepth = 100;
         int endDepth;
         bool betFromTotal = false;
     };
-    BonusRules wheel(Celebration celebration, WheelScreens screens) const;
+    BonusRules wheel(Celebration celebration, Trigger::Piles piles, WheelScreens screens) const;
 
     // The theme's animation over a backdrop at 200 of 255, the lobby's buttons off from its start; the score
     // stands `scoreDrop` below the screen's centre and jumps to the win box after 2 s.

@@ -48,7 +48,7 @@ BonusRules Family::bonus(Celebration celebration, std::string betLabel) const {
                         .autoSpins = {.atTrigger = true, .restsAtZero = true},
                         .celebration = std::move(celebration),
                         .locksButtons = ButtonLock::never(),
-                        .piles = Trigger::Piles::left},
+                        .piles = Trigger::Piles::sink},
             .flagOnEveryReply = true,
             .start = std::move(opening),
             .end = std::move(closing)};

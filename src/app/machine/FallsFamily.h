@@ -28,8 +28,9 @@ public:
     FreeSpinRules freeSpins(Celebration celebration, PopupStyle start, PopupStyle end) const;
 
     // Won by the bonus symbol, after the same spin's big win; every reply decides afresh, and an auto spin
-    // is used up as it is won. The start pop-up covers the big win; the end one shows the prize before the
-    // bet multiplier in "score_label", the multiplier in `betLabel` and the total in "win_label".
+    // is used up as it is won. The dance hides the lines, and the coin piles sink as it begins. The start
+    // pop-up covers the big win; the end one shows the prize before the bet multiplier in "score_label",
+    // the multiplier in `betLabel` and the total in "win_label".
     BonusRules bonus(Celebration celebration, std::string betLabel) const;
 
     // The theme's big-win animation, its titles looping "_bigwin_anim" and "_megawin_anim" with `loop` after

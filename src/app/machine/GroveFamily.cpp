@@ -41,14 +41,15 @@ PopupStyle Family::freeSpinEnd(std::string button, std::string amount) const {
     return style;
 }
 
-FreeSpinRules Family::freeSpins(Celebration celebration, PopupStyle start, PopupStyle end) const {
+FreeSpinRules Family::freeSpins(Celebration celebration, Trigger::Piles piles, PopupStyle start,
+                                PopupStyle end) const {
     celebration.lingers = true;
     celebration.hidesLines = false;
     return {.trigger = {.by = Trigger::By::scatterNum,
                         .autoSpins = {.atEnd = true, .atBigWinEnd = true, .restsAtZero = true},
                         .celebration = std::move(celebration),
                         .locksButtons = ButtonLock::freedForDance(),
-                        .piles = Trigger::Piles::sink},
+                        .piles = piles},
             .start = std::move(start),
             .end = std::move(end)};
 }
@@ -61,7 +62,8 @@ PopupStyle Family::bonusEnd(std::string amount, std::string betLabel) const {
     return style;
 }
 
-BonusRules Family::bonus(Trigger::By by, Celebration celebration, ButtonLock lock, PopupStyle end) const {
+BonusRules Family::bonus(Trigger::By by, Celebration celebration, ButtonLock lock, PopupStyle end,
+                         Trigger::Piles piles, BonusRules::LinesAfter linesAfter) const {
     celebration.lingers = false;
     celebration.hidesLines = true;
     return {.trigger = {.by = by,
@@ -69,15 +71,16 @@ BonusRules Family::bonus(Trigger::By by, Celebration celebration, ButtonLock loc
                         .autoSpins = {.atTrigger = true, .restsAtZero = true},
                         .celebration = std::move(celebration),
                         .locksButtons = lock,
-                        .piles = Trigger::Piles::sink},
+                        .piles = piles},
             .hud = {.goes = BonusRules::Hud::Goes::never},
-            .linesAfter = BonusRules::LinesAfter::standStill,
+            .linesAfter = linesAfter,
             .end = std::move(end)};
 }
 
 BonusRules Family::bonusAskedAtStart(Trigger::By by, Celebration celebration, ButtonLock lock,
                                      PopupStyle end) const {
-    BonusRules rules = bonus(by, std::move(celebration), lock, std::move(end));
+    BonusRules rules = bonus(by, std::move(celebration), lock, std::move(end), Trigger::Piles::sink,
+                             BonusRules::LinesAfter::standStill);
     rules.request = BonusRules::Request::withStartPopup;
     rules.start = start("mgstart", {"play_btn"});
     rules.start.depth = SlotZorder::bigWinDepth;

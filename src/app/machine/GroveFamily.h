@@ -30,22 +30,25 @@ public:
     // The batch's total over the free-spin panel; `button` or "close_btn" collects it, without a sound.
     PopupStyle freeSpinEnd(std::string button, std::string amount) const;
 
-    // Won by the scatters, whose dance lingers over the lines until the next spin, the coin piles sinking and
-    // the lobby's buttons coming on as it begins; an auto spin is used up at their end, the last leaving the
-    // count at 0 unless they end in a big win.
-    FreeSpinRules freeSpins(Celebration celebration, PopupStyle start, PopupStyle end) const;
+    // Won by the scatters, whose dance lingers over the lines until the next spin, `piles` being the coin
+    // piles' fate and the lobby's buttons coming on as it begins; an auto spin is used up at their end, the
+    // last leaving the count at 0 unless they end in a big win.
+    FreeSpinRules freeSpins(Celebration celebration, Trigger::Piles piles, PopupStyle start,
+                            PopupStyle end) const;
 
     // The game's result, "collect_btn" or "close_btn" collecting it without a sound; `amount` shows the total
     // and, with a `betLabel`, "score_label" the prize before the bet multiplier and `betLabel` the
     // multiplier.
     PopupStyle bonusEnd(std::string amount, std::string betLabel = {}) const;
 
-    // Won as `by` says, after the same spin's big win, the coin piles sinking as the dance begins, which does
-    // to the lobby's buttons what `lock` says; an auto spin is used up as it is won. The play scene's
-    // controls stay, and the spin's lines stand still after.
-    BonusRules bonus(Trigger::By by, Celebration celebration, ButtonLock lock, PopupStyle end) const;
+    // Won as `by` says, after the same spin's big win, the dance hiding the spin's lines, doing to the
+    // lobby's buttons what `lock` says and `piles` being the coin piles' fate as it begins; an auto spin is
+    // used up as it is won. The play scene's controls stay, and the spin's lines come back after the game as
+    // `linesAfter` says.
+    BonusRules bonus(Trigger::By by, Celebration celebration, ButtonLock lock, PopupStyle end,
+                     Trigger::Piles piles, BonusRules::LinesAfter linesAfter) const;
     // The same, asked for by a start screen over the big win whose play button stands disabled until the
-    // reply is in.
+    // reply is in; the coin piles sink as the dance begins, and the lines stand still after the game.
     BonusRules bonusAskedAtStart(Trigger::By by, Celebration celebration, ButtonLock lock,
                                  PopupStyle end) const;
 

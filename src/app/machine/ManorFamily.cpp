@@ -22,8 +22,8 @@ Trigger Family::freeSpinTrigger(Celebration celebration, ButtonLock lock) const 
             .piles = Trigger::Piles::left};
 }
 
-Trigger Family::bonusTrigger(Trigger::By by, TriggerBigWin bigWin, Celebration celebration,
-                             ButtonLock lock) const {
+Trigger Family::bonusTrigger(Trigger::By by, TriggerBigWin bigWin, Celebration celebration, ButtonLock lock,
+                             Trigger::Piles piles) const {
     celebration.lingers = false;
     celebration.hidesLines = true;
     return {.by = by,
@@ -31,7 +31,7 @@ Trigger Family::bonusTrigger(Trigger::By by, TriggerBigWin bigWin, Celebration c
             .autoSpins = {.atTrigger = true, .restsAtZero = true},
             .celebration = std::move(celebration),
             .locksButtons = lock,
-            .piles = Trigger::Piles::left};
+            .piles = piles};
 }
 
 BigWinStyle Family::bigWin(std::string_view loop, DigitAtlas digits, BigWinStyle::LocksButtons locks) const {

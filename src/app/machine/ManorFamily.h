@@ -22,10 +22,11 @@ public:
     // Won by the scatters, whose celebration leaves the lines on show; an auto spin is used up at their end,
     // and the last one leaves the count at 0 until their total is collected unless they end in a big win.
     Trigger freeSpinTrigger(Celebration celebration, ButtonLock lock) const;
-    // Won as `by` says; an auto spin is used up as it is won, and the last one leaves the count at 0 until
+    // Won as `by` says, whose celebration hides the lines and goes as it ends, `piles` being the coin piles'
+    // fate as it begins; an auto spin is used up as it is won, and the last one leaves the count at 0 until
     // the prize is collected.
-    Trigger bonusTrigger(Trigger::By by, TriggerBigWin bigWin, Celebration celebration,
-                         ButtonLock lock) const;
+    Trigger bonusTrigger(Trigger::By by, TriggerBigWin bigWin, Celebration celebration, ButtonLock lock,
+                         Trigger::Piles piles) const;
 
     // The titles of "_bigwin_anim", looping "_bigwin_anim" and "_megawin_anim" with `loop` after them; the
     // show turns the lobby's buttons off as `locks` says.

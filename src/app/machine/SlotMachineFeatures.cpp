@@ -31,8 +31,7 @@ FeaturePopup& SlotMachineLayer::openPopup(const PopupStyle& style, Coins amount,
     return popup;
 }
 
-// With none of its symbols on the board there is nothing to wait for.
-Task SlotMachineLayer::celebrate(Celebration style) {
+std::vector<Cell> SlotMachineLayer::dancers(const Celebration& style) const {
     std::vector<Cell> cells = onePerSymbol(reels_, outcome_.board.cellsOf(style.symbol));
     if (!style.columns.empty())
         std::erase_if(cells, [&](Cell cell) { return std::ranges::count(style.columns, cell.col) == 0; });
@@ -40,6 +39,11 @@ Task SlotMachineLayer::celebrate(Celebration style) {
         const auto [end, last] = std::ranges::unique(cells, {}, &Cell::col);  // each column's from the top
         cells.erase(end, last);
     }
+    return cells;
+}
+
+// With none of its symbols on the board there is nothing to wait for.
+Task SlotMachineLayer::celebrate(Celebration style, std::vector<Cell> cells) {
     if (cells.empty()) co_return;
     if (style.hidesLines) {
         lines_.hideAllLines();
@@ -63,9 +67,10 @@ Task SlotMachineLayer::celebrate(Celebration style) {
         const bool due =
             style.soundAfter.empty() ? done < style.loops : std::ranges::count(style.soundAfter, done) > 0;
         if (due && !style.sound.empty()) {
-            const bool opening = done == 0 && !style.opening.empty();
-            for (const Seconds duck : opening ? style.opening : std::vector{style.duck})
-                musicPlay().playThemeSound(style.sound, duck);
+            std::vector plays{style.duck};
+            if (done == 0 && style.openingPerSymbol) plays.assign(cells.size(), style.duck);
+            if (done == 0 && !style.opening.empty()) plays = style.opening;
+            for (const Seconds duck : plays) musicPlay().playThemeSound(style.sound, duck);
         }
         if (done < style.loops) co_await wait(lead->duration(style.animation.movement));
     }
@@ -330,6 +335,7 @@ void SlotMachineLayer::collectMiniGameCoins() {
     using enum BonusRules::LinesAfter;
     const BonusRules::LinesAfter after = theme_.bonus.linesAfter;
     if (after == shownAtOnce || after == standStill) lines_.showAllLines();
+    if (after == fadedIn) lines_.fadeInAllLines();
     if (after == gone) lines_.removeCurLines();
     linesStandStill_ = after == standStill;
     if (!freeSpinsTriggered() || !theme_.bonus.musicLastsUntilFreeSpins) musicPlay().playThemeMusic();

@@ -188,7 +188,10 @@ protected:
     // a stored free spin does, and the round that plays them counts no auto spin. Their sum is then the
     // round's win, on top of the reply's balance, and the last of them shows its lines.
     Task replayStored(std::vector<Outcome> spins, Seconds between);
-    Task celebrate(Celebration style);
+    // The cells of the board whose symbols dance as the style has it; a theme may name others.
+    std::vector<Cell> dancers(const Celebration& style) const;
+    Task celebrate(Celebration style) { return celebrate(style, dancers(style)); }
+    Task celebrate(Celebration style, std::vector<Cell> cells);
     Task levelUpIfDue();
     // Ends when readBonus has taken the reply.
     Task requestBonus();

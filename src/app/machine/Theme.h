@@ -219,10 +219,13 @@ struct Celebration {
     // The sound's plays as it begins, all at once, each ducking the music for so long; without any, one that
     // ducks it for `duck`.
     std::vector<Seconds> opening;
+    bool openingPerSymbol = false;  // in place of `opening`: one for each symbol that dances, as `duck` says
     bool clipToReels = false;
     // Each theme states these for the features that it has.
-    Stated<bool> lingers;     // it dances on until the next spin
-    Stated<bool> hidesLines;  // the spin's win lines, as it begins
+    Stated<bool> lingers;  // it dances on, under the pop-up that follows, until the next spin
+    // The spin's win lines and its five-of-a-kind banner, as it begins; else the lines stand until the next
+    // spin, and the banner closes by itself.
+    Stated<bool> hidesLines;
 };
 
 // A modal layout whose buttons all do one thing, which its countdown does too.
@@ -400,9 +403,10 @@ struct FreeSpinRules {
 
 struct BonusRules {
     enum class Request { withStartPopup, withGame };
-    // Those of the spin that won it: all at once and then in their turns, all at once and standing still
-    // until the next spin, in their turns, or gone.
-    enum class LinesAfter { shownAtOnce, standStill, inTheirTurns, gone };
+    // Those of the spin that won it: all at once as they stood and then in their turns, all fading in afresh
+    // and then in their turns, all at once and standing still until the next spin, none until the first of
+    // their turns, or gone.
+    enum class LinesAfter { shownAtOnce, fadedIn, standStill, inTheirTurns, gone };
 
     Trigger trigger;
     Request request = Request::withGame;

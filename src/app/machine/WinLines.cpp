@@ -184,6 +184,10 @@ void WinLines::hideAllLines() {
 }
 
 void WinLines::showAllLines() {
+    for (const auto& line : lineArray_) line->setVisible(true);
+}
+
+void WinLines::fadeInAllLines() {
     for (const auto& line : lineArray_) runFadeIn(*line);
 }
 

@@ -17,7 +17,10 @@ public:
     void prepareToShowLines();
 
     void hideAllLines();
+    // Every line at once, at the opacity that it has come to.
     void showAllLines();
+    // Every line fading in afresh.
+    void fadeInAllLines();
     void removeBanner();
     void removeCurLines();
 

@@ -55,9 +55,12 @@ Theme describe() {
             {.trigger = {.by = Trigger::By::bonusGameWayAbove0,
                          .bigWin = TriggerBigWin::shownFirst,
                          .autoSpins = {.atTrigger = true, .atEnd = true},
+                         // The first bonus symbol from the top of each of the middle columns.
                          .celebration = {.symbol = BonusId,
                                          .animation = {"1002_160201_anim", "1002_160201_anim_active1"},
                                          .nudges = {-2, -5},  // on the columns' centres, not their anchors
+                                         .columns = {2, 3, 4},
+                                         .onePerColumn = true,
                                          .duck = 2s,
                                          .clipToReels = true,
                                          .lingers = false,

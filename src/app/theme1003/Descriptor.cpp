@@ -37,9 +37,9 @@ Theme describe() {
     Trigger bonusTrigger = family.bonusTrigger(Trigger::By::bonusGameWayPresent, TriggerBigWin::shownFirst,
                                                {.symbol = BonusId,
                                                 .animation = {"1003_160101_anim", "1003_160101_anim_active"},
+                                                .columns = {2, 3, 4},
                                                 .clipToReels = true},
-                                               ButtonLock::never());
-    bonusTrigger.piles = Trigger::Piles::go;
+                                               ButtonLock::never(), Trigger::Piles::go);
 
     return {
         .id = 1003,
@@ -90,8 +90,9 @@ Theme describe() {
                           ButtonLock::freedForDance()),
                       .start = family.start("fsstart", "numlabel"),
                       .end = family.end("fsend", "numlabel")},
+        // After the game the lines fade in afresh, and then take their turns.
         .bonus = {.trigger = bonusTrigger,
-                  .linesAfter = BonusRules::LinesAfter::shownAtOnce,
+                  .linesAfter = BonusRules::LinesAfter::fadedIn,
                   .start = bonusStart,
                   .end = bonusEnd},
         .bigWin = bigWin,

@@ -55,7 +55,8 @@ Theme describe() {
                                                                 "1004_190401_anim_active"},
                                                   .duck = 2s,
                                                   .lingers = false,
-                                                  .hidesLines = true},
+                                                  // the lines stand, and the banner closes by itself
+                                                  .hidesLines = false},
                                   .locksButtons = ButtonLock::asDanceBegins(),
                                   .piles = Trigger::Piles::left},
                       .panelIn = FreeSpinRules::PanelIn::atTrigger,

@@ -77,7 +77,7 @@ Theme describe() {
                                                                 {0, 10}},
                                                   .duck = 2s,
                                                   .clipToReels = true,
-                                                  .lingers = false,
+                                                  .lingers = true,  // under the start pop-up
                                                   .hidesLines = true},
                                   .locksButtons = ButtonLock::freedForDance(),
                                   .piles = Trigger::Piles::left},

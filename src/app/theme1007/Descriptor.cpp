@@ -65,7 +65,7 @@ Theme describe() {
                                          {.symbol = BonusId,
                                           .animation = {"1007_160701_anim", "1007_160701_anim_hit", {0, 17}},
                                           .sound = "bonus"},
-                                         ButtonLock::asDanceBegins()),
+                                         ButtonLock::asDanceBegins(), Trigger::Piles::left),
                      "1007_ui_btn_play", "btn", "baseScore");
     bonus.hud = {.goes = BonusRules::Hud::Goes::atPlay, .comesBack = BonusRules::Hud::ComesBack::atGameEnd};
     bonus.start.depth = SlotZorder::fiveofakindDepth + 1;

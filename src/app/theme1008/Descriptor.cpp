@@ -66,7 +66,7 @@ Theme describe() {
                              .animation = {"1008_160801_anim", "1008_160801_anim_active2", {-0.25, 0}},
                              .columns = {2, 3, 4},
                              .soundAfter = {0, 1, 2, 3}},
-                            ButtonLock::asDanceBegins()),
+                            ButtonLock::asDanceBegins(), Trigger::Piles::left),
         "1008_ui_btn_paly_btn", "btn_tag", "baseWin");
     bonus.hud = {.goes = BonusRules::Hud::Goes::never};
     bonus.start.depth = 25;

@@ -24,17 +24,16 @@ Theme describe() {
     freeEnd.silent = false;
     FreeSpinRules freeSpins =
         family.freeSpins(grove::dance(ScatterId, {"1012_191201_anim", "1007_190701_anim_hit"}, 3s),
-                         family.start("fsstart", {"start_btn"}), freeEnd);
-    freeSpins.trigger.piles = Trigger::Piles::left;
+                         Trigger::Piles::left, family.start("fsstart", {"start_btn"}), freeEnd);
     PopupStyle bonusEnd = family.bonusEnd("winlabel", "timerlabel");
     bonusEnd.depth = 99;
     bonusEnd.silent = false;
     Celebration bonusDance = grove::dance(BonusId, {"1012_161201_anim", "1012_161201_anim_hit"}, 3s);
     bonusDance.columns = {1, 3, 5};
-    BonusRules bonus =
-        family.bonus(Trigger::By::bonusGameWayPresent, bonusDance, ButtonLock::never(), bonusEnd);
-    bonus.trigger.piles = Trigger::Piles::go;
-    bonus.linesAfter = BonusRules::LinesAfter::shownAtOnce;
+    // The bonus's coin piles go at once as the dance begins, and the lines are back after the game and take
+    // their turns.
+    BonusRules bonus = family.bonus(Trigger::By::bonusGameWayPresent, bonusDance, ButtonLock::never(),
+                                    bonusEnd, Trigger::Piles::go, BonusRules::LinesAfter::shownAtOnce);
     bonus.hidesSidePanels = false;
     bonus.start = family.start("mgstart", {"start_btn"});
     bonus.start.depth = 99;

@@ -47,8 +47,7 @@ Theme describe() {
                                                 .animation = {"1013_161301_anim", "1013_161301_anim_actve_2"},
                                                 .columns = {2, 3, 4},
                                                 .duck = 2s},
-                                               ButtonLock::never());
-    bonusTrigger.piles = Trigger::Piles::sink;
+                                               ButtonLock::never(), Trigger::Piles::sink);
 
     return {
         .id = CurTheme,

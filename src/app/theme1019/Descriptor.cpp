@@ -59,7 +59,8 @@ Theme describe() {
                               .hideCell = hiddenUnderEffect}}},
         .pauses = {.nextAutoSpin = {1.5s, 0.5s}, .nextFreeSpin = {1.5s, 0.5s}, .beforeFreeSpinEnd = 1.5s},
         .freeSpins = family.freeSpins(Trigger::By::scatterNum, scatterDance, ButtonLock::asDanceBegins()),
-        .bonus = family.wheel(bonusDance, {.endDepth = 99, .betFromTotal = true}),
+        // Unlike the glade's, the hollow's bonus leaves the winning spin's coin piles to its count-up.
+        .bonus = family.wheel(bonusDance, Trigger::Piles::left, {.endDepth = 99, .betFromTotal = true}),
         .bigWin = bigWin,
     };
 }

@@ -57,10 +57,12 @@ Theme describe() {
                          {.first = WildId, .animation = {"112001_anim", "112001_anim_active", {0, -1}}},
                      }},
         .pauses = family.pauses(),
-        .freeSpins = family.freeSpins(grove::dance(ScatterId, {"192001_anim", "192001_anim_active"}),
-                                      family.freeSpinStart("fsstart", "start_btn", "numlabel"),
-                                      family.freeSpinEnd("collect_btn", "numlabel")),
-        .bonus = family.bonus(Trigger::By::bonusGameWayPresent, bonusDance, ButtonLock::never(), bonusEnd),
+        .freeSpins =
+            family.freeSpins(grove::dance(ScatterId, {"192001_anim", "192001_anim_active"}),
+                             Trigger::Piles::sink, family.freeSpinStart("fsstart", "start_btn", "numlabel"),
+                             family.freeSpinEnd("collect_btn", "numlabel")),
+        .bonus = family.bonus(Trigger::By::bonusGameWayPresent, bonusDance, ButtonLock::never(), bonusEnd,
+                              Trigger::Piles::sink, BonusRules::LinesAfter::standStill),
         .bigWin = bigWin,
     };
 }

@@ -55,7 +55,10 @@ Theme describe() {
                    .nextFreeSpin = {1.5s, 0.5s},
                    .beforeFreeSpinEnd = {2.5s, 1.5s}},
         .freeSpins = family.freeSpins(Trigger::By::scatterNum, scatterDance, ButtonLock::asDanceBegins()),
-        .bonus = family.wheel(bonusDance, {.startDepth = bonusDepth, .endDepth = bonusDepth}),
+        // The coins that the winning spin piled fly to the counter as the bonus symbols begin to dance, the
+        // piles gone at once.
+        .bonus =
+            family.wheel(bonusDance, Trigger::Piles::go, {.startDepth = bonusDepth, .endDepth = bonusDepth}),
         .bigWin = bigWin,
     };
 }

@@ -88,10 +88,11 @@ Theme describe() {
                       .panelIn = FreeSpinRules::PanelIn::atTrigger,
                       .start = family.freeSpinStart(),
                       .end = family.freeSpinEnd()},
+        // The coins that the winning spin piled fly off as the board goes dark, the piles gone at once.
         .bonus = {.trigger = {.by = Trigger::By::bonusGameWayIs1,
                               .autoSpins = {.atTrigger = true, .restsAtZero = true},
                               .locksButtons = ButtonLock::asDanceBegins(),
-                              .piles = Trigger::Piles::left},
+                              .piles = Trigger::Piles::go},
                   .request = BonusRules::Request::withStartPopup,
                   .hud = {.goes = BonusRules::Hud::Goes::never},
                   .linesAfter = BonusRules::LinesAfter::gone,

@@ -8,9 +8,10 @@ Theme describe() {
     const Vec2 center = screenCenter();
     // None of the orchard's pop-ups counts down: each waits for its button.
     const grove::Family family{"1026", false};
-    FreeSpinRules freeSpins = family.freeSpins(grove::dance(ScatterId, {"192601_anim", "192601_anim_active"}),
-                                               family.freeSpinStart("fstart", "play_btn", "fsnum_label"),
-                                               family.freeSpinEnd("play_btn", "win_label"));
+    FreeSpinRules freeSpins =
+        family.freeSpins(grove::dance(ScatterId, {"192601_anim", "192601_anim_active"}), Trigger::Piles::sink,
+                         family.freeSpinStart("fstart", "play_btn", "fsnum_label"),
+                         family.freeSpinEnd("play_btn", "win_label"));
     freeSpins.source = FreeSpinRules::Source::oneAtATime;
     freeSpins.raiseSetsTotal = true;
     freeSpins.triggerShownAsFreeSpin = true;

@@ -51,7 +51,10 @@ void Machine::readReply(SpinReply& reply) {
     poolnum_ = reply.param.has("poolBet") ? parseAmount(reply.param["poolBet"]) : poolnum_;
     if (reply.act == paidSpinAct) {
         freeSpinLeft_ = reply.scatterNum > 0 ? reply.scatterNum : -1;
-        if (reply.scatterNum > 0) scatter2pos_ = positionsOf(reply.param["lockPoses"], grid());
+        if (reply.scatterNum > 0) {
+            scatte1pos_ = positionsOf(reply.param["scatterPos"], grid());
+            scatter2pos_ = positionsOf(reply.param["lockPoses"], grid());
+        }
         return;
     }
     fsChanged_ = reply.scatterNum > freeSpinLeft_;
@@ -89,12 +92,15 @@ int Machine::checkUpdateEnergy() {
     return k;
 }
 
-// The wilds that the starting spin's second scatters leave are laid as the scatters dance.
+// The scatters that the reply names dance, in its order, where the board shows them; the wilds that the
+// starting spin's second scatters leave are laid meanwhile.
 Task Machine::celebrateFreeSpins() {
     lockBoard_.clear();
     lockImages_.dismissAll();
     lockScatter2Cells();
-    co_await SlotMachineLayer::celebrateFreeSpins();
+    std::vector<Cell> dancing = scatte1pos_;
+    std::erase_if(dancing, [this](Cell cell) { return outcome().board[cell].id != ScatterId; });
+    co_await celebrate(theme().freeSpins.trigger.celebration, std::move(dancing));
 }
 
 int Machine::lockScatter2Cells() {

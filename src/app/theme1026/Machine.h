@@ -38,6 +38,7 @@ private:
     EnergyBar& energy_;
     int engnum_ = 0;
     Coins poolnum_ = 0;
+    std::vector<Cell> scatte1pos_;  // the scatters that won the free spins
     std::vector<Cell> scatter2pos_;
     std::vector<Cell> lockBoard_;
     NodeGroup lockImages_;

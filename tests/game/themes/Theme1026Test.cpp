@@ -21,6 +21,9 @@ constexpr const char* plainBoard =
     R"([["102601","102602","102603","102604"],["102605","112601","102606","102607"],
     ["102601","102602","102603","102604"],["102605","102606","102607","102601"],
     ["102602","102603","102604","102605"],["102606","102607","102601","102602"]])";
+// Where the starting board's scatters stand, as the reply names them.
+constexpr const char* startScatters =
+    R"("scatterPos":[{"posCol":1,"posRow":1},{"posCol":3,"posRow":2},{"posCol":5,"posRow":3}],)";
 
 // A win runs along the top row, over `length` cells.
 std::string freeSpin(int left, Coins win, std::string more = "", int length = 3, int bigWin = 0) {
@@ -56,9 +59,9 @@ TEST_F(Theme1026, AFreeRoundIsAskedForSpinBySpinWithStickyWildsAndRaisedCounts) 
     SpinReply start{
         .coin = 99'250,
         .board = startBoard,
-        .fields = R"("scatterNum":5,"engNum":50,"poolBet":750,)"
-                  R"("scatterPos":[{"posCol":1,"posRow":1},{"posCol":3,"posRow":2},{"posCol":5,"posRow":3}],)"
-                  R"("lockPoses":[{"posCol":2,"posRow":2},{"posCol":9,"posRow":1}],)"};
+        .fields = fmt::format(R"("scatterNum":5,"engNum":50,"poolBet":750,{})"
+                              R"("lockPoses":[{{"posCol":2,"posRow":2}},{{"posCol":9,"posRow":1}}],)",
+                              startScatters)};
     std::vector<std::string> replies = {
         start.text(),   freeSpin(4, 100),
         freeSpin(3, 0), freeSpin(4, 0, R"("lockPoses":[{"posCol":2,"posRow":2},{"posCol":4,"posRow":3}],)"),
@@ -95,7 +98,7 @@ TEST_F(Theme1026, TheSpinThatWinsFreeSpinsCountsAsOneAndTheSecondToLastCountsSlo
         .board = startBoard,
         .result =
             R"({"winTotal":58000,"spinWins":[{"winLineWay":"1_2,2_2,3_2,4_2,5_2,6_2","winLineNum":3}]})",
-        .fields = R"("scatterNum":2,"engNum":50,"poolBet":750,)"};
+        .fields = fmt::format(R"("scatterNum":2,"engNum":50,"poolBet":750,{})", startScatters)};
     answer("spin", {start.text(), freeSpin(1, 58'000), freeSpin(0, 0)});
     bool piled = false;
     const auto countsFor = [&](const char* win) {
