@@ -115,6 +115,14 @@ Task SlotMachineLayer::playRound() {
                        : reSpinsWin_                      ? theme_.pauses.afterFreeSpins
                                                           : pause(theme_.pauses.nextAutoSpin);
     if (result.bigWinScore) {
+        // A feature that turns the buttons off as it is won does so ahead of the big win that it lets show
+        // first: else the lobby is open through the show's fanfare, with the feature never played.
+        const auto offAtOnce = [](const Trigger& trigger) {
+            return trigger.locksButtons.value().offAtOnce();
+        };
+        if ((bonusWon_ && offAtOnce(theme_.bonus.trigger)) ||
+            (freeSpinsTriggered() && offAtOnce(theme_.freeSpins.trigger)))
+            hud.disableAllButtons();
         // Re-spins wait for their lines, as the last of a batch does.
         const auto origin = reSpinsWin_ ? BigWin::Origin::reSpins : BigWin::Origin::spin;
         const Seconds lead = reSpinsWin_ ? pause(theme_.pauses.beforeFreeSpinBigWin) : Seconds{};

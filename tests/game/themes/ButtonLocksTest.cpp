@@ -107,6 +107,25 @@ INSTANTIATE_TEST_SUITE_P(Themes, BonusBigWinLocks,
                                          ShowLock{1008, true, true}, ShowLock{1007, false, false}),
                          [](const auto& info) { return std::to_string(info.param.theme); });
 
+// Free spins that turn the buttons off as they are won do so ahead of the big win that the same spin shows
+// first, so that the lobby cannot be reached with the free spins never asked for.
+TEST_F(ButtonLocks, FreeSpinsWonWithABigWinLockItsWholeShow) {
+    startIn(1022);
+    game->force("mega");
+    spin();
+    bool everOn = false;
+    game->until(
+        "the start pop-up",
+        [&] {
+            everOn |= lobbyEnabled();
+            return drive::find("FeaturePopup") != nullptr;
+        },
+        60s);
+    EXPECT_FALSE(everOn);
+    EXPECT_FALSE(lobbyEnabled()) << "under the start pop-up";
+    settle();
+}
+
 // 1001's big win holds the spin's result back until its bomb has gone off, and the lobby's button with it.
 TEST_F(ButtonLocks, TheWildWestsLobbyWaitsForTheBomb) {
     startIn(1001);
