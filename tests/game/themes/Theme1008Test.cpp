@@ -238,6 +238,22 @@ TEST_F(Theme1008, ThePopupsLieAtTheirOwnDepthsOverTheBlackBackdrop) {
     settle();
 }
 
+// The free spins' count and their total each grow to the right from their lower left corners.
+TEST_F(Theme1008, TheFreeSpinsCountAndTotalGrowRightFromTheirLowerLeft) {
+    game->force("free");
+    spin();
+    const std::pair<const char*, const char*> popups[] = {{"freeSpinCount", "1008_ui_btn_play"},
+                                                          {"freespinWin", "1008_ui_btn_collect"}};
+    for (const auto& [label, button] : popups) {
+        SCOPED_TRACE(label);
+        game->until(button, 90s);
+        EXPECT_EQ(game->node(label).anchor(), (Vec2{0, 0}));
+        game->wait(0.5s);
+        game->tap(button);
+    }
+    settle();
+}
+
 // The columns' anchors lie -100, -4, 0, 4 and 8 points off their centres, and whatever stands on the first
 // column adds most of that back: the effects and frames of a line stand 1.5, 1, 0, 4 and 8 points right of
 // their cells' centres (a tall symbol's on its middle), the scatters dance 0.25 points left of their anchors
