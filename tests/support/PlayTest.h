@@ -4,11 +4,13 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
 #include "app/layer/common/Modules.h"
 #include "app/machine/BigWinLayer.h"
+#include "app/machine/FeaturePopup.h"
 #include "app/scenes/play/MainScene.h"
 #include "platform/scene/Shapes.h"
 #include "platform/storage/Store.h"
@@ -75,6 +77,34 @@ protected:
         for (const Node* node : drive::shownNodes())
             if (const auto* show = dynamic_cast<const BigWinLayer*>(node)) return show;
         return nullptr;
+    }
+
+    // The nodes on show of the feature pop-up that is up, which must be there.
+    static std::vector<const Node*> popupShown() {
+        const auto* popup = drive::find<FeaturePopup>();
+        EXPECT_TRUE(popup) << "no pop-up";
+        const auto within = [popup](const Node* node) {
+            for (; node; node = node->parent())
+                if (node == popup) return true;
+            return false;
+        };
+        std::vector<const Node*> found;
+        if (popup) std::ranges::copy_if(drive::shownNodes(), std::back_inserter(found), within);
+        return found;
+    }
+    // That pop-up stands over one "blackbg.png" at that opacity, which covers the whole screen, and over no
+    // dim of its layout's own.
+    static void expectPopupBackdrop(double opacity) {
+        std::vector<const Sprite*> backdrops;
+        for (const Node* node : popupShown()) {
+            EXPECT_FALSE(dynamic_cast<const ColorBox*>(node)) << "a dim of the layout's own";
+            const auto* sprite = dynamic_cast<const Sprite*>(node);
+            if (sprite && sprite->image().name == "blackbg.png") backdrops.push_back(sprite);
+        }
+        ASSERT_EQ(backdrops.size(), 1u);
+        EXPECT_EQ(backdrops[0]->opacity(), opacity);
+        EXPECT_EQ(backdrops[0]->screenBox().intersection(Rect{{0, 0}, screenSize()}).size, screenSize())
+            << "the whole screen";
     }
 
     // How long the big win that the next spin shows lasts from its title's appearance or, when it is touched

@@ -70,6 +70,9 @@ Theme describe() {
         "1008_ui_btn_paly_btn", "btn_tag", "baseWin");
     bonus.hud = {.goes = BonusRules::Hud::Goes::never};
     bonus.start.depth = 25;
+    // Every pop-up darkens the whole screen behind it.
+    for (PopupStyle* popup : {&freeSpins.start, &freeSpins.end, &bonus.start, &bonus.end})
+        popup->backdrop = 200;
 
     BigWinStyle bigWin = family.bigWin("_loop_1", prizeDigits, BigWinStyle::LocksButtons::atOnce);
     // The stones' result turns the lobby's buttons on, and their show leaves them so.

@@ -42,6 +42,7 @@ Theme describe() {
     freeSpins.scatterNumAlsoWins = true;
     freeSpins.batchLengthCounts = true;
     freeSpins.end.countdownDrop = 275;
+    freeSpins.start.backdrop = freeSpins.end.backdrop = 200;
     BigWinStyle bigWin = family.bigWin("1017_bigwin_anim_active", "1017_megawin_anim_active",
                                        {"1017_number_2.png", {18, 30}}, 137);
     bigWin.scoreDepth = SlotZorder::bigWinDepth + 1;

@@ -327,28 +327,12 @@ TEST_F(Theme1005Shapes, BothFreeSpinPopupsStandLowOverTheBlackBackdrop) {
             SCOPED_TRACE(button);
             game->until(button, 120s);
             game->wait(0.5s);
-            const auto* popup = drive::find<FeaturePopup>();
-            ASSERT_TRUE(popup);
-            const auto within = [&](const Node& node) {
-                for (const Node* n = &node; n; n = n->parent())
-                    if (n == popup) return true;
-                return false;
-            };
-            std::vector<const Sprite*> backdrops;
-            for (const Node* node : drive::shownNodes()) {
-                if (!within(*node)) continue;
-                EXPECT_FALSE(dynamic_cast<const ColorBox*>(node)) << "a dim of the layout's own";
+            for (const Node* node : popupShown()) {
                 if (node->name() == "panel") {
                     EXPECT_NEAR(node->screenBox().center().y, 310, 0.5);
                 }
-                const auto* sprite = dynamic_cast<const Sprite*>(node);
-                if (sprite && sprite->image().name == "blackbg.png") backdrops.push_back(sprite);
             }
-            ASSERT_EQ(backdrops.size(), 1u);
-            EXPECT_EQ(backdrops[0]->opacity(), 250);
-            const Rect shade = backdrops[0]->screenBox();
-            EXPECT_EQ(shade.intersection(Rect{{0, 0}, screenSize()}).size, screenSize())
-                << "the whole screen";
+            expectPopupBackdrop(250);
             game->tap(button);
         }
         settle();

@@ -209,28 +209,48 @@ TEST_F(Theme1008, FreeSpinsThatEndInABigWinUseOneAutoSpin) {
 }
 
 // The free spins' pop-ups lie above the coin piles and the level-up windows, the bonus's start screen above
-// them and its end screen higher still, under the windows of the shop and the settings.
-TEST_F(Theme1008, ThePopupsLieAtTheirOwnDepths) {
-    const auto popupDepth = [] { return drive::find("FeaturePopup")->depth(); };
+// them and its end screen higher still, under the windows of the shop and the settings; each darkens the
+// screen with "blackbg.png" at opacity 200.
+TEST_F(Theme1008, ThePopupsLieAtTheirOwnDepthsOverTheBlackBackdrop) {
+    const auto expectPopupAt = [](int depth) {
+        EXPECT_EQ(drive::find("FeaturePopup")->depth(), depth);
+        expectPopupBackdrop(200);
+    };
     game->force("free");
     spin();
     game->until("1008_ui_btn_play", 30s);
-    EXPECT_EQ(popupDepth(), 16);
+    expectPopupAt(16);
     game->wait(0.5s);
     game->tap("1008_ui_btn_play");
     game->until("1008_ui_btn_collect", 90s);
-    EXPECT_EQ(popupDepth(), 16);
+    expectPopupAt(16);
     settle();
 
     answer("bonusGame", {bonusReply({.stages = {fiveStages.stages[0]}, .picks = {award(3, 500, 5)}}, 0)});
     game->force("bonus");
     spin();
     game->until("1008_ui_btn_paly_btn", 30s);
-    EXPECT_EQ(popupDepth(), 25);
+    expectPopupAt(25);
     game->wait(0.5s);
     game->tap("1008_ui_btn_paly_btn");
     playStones();
-    EXPECT_EQ(popupDepth(), 99);
+    expectPopupAt(99);
+    settle();
+}
+
+// The free spins' count and their total each grow to the right from their lower left corners.
+TEST_F(Theme1008, TheFreeSpinsCountAndTotalGrowRightFromTheirLowerLeft) {
+    game->force("free");
+    spin();
+    const std::pair<const char*, const char*> popups[] = {{"freeSpinCount", "1008_ui_btn_play"},
+                                                          {"freespinWin", "1008_ui_btn_collect"}};
+    for (const auto& [label, button] : popups) {
+        SCOPED_TRACE(label);
+        game->until(button, 90s);
+        EXPECT_EQ(game->node(label).anchor(), (Vec2{0, 0}));
+        game->wait(0.5s);
+        game->tap(button);
+    }
     settle();
 }
 

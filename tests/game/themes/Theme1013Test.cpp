@@ -46,8 +46,8 @@ struct Theme1013 : PlayTest {
 };
 
 // The third coin turns to 7, the others to 5 on the lower tag and 9. Whichever stall is opened, the k-th
-// opens on the k-th value; the five left closed take the three others in turn; the balance moves only at the
-// collection.
+// opens on the k-th value, and the picks left count down at 0.8 of their cells' size; the five left closed
+// take the three others in turn; the balance moves only at the collection.
 TEST_F(Theme1013, TheCoinAndTheStallsShowTheDealInTurnAndPayOnlyAtTheCollection) {
     const std::vector<int> picks{300, 150, 1000, 200, 400, 600, 100};
     const Coins total = 2'750 * bet(), after = balance + total;
@@ -73,6 +73,7 @@ TEST_F(Theme1013, TheCoinAndTheStallsShowTheDealInTurnAndPayOnlyAtTheCollection)
 
     game->until("pick_12", 10s);
     EXPECT_EQ(game->text("timer_label"), "7");
+    EXPECT_EQ(game->node("timer_label").scale().x, 0.8) << "of its cells";
     const std::pair<int, const char*> opened[] = {{5, "300"}, {12, "150"}, {1, "1000"}, {8, "200"},
                                                   {2, "400"}, {9, "600"},  {7, "100"}};
     int left = 7;
@@ -155,8 +156,8 @@ TEST_F(Theme1013, ACoinPickWhoseReplyNeverComesClosesOnTheTimeOut) {
     expectAtRest();
 }
 
-// The scatters' count goes to the pop-up as it stands; the batch is asked for by act 4 and its total
-// credited.
+// The scatters' count goes to the pop-up as it stands, at a third of its cells' size; the batch is asked for
+// by act 4 and its total credited.
 TEST_F(Theme1013, TheScattersCountIsTheNumberOfFreeSpins) {
     const std::string batch =
         SpinReply{.act = 4,
@@ -172,6 +173,7 @@ TEST_F(Theme1013, TheScattersCountIsTheNumberOfFreeSpins) {
     spin();
     game->until("start_btn", 20s);
     EXPECT_EQ(game->text("num_label"), "3");
+    EXPECT_EQ(game->node("num_label").scale().x, 0.3) << "of its cells";
     game->wait(0.5s);
     game->tap("start_btn");
     game->until("the batch's request", [this] { return requests("spin").size() == 2; });

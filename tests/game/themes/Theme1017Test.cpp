@@ -194,6 +194,20 @@ TEST_F(Theme1017, EachWayHasItsCountAndScatterNumOrTheBatchOverrulesIt) {
     }
 }
 
+// Both free-spin pop-ups darken the screen with "blackbg.png" at opacity 200.
+TEST_F(Theme1017, BothFreeSpinPopupsStandOverTheBlackBackdrop) {
+    game->force("free");
+    spin();
+    for (const char* button : {"1017_ui_btn_play", "1017_ui_btn_collect"}) {
+        SCOPED_TRACE(button);
+        game->until(button, 120s);
+        game->wait(0.5s);
+        expectPopupBackdrop(200);
+        game->tap(button);
+    }
+    settle();
+}
+
 // The next free spin follows 0.1 s after a spin without lines ends, and 1.5 s after one with lines; a spin
 // ends 0.5 s after the reels rest.
 TEST_F(Theme1017, AFreeSpinWithoutLinesIsFollowedSoonerThanOneWithLines) {

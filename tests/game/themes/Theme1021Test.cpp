@@ -68,7 +68,7 @@ TEST_F(Theme1021, TheWheelRestsOnTheServersSectorAndItsEndShowsPrizeBetAndTotal)
     EXPECT_EQ(scene().counters().shownCoins(), balance + 12000 * bet);
 }
 
-// The server's count, not a fixed ten.
+// The server's count, not a fixed ten, growing to the right from its lower left corner.
 TEST_F(Theme1021, TheFreeSpinStartShowsTheCountThatWasWon) {
     answer("spin", {paidSpin(R"("scatterNum":12)", R"([["192101","102102","102103"],
         ["102104","102105","102106"],["102107","192101","102109"],["102101","102102","102103"],
@@ -76,6 +76,7 @@ TEST_F(Theme1021, TheFreeSpinStartShowsTheCountThatWasWon) {
     spin();
     game->until("1021_ui_btn_play", 30s);
     EXPECT_EQ(game->text("freeSpinCount"), "12");
+    EXPECT_EQ(game->node("freeSpinCount").anchor(), (Vec2{0, 0}));
     EXPECT_EQ(game->text("spin_left_label"), "12/12");
 }
 
