@@ -528,11 +528,6 @@ struct BigWinStyle {
     bool linesStandAfterLastAutoSpin = false;
 };
 
-struct Theme;
-// The rules that a theme's description must state and leaves unstated, by name: those of each feature that it
-// has, and of its big win.
-std::vector<std::string> unstatedRules(const Theme& theme);
-
 struct Theme {
     int id;
     std::string sheet;
@@ -550,5 +545,9 @@ struct Theme {
     // From the second free spin on, never enabled; in auto spin it hides the count of those left.
     bool stopPanelInFreeSpins = false;
 };
+
+// The rules that a theme's description must state and leaves unstated, by name: those of each feature that it
+// has, and of its big win.
+std::vector<std::string> unstatedRules(const Theme& theme);
 
 }  // namespace glim
