@@ -307,9 +307,10 @@ struct AutoSpinUse {
     bool atTrigger = false;
     bool atEnd = false;  // unless it ends in a big win
     bool atBigWinEnd = false;
-    // The last one, at the trigger or at the end, leaves the count at 0 and auto spin's controls up until the
-    // feature's prize is collected.
-    bool restsAtZero = false;
+    // The last one, at the trigger or at the end, leaves the count at 0 and auto spin's controls up, their
+    // stop button off, until the feature's prize is collected; else the spin button is back at once. Each
+    // theme states it for a feature that uses one up at the trigger or at the end.
+    Stated<bool> restsAtZero;
 };
 
 // What becomes of a big win on the spin that triggers a feature.
