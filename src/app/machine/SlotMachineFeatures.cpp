@@ -121,6 +121,7 @@ Task SlotMachineLayer::openFreeSpins() {
 
     hud.showFreeSpinUI(freeSpinsWon_);
     hud.disableAllButtons();
+    if (keepsSideButtons()) hud.enableSideButtons(true);
     if (rules.ownMusic) musicPlay().playFreeSpinMusic();
     gscene().counters().stopUpdateResults();
     onFreeSpinsBegin();
@@ -184,6 +185,7 @@ Task SlotMachineLayer::closeFreeSpins() {
         const Earned result{.win = outcome_.win, .freeSpinLeft = 1, .bigWinScore = score};
         co_await showBigWin(BigWin::Origin::freeSpins, reply_.bigWin, result,
                             pause(theme_.pauses.beforeFreeSpinBigWin));
+        if (keepsSideButtons()) hud.enableSideButtons(true);
     }
     co_await levelUpIfDue();
     if (freeSpinsEndQuietly()) {
@@ -203,6 +205,10 @@ Task SlotMachineLayer::closeFreeSpins() {
     hud.showNormalUIFromFreeSpin();
     counters.collect(freeTotalWin, balanceAfterFreeSpins());
     counters.piles().instantPileCoins(freeTotalWin, big);
+}
+
+bool SlotMachineLayer::keepsSideButtons() const {
+    return theme_.freeSpins.trigger.locksButtons.value().onThroughFreeSpins;
 }
 
 bool SlotMachineLayer::freeSpinsEndQuietly() const {
