@@ -24,9 +24,7 @@ struct Lock {
 };
 
 std::string nameOf(const Lock& row) {
-    std::string name = fmt::format("{}_{}{}", row.theme, row.scenario, row.autoSpin ? "_auto" : "");
-    std::ranges::replace(name, '-', '_');
-    return name;
+    return caseName(row.theme, row.scenario) + (row.autoSpin ? "_auto" : "");
 }
 
 void PrintTo(const Lock& row, std::ostream* out) {
@@ -152,11 +150,8 @@ TEST_P(ValleyFreeSpins, LeaveTheSideButtonsOnButForTheLastSpinsBigWin) {
     expectAtRest();
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, ValleyFreeSpins, testing::Values("free", "free-big"), [](const auto& info) {
-    std::string name = info.param;
-    std::ranges::replace(name, '-', '_');
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Themes, ValleyFreeSpins, testing::Values("free", "free-big"),
+                         [](const auto& info) { return caseName(1008, info.param); });
 
 // Free spins that turn the buttons off as they are won do so ahead of the big win that the same spin shows
 // first, so that the lobby cannot be reached with the free spins never asked for.

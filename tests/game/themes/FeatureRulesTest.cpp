@@ -305,7 +305,7 @@ struct LastAutoSpin {
 };
 
 void PrintTo(const LastAutoSpin& row, std::ostream* out) {
-    *out << row.theme << "_" << row.scenario;
+    *out << caseName(row.theme, row.scenario);
 }
 
 struct LastAutoSpinsFreeSpins : PlayTest, testing::WithParamInterface<LastAutoSpin> {};
@@ -356,11 +356,7 @@ INSTANTIATE_TEST_SUITE_P(Themes, LastAutoSpinsFreeSpins,
                                          LastAutoSpin{1006, "free-big", false},
                                          LastAutoSpin{1013, "free-big", false},
                                          LastAutoSpin{1018, "free-big", false}),
-                         [](const auto& info) {
-                             std::string name = fmt::format("{}_{}", info.param.theme, info.param.scenario);
-                             std::ranges::replace(name, '-', '_');
-                             return name;
-                         });
+                         [](const auto& info) { return caseName(info.param.theme, info.param.scenario); });
 
 struct Panels {
     int theme;
