@@ -309,8 +309,9 @@ TEST_F(PlayOnAFullDisk, ASpinThatCannotBeSavedGivesItsBetBackAndTheNextMovesTheB
     game->wait(1s);  // the socket's tick
     EXPECT_THAT(log.text(), HasSubstr("status code:500,"));
     EXPECT_EQ(game->server().coins(), start);
+    // The refusal ends the wait: the bet comes back at once, not when the reply's 15 s run out.
     game->until(
-        "the bet back", [] { return scene().idle(); }, 20s);
+        "the bet back", [] { return scene().idle(); }, 1s);
     EXPECT_EQ(shownCoins(), start);
 
     disk.free();
