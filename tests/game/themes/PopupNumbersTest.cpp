@@ -59,8 +59,9 @@ TEST_P(PopupNumbers, StandAtTheirThemesSizes) {
         const Size drawn = label.screenBox().size;
         EXPECT_NEAR(drawn.height, number.cell.height * number.scale, 0.5);
         // A count's every digit takes a whole cell.
-        if (std::ranges::all_of(label.text(), [](unsigned char c) { return std::isdigit(c); }))
+        if (std::ranges::all_of(label.text(), [](unsigned char c) { return std::isdigit(c); })) {
             EXPECT_NEAR(drawn.width, label.text().size() * number.cell.width * number.scale, 0.5);
+        }
         EXPECT_EQ(label.anchor(), number.anchor);
     }
     settle();
