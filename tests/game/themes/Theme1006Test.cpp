@@ -2,6 +2,7 @@
 #include "platform/core/Runtime.h"
 #include "tests/support/PlayTest.h"
 #include "tests/support/SpinReplies.h"
+#include "tools/drive/Enter.h"
 
 namespace glim::test {
 namespace {
@@ -201,6 +202,25 @@ TEST_F(Theme1006, TheLastCountOutlivesTheVisit) {
     untilStartPopup();
     EXPECT_EQ(game->text("spin_num_label"), "25");
     settle();
+}
+
+struct Theme1006Shapes : PlayTest {};
+
+// On either screen shape the two laces along the top hang from 40 points below its edge, one ending at the
+// screen's centre and the other beginning there.
+TEST_F(Theme1006Shapes, TheTopLacesMeetAtTheScreensCentre) {
+    for (const Size pixels : {Size{1136, 640}, Size{1024, 768}}) {
+        SCOPED_TRACE(pixels.height);
+        options.pixels = pixels;
+        start();
+        drive::enter(*game, 1006);
+        const auto laces = picturesShown("1006_bg_2.png");
+        ASSERT_EQ(laces.size(), 2u);
+        const Rect left = laces[0]->screenBox(), right = laces[1]->screenBox();
+        EXPECT_NEAR(left.right(), screenCenter().x, 0.5);
+        EXPECT_NEAR(right.left(), screenCenter().x, 0.5);
+        for (const Rect box : {left, right}) EXPECT_NEAR(box.top(), screenSize().height - 40, 0.5);
+    }
 }
 
 }  // namespace
