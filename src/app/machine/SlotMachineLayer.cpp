@@ -143,7 +143,7 @@ Task SlotMachineLayer::playRound() {
 void SlotMachineLayer::endRound() {
     roundProps_.dismissAll();
     levelUpDue_.reset();
-    bonusWon_ = inFreeSpins_ = lastFreeSpinShown_ = replaying_ = false;
+    bonusWon_ = inFreeSpins_ = lastFreeSpinShown_ = replaying_ = reSpinsLeft_ = false;
     freeSpinsWon_ = 0;
     freeSpinsFrom_.reset();
     onRoundEnd();
@@ -151,7 +151,6 @@ void SlotMachineLayer::endRound() {
 
 void SlotMachineLayer::resetSloter() {
     stopAll();
-    replaying_ = false;
     spinLink_.stopAll();
     bonusLink_.stopAll();
     spinProps_.dismissAll();
@@ -201,12 +200,12 @@ Task SlotMachineLayer::replayStored(std::vector<Outcome> spins, Seconds between)
         serverCoins_ = *serverCoins_ + won;
         gscene().counters().followServer(*serverCoins_);
     }
-    replaying_ = true;
+    reSpinsLeft_ = true;
     for (Outcome& spin : spins) {
         co_await wait(between);
         co_await turnTo(SpinKind::free, std::move(spin));
     }
-    replaying_ = false;
+    reSpinsLeft_ = false;
     reSpinsWin_ = won;
 }
 

@@ -26,6 +26,12 @@ std::string paidSpin(std::string_view first, std::string_view reSpins, std::stri
                        balance, fields, board(first), reSpins);
 }
 
+// A rush of two re-spins, of which the last wins 3,000 on the third row.
+std::string twoReSpins() {
+    const std::string last = R"({"winLineWay":"1_3,2_3,3_3,4_3,5_3","winLineNum":3})";
+    return paidSpin(gold, reSpin(board(gold), "", 0) + "," + reSpin(board(gold), last, 3000));
+}
+
 struct Theme1019 : PlayTest {
     Theme1019() { startIn(1019); }
 
@@ -58,6 +64,17 @@ struct Theme1019 : PlayTest {
         game->until("a re-spin", [this] { return reels().spinning(); });
         untilReelsRest();
         game->wait(0.6s);
+    }
+    // The paid board of a rush has landed, and the first re-spin turns.
+    void untilFirstReSpin() {
+        game->until("the paid spin", [this] { return reels().spinning(); });
+        untilReelsRest();
+        game->until("a re-spin", [this] { return reels().spinning(); });
+    }
+    // The server announces a tournament for points.
+    void pushPointsTournament() {
+        game->force("tournament-start");
+        game->wait(1s);  // the connection hands on what has come at its tick, once a second
     }
 };
 
@@ -139,6 +156,35 @@ TEST_F(Theme1019, ARushUsesUpNoAutoSpinAndItsStopButtonStopsAReSpin) {
     settle();
     EXPECT_EQ(requests("spin").size(), 3u);
     EXPECT_FALSE(scene().hud().autoSpinning());
+}
+
+// A drop and refresh while re-spins are left resets nothing: the rest of them play, the last one draws its
+// lines and the total is credited.
+TEST_F(Theme1019, AReLoginWhileReSpinsAreLeftResetsNothing) {
+    answer("spin", {twoReSpins()});
+    spin();
+    game->until("the paid spin", [this] { return reels().spinning(); });
+    untilReelsRest();
+    reconnectWhen([this] { return reels().spinning(); });
+    EXPECT_GE(covers(), 6u) << "under way";
+    settle();
+    EXPECT_EQ(shown("Polyline"), 1u);
+    EXPECT_EQ(game->text("win_label"), "$3,000");
+    EXPECT_EQ(shownCoins(), balance + 3000);
+    EXPECT_EQ(requests("spin").size(), 1u);
+    EXPECT_TRUE(scene().idle());
+}
+
+// While re-spins are left, a tournament's notice is dropped as in free spins; at rest it opens.
+TEST_F(Theme1019, ANoticeOfPointsIsDroppedWhileReSpinsAreLeft) {
+    answer("spin", {twoReSpins()});
+    spin();
+    untilFirstReSpin();
+    pushPointsTournament();
+    EXPECT_FALSE(drive::find("RankOverLayer"));
+    settle();
+    pushPointsTournament();
+    EXPECT_TRUE(drive::find("RankOverLayer"));
 }
 
 // An auto run goes on as soon as a rush is credited, as after free spins, without the pause that the last
