@@ -131,6 +131,9 @@ Task SlotMachineLayer::playRound() {
         if (!freeSpinsTriggered() || theme_.bigWin.pilesBeforeFreeSpins)
             gscene().counters().piles().instantPileCoins(result.win, true);
     }
+    // The run goes on after re-spins as after free spins, with its stop panel, which a STOP on one of them
+    // has hidden.
+    if (reSpinsWin_) hud.showAutoSpinUI();
     // The lines do not wait for a level-up's windows, unless a feature or an auto spin is to follow them.
     if (levelUpDue_ && !bonusWon_ && !freeSpinsTriggered() && !hud.autoSpinning()) rest();
     co_await levelUpIfDue();

@@ -19,17 +19,18 @@ std::string reSpin(std::string_view cells, std::string_view lines, Coins win) {
     return fmt::format(R"({{"freeBoard":{},"spinWins":[{}],"winTotal":{}}})", cells, lines, win);
 }
 
-std::string paidSpin(std::string_view first, std::string_view reSpins, std::string_view fields = "") {
+std::string paidSpin(std::string_view first, std::string_view reSpins, std::string_view fields = "",
+                     int bigWin = 0) {
     return fmt::format(R"({{"msgid":"spin","statusCode":0,"act":2,"param":{{"coin":{},"level":1,
-        "needExp":10000,"exp":500,"levelAward":0,"bigWin":0,{}"board":{},"freeSpins":[{}],
+        "needExp":10000,"exp":500,"levelAward":0,"bigWin":{},{}"board":{},"freeSpins":[{}],
         "spinResult":{{"winTotal":600,"spinWins":[{{"winLineWay":"1_1,2_2,3_2,4_1,5_1","winLineNum":3}}]}}}}}})",
-                       balance, fields, board(first), reSpins);
+                       balance, bigWin, fields, board(first), reSpins);
 }
 
 // A rush of two re-spins, of which the last wins 3,000 on the third row.
-std::string twoReSpins() {
+std::string twoReSpins(int bigWin = 0) {
     const std::string last = R"({"winLineWay":"1_3,2_3,3_3,4_3,5_3","winLineNum":3})";
-    return paidSpin(gold, reSpin(board(gold), "", 0) + "," + reSpin(board(gold), last, 3000));
+    return paidSpin(gold, reSpin(board(gold), "", 0) + "," + reSpin(board(gold), last, 3000), "", bigWin);
 }
 
 struct Theme1019 : PlayTest {
@@ -156,6 +157,30 @@ TEST_F(Theme1019, ARushUsesUpNoAutoSpinAndItsStopButtonStopsAReSpin) {
     settle();
     EXPECT_EQ(requests("spin").size(), 3u);
     EXPECT_FALSE(scene().hud().autoSpinning());
+}
+
+// Whether or not the re-spins end in a big win, an auto run that a STOP on a re-spin left going turns its
+// next spin with the stop panel and its count back up.
+TEST_F(Theme1019, AfterASTOPOnAReSpinTheNextAutoSpinHasItsStopPanel) {
+    for (const int bigWin : {0, 1}) {
+        SCOPED_TRACE(bigWin);
+        answer("spin", {twoReSpins(bigWin)});
+        const std::size_t before = requests("spin").size();
+        startAutoSpins(10);
+        untilFirstReSpin();
+        game->wait(0.3s);
+        game->tap("stop_autospin_btn");
+        EXPECT_FALSE(drive::find("stopspin_layer"));
+
+        game->until(
+            "the next paid spin", [&] { return requests("spin").size() == before + 2; }, 30s);
+        ASSERT_TRUE(drive::find("stopspin_layer"));
+        EXPECT_TRUE(dynamic_cast<Button&>(game->node("btn_stop")).enabled());
+        EXPECT_TRUE(drive::find("auto_num_bg"));
+        EXPECT_EQ(game->text("autoleft_label1"), "10") << "the rush used none up";
+        scene().hud().setAutoSpins(0);
+        settle();
+    }
 }
 
 // A drop and refresh while re-spins are left resets nothing: the rest of them play, the last one draws its
