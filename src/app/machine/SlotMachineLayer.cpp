@@ -93,11 +93,12 @@ Task SlotMachineLayer::playRound() {
     co_await askAndTurn(SpinKind::paid, paidSpinAct);
     co_await spinAgain();
 
-    Earned result{.win = reSpinsWin_.value_or(outcome_.win),
-                  .total = reply_.coin + reSpinsWin_.value_or(0) - levelAwardDue()};
+    Earned result{.win = reSpinsWin_.value_or(outcome_.win), .total = balanceAfterRound()};
     if (freeSpinsTriggered() && theme_.freeSpins.triggerShownAsFreeSpin) result.freeSpinLeft = freeSpinsWon_;
     if (bigWinDue_ != BigWinClass::none) {
         result.bigWinScore = result.win;
+        // The win box alone counts the re-spins' total; the balance takes it as the window closes.
+        if (reSpinsWin_) result.total.reset();
         if (theme_.bonus.trigger.bigWin == TriggerBigWin::cancelsFeature) bonusWon_ = false;
         if (theme_.freeSpins.trigger.bigWin == TriggerBigWin::cancelsFeature) freeSpinsWon_ = 0;
     }
@@ -392,6 +393,7 @@ Task SlotMachineLayer::showBigWin(BigWin::Origin origin, BigWinClass size, Earne
     if (theme_.bigWin.hidesLines) lines_.showAllLines();
 
     musicPlay().stopBgwEft();
+    if (origin == BigWin::Origin::reSpins) gscene().counters().countCoinsTo(balanceAfterRound());
     gscene().counters().winbar().onBigWinEnd();
     const Task share = gscene().onShareBigwin(win.score);
     // Beside the free spins' end, the window runs on by itself.

@@ -215,6 +215,8 @@ private:
     Task bringToRest(bool anticipates);
     Job arrangeStop();
     Seconds delaytostop() const;
+    // The reply's, with the re-spins' total, less a level's award, which its own window counts in.
+    Coins balanceAfterRound() const { return reply_.coin + reSpinsWin_.value_or(0) - levelAwardDue(); }
     Task showResult(Earned result);
     // The big win's show counts it in.
     bool defers(const Earned& result) const { return result.bigWinScore && theme_.bigWin.defersResult; }

@@ -212,6 +212,32 @@ TEST_F(Theme1019, ANoticeOfPointsIsDroppedWhileReSpinsAreLeft) {
     EXPECT_TRUE(drive::find("RankOverLayer"));
 }
 
+// The re-spins' big win counts in the win box alone: the balance stays at the reply's through the lead, the
+// fanfare and the window, and counts up to the total as the window closes.
+TEST_F(Theme1019, TheBalanceWaitsForTheReSpinsBigWinToClose) {
+    answer("spin", {twoReSpins(1)});
+    spin();
+    untilFirstReSpin();
+    untilReelsRest();
+    untilReSpinRests();
+    Coins highest = 0, highestWin = 0;
+    bool opened = false;
+    game->until(
+        "the window's close",
+        [&] {
+            highest = std::max(highest, shownCoins());
+            highestWin = std::max(highestWin, shownWin());
+            opened = opened || drive::find("bigwinNum");
+            return opened && !drive::find("bigwinNum");
+        },
+        30s);
+    EXPECT_EQ(highest, balance);
+    EXPECT_EQ(highestWin, 3000);
+    EXPECT_EQ(scene().counters().balance(), balance + 3000) << "on its way as the window closes";
+    settle();
+    EXPECT_EQ(shownCoins(), balance + 3000);
+}
+
 // An auto run goes on as soon as a rush is credited, as after free spins, without the pause that the last
 // re-spin's lines would earn.
 TEST_F(Theme1019, AnAutoRunGoesOnAsSoonAsARushIsCredited) {
