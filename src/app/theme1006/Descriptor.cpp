@@ -5,15 +5,21 @@ namespace glim::theme1006 {
 Theme describe() {
     const Vec2 center = screenCenter();
     const auto [width, height] = screenSize();
-    // Two along the top, one ending at the screen's centre and the other beginning there.
+    // One lace ends at the centre and the other begins there.
     const auto lace = [&](Vec2 anchor) {
         return Picture{.image = "1006_bg_2.png",
                        .position = {center.x, height - 40},
                        .depth = SlotZorder::resultLineDepth,
                        .anchor = anchor};
     };
-    const auto pad = [&](double x) {
-        return LinePad{.position = center + Vec2{x, 30}, .lines = 40, .image = "1006_bg_line_number.png"};
+    // The gold number lies under its badge, which leaves it a window.
+    const auto pad = [&](double x, Color gold) {
+        return LinePad{.position = center + Vec2{x, 30},
+                       .lines = 40,
+                       .image = "1006_bg_line_number.png",
+                       .numberColor = gold,
+                       .numberSize = 24,
+                       .numberUnderPlate = true};
     };
     const Animation card{"1006_card_anim", "1006_{}_anim_active_2", {0, -1}};
 
@@ -43,7 +49,7 @@ Theme describe() {
                  .depth = SlotZorder::resultLineDepth + 1,
                  .tabletOnly = true},
             },
-        .pads = {pad(-440), pad(440)},
+        .pads = {pad(-440, Color::rgb(252, 190, 10)), pad(440, Color::rgb(252, 190, 19))},
         .anticipation = {.bonus = CheckType::allColumns,
                          .glow = {"1006_column_effect", "1003_column_effect_loop"},
                          .firstPairUpTo = 3,

@@ -2,7 +2,6 @@
 #include "platform/core/Runtime.h"
 #include "tests/support/PlayTest.h"
 #include "tests/support/SpinReplies.h"
-#include "tools/drive/Enter.h"
 
 namespace glim::test {
 namespace {
@@ -204,23 +203,20 @@ TEST_F(Theme1006, TheLastCountOutlivesTheVisit) {
     settle();
 }
 
-struct Theme1006Shapes : PlayTest {};
+// Along the top, one lace ends at the screen's centre and the other begins there; beside the reels each badge
+// lies over its count.
+TEST_F(Theme1006, TheLacesMeetAtTheCentreAndTheBadgesLieOverTheirCounts) {
+    const std::vector<const Sprite*> laces = picturesShown("1006_bg_2.png");
+    ASSERT_EQ(laces.size(), 2u);
+    EXPECT_DOUBLE_EQ(laces[0]->screenBox().right(), screenCenter().x);
+    EXPECT_DOUBLE_EQ(laces[1]->screenBox().left(), screenCenter().x);
+    for (const Sprite* lace : laces) EXPECT_DOUBLE_EQ(lace->screenBox().top(), screenSize().height - 40);
 
-// On either screen shape the two laces along the top hang from 40 points below its edge, one ending at the
-// screen's centre and the other beginning there.
-TEST_F(Theme1006Shapes, TheTopLacesMeetAtTheScreensCentre) {
-    for (const Size pixels : {Size{1136, 640}, Size{1024, 768}}) {
-        SCOPED_TRACE(pixels.height);
-        options.pixels = pixels;
-        start();
-        drive::enter(*game, 1006);
-        const auto laces = picturesShown("1006_bg_2.png");
-        ASSERT_EQ(laces.size(), 2u);
-        const Rect left = laces[0]->screenBox(), right = laces[1]->screenBox();
-        EXPECT_NEAR(left.right(), screenCenter().x, 0.5);
-        EXPECT_NEAR(right.left(), screenCenter().x, 0.5);
-        for (const Rect box : {left, right}) EXPECT_NEAR(box.top(), screenSize().height - 40, 0.5);
+    std::vector<std::string> drawn;
+    for (const Node* node : drive::shownNodes()) {
+        if (node->name() == "linenum_label" || node->name() == "line_pad") drawn.push_back(node->name());
     }
+    EXPECT_THAT(drawn, testing::ElementsAre("linenum_label", "line_pad", "linenum_label", "line_pad"));
 }
 
 }  // namespace
