@@ -45,6 +45,7 @@ struct LinePad {
     Vec2 position;
     int lines;
     std::string image;      // the plate; empty for the usual one
+    bool plated = true;     // false where the number stands alone
     bool mirrored = false;  // the plate alone
     Vec2 numberOffset;
     std::optional<Vec2> captionOffset;  // the caption shows only with one
