@@ -59,8 +59,11 @@ Task SlotMachineLayer::celebrate(Celebration style, std::vector<Cell> cells) {
         const int part = outcome_.board[cell].part;
         if (part >= 1 && part <= std::ssize(style.offsetByTopPart))
             dance.offset = style.offsetByTopPart[part - 1];
+        Vec2 place = center;
+        if (style.topRowAtUpperEdge && cell.row == 1)
+            place.y = grid().origin.y + grid().rownum * grid().cell.height;
         const double nudge = cell.col <= std::ssize(style.nudges) ? style.nudges[cell.col - 1] : 0;
-        lead = &play(dance, floor, center + Vec2{nudge, 0});
+        lead = &play(dance, floor, place + Vec2{nudge, 0});
         if (style.frame) playEffeft(style.frame, center);
     }
     for (int done = 0; done <= style.loops; ++done) {

@@ -212,6 +212,9 @@ struct Celebration {
     Animation frame;            // round each symbol, until the next spin
     std::vector<int> columns;   // those that it looks in; without any, all
     bool onePerColumn = false;  // the highest symbol of each column dances alone
+    // A symbol that shows in the top row dances at the window's upper edge, whichever of its cells stands
+    // there; else at its middle.
+    bool topRowAtUpperEdge = false;
     int loops = 3;
     std::string sound = "scatter";  // empty for none
     std::vector<int> soundAfter;    // so many loops; without any, as each loop begins
