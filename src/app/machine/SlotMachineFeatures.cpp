@@ -190,6 +190,9 @@ Task SlotMachineLayer::closeFreeSpins() {
     }
     co_await levelUpIfDue();
     if (freeSpinsEndQuietly()) {
+        // In manual play the last free spin's lines stand as they were drawn; an auto run that ends here
+        // leaves them taking turns, as after any of its spins.
+        linesStandStill_ = !hud.autoSpinning();
         hud.showNormalUIFromFreeSpin();
         hud.countAutoSpin();
         counters.countCoinsTo(balanceAfterFreeSpins());

@@ -369,7 +369,8 @@ struct FreeSpinRules {
     Source source = Source::batch;
     Record record = Record::missedBonus;  // what a reply leaves in the player's store
     BigWinScore bigWinScore = BigWinScore::total;
-    // Like a paid spin, without the end pop-up, and with the free spins' music playing on.
+    // Like a paid spin, without the end pop-up, and with the free spins' music playing on; in manual play
+    // the last one's lines stay drawn, still, until the next spin.
     bool endsQuietlyWithoutWin = false;
     // The spin that wins them shows its win as a free spin's, with the count won still to come: under
     // "Total Win", without coin piles, counted as quickly, and its banner sounds whatever big win its reply
