@@ -112,19 +112,26 @@ Task SlotMachineLayer::openFreeSpins() {
     Hud& hud = gscene().hud();
     beginFeature(rules.trigger, hud);
 
-    if (rules.panelIn == atTrigger) hud.showFreeSpinUI(freeSpinsWon_);
+    if (rules.panelIn == atTrigger || rules.panelIn == atTriggerAndPress) hud.showFreeSpinUI(freeSpinsWon_);
     clearPilesFor(rules.trigger);
     co_await dance(rules.trigger, celebrateFreeSpins());
     if (rules.panelIn == withPopup) hud.showFreeSpinUI(freeSpinsWon_);
+    const auto begin = [this, &rules] {
+        if (rules.ownMusic) musicPlay().playFreeSpinMusic();
+        if (rules.panelIn == atTriggerAndPress) gscene().hud().showFreeSpinUI(freeSpinsWon_, true);
+    };
     if (!rules.start.layout.empty()) {
         FeaturePopup& start = openPopup(rules.start, freeSpinsWon_);
         fillFreeSpinStart(start.layout(), freeSpinsWon_);
+        // At the press: a pop-up that slides away is still on its way out.
+        start.pressed.listen(*this, begin);
         co_await gone(start);
+    } else {
+        begin();
     }
 
     hud.showFreeSpinUI(freeSpinsWon_);
     hud.disableAllButtons();
-    if (rules.ownMusic) musicPlay().playFreeSpinMusic();
     gscene().counters().stopUpdateResults();
     onFreeSpinsBegin();
 }
@@ -254,6 +261,8 @@ Task SlotMachineLayer::presentBonus() {
     if (!rules.start.layout.empty()) {
         FeaturePopup& start = openPopup(rules.start, 0);
         if (!rules.start.shownWithReply.empty()) start.holdFor(earlyReply, rules.start.shownWithReply);
+        // The tournament panel and the jackpot's title go at the press, while a sliding pop-up drops away.
+        if (rules.hidesSidePanels) start.pressed.listen(*this, [this] { gscene().showSidePanels(false); });
         co_await gone(start);
     }
     hideHudAt(BonusRules::Hud::Goes::atPlay);

@@ -357,7 +357,8 @@ struct Trigger {
 };
 
 struct FreeSpinRules {
-    enum class PanelIn { atTrigger, withPopup, atPress };
+    // In at the trigger, where `atTriggerAndPress` plays its entry once more at the start pop-up's press.
+    enum class PanelIn { atTrigger, atTriggerAndPress, withPopup, atPress };
     enum class PanelOut { afterLastSpin, atCollection };
     // One at a time, each reply's `scatterNum` tells how many are still to come, and its `coin` the balance.
     enum class Source { batch, oneAtATime };
