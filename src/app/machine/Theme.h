@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/machine/SpinReply.h"
 #include "app/machine/Stated.h"
 #include "app/publicdata/Constants.h"
 #include "platform/reels/SlotReelWidget.h"
@@ -549,6 +550,8 @@ struct Theme {
     bool stopButtonInGambler = false;  // shown in that mode too, though never enabled
     // From the second free spin on, never enabled; in auto spin it hides the count of those left.
     bool stopPanelInFreeSpins = false;
+    // A cell that a wild event's list names twice: played twice, or once.
+    Repeats wildRepeats = Repeats::dropped;
 };
 
 // The rules that a theme's description must state and leaves unstated, by name: those of each feature that it
