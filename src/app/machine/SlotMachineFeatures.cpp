@@ -62,6 +62,10 @@ Task SlotMachineLayer::celebrate(Celebration style, std::vector<Cell> cells) {
         Vec2 place = center;
         if (style.topRowAtUpperEdge && cell.row == 1)
             place.y = grid().origin.y + grid().rownum * grid().cell.height;
+        if (style.cutAtLowerEdge && center.y <= grid().origin.y) {
+            place.y = grid().origin.y;
+            dance.offset = {};
+        }
         const double nudge = cell.col <= std::ssize(style.nudges) ? style.nudges[cell.col - 1] : 0;
         lead = &play(dance, floor, place + Vec2{nudge, 0});
         if (style.frame) playEffeft(style.frame, center);

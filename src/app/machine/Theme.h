@@ -221,6 +221,9 @@ struct Celebration {
     // A symbol that shows in the top row dances at the window's upper edge, whichever of its cells stands
     // there; else at its middle.
     bool topRowAtUpperEdge = false;
+    // A symbol whose lower part lies below the window dances on the window's lower edge, without the
+    // animation's own offset.
+    bool cutAtLowerEdge = false;
     int loops = 3;
     std::string sound = "scatter";  // empty for none
     std::vector<int> soundAfter;    // so many loops; without any, as each loop begins
