@@ -39,6 +39,8 @@ LineNumPad& addPad(Node& machine, const LinePad& style) {
         pad.setNumColor(*style.numberColor);
         pad.setNumOutline(0);
     }
+    if (style.numberSize) pad.setNumSize(*style.numberSize);
+    if (style.numberUnderPlate) pad.setNumUnderPad();
     if (const auto& digits = style.digits) {
         Label& number = pad.showDigits(digits->atlas.image, digits->atlas.cell, digits->at);
         number.setScale(digits->scale).setGrey(digits->grey).setName("pad_digits");

@@ -1,7 +1,6 @@
 // A theme's descriptor: everything about its machine that is data, to be read like a form.
 #pragma once
 
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,11 +40,12 @@ struct Picture {
     Vec2 overlayAt;
 };
 
+// The number stands at the plate's centre, and the caption below it, until moved.
 struct LinePad {
     Vec2 position;
     int lines;
-    std::string image;  // the plate; empty for the usual one
-    bool mirrored = false;
+    std::string image;      // the plate; empty for the usual one
+    bool mirrored = false;  // the plate alone
     Vec2 numberOffset;
     std::optional<Vec2> captionOffset;  // the caption shows only with one
     double textScale = 1;
@@ -53,7 +53,11 @@ struct LinePad {
     std::optional<Color> tint;
     enum class Tinted { plateAndNumber, plate };
     Tinted tinted = Tinted::plateAndNumber;  // what the tint takes
-    std::optional<Color> numberColor;  // of the number alone, drawn flat, without the white one's outline
+    // A number of the theme's own: of this colour, drawn flat, without the white one's outline, and of this
+    // size in points where it has one.
+    std::optional<Color> numberColor;
+    std::optional<double> numberSize;
+    bool numberUnderPlate = false;  // whose picture leaves it a window
     // The number in an atlas's glyphs, from the plate's lower left, in place of the font.
     struct Digits {
         DigitAtlas atlas;
@@ -294,12 +298,6 @@ inline Picture centredHalf(std::string image, int depth, bool mirrored = false) 
             .depth = depth,
             .anchor = {1, 0.5},
             .mirrored = mirrored};
-}
-
-// How far in from the screen's edges the line pads beside the reels stand: 50, or a quarter of what the
-// reels' window leaves of the screen's width where that is less.
-inline double sidePadInset(const ReelGrid& grid) {
-    return std::min(50.0, (screenSize().width - grid.clip.width) / 4);
 }
 
 // Where a feature uses up an auto spin.

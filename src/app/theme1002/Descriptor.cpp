@@ -8,7 +8,10 @@ Theme describe() {
         return LinePad{.position = {x, y},
                        .lines = 40,
                        .image = "1002_bg_line_number.png",
-                       .depth = SlotZorder::resultLineDepth};
+                       .numberOffset = {0, 5},
+                       .depth = SlotZorder::resultLineDepth,
+                       .numberColor = Color::rgb(255, 255, 250),
+                       .numberSize = 32};
     };
 
     return {
@@ -81,11 +84,11 @@ Theme describe() {
                    .big = {.loop = "1002_bigwin_anim_loop"},
                    .mega = {.loop = "1002_bigwin2_anim_loop", .animation = "1002_bigwin2_anim"},
                    .backdropOpacity = 160,
-                   .digits = {"1002_number_2.png", {32, 54}},
+                   .digits = {"1002_number_2.png", {18, 30}},
                    .scorePlace = {(cx - 20) / cx, (cy - 162) / cy},
                    .scoreDepth = SlotZorder::bigWinDepth + 1,
-                   .jumpScale = 1.94,
-                   .landingScale = 0.44,
+                   .scoreScale = 1.8,
+                   .jumpScale = 3.5,
                    .hold = 2s,
                    .locksButtons = BigWinStyle::LocksButtons::atOnce},
     };

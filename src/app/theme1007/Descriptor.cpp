@@ -35,8 +35,10 @@ LinePad pad(double side, std::string image) {
     return {.position = {screenCenter().x + side * 440, GRID_POS_Y + 252},
             .lines = 40,
             .image = std::move(image),
-            .numberOffset = {side * 8, -1},
-            .depth = 9};
+            .numberOffset = {side * 8, 5},
+            .depth = 9,
+            .numberColor = Color::rgb(255, 255, 254),
+            .numberSize = 32};
 }
 
 WinEffect character(CellId id, double lift) {

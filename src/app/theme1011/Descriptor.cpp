@@ -14,7 +14,9 @@ Theme describe() {
         return LinePad{.position = {center.x + x, tablet ? center.y : center.y + 43},
                        .lines = 40,
                        .image = "1011_line_plate.png",
-                       .textScale = 0.75};
+                       .depth = SlotZorder::resultLineDepth,
+                       .numberColor = Color::white(),
+                       .numberSize = 18};
     };
     const Animation symbol{"1011_card_anim", "1011_{}_anim_active", {}};
 

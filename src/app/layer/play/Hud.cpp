@@ -94,7 +94,7 @@ void Hud::setEveryFreeSpinWin(std::optional<Coins> win) {
 void Hud::showNormalUIFromFreeSpin() {
     if (freeSpinPanelPinned_) return;
     if (std::exchange(freeSpinPanelIn_, false)) play("freespins_out");
-    if (autoSpinning()) setAutoSpins(autoSpinLeft_);  // the stop button may have been used on a free spin
+    showAutoSpinUI();
 }
 
 }  // namespace glim
