@@ -62,6 +62,7 @@ Theme describe() {
                                ButtonLock::asDanceBegins());
     FreeSpinRules freeSpins = family.freeSpins(freeSpinTrigger, "freeCountLable", "winlabel");
     freeSpins.panelOut = FreeSpinRules::PanelOut::atCollection;
+    freeSpins.start.backdrop = freeSpins.end.backdrop = 200;
 
     BonusRules bonus =
         family.bonus(family.bonusTrigger(Trigger::By::bonusGameWayPresent, TriggerBigWin::cancelsFeature,
@@ -72,6 +73,7 @@ Theme describe() {
                      "1007_ui_btn_play", "btn", "baseScore");
     bonus.hud = {.goes = BonusRules::Hud::Goes::atPlay, .comesBack = BonusRules::Hud::ComesBack::atGameEnd};
     bonus.start.depth = SlotZorder::fiveofakindDepth + 1;
+    bonus.start.backdrop = 200;
 
     return {
         .id = 1007,
