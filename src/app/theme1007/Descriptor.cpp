@@ -41,6 +41,15 @@ LinePad pad(double side, std::string image) {
             .numberSize = 32};
 }
 
+// The glow stands 10 points above the middle of its column as it comes, and on the middle where it moves to.
+AnticipationStyle anticipation(const manor::Family& family) {
+    AnticipationStyle style =
+        family.anticipation({"1007_160701_anim", "1007_160701_anim_BONUS_three", {0, 10}},
+                            AnticipationStyle::InFreeSpins::afterFirst);
+    style.laterGlowOffset = Vec2{};
+    return style;
+}
+
 WinEffect character(CellId id, double lift) {
     return {.first = id,
             .animation = {"1007_{}_anim", "1007_{}_anim_hit", {0, lift}},
@@ -86,8 +95,7 @@ Theme describe() {
         .symbols = {.Color_Max = Color_Max, .slotType = SlotType::withTallPlain, .tall = {{Color_Max, 2}}},
         .scenery = scenery(),
         .pads = {pad(-1, "1007_spark_lion_left.png"), pad(1, "1007_spark_lion_right.png")},
-        .anticipation = family.anticipation({"1007_160701_anim", "1007_160701_anim_BONUS_three", {0, 10}},
-                                            AnticipationStyle::InFreeSpins::afterFirst),
+        .anticipation = anticipation(family),
         .wins = {.cyclePeriod = 3.3s,
                  .frame = {"1007_public_anim", "1007_public_anim_hit"},
                  .clipToReels = true,
