@@ -25,6 +25,7 @@ LineNumPad& addPad(Node& machine, const LinePad& style) {
     pad.setPadPosition(style.position);
     pad.setLineNum(style.lines);
     if (!style.image.empty()) pad.setPadTexture(style.image);
+    pad.setPadVisible(style.plated);
     pad.setPadFlipX(style.mirrored);
     pad.moveLineNumBy(style.numberOffset);
     pad.setLineNumScale(style.textScale);

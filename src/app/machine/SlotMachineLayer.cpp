@@ -235,7 +235,7 @@ void SlotMachineLayer::startSpin(SpinKind kind) {
 }
 
 void SlotMachineLayer::receiveResult(const Json& message, int act) {
-    SpinReply reply = SpinReply::parse(message, grid().colnum, grid().rownum);
+    SpinReply reply = SpinReply::parse(message, grid().colnum, grid().rownum, theme_.wildRepeats);
     if (reply.act != act) throw JsonError("it answers another request");
     const Experience earned = reply.experience;
     if (!forCoins()) reply.bigWin = BigWinClass::none;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/machine/SpinReply.h"
 #include "app/machine/Stated.h"
 #include "app/publicdata/Constants.h"
 #include "platform/reels/SlotReelWidget.h"
@@ -45,6 +46,7 @@ struct LinePad {
     Vec2 position;
     int lines;
     std::string image;      // the plate; empty for the usual one
+    bool plated = true;     // false where the number stands alone
     bool mirrored = false;  // the plate alone
     Vec2 numberOffset;
     std::optional<Vec2> captionOffset;  // the caption shows only with one
@@ -216,6 +218,9 @@ struct Celebration {
     Animation frame;            // round each symbol, until the next spin
     std::vector<int> columns;   // those that it looks in; without any, all
     bool onePerColumn = false;  // the highest symbol of each column dances alone
+    // A symbol that shows in the top row dances at the window's upper edge, whichever of its cells stands
+    // there; else at its middle.
+    bool topRowAtUpperEdge = false;
     int loops = 3;
     std::string sound = "scatter";  // empty for none
     std::vector<int> soundAfter;    // so many loops; without any, as each loop begins
@@ -352,7 +357,8 @@ struct Trigger {
 };
 
 struct FreeSpinRules {
-    enum class PanelIn { atTrigger, withPopup, atPress };
+    // In at the trigger, where `atTriggerAndPress` plays its entry once more at the start pop-up's press.
+    enum class PanelIn { atTrigger, atTriggerAndPress, withPopup, atPress };
     enum class PanelOut { afterLastSpin, atCollection };
     // One at a time, each reply's `scatterNum` tells how many are still to come, and its `coin` the balance.
     enum class Source { batch, oneAtATime };
@@ -364,7 +370,8 @@ struct FreeSpinRules {
     Source source = Source::batch;
     Record record = Record::missedBonus;  // what a reply leaves in the player's store
     BigWinScore bigWinScore = BigWinScore::total;
-    // Like a paid spin, without the end pop-up, and with the free spins' music playing on.
+    // Like a paid spin, without the end pop-up, and with the free spins' music playing on; in manual play
+    // the last one's lines stay drawn, still, until the next spin.
     bool endsQuietlyWithoutWin = false;
     // The spin that wins them shows its win as a free spin's, with the count won still to come: under
     // "Total Win", without coin piles, counted as quickly, and its banner sounds whatever big win its reply
@@ -542,6 +549,8 @@ struct Theme {
     bool stopButtonInGambler = false;  // shown in that mode too, though never enabled
     // From the second free spin on, never enabled; in auto spin it hides the count of those left.
     bool stopPanelInFreeSpins = false;
+    // A cell that a wild event's list names twice: played twice, or once.
+    Repeats wildRepeats = Repeats::dropped;
 };
 
 // The rules that a theme's description must state and leaves unstated, by name: those of each feature that it

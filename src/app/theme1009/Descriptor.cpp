@@ -147,6 +147,7 @@ Theme describe() {
                    .bonusLocksButtons = BigWinStyle::LocksButtons::withTitle,  // the tiles'
                    .titleOffset = {0, 10},
                    .linesStandAfterLastAutoSpin = true},
+        .wildRepeats = Repeats::kept,  // a shot for each time that the server names a cell
     };
 }
 

@@ -13,9 +13,8 @@ Theme describe() {
     const auto pad = [&](double x) {
         return LinePad{.position = {center.x + x, tablet ? center.y : center.y + 43},
                        .lines = 40,
-                       .image = "1011_line_plate.png",
+                       .plated = false,
                        .depth = SlotZorder::resultLineDepth,
-                       .numberColor = Color::white(),
                        .numberSize = 18};
     };
     const Animation symbol{"1011_card_anim", "1011_{}_anim_active", {}};

@@ -33,6 +33,7 @@ Theme describe() {
     FreeSpinRules freeSpins =
         family.freeSpins(Trigger::By::bonusGameWayPresent, lanterns, ButtonLock::asDanceBegins());
     freeSpins.act = 3;
+    freeSpins.panelIn = FreeSpinRules::PanelIn::atTriggerAndPress;
     freeSpins.count = 5;
     freeSpins.countByWay = {5, 10, 15, 25};
     freeSpins.scatterNumAlsoWins = true;

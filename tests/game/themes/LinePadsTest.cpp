@@ -16,9 +16,11 @@ struct PadNumbers {
     // The centres of the left and the right number on a screen of that size.
     std::function<Places(Vec2 center, Size screen)> at;
     double scale = 1;
-    // A theme that writes the count in its own label gives its size and colours, and draws it flat.
+    // A theme that writes the count in its own label gives its size and colours, and draws it flat unless
+    // it stands on no plate.
     std::optional<double> points = {};
     std::array<Color, 2> colors = {};
+    double outline = 0;
 };
 
 void PrintTo(const PadNumbers& row, std::ostream* out) {
@@ -57,13 +59,14 @@ const PadNumbers rows[] = {
     // 13 above the plaques, which hang halfway up the dashboard's sides of 620.
     {1009, "40", acrossAt(-432, 432, 75 + 620 / 2 - 12), 1, 24, both(255, 255, 254)},
     {1010, "50", across(-445, 445, -5 - 4), 0.9},
-    // 43 above the middle of a wide screen, in the middle of a tablet's.
+    // 43 above the middle of a wide screen, in the middle of a tablet's, with no plate: outlined to be read
+    // on the frame.
     {1011, "40",
      [](Vec2 c, Size screen) {
          const double y = screen.height > 700 ? c.y : c.y + 43;
          return Places{Vec2{c.x - 433, y}, {c.x + 430, y}};
      },
-     1, 18, both(255, 255, 255)},
+     1, 18, both(255, 255, 255), 2},
     {1012, "40", acrossAt(-460 + 25, 460 + 25, 325 + 5), 0.9},
     {1013, "40", across(-442 + 20, 442 + 20, 0)},
     {1014, "30", across(-432, 422 + 20, -5)},
@@ -108,7 +111,7 @@ TEST_P(LinePads, StandWhereTheThemePutsThemAndLookAsItSays) {
         const TextStyle& style = dynamic_cast<const TtfLabel&>(number).style();
         EXPECT_EQ(style.size, *row.points);
         EXPECT_EQ(style.color, row.colors[side]);
-        EXPECT_EQ(style.outline, 0);
+        EXPECT_EQ(style.outline, row.outline);
     }
 }
 

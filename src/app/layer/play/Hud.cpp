@@ -68,8 +68,8 @@ void Hud::endAutoSpinAtZero() {
     if (autoSpinAtZero_) setAutoSpins(0);
 }
 
-void Hud::showFreeSpinUI(int total) {
-    if (!std::exchange(freeSpinPanelIn_, true)) play("freespins_in");
+void Hud::showFreeSpinUI(int total, bool again) {
+    if (!std::exchange(freeSpinPanelIn_, true) || again) play("freespins_in");
     updateFreeSpin(total, total);
     setEveryFreeSpinWin({});
 }

@@ -40,7 +40,8 @@ public:
     }
 
     // The free-spin panel.
-    void showFreeSpinUI(int total);
+    // With `again`, its entry plays once more, though it is in.
+    void showFreeSpinUI(int total, bool again = false);
     void updateFreeSpin(int left, int total);
     // Without a win it wishes luck.
     void setEveryFreeSpinWin(std::optional<Coins> win);
