@@ -136,6 +136,7 @@ Task SlotMachineLayer::openFreeSpins() {
 
     hud.showFreeSpinUI(freeSpinsWon_);
     hud.disableAllButtons();
+    if (keepsSideButtons()) hud.enableSideButtons(true);
     gscene().counters().stopUpdateResults();
     onFreeSpinsBegin();
 }
@@ -198,6 +199,7 @@ Task SlotMachineLayer::closeFreeSpins() {
         const Earned result{.win = outcome_.win, .freeSpinLeft = 1, .bigWinScore = score};
         co_await showBigWin(BigWin::Origin::freeSpins, reply_.bigWin, result,
                             pause(theme_.pauses.beforeFreeSpinBigWin));
+        if (keepsSideButtons()) hud.enableSideButtons(true);
     }
     co_await levelUpIfDue();
     if (freeSpinsEndQuietly()) {
@@ -220,6 +222,10 @@ Task SlotMachineLayer::closeFreeSpins() {
     hud.showNormalUIFromFreeSpin();
     counters.collect(freeTotalWin, balanceAfterFreeSpins());
     counters.piles().instantPileCoins(freeTotalWin, big);
+}
+
+bool SlotMachineLayer::keepsSideButtons() const {
+    return theme_.freeSpins.trigger.locksButtons.value().onThroughFreeSpins;
 }
 
 bool SlotMachineLayer::freeSpinsEndQuietly() const {
