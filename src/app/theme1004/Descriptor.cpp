@@ -12,6 +12,8 @@ Theme describe() {
                        .depth = SlotZorder::resultLineDepth};
     };
     const Animation card{"1004_card_anim", "1004_{}_anim_active", {}};
+    // Every pop-up of the features stands over the black backdrop at this opacity.
+    constexpr double veil = 160;
 
     return {
         .id = CurTheme,
@@ -62,10 +64,12 @@ Theme describe() {
                       .panelIn = FreeSpinRules::PanelIn::atTrigger,
                       .start = {.layout = "1004_StartFreeSpin",
                                 .buttons = {"1005_ui_btn_play"},
-                                .amountLabel = "freeSpinCount"},
+                                .amountLabel = "freeSpinCount",
+                                .backdrop = veil},
                       .end = {.layout = "1004_FinalFreeSpin",
                               .buttons = {"1005_ui_btn_close", "1005_ui_btn_collect"},
-                              .amountLabel = "bonusWin"}},
+                              .amountLabel = "bonusWin",
+                              .backdrop = veil}},
         .bonus = {.trigger =
                       {.by = Trigger::By::bonusGameWayPresent,
                        .bigWin = TriggerBigWin::shownFirst,
@@ -86,14 +90,16 @@ Theme describe() {
                             .buttons = {"1004_ui_btn_play"},
                             .depth = SlotZorder::freeSpinDepth,
                             .shownWithReply = "1004_ui_btn_play",
-                            .beforeReply = PopupStyle::BeforeReply::pressIgnored},
+                            .beforeReply = PopupStyle::BeforeReply::pressIgnored,
+                            .backdrop = veil},
                   .end = {.layout = "1004_FinalBonus",
                           .buttons = {"1004_ui_btn_close", "1004_ui_btn_collect"},
                           .amountLabel = "totalWin",
                           .countdownDrop = 290,
                           .depth = 99,
                           .baseLabel = "baseWin",
-                          .betLabel = "bet"}},
+                          .betLabel = "bet",
+                          .backdrop = veil}},
         .bigWin = {.animation = "1004_bigwin_anim",
                    .big = {.loop = "1004_bigwin_anim_loop"},
                    .mega = {.loop = "1004_megawin_anim_loop"},
