@@ -33,7 +33,7 @@ Theme describe() {
                          .scatter = CheckType::columns2To4,
                          .glow = {"1004_column_effect", "1004_column_effect_loop", {5, 0}},
                          .inFreeSpins = AnticipationStyle::InFreeSpins::afterFirst,
-                         .glowStretch = 1.05,
+                         .glowScale = {1, 1.05},  // upwards
                          .laterGlowOn = {{3, {7, 0}}, {4, {7, 0}}, {5, {8, 0}}}},
         .wins = {.cyclePeriod = 2.5s,
                  .effectDelay = 0.5s,
