@@ -33,5 +33,18 @@ TEST_F(DriverCommands, TheTreeNamesAButtonsControlAndSaysWhileItIsDrawnGrey) {
     EXPECT_FALSE(spin()["grey"].boolean());
 }
 
+// A new player's first machine shows its line counts in the pads' own font: white, outlined, before any
+// scale.
+TEST_F(DriverCommands, TheTreeGivesATrueTypeLabelsFont) {
+    start();
+    game->until("btn_spin");
+    const Json font = seen("linenum_label").at(0)["font"];
+    EXPECT_EQ(font["size"].number(), 32);
+    EXPECT_EQ(font["outline"].number(), 2);
+    std::vector<double> color;
+    for (const Json& channel : font["color"].items()) color.push_back(channel.number());
+    EXPECT_EQ(color, (std::vector<double>{255, 255, 255}));
+}
+
 }  // namespace
 }  // namespace glim::test

@@ -36,6 +36,14 @@ std::vector<long> describe(const Rect& box) {
             std::lround(box.size.height)};
 }
 
+// Before the node's own scale; the colour is the top one of a gradient.
+Json describe(const TextStyle& style) {
+    const Color color = style.color;
+    return Json::object({{"size", style.size},
+                         {"color", std::vector<int>{color.r, color.g, color.b}},
+                         {"outline", style.outline}});
+}
+
 // A line has no size of its own: its box is that of its points, which are on the screen as its rect is.
 Json describe(const Node& node) {
     Rect box = node.screenBox();
@@ -60,6 +68,7 @@ Json describe(const Node& node) {
     if (line) json.set("points", points);
     if (const auto* bar = dynamic_cast<const ProgressBar*>(&node)) json.set("percent", bar->percent());
     if (const auto* label = dynamic_cast<const Label*>(&node)) json.set("text", label->text());
+    if (const auto* label = dynamic_cast<const TtfLabel*>(&node)) json.set("font", describe(label->style()));
     if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) json.set("image", sprite->image().name);
     if (const auto* button = dynamic_cast<const Button*>(&node)) {
         json.set("enabled", button->enabled()).set("control", button->controlName());

@@ -25,6 +25,10 @@ public:
         offer("random-wild", {.rig = [this](Spin& spin, Random& random) {
                   spin.laidWilds = layWilds(spin.board, 3, random);
               }});
+        offer("random-wild-twice", {.rig = [this](Spin& spin, Random& random) {
+                  spin.laidWilds = layWilds(spin.board, 2, random);
+                  spin.laidWilds.push_back(spin.laidWilds.back());
+              }});
         offer("bonus-mega", {.bonus = true, .featureWin = WinSize::mega});
         // The machine shows the big win alone, and the game is never asked for.
         offer("bonus-with-big", {.bonus = true, .win = WinSize::big});

@@ -16,6 +16,10 @@ public:
         offer("random-wild", {.rig = [this](Spin& spin, Random& random) {
                   spin.laidWilds = layWilds(spin.board, sunWilds_.draw(random), random);
               }});
+        offer("random-wild-twice", {.rig = [this](Spin& spin, Random& random) {
+                  spin.laidWilds = layWilds(spin.board, 2, random);
+                  spin.laidWilds.push_back(spin.laidWilds.back());
+              }});
         offer("bonus-with-big", {.bonus = true, .win = WinSize::big});
         offer("bonus-mega", {.bonus = true, .featureWin = WinSize::mega});
         offerNearMiss(5);

@@ -17,7 +17,7 @@ public:
             return [count](const Chain& chain) { return chain.size() == count + 1; };
         };
         const Wish lose{.win = WinSize::nothing}, line{.shape = lockSteps(1)}, big{.win = WinSize::big};
-        const Wish three{.award = 3};
+        const Wish three{.award = 3}, unlocked{.locks = false};
         offer("lose", {.paid = lose});
         offer("line", {.paid = line});
         offer("five-kind",
@@ -35,6 +35,7 @@ public:
         offer("free-more", {.paid = three, .free = {three, line}});
         offer("free-big", {.paid = three, .free = {line, lose, big}});
         offer("free-nothing", {.paid = three});
+        offer("free-line-unlocked", {.paid = three, .free = {lose, lose, unlocked}});
         offer("bonus", {.paid = lose, .bonus = WinSize::small});
         offer("bonus-extra-arrows", {.paid = lose, .bonus = WinSize::small, .extraArrows = true});
         offer("bonus-big", {.paid = lose, .bonus = WinSize::big});
@@ -49,6 +50,7 @@ private:
         std::optional<WinSize> win = WinSize::small;
         int award = 0;
         std::function<bool(const Chain&)> shape;
+        bool locks = true;  // a win holds its cells for a re-spin; else it is paid at once, as a chain of one
     };
 
     struct Script {
@@ -85,6 +87,16 @@ private:
     }
 
     Chain grant(const Reels& reels, const Wish& wish, bool bonus, Random& random) const {
+        if (!wish.locks) {
+            const auto once = [&] {
+                Spin spin{reels.spin(random)};
+                rules.pay(spin);
+                return Chain{spin};
+            };
+            return drawUntil(once, [&](const Chain& chain) {
+                return rules.sizeOf(chain.back().win) == wish.win && !winsBonus(chain.back());
+            });
+        }
         const auto draw = [&] {
             Board board = reels.spin(random);
             if (bonus) reels.complete(board, rules.bonus, random);

@@ -175,7 +175,7 @@ Task BigWinLayer::jump() {
         .with()
         .scaleTo(style_.landingScale, 0.4s);
 
-    host_.counters().finish();
+    host_.counters().landScore(win_.score);
     host_.counters().winbar().setVisible(true);
     host_.counters().winbar().playNormalWinEffect();
     score_->removeFromParent();

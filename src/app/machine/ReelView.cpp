@@ -25,6 +25,7 @@ LineNumPad& addPad(Node& machine, const LinePad& style) {
     pad.setPadPosition(style.position);
     pad.setLineNum(style.lines);
     if (!style.image.empty()) pad.setPadTexture(style.image);
+    pad.setPadVisible(style.plated);
     pad.setPadFlipX(style.mirrored);
     pad.moveLineNumBy(style.numberOffset);
     pad.setLineNumScale(style.textScale);
@@ -39,6 +40,8 @@ LineNumPad& addPad(Node& machine, const LinePad& style) {
         pad.setNumColor(*style.numberColor);
         pad.setNumOutline(0);
     }
+    if (style.numberSize) pad.setNumSize(*style.numberSize);
+    if (style.numberUnderPlate) pad.setNumUnderPad();
     if (const auto& digits = style.digits) {
         Label& number = pad.showDigits(digits->atlas.image, digits->atlas.cell, digits->at);
         number.setScale(digits->scale).setGrey(digits->grey).setName("pad_digits");

@@ -59,8 +59,15 @@ Task SlotMachineLayer::celebrate(Celebration style, std::vector<Cell> cells) {
         const int part = outcome_.board[cell].part;
         if (part >= 1 && part <= std::ssize(style.offsetByTopPart))
             dance.offset = style.offsetByTopPart[part - 1];
+        Vec2 place = center;
+        if (style.topRowAtUpperEdge && cell.row == 1)
+            place.y = grid().origin.y + grid().rownum * grid().cell.height;
+        if (style.cutAtLowerEdge && center.y <= grid().origin.y) {
+            place.y = grid().origin.y;
+            dance.offset = {};
+        }
         const double nudge = cell.col <= std::ssize(style.nudges) ? style.nudges[cell.col - 1] : 0;
-        lead = &play(dance, floor, center + Vec2{nudge, 0});
+        lead = &play(dance, floor, place + Vec2{nudge, 0});
         if (style.frame) playEffeft(style.frame, center);
     }
     for (int done = 0; done <= style.loops; ++done) {
@@ -109,19 +116,26 @@ Task SlotMachineLayer::openFreeSpins() {
     Hud& hud = gscene().hud();
     beginFeature(rules.trigger, hud);
 
-    if (rules.panelIn == atTrigger) hud.showFreeSpinUI(freeSpinsWon_);
+    if (rules.panelIn == atTrigger || rules.panelIn == atTriggerAndPress) hud.showFreeSpinUI(freeSpinsWon_);
     clearPilesFor(rules.trigger);
     co_await dance(rules.trigger, celebrateFreeSpins());
     if (rules.panelIn == withPopup) hud.showFreeSpinUI(freeSpinsWon_);
+    const auto begin = [this, &rules] {
+        if (rules.ownMusic) musicPlay().playFreeSpinMusic();
+        if (rules.panelIn == atTriggerAndPress) gscene().hud().showFreeSpinUI(freeSpinsWon_, true);
+    };
     if (!rules.start.layout.empty()) {
         FeaturePopup& start = openPopup(rules.start, freeSpinsWon_);
         fillFreeSpinStart(start.layout(), freeSpinsWon_);
+        // At the press: a pop-up that slides away is still on its way out.
+        start.pressed.listen(*this, begin);
         co_await gone(start);
+    } else {
+        begin();
     }
 
     hud.showFreeSpinUI(freeSpinsWon_);
     hud.disableAllButtons();
-    if (rules.ownMusic) musicPlay().playFreeSpinMusic();
     gscene().counters().stopUpdateResults();
     onFreeSpinsBegin();
 }
@@ -187,6 +201,9 @@ Task SlotMachineLayer::closeFreeSpins() {
     }
     co_await levelUpIfDue();
     if (freeSpinsEndQuietly()) {
+        // In manual play the last free spin's lines stand as they were drawn; an auto run that ends here
+        // leaves them taking turns, as after any of its spins.
+        linesStandStill_ = !hud.autoSpinning();
         hud.showNormalUIFromFreeSpin();
         hud.countAutoSpin();
         counters.countCoinsTo(balanceAfterFreeSpins());
@@ -248,6 +265,8 @@ Task SlotMachineLayer::presentBonus() {
     if (!rules.start.layout.empty()) {
         FeaturePopup& start = openPopup(rules.start, 0);
         if (!rules.start.shownWithReply.empty()) start.holdFor(earlyReply, rules.start.shownWithReply);
+        // The tournament panel and the jackpot's title go at the press, while a sliding pop-up drops away.
+        if (rules.hidesSidePanels) start.pressed.listen(*this, [this] { gscene().showSidePanels(false); });
         co_await gone(start);
     }
     hideHudAt(BonusRules::Hud::Goes::atPlay);

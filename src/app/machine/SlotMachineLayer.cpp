@@ -93,11 +93,12 @@ Task SlotMachineLayer::playRound() {
     co_await askAndTurn(SpinKind::paid, paidSpinAct);
     co_await spinAgain();
 
-    Earned result{.win = reSpinsWin_.value_or(outcome_.win),
-                  .total = reply_.coin + reSpinsWin_.value_or(0) - levelAwardDue()};
+    Earned result{.win = reSpinsWin_.value_or(outcome_.win), .total = balanceAfterRound()};
     if (freeSpinsTriggered() && theme_.freeSpins.triggerShownAsFreeSpin) result.freeSpinLeft = freeSpinsWon_;
     if (bigWinDue_ != BigWinClass::none) {
         result.bigWinScore = result.win;
+        // The win box alone counts the re-spins' total; the balance takes it as the window closes.
+        if (reSpinsWin_) result.total.reset();
         if (theme_.bonus.trigger.bigWin == TriggerBigWin::cancelsFeature) bonusWon_ = false;
         if (theme_.freeSpins.trigger.bigWin == TriggerBigWin::cancelsFeature) freeSpinsWon_ = 0;
     }
@@ -131,6 +132,9 @@ Task SlotMachineLayer::playRound() {
         if (!freeSpinsTriggered() || theme_.bigWin.pilesBeforeFreeSpins)
             gscene().counters().piles().instantPileCoins(result.win, true);
     }
+    // The run goes on after re-spins as after free spins, with its stop panel, which a STOP on one of them
+    // has hidden.
+    if (reSpinsWin_) hud.showAutoSpinUI();
     // The lines do not wait for a level-up's windows, unless a feature or an auto spin is to follow them.
     if (levelUpDue_ && !bonusWon_ && !freeSpinsTriggered() && !hud.autoSpinning()) rest();
     co_await levelUpIfDue();
@@ -143,7 +147,7 @@ Task SlotMachineLayer::playRound() {
 void SlotMachineLayer::endRound() {
     roundProps_.dismissAll();
     levelUpDue_.reset();
-    bonusWon_ = inFreeSpins_ = lastFreeSpinShown_ = replaying_ = false;
+    bonusWon_ = inFreeSpins_ = lastFreeSpinShown_ = replaying_ = reSpinsLeft_ = false;
     freeSpinsWon_ = 0;
     freeSpinsFrom_.reset();
     onRoundEnd();
@@ -151,7 +155,6 @@ void SlotMachineLayer::endRound() {
 
 void SlotMachineLayer::resetSloter() {
     stopAll();
-    replaying_ = false;
     spinLink_.stopAll();
     bonusLink_.stopAll();
     spinProps_.dismissAll();
@@ -201,12 +204,12 @@ Task SlotMachineLayer::replayStored(std::vector<Outcome> spins, Seconds between)
         serverCoins_ = *serverCoins_ + won;
         gscene().counters().followServer(*serverCoins_);
     }
-    replaying_ = true;
+    reSpinsLeft_ = true;
     for (Outcome& spin : spins) {
         co_await wait(between);
         co_await turnTo(SpinKind::free, std::move(spin));
     }
-    replaying_ = false;
+    reSpinsLeft_ = false;
     reSpinsWin_ = won;
 }
 
@@ -232,7 +235,7 @@ void SlotMachineLayer::startSpin(SpinKind kind) {
 }
 
 void SlotMachineLayer::receiveResult(const Json& message, int act) {
-    SpinReply reply = SpinReply::parse(message, grid().colnum, grid().rownum);
+    SpinReply reply = SpinReply::parse(message, grid().colnum, grid().rownum, theme_.wildRepeats);
     if (reply.act != act) throw JsonError("it answers another request");
     const Experience earned = reply.experience;
     if (!forCoins()) reply.bigWin = BigWinClass::none;
@@ -390,6 +393,7 @@ Task SlotMachineLayer::showBigWin(BigWin::Origin origin, BigWinClass size, Earne
     if (theme_.bigWin.hidesLines) lines_.showAllLines();
 
     musicPlay().stopBgwEft();
+    if (origin == BigWin::Origin::reSpins) gscene().counters().countCoinsTo(balanceAfterRound());
     gscene().counters().winbar().onBigWinEnd();
     const Task share = gscene().onShareBigwin(win.score);
     // Beside the free spins' end, the window runs on by itself.

@@ -53,9 +53,9 @@ public:
     }
     bool freeSpinsTriggered() const { return freeSpinsWon_ > 0; }
     // They are under way, and go on after a re-login.
-    bool playingFreeSpins() const { return inFreeSpins_; }
-    // Some of them are still to be shown, or stored re-spins are being played.
-    bool freeSpinsLeft() const { return (inFreeSpins_ && !lastFreeSpinShown_) || replaying_; }
+    bool playingFreeSpins() const { return inFreeSpins_ || reSpinsLeft_; }
+    // Some of them are still to be shown.
+    bool freeSpinsLeft() const { return (inFreeSpins_ && !lastFreeSpinShown_) || reSpinsLeft_; }
     // The balance that the server last named in this round.
     std::optional<Coins> serverCoins() const { return serverCoins_; }
     // A bonus game has won free spins, this many, to be counted from this balance. They follow the game, and
@@ -182,11 +182,12 @@ protected:
     Task askAndTurn(SpinKind kind, int act);
     Task turnTo(SpinKind kind, Outcome stored);
     // A paid spin's reels turn again on a board that its reply brought, with no stop button, and stop
-    // exactly when the reels may first be stopped.
+    // exactly when the reels may first be stopped. To the scene it is still the paid spin.
     Task replay(Outcome stored);
     // Re-spins that came with the paid reply, each after `between`, without a bet or a request; each stops as
     // a stored free spin does, and the round that plays them counts no auto spin. Their sum is then the
-    // round's win, on top of the reply's balance, and the last of them shows its lines.
+    // round's win, on top of the reply's balance, and the last of them shows its lines. While they play they
+    // are free spins to the scene.
     Task replayStored(std::vector<Outcome> spins, Seconds between);
     // The cells of the board whose symbols dance as the style has it; a theme may name others.
     std::vector<Cell> dancers(const Celebration& style) const;
@@ -214,6 +215,8 @@ private:
     Task bringToRest(bool anticipates);
     Job arrangeStop();
     Seconds delaytostop() const;
+    // The reply's, with the re-spins' total, less a level's award, which its own window counts in.
+    Coins balanceAfterRound() const { return reply_.coin + reSpinsWin_.value_or(0) - levelAwardDue(); }
     Task showResult(Earned result);
     // The big win's show counts it in.
     bool defers(const Earned& result) const { return result.bigWinScore && theme_.bigWin.defersResult; }
@@ -260,7 +263,10 @@ private:
     bool lastFreeSpinShown_ = false;
     std::optional<Coins> serverCoins_;
     std::optional<Coins> freeSpinsFrom_;  // the balance that a bonus game's free spins add to
-    bool replaying_ = false;
+    bool replaying_ = false;              // a paid spin's board turns again
+    // Re-spins on the stored-spin machinery are left to play, and the scene's rules for free spins hold for
+    // them: its stop button stops their reels, a re-login leaves them to play on, a notice waits.
+    bool reSpinsLeft_ = false;
     std::optional<Coins> reSpinsWin_;
     Seconds pauseAfterRound_{};
     bool swiped_ = false;

@@ -2,10 +2,11 @@
 
 namespace glim {
 
-Outcome Outcome::parse(const Json& boardJson, const Json& result, const Json& wilds, int columns, int rows) {
+Outcome Outcome::parse(const Json& boardJson, const Json& result, const Json& wilds, int columns, int rows,
+                       Repeats wildRepeats) {
     Board board = Board::parse(boardJson, columns, rows);
     auto lines = WinLine::parseAll(result["spinWins"], board);
-    auto cells = parseCells(wilds, board);
+    auto cells = parseCells(wilds, board, wildRepeats);
     return {std::move(board), std::move(lines), parseAmount(result["winTotal"]), std::move(cells), result};
 }
 
@@ -23,13 +24,13 @@ Experience parseExperience(const Json& param) {
     return {param["level"].integer(), parseAmount(param["exp"]), parseAmount(param["needExp"])};
 }
 
-std::vector<Cell> parseCells(const Json& list, const Board& board) {
+std::vector<Cell> parseCells(const Json& list, const Board& board, Repeats repeats) {
     return parsePlaces(
         list, board.columns() * board.rows(),
         [](const Json& pos) {
             return Cell{pos["posCol"].integer(), pos["posRow"].integer()};
         },
-        [&](Cell cell) { return board.contains(cell); });
+        [&](Cell cell) { return board.contains(cell); }, repeats);
 }
 
 std::vector<WinLine> WinLine::parseAll(const Json& list, const Board& board) {
@@ -53,7 +54,7 @@ bool Outcome::onWinLine(Cell cell) const {
         lines, [cell](const WinLine& line) { return std::ranges::count(line.winningCells(), cell) > 0; });
 }
 
-SpinReply SpinReply::parse(const Json& message, int columns, int rows) {
+SpinReply SpinReply::parse(const Json& message, int columns, int rows, Repeats wildRepeats) {
     const Json param = message["param"];
     SpinReply reply{.act = message["act"].integer(),
                     .coin = parseAmount(param["coin"]),
@@ -66,13 +67,14 @@ SpinReply SpinReply::parse(const Json& message, int columns, int rows) {
         reply.bonusGameWay = way.isNumber() ? way.integer() : 0;
 
     if (reply.act == paidSpinAct || !param.has("boards")) {
-        reply.spins = {
-            Outcome::parse(param["board"], param["spinResult"], param["dhWildPos"], columns, rows)};
+        reply.spins = {Outcome::parse(param["board"], param["spinResult"], param["dhWildPos"], columns, rows,
+                                      wildRepeats)};
         return reply;
     }
     const Json boards = param["boards"], results = param["spinResults"];
     for (std::size_t i = 0; i < std::min(boards.size(), results.size()); ++i) {
-        reply.spins.push_back(Outcome::parse(boards[i], results[i], results[i]["dhWildPos"], columns, rows));
+        reply.spins.push_back(
+            Outcome::parse(boards[i], results[i], results[i]["dhWildPos"], columns, rows, wildRepeats));
     }
     if (reply.spins.empty()) throw JsonError("a batch without spins");
     reply.totalWinBet = parseAmount(param["totalWinBet"]);

@@ -21,21 +21,26 @@ BigWinClass parseBigWin(const Json& json);
 Coins parseAmount(const Json& json);
 // From the fields `level`, `exp` and `needExp`.
 Experience parseExperience(const Json& param);
-// The places that a list names, in its order, each once and only those that `on` takes; so never more than
-// `count`, the number of places that there are, however long the list. Throws JsonError.
+// Whether a place that a list names again counts again.
+enum class Repeats { dropped, kept };
+
+// The places that a list names, in its order, only those that `on` takes, and each once unless repeats are
+// kept; never more than `count`, the number of places that there are, however long the list. Throws
+// JsonError.
 template <class Read, class On>
-auto parsePlaces(const Json& list, int count, Read read, On on) {
+auto parsePlaces(const Json& list, int count, Read read, On on, Repeats repeats = Repeats::dropped) {
     std::vector<std::invoke_result_t<Read, const Json&>> places;
     for (const Json& entry : list.items()) {
         if (std::ssize(places) >= count) break;
         const auto place = read(entry);
-        if (on(place) && std::ranges::find(places, place) == places.end()) places.push_back(place);
+        const bool again = std::ranges::find(places, place) != places.end();
+        if (on(place) && (!again || repeats == Repeats::kept)) places.push_back(place);
     }
     return places;
 }
 
-// A list of {posCol, posRow}: the cells of the board that it names, each once.
-std::vector<Cell> parseCells(const Json& list, const Board& board);
+// A list of {posCol, posRow}: the cells of the board that it names.
+std::vector<Cell> parseCells(const Json& list, const Board& board, Repeats repeats = Repeats::dropped);
 
 struct WinLine {
     std::vector<Cell> winLineWay;  // one for each column
@@ -55,7 +60,8 @@ struct Outcome {
     Json result;                  // its "spinResult", for the fields of a theme's own
 
     // A board with its result {winTotal, spinWins}, and the cells of its event. Throws JsonError.
-    static Outcome parse(const Json& board, const Json& result, const Json& wilds, int columns, int rows);
+    static Outcome parse(const Json& board, const Json& result, const Json& wilds, int columns, int rows,
+                         Repeats wildRepeats = Repeats::dropped);
     bool onWinLine(Cell cell) const;
 };
 
@@ -71,7 +77,8 @@ struct SpinReply {
     Coins totalWinBet = 0;       // of a batch
     Json param;                  // for the fields of a theme's own
 
-    static SpinReply parse(const Json& message, int columns, int rows);
+    static SpinReply parse(const Json& message, int columns, int rows,
+                           Repeats wildRepeats = Repeats::dropped);
 };
 
 }  // namespace glim

@@ -1,12 +1,12 @@
 // A theme's descriptor: everything about its machine that is data, to be read like a form.
 #pragma once
 
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/machine/SpinReply.h"
 #include "app/machine/Stated.h"
 #include "app/publicdata/Constants.h"
 #include "platform/reels/SlotReelWidget.h"
@@ -41,11 +41,13 @@ struct Picture {
     Vec2 overlayAt;
 };
 
+// The number stands at the plate's centre, and the caption below it, until moved.
 struct LinePad {
     Vec2 position;
     int lines;
-    std::string image;  // the plate; empty for the usual one
-    bool mirrored = false;
+    std::string image;      // the plate; empty for the usual one
+    bool plated = true;     // false where the number stands alone
+    bool mirrored = false;  // the plate alone
     Vec2 numberOffset;
     std::optional<Vec2> captionOffset;  // the caption shows only with one
     double textScale = 1;
@@ -53,7 +55,11 @@ struct LinePad {
     std::optional<Color> tint;
     enum class Tinted { plateAndNumber, plate };
     Tinted tinted = Tinted::plateAndNumber;  // what the tint takes
-    std::optional<Color> numberColor;  // of the number alone, drawn flat, without the white one's outline
+    // A number of the theme's own: of this colour, drawn flat, without the white one's outline, and of this
+    // size in points where it has one.
+    std::optional<Color> numberColor;
+    std::optional<double> numberSize;
+    bool numberUnderPlate = false;  // whose picture leaves it a window
     // The number in an atlas's glyphs, from the plate's lower left, in place of the font.
     struct Digits {
         DigitAtlas atlas;
@@ -212,6 +218,12 @@ struct Celebration {
     Animation frame;            // round each symbol, until the next spin
     std::vector<int> columns;   // those that it looks in; without any, all
     bool onePerColumn = false;  // the highest symbol of each column dances alone
+    // A symbol that shows in the top row dances at the window's upper edge, whichever of its cells stands
+    // there; else at its middle.
+    bool topRowAtUpperEdge = false;
+    // A symbol whose lower part lies below the window dances on the window's lower edge, without the
+    // animation's own offset.
+    bool cutAtLowerEdge = false;
     int loops = 3;
     std::string sound = "scatter";  // empty for none
     std::vector<int> soundAfter;    // so many loops; without any, as each loop begins
@@ -296,12 +308,6 @@ inline Picture centredHalf(std::string image, int depth, bool mirrored = false) 
             .mirrored = mirrored};
 }
 
-// How far in from the screen's edges the line pads beside the reels stand: 50, or a quarter of what the
-// reels' window leaves of the screen's width where that is less.
-inline double sidePadInset(const ReelGrid& grid) {
-    return std::min(50.0, (screenSize().width - grid.clip.width) / 4);
-}
-
 // Where a feature uses up an auto spin.
 struct AutoSpinUse {
     bool atTrigger = false;
@@ -354,7 +360,8 @@ struct Trigger {
 };
 
 struct FreeSpinRules {
-    enum class PanelIn { atTrigger, withPopup, atPress };
+    // In at the trigger, where `atTriggerAndPress` plays its entry once more at the start pop-up's press.
+    enum class PanelIn { atTrigger, atTriggerAndPress, withPopup, atPress };
     enum class PanelOut { afterLastSpin, atCollection };
     // One at a time, each reply's `scatterNum` tells how many are still to come, and its `coin` the balance.
     enum class Source { batch, oneAtATime };
@@ -366,7 +373,8 @@ struct FreeSpinRules {
     Source source = Source::batch;
     Record record = Record::missedBonus;  // what a reply leaves in the player's store
     BigWinScore bigWinScore = BigWinScore::total;
-    // Like a paid spin, without the end pop-up, and with the free spins' music playing on.
+    // Like a paid spin, without the end pop-up, and with the free spins' music playing on; in manual play
+    // the last one's lines stay drawn, still, until the next spin.
     bool endsQuietlyWithoutWin = false;
     // The spin that wins them shows its win as a free spin's, with the count won still to come: under
     // "Total Win", without coin piles, counted as quickly, and its banner sounds whatever big win its reply
@@ -544,6 +552,8 @@ struct Theme {
     bool stopButtonInGambler = false;  // shown in that mode too, though never enabled
     // From the second free spin on, never enabled; in auto spin it hides the count of those left.
     bool stopPanelInFreeSpins = false;
+    // A cell that a wild event's list names twice: played twice, or once.
+    Repeats wildRepeats = Repeats::dropped;
 };
 
 // The rules that a theme's description must state and leaves unstated, by name: those of each feature that it

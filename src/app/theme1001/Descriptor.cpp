@@ -9,8 +9,8 @@ Theme describe() {
                        .lines = 30,
                        .image = "line_numble_high.png",
                        .mirrored = mirrored,
-                       .numberOffset = {0, -2},
-                       .captionOffset = Vec2{0, -2},
+                       .numberOffset = {18, -8},
+                       .captionOffset = Vec2{18, -2},
                        .textScale = 0.8};
     };
     const auto figure = [](CellId id, const char* name, double lift) {

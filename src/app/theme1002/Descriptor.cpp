@@ -8,7 +8,10 @@ Theme describe() {
         return LinePad{.position = {x, y},
                        .lines = 40,
                        .image = "1002_bg_line_number.png",
-                       .depth = SlotZorder::resultLineDepth};
+                       .numberOffset = {0, 5},
+                       .depth = SlotZorder::resultLineDepth,
+                       .numberColor = Color::rgb(255, 255, 250),
+                       .numberSize = 32};
     };
 
     return {

@@ -9,7 +9,9 @@ Theme describe() {
                        .lines = 40,
                        .image = std::move(image),
                        .numberOffset = {0, 5},
-                       .depth = SlotZorder::resultLineDepth};
+                       .depth = SlotZorder::resultLineDepth,
+                       .numberColor = Color::rgb(255, 255, 250),
+                       .numberSize = 24};
     };
     const Animation card{"1004_card_anim", "1004_{}_anim_active", {}};
     // Every pop-up of the features stands over the black backdrop at this opacity.

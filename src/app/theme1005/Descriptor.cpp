@@ -20,7 +20,9 @@ Theme describe() {
                        .lines = 50,
                        .image = std::move(image),
                        .numberOffset = {0, 5},
-                       .depth = SlotZorder::resultLineDepth};
+                       .depth = SlotZorder::resultLineDepth,
+                       .numberColor = Color::rgb(255, 251, 240),
+                       .numberSize = 24};
     };
     const Animation frame{"1005_public_anim", "1005_single_effect"};
 

@@ -5,15 +5,21 @@ namespace glim::theme1006 {
 Theme describe() {
     const Vec2 center = screenCenter();
     const auto [width, height] = screenSize();
-    const auto lace = [&](Vec2 anchor, bool mirrored) {
+    // One lace ends at the centre and the other begins there.
+    const auto lace = [&](Vec2 anchor) {
         return Picture{.image = "1006_bg_2.png",
                        .position = {center.x, height - 40},
                        .depth = SlotZorder::resultLineDepth,
-                       .anchor = anchor,
-                       .mirrored = mirrored};
+                       .anchor = anchor};
     };
-    const auto pad = [&](double x) {
-        return LinePad{.position = center + Vec2{x, 30}, .lines = 40, .image = "1006_bg_line_number.png"};
+    // The gold number lies under its badge, which leaves it a window.
+    const auto pad = [&](double x, Color gold) {
+        return LinePad{.position = center + Vec2{x, 30},
+                       .lines = 40,
+                       .image = "1006_bg_line_number.png",
+                       .numberColor = gold,
+                       .numberSize = 24,
+                       .numberUnderPlate = true};
     };
     const Animation card{"1006_card_anim", "1006_{}_anim_active_2", {0, -1}};
 
@@ -31,8 +37,8 @@ Theme describe() {
                 centredHalf("1006_bg_1.jpg", SlotZorder::bg),
                 centredHalf("1006_bg_1.jpg", SlotZorder::bg, true),
                 {.image = "1006_frame.png", .position = center + Vec2{0, 11}, .depth = SlotZorder::fgframe},
-                lace({1, 1}, false),
-                lace({0, 1}, true),
+                lace({1, 1}),
+                lace({0, 1}),
                 {.image = "1006_bg_3.png",
                  .position = center - Vec2{0, 240},
                  .depth = SlotZorder::resultLineDepth,
@@ -43,7 +49,7 @@ Theme describe() {
                  .depth = SlotZorder::resultLineDepth + 1,
                  .tabletOnly = true},
             },
-        .pads = {pad(-440), pad(440)},
+        .pads = {pad(-440, Color::rgb(252, 190, 10)), pad(440, Color::rgb(252, 190, 19))},
         .anticipation = {.bonus = CheckType::allColumns,
                          .glow = {"1006_column_effect", "1003_column_effect_loop"},
                          .firstPairUpTo = 3,

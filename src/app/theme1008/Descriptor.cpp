@@ -29,7 +29,9 @@ LinePad pad(double x) {
             .lines = 30,
             .image = "1008_bg_line_number.png",
             .numberOffset = {0, 10},
-            .depth = 9};
+            .depth = 9,
+            .numberColor = Color::rgb(255, 255, 254),
+            .numberSize = 32};
 }
 
 }  // namespace

@@ -19,7 +19,9 @@ Theme describe() {
                        .lines = 40,
                        .image = std::move(image),
                        .numberOffset = {0, 13},
-                       .depth = SlotZorder::effectDepth + 1};
+                       .depth = SlotZorder::effectDepth + 1,
+                       .numberColor = Color::rgb(255, 255, 254),
+                       .numberSize = 24};
     };
     const auto figure = [](CellId first, CellId last, Vec2 offset, bool frame) {
         return WinEffect{.first = first,
@@ -151,6 +153,7 @@ Theme describe() {
                    .bonusLocksButtons = BigWinStyle::LocksButtons::withTitle,  // the tiles'
                    .titleOffset = {0, 10},
                    .linesStandAfterLastAutoSpin = true},
+        .wildRepeats = Repeats::kept,  // a shot for each time that the server names a cell
     };
 }
 

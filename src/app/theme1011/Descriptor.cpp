@@ -13,8 +13,9 @@ Theme describe() {
     const auto pad = [&](double x) {
         return LinePad{.position = {center.x + x, tablet ? center.y : center.y + 43},
                        .lines = 40,
-                       .image = "1011_line_plate.png",
-                       .textScale = 0.75};
+                       .plated = false,
+                       .depth = SlotZorder::resultLineDepth,
+                       .numberSize = 18};
     };
     const Animation symbol{"1011_card_anim", "1011_{}_anim_active", {}};
 

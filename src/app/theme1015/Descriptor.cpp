@@ -80,6 +80,7 @@ Theme describe() {
             family.end("fsend", {"collect_btn", "close_btn"}, "numlabel")),
         .bonus = bonus,
         .bigWin = bigWin,
+        .wildRepeats = Repeats::kept,  // a ray for each time that the server names a cell
     };
 }
 

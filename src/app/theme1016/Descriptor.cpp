@@ -11,14 +11,22 @@ Theme describe() {
     const auto tree = [](double x, bool mirrored) {
         return Picture{"1016_tree.png", {x, 0}, SlotZorder::bg, {1, 0}, mirrored};
     };
+    // The frame's size places the pillars and the pads on it; the pads lie on its face.
+    constexpr Size frame{920, 610};
+    const double frameLeft = cx - frame.width / 2;
+    const double frameRight = cx + frame.width / 2;
     const auto pillar = [](double x, bool mirrored) {
         return Picture{.image = "1016_side_left_right_red.png",
                        .position = {x, 320},
                        .depth = SlotZorder::fgframe,
                        .mirrored = mirrored};
     };
-    const auto pad = [](double x, const char* image) {
-        return LinePad{.position = {x, 357}, .lines = 40, .image = image};
+    const auto pad = [&](double x, const char* image, double numberX) {
+        return LinePad{.position = {x, 320 - frame.height / 2 + 0.56 * frame.height},
+                       .lines = 40,
+                       .image = image,
+                       .numberOffset = {numberX, 0},
+                       .depth = SlotZorder::fgframe};
     };
     const auto figure = [](CellId id, const char* movement) {
         return WinEffect{.first = id, .animation = {"1016_{}_anim", movement}, .hideCell = 1.7s};
@@ -40,11 +48,12 @@ Theme describe() {
                 tree(width, false),
                 tree(0, true),
                 {.image = "1016_ui_sence.jpg", .position = {cx, 320}, .depth = SlotZorder::bg},
-                pillar(cx - 422, false),
-                pillar(cx + 422, true),
+                pillar(frameLeft + 38, false),
+                pillar(frameRight - 38, true),
                 {.image = "1016_ui_side.png", .position = {cx, 320}, .depth = SlotZorder::fgframe},
             },
-        .pads = {pad(cx - 476, "1016_numble_line.png"), pad(cx + 476, "1016_numble_line1.png")},
+        .pads = {pad(frameLeft, "1016_numble_line.png", -5),
+                 pad(frameRight - 5, "1016_numble_line1.png", 25)},
         .anticipation = {.bonus = CheckType::columns135,
                          .glow = {"1016_BONUS_three_anim", "1016_BONUS_three_anim", {0, 10}},
                          .inFreeSpins = AnticipationStyle::InFreeSpins::afterFirst},
@@ -67,6 +76,7 @@ Theme describe() {
                   .autoSpins = {.atTrigger = true, .atEnd = true, .atBigWinEnd = true, .restsAtZero = true},
                   .celebration = {.symbol = BonusId,
                                   .animation = {"1016_191601_anim", "1016_19601_anim", {0, 7}},
+                                  .cutAtLowerEdge = true,
                                   .duck = 2s,
                                   .lingers = false,
                                   .hidesLines = true},

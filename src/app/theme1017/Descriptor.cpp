@@ -8,20 +8,16 @@ namespace {
 constexpr double wideCell = 175;
 constexpr double narrowCell = 165;  // so that six columns fit a tablet's width
 
-// The line counts stand on strips in the margins, a little above the middle; a tablet has no margins, and
-// they sit above the frame's corners.
-LinePad pad(double x, std::string image, bool narrow) {
+// The line counts stand on strips at the screen's edges, a little above the middle.
+LinePad pad(double x, std::string image) {
     const Vec2 center = screenCenter();
-    if (narrow)
-        return {.position = {center.x + x * 430, center.y + 288},
-                .lines = 50,
-                .image = "1017_line_plate_narrow.png",
-                .depth = 9};
     return {.position = {center.x + x * (center.x - 20), center.y},
             .lines = 50,
             .image = std::move(image),
             .numberOffset = {0, 45},
-            .depth = 9};
+            .depth = 9,
+            .numberColor = Color::rgb(255, 255, 250),
+            .numberSize = 32};
 }
 
 }  // namespace
@@ -37,6 +33,7 @@ Theme describe() {
     FreeSpinRules freeSpins =
         family.freeSpins(Trigger::By::bonusGameWayPresent, lanterns, ButtonLock::asDanceBegins());
     freeSpins.act = 3;
+    freeSpins.panelIn = FreeSpinRules::PanelIn::atTriggerAndPress;
     freeSpins.count = 5;
     freeSpins.countByWay = {5, 10, 15, 25};
     freeSpins.scatterNumAlsoWins = true;
@@ -77,8 +74,7 @@ Theme describe() {
                     {.image = narrow ? "1017_bg_2_narrow.png" : "1017_bg_2.png",
                      .position = center,
                      .depth = 9}},
-        .pads = {pad(-1, "1017_bg_line_number_left.png", narrow),
-                 pad(1, "1017_bg_line_number_right.png", narrow)},
+        .pads = {pad(-1, "1017_bg_line_number_left.png"), pad(1, "1017_bg_line_number_right.png")},
         .anticipation = {.bonus = CheckType::allColumns,
                          .glow = {"1017_column_effect", "1017_column_effect_loop", {0, -10}},
                          .firstPairUpTo = 4,

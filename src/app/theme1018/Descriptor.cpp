@@ -74,6 +74,7 @@ Theme describe() {
                                   .celebration = {.symbol = BonusId,
                                                   .animation = {"1018_191801_anim", "1018_191801_anim_hit"},
                                                   .columns = {2, 3, 4},
+                                                  .topRowAtUpperEdge = true,
                                                   .duck = 2s,
                                                   .clipToReels = true,
                                                   .lingers = false,

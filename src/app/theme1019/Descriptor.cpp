@@ -12,7 +12,9 @@ LinePad pad(double x) {
             .lines = 40,
             .image = "1019_bg_line_number.png",
             .numberOffset = {x < 0 ? 2.0 : -2.0, 10},
-            .textScale = 1.05};
+            .depth = 9,
+            .numberColor = Color::rgb(255, 255, 254),
+            .numberSize = 32};
 }
 
 }  // namespace

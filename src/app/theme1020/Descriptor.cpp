@@ -9,10 +9,15 @@ Theme describe() {
     const auto [width, height] = screenSize();
     const ReelGrid grid{
         .colnum = 6, .rownum = 4, .origin = center - Vec2{460, 230}, .cell = {153, 122}, .clip = {922, 490}};
-    const double padX = sidePadInset(grid);
+    // The number stands at 0.46 of the plank's height.
+    constexpr double plankHeight = 104;
     const auto pad = [&](double x, std::string image) {
-        return LinePad{
-            .position = {x, center.y}, .lines = 50, .image = std::move(image), .numberOffset = {0, -4}};
+        return LinePad{.position = {x, center.y},
+                       .lines = 50,
+                       .image = std::move(image),
+                       .numberOffset = {0, (0.46 - 0.5) * plankHeight},
+                       .numberColor = Color::white(),
+                       .numberSize = 25};
     };
     const grove::Family family{"1020"};
 
@@ -31,7 +36,7 @@ Theme describe() {
         .symbols = {.Color_Max = Color_Max, .tall = {{BonusId, 2}}},
         .scenery =
             {
-                {.image = "1020_bg.jpg", .position = center, .depth = SlotZorder::bg},
+                {.image = "1020_bg.png", .position = center, .depth = SlotZorder::bg},
                 {.image = "1020_bg_2.png", .position = {center.x, center.y - 2 * 122}, .depth = 1},
                 // Over the clearing, where a tablet leaves room above the reels.
                 {.image = "1020_title.png",
@@ -39,9 +44,7 @@ Theme describe() {
                  .depth = 1,
                  .tabletOnly = true},
             },
-        // Beside the reels, also where a tablet's screen leaves them little room.
-        .pads = {pad(padX, "1020_bg_line_number_left.png"),
-                 pad(width - padX, "1020_bg_line_number_right.png")},
+        .pads = {pad(50, "1020_bg_line_number_left.png"), pad(width - 50, "1020_bg_line_number_right.png")},
         .anticipation = {.bonus = CheckType::columns246,
                          .scatter = CheckType::columns135,
                          .glow = {"1020_column_effect", "1020_column_effect_loop", {0, 3}},

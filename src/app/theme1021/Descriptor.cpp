@@ -9,7 +9,9 @@ LinePad pad(double x) {
     return {.position = {screenCenter().x + x, screenCenter().y + 20},
             .lines = 30,
             .image = "1021_line_plate.png",
-            .textScale = 0.8};
+            .depth = SlotZorder::resultLineDepth,
+            .numberColor = Color::rgb(255, 255, 254),
+            .numberSize = 24};
 }
 
 }  // namespace

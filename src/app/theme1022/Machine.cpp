@@ -104,19 +104,17 @@ void Machine::fillFreeSpinStart(Layout& popup, int count) {
     award.setVisible(pictured);
 }
 
-// Only the last one shows its lines, and only a chain adds to the total.
+// Only the last one shows its lines, and only a chain adds to the total. The last one shows no win of its
+// own: the win box keeps the round's until its big win's score lands there, or the end pop-up's collection.
 Task Machine::showFreeSpin(int stillToCome) {
     const Coins win = outcome().win;
     if (endedChain_) freeTotalWin += win;
 
-    Counters& counters = gscene().counters();
     if (stillToCome > 0) {
-        counters.showResultEarned({.win = win, .freeSpinLeft = 2});
-        return {};
+        gscene().counters().showResultEarned({.win = win, .freeSpinLeft = 2});
+    } else {
+        lines().addWinLines(outcome(), false);
     }
-    lines().addWinLines(outcome(), false);
-    if (reply().bigWin != BigWinClass::none)
-        counters.showResultEarned({.win = win, .freeSpinLeft = 1, .bigWinScore = win});
     return {};
 }
 

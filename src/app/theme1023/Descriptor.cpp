@@ -53,7 +53,7 @@ Theme describe() {
                  .depth = 1,
                  .tabletOnly = true},
             },
-        .pads = {pad(sidePadInset(grid)), pad(width - sidePadInset(grid))},
+        .pads = {pad(50), pad(width - 50)},
         .anticipation = {.bonus = CheckType::allColumns,
                          .glow = {"1023_column_effect", "1023_column_effect_loop", {0, 3}},
                          .hintsInAutoSpin = false,

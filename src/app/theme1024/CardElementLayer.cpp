@@ -5,17 +5,15 @@
 namespace glim::theme1024 {
 namespace {
 
-constexpr Vec2 tablePlace{0, -30};  // from the screen's centre
-
 PickBoardStyle cardTable() {
     PickBoardStyle style{.back = "1024_extract_item_1.png",
-                         .itemSize = {120, 180},
+                         .itemSize = {100, 136},
                          .release = ScriptedPick::Release::anywhere,
                          .opening = {"1024_extract_effect_1", "1024_extract_effect_1"},
                          .digits = bigDigits,
-                         .prizeScale = 0.55,  // the widest, "3,200", within its well
                          .others = {200, 100, 3200, 1000, 2000, 1800, 1400}};
-    // Five columns of 2, 3, 2, 3 and 2 cards, counted down each column from the left.
+    // Five columns of 2, 3, 2, 3 and 2 cards round the screen's centre, counted down each column from the
+    // left.
     style.places = {{-286, 150}, {-286, -50}, {-140, 250}, {-140, 50},  {-140, -150}, {0, 150},
                     {0, -50},    {140, 250},  {140, 50},   {140, -150}, {280, 150},   {280, -50}};
     for (int card = 2; card <= 13; ++card)
@@ -31,11 +29,10 @@ CardElementLayer::CardElementLayer()
       sumLabel_(addChild<GlyphLabel>(3, "0", smallDigits.image, smallDigits.cell)) {
     const auto [width, height] = screenSize();
     addChild<Sprite>(-1, "1024_bg_4.jpg", screenCenter()).setScale(2);
-    // A wide screen is too low for the table at its full size.
-    board_.setPosition(screenCenter() + tablePlace).setScale(height < 700 ? 0.8 : 0.9);
+    board_.setPosition(screenCenter());
 
-    // In the top right corner, clear of the table's rail on a tablet's narrower screen too.
-    const Vec2 picksLeft{width - 84, height - 170};
+    // In the top right corner, clear of the cards on a tablet's narrower screen too.
+    const Vec2 picksLeft{width - 84, height - 70};
     addChild<Sprite>(2, "1024_extract_item_14.png", picksLeft);
     touchNumLabel_.setName("touchNumLabel").setPosition(picksLeft + Vec2{0, -14});
     const Vec2 winFrame{screenCenter().x, 48};

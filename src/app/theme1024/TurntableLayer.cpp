@@ -10,7 +10,7 @@ namespace {
 
 constexpr Vec2 hub{-170, 30};  // from the screen's centre
 constexpr Vec2 winFrame{-170, -250};
-constexpr Vec2 spinPlace{90, -250};
+constexpr Vec2 spinPlace{-30, -250};  // on the win frame's right end, over its chip
 constexpr const char* effects = "1024_turntable_effect_anim";
 // Lola before her mirror, as wide as she is drawn, and the least room left on either side of her.
 constexpr double girlWidth = 212;

@@ -64,6 +64,11 @@ void TtfLabel::setOutline(double width) {
     refresh();
 }
 
+void TtfLabel::setFontSize(double points) {
+    style_.size = points;
+    refresh();
+}
+
 Size TtfLabel::measure() {
     picture_ = {};
     return Fonts::current().measure(text(), style_);

@@ -43,6 +43,7 @@ public:
     const TextStyle& style() const { return style_; }
     void setTextColor(Color color) override;
     void setOutline(double width);
+    void setFontSize(double points);
 
 private:
     Size measure() override;

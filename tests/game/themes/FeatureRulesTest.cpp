@@ -334,6 +334,47 @@ INSTANTIATE_TEST_SUITE_P(Themes, BonusSidePanels,
                                          Panels{1009, true}),
                          [](const auto& info) { return std::to_string(info.param.theme); });
 
+struct PanelAgain {
+    int theme;
+    bool comesInAgain;
+};
+
+void PrintTo(const PanelAgain& row, std::ostream* out) {
+    *out << row.theme;
+}
+
+// The fairy family's free-spin panel comes in as the free spins are won; 1017's plays its entry once more as
+// the start pop-up is pressed, and shows the full count again.
+struct FreeSpinPanelAtThePress : PlayTest, testing::WithParamInterface<PanelAgain> {};
+
+TEST_P(FreeSpinPanelAtThePress, ComesInAgainOnlyWhereTheThemeSays) {
+    const PanelAgain& row = GetParam();
+    startIn(row.theme);
+    game->force("free");
+    spin();
+    game->until(
+        "the start pop-up", [] { return drive::find("FeaturePopup"); }, 60s);
+    game->wait(0.5s);
+    const Node& panel = game->node("free_spin_layer");
+    const double standing = panel.screenBox().origin.y;
+    const std::string count = game->text("spin_left_label");
+    const auto slash = count.find('/');
+    ASSERT_NE(slash, std::string::npos);
+    EXPECT_EQ(count.substr(0, slash), count.substr(slash + 1));
+    drive::tapWhatIsAsked(*game);
+    game->wait(0.1s);
+    EXPECT_EQ(panel.screenBox().origin.y < standing - 20, row.comesInAgain) << panel.screenBox().origin.y;
+    EXPECT_EQ(game->text("spin_left_label"), count);
+    game->wait(0.3s);
+    EXPECT_NEAR(panel.screenBox().origin.y, standing, 0.5);
+    settle();
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, FreeSpinPanelAtThePress,
+                         testing::Values(PanelAgain{1017, true}, PanelAgain{1019, false},
+                                         PanelAgain{1021, false}),
+                         [](const auto& info) { return std::to_string(info.param.theme); });
+
 struct PopupPlace {
     int theme;
     bool onMachine;  // under the controls, else over them

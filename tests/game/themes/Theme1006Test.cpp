@@ -203,5 +203,21 @@ TEST_F(Theme1006, TheLastCountOutlivesTheVisit) {
     settle();
 }
 
+// Along the top, one lace ends at the screen's centre and the other begins there; beside the reels each badge
+// lies over its count.
+TEST_F(Theme1006, TheLacesMeetAtTheCentreAndTheBadgesLieOverTheirCounts) {
+    const std::vector<const Sprite*> laces = picturesShown("1006_bg_2.png");
+    ASSERT_EQ(laces.size(), 2u);
+    EXPECT_DOUBLE_EQ(laces[0]->screenBox().right(), screenCenter().x);
+    EXPECT_DOUBLE_EQ(laces[1]->screenBox().left(), screenCenter().x);
+    for (const Sprite* lace : laces) EXPECT_DOUBLE_EQ(lace->screenBox().top(), screenSize().height - 40);
+
+    std::vector<std::string> drawn;
+    for (const Node* node : drive::shownNodes()) {
+        if (node->name() == "linenum_label" || node->name() == "line_pad") drawn.push_back(node->name());
+    }
+    EXPECT_THAT(drawn, testing::ElementsAre("linenum_label", "line_pad", "linenum_label", "line_pad"));
+}
+
 }  // namespace
 }  // namespace glim::test

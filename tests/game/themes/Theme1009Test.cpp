@@ -99,6 +99,28 @@ TEST_F(Theme1009, TheCameraLaysTheListedWildsWhileTheReelsAreHeld) {
     settle();
 }
 
+// A cell listed twice gets two pictures, a shot and its 1.2 s of gliding and aiming apart, the camera
+// standing over it all the while.
+TEST_F(Theme1009, ACellListedTwiceIsSnappedTwice) {
+    answer("spin", {paidSpin(R"("dhWildPos":[{"posCol":2,"posRow":1},{"posCol":2,"posRow":1}],)")});
+    spin();
+    game->until("the camera", [] { return !playing(camera).empty(); });
+    const Seconds came = scheduler().now();
+    const Vec2 over = cell(2, 1) + Vec2{0, 5};
+    std::vector<double> wilds;  // when each was first seen
+    while (reels().spinning()) {
+        if (shown("random_wild") > wilds.size()) wilds.push_back((scheduler().now() - came).count());
+        for (const Armature* shooting : playing(camera))
+            EXPECT_NEAR((shooting->position() - over).length(), 0, 0.5);
+        game->wait(1 / 60.0 * 1s);
+    }
+    ASSERT_EQ(wilds.size(), 2u);
+    EXPECT_NEAR(wilds[0], 1.2, 0.05);
+    EXPECT_NEAR(wilds[1], 1.2 + 1.2 + 1.2, 0.05);
+    EXPECT_GE((scheduler().now() - came).count(), 4.6);
+    settle();
+}
+
 // Whichever tile is turned shows the next pick; the lion ends the hunt, and a moment later the tiles left
 // turn on what the list still holds, as many as it holds.
 TEST_F(Theme1009, EachTurnShowsTheNextPickAndTheLionRevealsTheRest) {

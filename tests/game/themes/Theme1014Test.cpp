@@ -263,6 +263,38 @@ TEST_F(Theme1014, TheSidePanelsComeBackAtTheResultPopupsPress) {
     EXPECT_TRUE(drive::find("JackpotTitle"));
 }
 
+// At the free spins' start the button, the splash and the round's music all sound at the press, while the
+// panel drops and before the free spins are asked for; at the jar game's the jackpot's title goes at the
+// press, and the panel still takes its 0.3 s to drop.
+TEST_F(Theme1014, TheStartPressesSoundAndClearTheSidesAsThePanelDrops) {
+    store().set(JackpotDefaultBetKey, 1);
+    enterScene("MainScene");  // again, with the jackpot's title
+    game->until("the enter reply", [] { return scene().idle(); });
+    game->force("free");
+    spin();
+    game->until("start_btn", 30s);
+    game->wait(0.6s);
+    audio().forgetPlayed();
+    game->tap("start_btn");
+    EXPECT_EQ(audio().music(), "1014_freespin.mp3");
+    EXPECT_EQ(audio().timesPlayed("xg_kaijm.mp3"), 1);
+    EXPECT_EQ(audio().timesPlayed("1014_shiban.mp3"), 1);
+    EXPECT_TRUE(drive::find("FeaturePopup")) << "the panel still drops";
+    EXPECT_EQ(requests("spin").size(), 1u);
+    settle();
+
+    answerJars({jar(2, 50, 150)}, 150);
+    startJars();
+    EXPECT_FALSE(drive::find("JackpotTitle"));
+    EXPECT_TRUE(drive::find("FeaturePopup")) << "the panel still drops";
+    game->wait(0.2s);
+    EXPECT_TRUE(drive::find("FeaturePopup"));
+    game->wait(0.2s);
+    EXPECT_FALSE(drive::find("FeaturePopup"));
+    settle();
+    EXPECT_TRUE(drive::find("JackpotTitle"));
+}
+
 // A jar sounds as it is touched, before it opens; the big win lasts until its title's disappear has ended.
 TEST_F(Theme1014, AJarSoundsAtTheTouchAndTheBigWinEndsWithItsTitle) {
     answerJars({jar(2, 50, 150)}, 150);

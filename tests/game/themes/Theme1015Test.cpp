@@ -57,6 +57,32 @@ TEST_F(Theme1015, TheSunStrikesTheListedWildsWhileTheReelsAreHeld) {
     EXPECT_TRUE(scene().idle());
 }
 
+// A cell listed twice is struck twice and gets two wilds; the reels go only once the last ray has played out.
+TEST_F(Theme1015, ACellListedTwiceIsStruckTwice) {
+    answer("spin", {SpinReply{.board = wildBoard,
+                              .fields = R"("dhWildPos":[{"posCol":2,"posRow":1},{"posCol":4,"posRow":3},)"
+                                        R"({"posCol":2,"posRow":1}],)"}
+                        .text()});
+    spin();
+    game->until("the veil", [] { return drive::find("wild_veil") != nullptr; });
+    const Seconds laid = scheduler().now();
+    std::vector<double> strikes;
+    while (reels().spinning()) {
+        if (playing(strike).size() > strikes.size()) strikes.push_back((scheduler().now() - laid).count());
+        game->wait(1 / 60.0 * 1s);
+    }
+    ASSERT_EQ(strikes.size(), 3u);
+    EXPECT_NEAR(strikes[2], 3, 0.05);
+    std::vector<Vec2> wilds;
+    for (const Json& wild : seen("random_wild")) {
+        const auto rect = wild["rect"].map([](const Json& n) { return n.number(); });
+        wilds.push_back(Vec2{rect[0] + rect[2] / 2, rect[1] + rect[3] / 2});
+    }
+    ASSERT_EQ(wilds.size(), 3u);
+    EXPECT_NEAR((wilds[2] - wilds[0]).length(), 0, 0.5);
+    settle();
+}
+
 // Each find marks its row; after the last listed pick the win counts up once, the castles left crumble in
 // grey, and the balance moves only when the result pop-up is collected.
 TEST_F(Theme1015, TheCrusherMarksEachFindAndCreditsOnlyAtCollection) {

@@ -177,6 +177,37 @@ TEST_F(Theme1018, EveryRoundIsFiveAndOnlyTheMiddleReelsCelebrate) {
     settle();
 }
 
+// A bonus symbol dances at its middle, one whose lower half lies below the window at the window's lower edge,
+// and one that shows in the top row at the window's upper edge, whichever half stands there.
+TEST_F(Theme1018, EachBonusDancesWhereItsRowsSay) {
+    const double upperEdge = 85 + 4 * 121, lowerEdge = 85;
+    // The upper half alone in the top row, and then both halves in rows 1 and 2 of the third reel; the lower
+    // half alone in the bottom row of the fourth.
+    const std::string halves =
+        R"([["101801","101802","101803","101804"],["161801_1","101806","101807","101808"],
+        ["161801_2","161801_1","101803","101804"],["101805","101806","101807","161801_2"],
+        ["101801","101802","101803","101804"]])";
+    const std::pair<std::string, std::vector<double>> boards[] = {
+        {bonusBoard, {upperEdge, 85 + 2 * 121, lowerEdge}},
+        {halves, {upperEdge, upperEdge, lowerEdge}},
+    };
+    for (const auto& [board, heights] : boards) {
+        answer("spin", {paidSpin(board, R"("bonusGameWay":1,)"),
+                        batch({losingBoard, losingBoard, losingBoard, losingBoard, losingBoard})});
+        spin();
+        game->until("the celebration", [] { return !playing("1018_191801_anim").empty(); });
+        std::vector<const Armature*> dancers = playing("1018_191801_anim");
+        std::ranges::sort(dancers, {}, [](const Armature* dancer) { return dancer->position().x; });
+        ASSERT_EQ(dancers.size(), heights.size());
+        for (std::size_t k = 0; k < dancers.size(); ++k) {
+            SCOPED_TRACE(k + 2);
+            EXPECT_DOUBLE_EQ(dancers[k]->position().x, screenCenter().x - 425 + 170 * (k + 1.5));
+            EXPECT_DOUBLE_EQ(dancers[k]->position().y, heights[k]);
+        }
+        settle();
+    }
+}
+
 // The last wild comes 0.8 s after the reels are let go. One that is still due when they come to rest, as in
 // auto spin, where they stop at once, is dropped, and those laid go with the rest: none stays into the next
 // spin.

@@ -19,11 +19,18 @@ std::string reSpin(std::string_view cells, std::string_view lines, Coins win) {
     return fmt::format(R"({{"freeBoard":{},"spinWins":[{}],"winTotal":{}}})", cells, lines, win);
 }
 
-std::string paidSpin(std::string_view first, std::string_view reSpins, std::string_view fields = "") {
+std::string paidSpin(std::string_view first, std::string_view reSpins, std::string_view fields = "",
+                     int bigWin = 0) {
     return fmt::format(R"({{"msgid":"spin","statusCode":0,"act":2,"param":{{"coin":{},"level":1,
-        "needExp":10000,"exp":500,"levelAward":0,"bigWin":0,{}"board":{},"freeSpins":[{}],
+        "needExp":10000,"exp":500,"levelAward":0,"bigWin":{},{}"board":{},"freeSpins":[{}],
         "spinResult":{{"winTotal":600,"spinWins":[{{"winLineWay":"1_1,2_2,3_2,4_1,5_1","winLineNum":3}}]}}}}}})",
-                       balance, fields, board(first), reSpins);
+                       balance, bigWin, fields, board(first), reSpins);
+}
+
+// A rush of two re-spins, of which the last wins 3,000 on the third row.
+std::string twoReSpins(int bigWin = 0) {
+    const std::string last = R"({"winLineWay":"1_3,2_3,3_3,4_3,5_3","winLineNum":3})";
+    return paidSpin(gold, reSpin(board(gold), "", 0) + "," + reSpin(board(gold), last, 3000), "", bigWin);
 }
 
 struct Theme1019 : PlayTest {
@@ -58,6 +65,17 @@ struct Theme1019 : PlayTest {
         game->until("a re-spin", [this] { return reels().spinning(); });
         untilReelsRest();
         game->wait(0.6s);
+    }
+    // The paid board of a rush has landed, and the first re-spin turns.
+    void untilFirstReSpin() {
+        game->until("the paid spin", [this] { return reels().spinning(); });
+        untilReelsRest();
+        game->until("a re-spin", [this] { return reels().spinning(); });
+    }
+    // The server announces a tournament for points.
+    void pushPointsTournament() {
+        game->force("tournament-start");
+        game->wait(1s);  // the connection hands on what has come at its tick, once a second
     }
 };
 
@@ -139,6 +157,85 @@ TEST_F(Theme1019, ARushUsesUpNoAutoSpinAndItsStopButtonStopsAReSpin) {
     settle();
     EXPECT_EQ(requests("spin").size(), 3u);
     EXPECT_FALSE(scene().hud().autoSpinning());
+}
+
+// Whether or not the re-spins end in a big win, an auto run that a STOP on a re-spin left going turns its
+// next spin with the stop panel and its count back up.
+TEST_F(Theme1019, AfterASTOPOnAReSpinTheNextAutoSpinHasItsStopPanel) {
+    for (const int bigWin : {0, 1}) {
+        SCOPED_TRACE(bigWin);
+        answer("spin", {twoReSpins(bigWin)});
+        const std::size_t before = requests("spin").size();
+        startAutoSpins(10);
+        untilFirstReSpin();
+        game->wait(0.3s);
+        game->tap("stop_autospin_btn");
+        EXPECT_FALSE(drive::find("stopspin_layer"));
+
+        game->until(
+            "the next paid spin", [&] { return requests("spin").size() == before + 2; }, 30s);
+        ASSERT_TRUE(drive::find("stopspin_layer"));
+        EXPECT_TRUE(dynamic_cast<Button&>(game->node("btn_stop")).enabled());
+        EXPECT_TRUE(drive::find("auto_num_bg"));
+        EXPECT_EQ(game->text("autoleft_label1"), "10") << "the rush used none up";
+        scene().hud().setAutoSpins(0);
+        settle();
+    }
+}
+
+// A drop and refresh while re-spins are left resets nothing: the rest of them play, the last one draws its
+// lines and the total is credited.
+TEST_F(Theme1019, AReLoginWhileReSpinsAreLeftResetsNothing) {
+    answer("spin", {twoReSpins()});
+    spin();
+    game->until("the paid spin", [this] { return reels().spinning(); });
+    untilReelsRest();
+    reconnectWhen([this] { return reels().spinning(); });
+    EXPECT_GE(covers(), 6u) << "under way";
+    settle();
+    EXPECT_EQ(shown("Polyline"), 1u);
+    EXPECT_EQ(game->text("win_label"), "$3,000");
+    EXPECT_EQ(shownCoins(), balance + 3000);
+    EXPECT_EQ(requests("spin").size(), 1u);
+    EXPECT_TRUE(scene().idle());
+}
+
+// While re-spins are left, a tournament's notice is dropped as in free spins; at rest it opens.
+TEST_F(Theme1019, ANoticeOfPointsIsDroppedWhileReSpinsAreLeft) {
+    answer("spin", {twoReSpins()});
+    spin();
+    untilFirstReSpin();
+    pushPointsTournament();
+    EXPECT_FALSE(drive::find("RankOverLayer"));
+    settle();
+    pushPointsTournament();
+    EXPECT_TRUE(drive::find("RankOverLayer"));
+}
+
+// The re-spins' big win counts in the win box alone: the balance stays at the reply's through the lead, the
+// fanfare and the window, and counts up to the total as the window closes.
+TEST_F(Theme1019, TheBalanceWaitsForTheReSpinsBigWinToClose) {
+    answer("spin", {twoReSpins(1)});
+    spin();
+    untilFirstReSpin();
+    untilReelsRest();
+    untilReSpinRests();
+    Coins highest = 0, highestWin = 0;
+    bool opened = false;
+    game->until(
+        "the window's close",
+        [&] {
+            highest = std::max(highest, shownCoins());
+            highestWin = std::max(highestWin, shownWin());
+            opened = opened || drive::find("bigwinNum");
+            return opened && !drive::find("bigwinNum");
+        },
+        30s);
+    EXPECT_EQ(highest, balance);
+    EXPECT_EQ(highestWin, 3000);
+    EXPECT_EQ(scene().counters().balance(), balance + 3000) << "on its way as the window closes";
+    settle();
+    EXPECT_EQ(shownCoins(), balance + 3000);
 }
 
 // An auto run goes on as soon as a rush is credited, as after free spins, without the pause that the last

@@ -21,19 +21,24 @@ struct Step {
     Coins win = 0;
     int winning = 0;  // cells of the top row, from the left
     std::string more;
+    int winningBelow = 0;  // and of the second row
 };
 
 // Three bonus symbols lie in the bottom row.
 std::string frame(const Step& step) {
-    const std::string line =
-        fmt::format(R"({{"winLineWay":"1_1,2_1,3_1,4_1,5_1","winLineNum":{}}})", step.winning);
+    std::vector<std::string> lines;
+    for (const auto& [row, winning] : {std::pair{1, step.winning}, {2, step.winningBelow}}) {
+        if (winning > 0)
+            lines.push_back(fmt::format(
+                R"({{"winLineWay":"1_{0},2_{0},3_{0},4_{0},5_{0}","winLineNum":{1}}})", row, winning));
+    }
     return fmt::format(R"({{"msgid":"spin","statusCode":0,"act":{},"param":{{"coin":{},"exp":10,"level":1,
         "needExp":10000,"conSpin":{},"engNum":{},"scatterNum":{},{}"spinResult":{{"winTotal":{},"spinWins":[{}]}},
         "board":[["102201","102202","102203","102204"],["112201","102205","102206","162201"],
                  ["102201","102207","102208","162201"],["102201","102209","102210","162201"],
                  ["102211","102212","102202","102203"]]}}}})",
                        step.act, step.coin, step.conSpin, step.engNum, step.scatterNum, step.more, step.win,
-                       step.winning > 0 ? line : "");
+                       fmt::join(lines, ","));
 }
 
 struct Theme1022 : PlayTest {
@@ -201,6 +206,50 @@ TEST_F(Theme1022, FreeSpinsThatWinNothingLeaveTheirMusicAndTheMeter) {
     EXPECT_EQ(shown("powerImage"), 0);
     settle();
     EXPECT_EQ(audio().music(), "1022_freespin.mp3");
+}
+
+// In manual play such an end leaves the last free spin's lines drawn together and still, with no symbol
+// effect, until the next spin.
+TEST_F(Theme1022, FreeSpinsThatEndQuietlyLeaveTheirLinesStill) {
+    answerSpins({{.coin = 99'250, .engNum = 6, .scatterNum = 1},
+                 {.act = 4, .coin = 99'850, .win = 600, .winning = 3, .winningBelow = 4}});
+    spin();
+    tapWhenStill("1022_ui_btn_play");
+    settle();
+    EXPECT_FALSE(drive::find("FeaturePopup"));
+    for (int step = 0; step < 60; ++step) {
+        ASSERT_EQ(linesDrawn(), 2) << step;
+        for (const char* effect : {"1022_public_anim", "1022_112201_anim", "1022_102210_anim"})
+            ASSERT_TRUE(playing(effect).empty()) << effect << " " << step;
+        game->wait(0.1s);
+    }
+    answerSpins({{.coin = 99'600}});
+    spin();
+    EXPECT_EQ(linesDrawn(), 0);
+    settle();
+}
+
+// The last free spin shows nothing of its own: under its big win's fanfare and title the win box keeps the
+// round's running win and its caption, and takes the big win's score only as it lands.
+TEST_F(Theme1022, TheLastFreeSpinsBigWinLeavesTheWinBoxUntilItsScoreLands) {
+    answerSpins({{.coin = 99'250, .engNum = 6, .scatterNum = 2},
+                 {.act = 4, .coin = 99'750, .scatterNum = 1, .win = 500, .winning = 3},
+                 {.act = 4, .coin = 102'750, .win = 3'000, .winning = 4, .more = R"("bigWin":1,)"}});
+    spin();
+    tapWhenStill("1022_ui_btn_play");
+    untilRequest(3);
+    game->until("the fanfare", [] { return bigWinShown() != nullptr; });
+    const auto caption = [] { return scene().counters().winbar().featureLabel(); };
+    // Until the score has shown and gone into the box.
+    for (bool scored = false; !scored || drive::find("bigwinNum"); game->wait(1 / 60.0 * 1s)) {
+        scored = scored || drive::find("bigwinNum");
+        ASSERT_EQ(game->text("win_label"), "$500");
+        ASSERT_EQ(caption(), "Total Win");
+        ASSERT_TRUE(bigWinShown());
+    }
+    EXPECT_EQ(game->text("win_label"), "$3,000");
+    EXPECT_EQ(caption(), "Total Win");
+    settle();
 }
 
 TEST_F(Theme1022, AReLoginAsksAgainForTheLostFreeSpin) {

@@ -81,6 +81,17 @@ struct Theme1023 : PlayTest {
         return found;
     }
 
+    // The event has ended on the reply's one result, from its one request: its lines, its win, its balance.
+    void expectTheOneResult(Coins after) {
+        game->until(
+            "the lines", [] { return drive::find("Polyline") != nullptr; }, 3s);
+        settle();
+        EXPECT_EQ(requests("spin").size(), 1u);
+        EXPECT_EQ(game->text("win_label"), "$100");
+        EXPECT_EQ(scene().counters().shownCoins(), after);
+        EXPECT_TRUE(scene().idle());
+    }
+
     void untilSpinning() {
         game->until(
             "the reels' start", [this] { return reels().spinning(); }, 5s);
@@ -120,13 +131,37 @@ TEST_F(Theme1023, ThreeRespinsPlayFromOneReplyAndOneBet) {
     EXPECT_TRUE(playing("1023_bg").empty());
     EXPECT_EQ(reels().symbolAt({1, 1})->image().name, "102301.png") << "the last board stays";
 
-    game->until(
-        "the lines", [] { return drive::find("Polyline") != nullptr; }, 3s);
-    settle();
-    EXPECT_EQ(requests("spin").size(), 1u);
-    EXPECT_EQ(game->text("win_label"), "$100");
-    EXPECT_EQ(scene().counters().shownCoins(), after);
-    EXPECT_TRUE(scene().idle());
+    expectTheOneResult(after);
+}
+
+// STOP on a re-spin of an auto run ends the run, not the re-spin: the count goes at once, the re-spin turns
+// as long as the one before it, and the event runs to its end with its one result; no paid spin follows.
+TEST_F(Theme1023, StopOnARespinOfAnAutoRunEndsTheRunAndNotTheRespin) {
+    const Coins after = balance - bet() + 100;
+    answer("spin", {respins(after).text()});
+    const auto turning = [this] {
+        untilSpinning();
+        const Seconds from = scheduler().now();
+        untilReelsRest();
+        return scheduler().now() - from;
+    };
+    startAutoSpins(10);
+    untilSpinning();
+    untilReelsRest();
+    const Seconds untouched = turning();
+
+    untilSpinning();
+    const Seconds from = scheduler().now();
+    game->wait(0.3s);
+    game->tap("stop_autospin_btn");
+    EXPECT_FALSE(scene().hud().autoSpinning());
+    EXPECT_FALSE(drive::find("auto_num_bg"));
+    untilReelsRest();
+    EXPECT_NEAR((scheduler().now() - from).count(), untouched.count(), 0.05);
+
+    turning();  // the third
+    expectTheOneResult(after);
+    EXPECT_TRUE(drive::reachable(game->node("btn_spin"))) << "the normal panel";
 }
 
 // A re-login in the middle of the re-spins ends them: the covers and the backdrop go, and the next spin asks

@@ -7,6 +7,7 @@
 #include "platform/core/Runtime.h"
 #include "tests/support/PlayTest.h"
 #include "tests/support/SpinReplies.h"
+#include "tools/drive/Enter.h"
 
 namespace glim::test {
 namespace {
@@ -471,6 +472,42 @@ TEST_F(Theme1024, ABigWinTurnsEveryButtonOff) {
         EXPECT_FALSE(dynamic_cast<Button&>(game->node(name)).enabled()) << name;
     settle();
     expectAtRest();
+}
+
+struct Theme1024Shapes : PlayTest {};
+
+// On either screen shape the twelve cards stand at their places round the screen's centre, unscaled, and each
+// prize shows at the size of its digits; the running sum stands at one and a half times its own.
+TEST_F(Theme1024Shapes, TheCardsStandRoundTheScreensCentreAndShowTheirPrizesAtTheirDigitsSize) {
+    const Vec2 places[] = {{-286, 150}, {-286, -50}, {-140, 250}, {-140, 50},  {-140, -150}, {0, 150},
+                           {0, -50},    {140, 250},  {140, 50},   {140, -150}, {280, 150},   {280, -50}};
+    for (const Size pixels : {Size{1136, 640}, Size{1024, 768}}) {
+        SCOPED_TRACE(pixels.height);
+        options.pixels = pixels;
+        start();
+        drive::enter(*game, 1024);
+        game->force("cards-5");
+        spin();
+        for (const char* button : {"1024_btn", "1024_ui_btn_spin"}) {
+            game->until(button, 60s);
+            game->wait(0.5s);
+            game->tap(button);
+        }
+        game->until("pick_1", 30s);
+        for (int card = 1; card <= 12; ++card) {
+            SCOPED_TRACE(card);
+            const Rect box = game->node(fmt::format("pick_{}", card)).screenBox();
+            EXPECT_NEAR(box.center().x, screenCenter().x + places[card - 1].x, 0.5);
+            EXPECT_NEAR(box.center().y, screenCenter().y + places[card - 1].y, 0.5);
+            EXPECT_LE(box.top(), screenSize().height);
+        }
+        game->tap("pick_3");
+        game->wait(0.5s);
+        EXPECT_NEAR(game->node("prize_3").screenBox().size.height, 53, 0.5);
+        EXPECT_NEAR(game->node("touchNumLabel").screenBox().size.height, 53, 0.5);
+        EXPECT_NEAR(game->node("sumLabel").screenBox().size.height, 31 * 1.5, 0.5);
+        settle();
+    }
 }
 
 }  // namespace

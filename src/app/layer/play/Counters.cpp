@@ -92,6 +92,11 @@ void Counters::finish() {
     coins_.set(coins_.target());
 }
 
+void Counters::landScore(Coins score) {
+    finish();
+    win_.set(score);
+}
+
 void Counters::stopUpdateResults() {
     finish();
     clearWin_ = after(0.5s, [this] {

@@ -57,6 +57,8 @@ public:
 
     // Ends every count at its target, silently.
     void finish();
+    // A big win's score lands in the win box, whatever the box was showing.
+    void landScore(Coins score);
     // As a spin starts: the counts end, and the win box soon wishes luck again.
     void stopUpdateResults();
     // The only way to cut the win box's animations short.

@@ -68,8 +68,8 @@ void Hud::endAutoSpinAtZero() {
     if (autoSpinAtZero_) setAutoSpins(0);
 }
 
-void Hud::showFreeSpinUI(int total) {
-    if (!std::exchange(freeSpinPanelIn_, true)) play("freespins_in");
+void Hud::showFreeSpinUI(int total, bool again) {
+    if (!std::exchange(freeSpinPanelIn_, true) || again) play("freespins_in");
     updateFreeSpin(total, total);
     setEveryFreeSpinWin({});
 }
@@ -94,7 +94,7 @@ void Hud::setEveryFreeSpinWin(std::optional<Coins> win) {
 void Hud::showNormalUIFromFreeSpin() {
     if (freeSpinPanelPinned_) return;
     if (std::exchange(freeSpinPanelIn_, false)) play("freespins_out");
-    if (autoSpinning()) setAutoSpins(autoSpinLeft_);  // the stop button may have been used on a free spin
+    showAutoSpinUI();
 }
 
 }  // namespace glim

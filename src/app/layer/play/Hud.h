@@ -34,9 +34,14 @@ public:
     // controls up, for a feature that is still open, until `endAutoSpinAtZero`.
     void countAutoSpin(bool restAtZero = false);
     void endAutoSpinAtZero();
+    // Auto spin's controls and count, while it runs: the stop button may have hidden them on a stored spin.
+    void showAutoSpinUI() {
+        if (autoSpinning()) setAutoSpins(autoSpinLeft_);
+    }
 
     // The free-spin panel.
-    void showFreeSpinUI(int total);
+    // With `again`, its entry plays once more, though it is in.
+    void showFreeSpinUI(int total, bool again = false);
     void updateFreeSpin(int left, int total);
     // Without a win it wishes luck.
     void setEveryFreeSpinWin(std::optional<Coins> win);

@@ -28,4 +28,12 @@ void LineNumPad::setNumOutline(double width) {
     }
 }
 
+void LineNumPad::setNumSize(double points) {
+    if (auto* text = dynamic_cast<TtfLabel*>(&number_)) text->setFontSize(points);
+}
+
+void LineNumPad::setNumUnderPad() {
+    number_.setDepth(plate_.depth() - 1);
+}
+
 }  // namespace glim

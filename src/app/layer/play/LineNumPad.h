@@ -24,6 +24,10 @@ public:
     void setNumColor(Color color);
     // Of the number and the caption; 0 draws them flat.
     void setNumOutline(double width);
+    // Of the number's font, in points, before its scale.
+    void setNumSize(double points);
+    // The plate is drawn over the number, through an opening of its own.
+    void setNumUnderPad();
 
     // The caption under the number, hidden at first.
     void setLineFontVisible(bool visible) { caption_.setVisible(visible); }

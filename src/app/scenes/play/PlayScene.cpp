@@ -114,7 +114,7 @@ Task PlayScene::onShareBigwin(Coins score) {
 }
 
 void PlayScene::onThemeRankOpened(const Json& status) {
-    if (sloter_.freeSpinsTriggered() || sloter_.bonuGameTriggered()) return;
+    if (sloter_.freeSpinsTriggered() || sloter_.playingFreeSpins() || sloter_.bonuGameTriggered()) return;
     announcePointsTournament(*this, status, [this] { gotoRankHistory(); });
 }
 
