@@ -111,7 +111,7 @@ struct AnticipationStyle {
     bool inReplays = false;
     // Where the glow of a later run stands on its own column; without one, where the first run's does.
     std::optional<Vec2> laterGlowOffset;
-    double glowStretch = 1;  // upwards
+    Vec2 glowScale{1, 1};
     // Where the glow of a later run stands on these columns, from their centres; on any other it stays
     // where it is. With these, `laterGlowOffset` is not read.
     struct GlowOn {
