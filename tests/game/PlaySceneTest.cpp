@@ -349,6 +349,7 @@ TEST_F(Play, AReLoginClosesAWaitingFeatureButLeavesRunningFreeSpinsAlone) {
     expectAtRest();
 }
 
+// The shade that it lays over the reels meanwhile is 822 x 490 from their bottom left.
 TEST_F(Play, TheGunHoldsTheReelsUntilItsLastShotAndSkipsPlacesOffTheBoard) {
     answer("spin",
            {paidSpin(0, 99'550,
@@ -356,6 +357,15 @@ TEST_F(Play, TheGunHoldsTheReelsUntilItsLastShotAndSkipsPlacesOffTheBoard) {
         {"posCol":3,"posRow":2},{"posCol":4,"posRow":3},{"posCol":5,"posRow":1},{"posCol":5,"posRow":2}])")});
     spin();
     untilReplied();
+    const RectClip* shade = nullptr;
+    for (const Node* node : drive::shownNodes()) {
+        const auto* sprite = dynamic_cast<const Sprite*>(node);
+        if (sprite && sprite->image().name == "blackbg.png")
+            shade = dynamic_cast<const RectClip*>(node->parent());
+    }
+    ASSERT_TRUE(shade);
+    EXPECT_EQ(shade->window().origin, (Vec2{screenCenter().x - 418, 75}));
+    EXPECT_EQ(shade->window().size, (Size{822, 490}));
     EXPECT_NEAR(timeUntil([] { return audio().timesPlayed("1001_wild_d.mp3") == 5; }).count(), 0.5 + 4 * 0.7,
                 0.03);
     EXPECT_EQ(audio().timesPlayed("gq_tinz.mp3"), 0);

@@ -19,6 +19,13 @@
 
 namespace glim::test {
 
+// A theme's scenario as a test's name may hold it, with "_" for "-".
+inline std::string caseName(int theme, std::string_view scenario) {
+    std::string name = fmt::format("{}_{}", theme, scenario);
+    std::ranges::replace(name, '-', '_');
+    return name;
+}
+
 class PlayTest : public GameTest {
 protected:
     // A new player, idle in that theme without the lobby or a download, whose unforced spins all lose.

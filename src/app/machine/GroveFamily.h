@@ -3,9 +3,14 @@
 // design, told here once; a member's descriptor takes them by its prefix and states only what is its own.
 #pragma once
 
+#include "app/machine/ScriptedPick.h"
 #include "app/machine/Theme.h"
 
 namespace glim::grove {
+
+// An item of their bonus games that takes its own touches is picked by a touch that begins on it, wherever
+// the finger lifts; a touch that begins off the items picks nothing.
+inline constexpr ScriptedPick::Release ownTouches = ScriptedPick::Release::anywhere;
 
 // Three loops of the symbols' movement, the scatter sound as each begins, the music ducked for `duck`.
 Celebration dance(CellId symbol, Animation animation, Seconds duck = 2s);

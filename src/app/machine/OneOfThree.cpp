@@ -15,8 +15,7 @@ std::vector<Rect> areasOf(const OneOfThreeStyle& style) {
 }  // namespace
 
 OneOfThree::OneOfThree(OneOfThreeStyle style)
-    : style_(std::move(style)),
-      pick_(addChild<ScriptedPick>(2, areasOf(style_), ScriptedPick::Release::whereItEnds)) {
+    : style_(std::move(style)), pick_(addChild<ScriptedPick>(2, areasOf(style_), style_.release)) {
     for (const Vec2 place : style_.places) {
         Node* item = nullptr;
         if (style_.closed.empty()) {

@@ -1,6 +1,6 @@
 // Three closed items, of which the player opens one on the outcome that the server has already decided; the
-// two others then open on the outcomes that were not dealt, in grey. A touch that ends on an item picks it,
-// wherever it began.
+// two others then open on the outcomes that were not dealt, in grey. A touch picks an item as the style's
+// `release` says.
 #pragma once
 
 #include "app/machine/ScriptedPick.h"
@@ -23,6 +23,9 @@ struct OneOfThreeStyle {
     Seconds faceDelay = 0.6s;
     std::vector<Vec2> places;  // by item, from the node's origin
     Size itemSize{205, 205};
+    // With `whereItEnds`, the item that a touch ends on, wherever it began: the screen hands on, through
+    // `releaseAt`, a touch that began off the items.
+    ScriptedPick::Release release = ScriptedPick::Release::whereItEnds;
     std::string sound;      // as the pick and the others open
     std::string pickSound;  // as the pick opens, where it is not `sound`
     Seconds duck = 2s;

@@ -62,6 +62,10 @@ Task SlotMachineLayer::celebrate(Celebration style, std::vector<Cell> cells) {
         Vec2 place = center;
         if (style.topRowAtUpperEdge && cell.row == 1)
             place.y = grid().origin.y + grid().rownum * grid().cell.height;
+        if (style.cutAtLowerEdge && center.y <= grid().origin.y) {
+            place.y = grid().origin.y;
+            dance.offset = {};
+        }
         const double nudge = cell.col <= std::ssize(style.nudges) ? style.nudges[cell.col - 1] : 0;
         lead = &play(dance, floor, place + Vec2{nudge, 0});
         if (style.frame) playEffeft(style.frame, center);
@@ -132,6 +136,7 @@ Task SlotMachineLayer::openFreeSpins() {
 
     hud.showFreeSpinUI(freeSpinsWon_);
     hud.disableAllButtons();
+    if (keepsSideButtons()) hud.enableSideButtons(true);
     gscene().counters().stopUpdateResults();
     onFreeSpinsBegin();
 }
@@ -194,6 +199,7 @@ Task SlotMachineLayer::closeFreeSpins() {
         const Earned result{.win = outcome_.win, .freeSpinLeft = 1, .bigWinScore = score};
         co_await showBigWin(BigWin::Origin::freeSpins, reply_.bigWin, result,
                             pause(theme_.pauses.beforeFreeSpinBigWin));
+        if (keepsSideButtons()) hud.enableSideButtons(true);
     }
     co_await levelUpIfDue();
     if (freeSpinsEndQuietly()) {
@@ -216,6 +222,10 @@ Task SlotMachineLayer::closeFreeSpins() {
     hud.showNormalUIFromFreeSpin();
     counters.collect(freeTotalWin, balanceAfterFreeSpins());
     counters.piles().instantPileCoins(freeTotalWin, big);
+}
+
+bool SlotMachineLayer::keepsSideButtons() const {
+    return theme_.freeSpins.trigger.locksButtons.value().onThroughFreeSpins;
 }
 
 bool SlotMachineLayer::freeSpinsEndQuietly() const {

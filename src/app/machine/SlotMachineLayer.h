@@ -230,6 +230,8 @@ private:
     Task playOneAtATime();
     Task closeFreeSpins();
     Coins balanceAfterFreeSpins() const;
+    // The lobby's button and those beside it stay on through the free spins, as the theme says.
+    bool keepsSideButtons() const;
     Task runBonus();
     void hideHudAt(BonusRules::Hud::Goes moment);
     void clearPilesFor(const Trigger& trigger);

@@ -13,6 +13,9 @@ void checkTrigger(const Trigger& trigger, const std::string& feature, bool wonOt
     };
     check(trigger.locksButtons.stated(), "trigger.locksButtons");
     check(trigger.piles.stated(), "trigger.piles");
+    const AutoSpinUse& autoSpins = trigger.autoSpins;
+    if (autoSpins.atTrigger || autoSpins.atEnd)
+        check(autoSpins.restsAtZero.stated(), "trigger.autoSpins.restsAtZero");
     if (trigger.celebration.symbol == 0) return;  // nothing dances
     check(trigger.celebration.lingers.stated(), "trigger.celebration.lingers");
     check(trigger.celebration.hidesLines.stated(), "trigger.celebration.hidesLines");

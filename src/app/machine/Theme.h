@@ -221,6 +221,9 @@ struct Celebration {
     // A symbol that shows in the top row dances at the window's upper edge, whichever of its cells stands
     // there; else at its middle.
     bool topRowAtUpperEdge = false;
+    // A symbol whose lower part lies below the window dances on the window's lower edge, without the
+    // animation's own offset.
+    bool cutAtLowerEdge = false;
     int loops = 3;
     std::string sound = "scatter";  // empty for none
     std::vector<int> soundAfter;    // so many loops; without any, as each loop begins
@@ -246,6 +249,7 @@ struct PopupStyle {
     double countdownLeft = 0;                   // of the screen's centre
     int depth = 100;
     bool onMachine = false;  // among the machine's layers, under the play scene's controls; else over them
+    bool modal = true;       // else a touch off its buttons reaches what lies beneath
     std::optional<int> depthAfterBigWin;  // a bonus's end pop-up's, when the bonus's big win has come first
     std::string shownWithReply;  // a node; with one, the pop-up stays until the reply that it waits for is in
     // What that node and a press are before the reply.
@@ -310,9 +314,10 @@ struct AutoSpinUse {
     bool atTrigger = false;
     bool atEnd = false;  // unless it ends in a big win
     bool atBigWinEnd = false;
-    // The last one, at the trigger or at the end, leaves the count at 0 and auto spin's controls up until the
-    // feature's prize is collected.
-    bool restsAtZero = false;
+    // The last one, at the trigger or at the end, leaves the count at 0 and auto spin's controls up, their
+    // stop button off, until the feature's prize is collected; else the spin button is back at once. Each
+    // theme states it for a feature that uses one up at the trigger or at the end.
+    Stated<bool> restsAtZero;
 };
 
 // What becomes of a big win on the spin that triggers a feature.
@@ -321,7 +326,7 @@ enum class TriggerBigWin { dropped, shownFirst, cancelsFeature };
 // What a feature that a spin has won does to the buttons that neither spin nor change the bet: the lobby's,
 // the shop's, the options' and the paytable's, which the spin's result turns on unless auto spin runs. The
 // spin and bet buttons stay off whatever this says, since a feature is played at the bet that won it, and
-// free spins turn every button off as their start is pressed.
+// free spins turn every button off as their start is pressed, unless they keep these on.
 struct ButtonLock {
     enum class From {
         never,
@@ -331,9 +336,13 @@ struct ButtonLock {
     bool freed = false;  // they go on as the dance begins, in auto spin too
     From from = From::never;
     Seconds into{};
+    // Free spins' own: these stay on from the start's press until the end pop-up is collected, but for the
+    // show of the last spin's big win, which turns them off as the theme's big win says.
+    bool onThroughFreeSpins = false;
 
     static ButtonLock never() { return {}; }
     static ButtonLock freedForDance() { return {.freed = true}; }
+    static ButtonLock freedThroughFreeSpins() { return {.freed = true, .onThroughFreeSpins = true}; }
     static ButtonLock asDanceBegins() { return {.from = From::dance}; }
     static ButtonLock freedFor(Seconds span) { return {.freed = true, .from = From::dance, .into = span}; }
     static ButtonLock asStartPopupOpens() { return {.from = From::startPopup}; }

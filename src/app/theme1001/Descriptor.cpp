@@ -49,7 +49,7 @@ Theme describe() {
                      }},
         .pauses = {.nextAutoSpin = {1.5s, 0.1s}, .nextFreeSpin = {1.5s}},
         .freeSpins = {.trigger = {.by = Trigger::By::bonusGameWayPresent,
-                                  .autoSpins = {.atEnd = true, .atBigWinEnd = true},
+                                  .autoSpins = {.atEnd = true, .atBigWinEnd = true, .restsAtZero = false},
                                   .celebration = {.symbol = BonusId,
                                                   .animation = {"BONUS", "appear", {0, 16}},
                                                   .columns = {2, 3, 4},

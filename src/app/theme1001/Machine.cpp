@@ -15,6 +15,9 @@ namespace {
 
 constexpr Seconds gunArrival = 0.5s;
 constexpr Seconds shotInterval = 0.7s;
+// What darkens while the gun shoots, from the reels' bottom left: a little narrower and taller than their
+// clip.
+constexpr Size shadeWindow{822, 490};
 
 Task cycleWildLong(Armature& wild) {
     while (true) {
@@ -70,7 +73,8 @@ Task Machine::holdReels() {
     if (spinKind() != SpinKind::paid || targets.empty()) return {};
     const Seconds wholeEvent = gunArrival + shotInterval * std::ssize(targets);
 
-    Node& shade = untilNextSpin(addChild<RectClip>(SlotZorder::baseElementDepth, grid().window()));
+    Node& shade =
+        untilNextSpin(addChild<RectClip>(SlotZorder::baseElementDepth, Rect{grid().origin, shadeWindow}));
     shade.addChild<Sprite>(0, "blackbg.png", screenCenter()).setOpacity(200);
     shade.tween().wait(wholeEvent).remove();
 

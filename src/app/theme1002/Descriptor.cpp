@@ -57,7 +57,7 @@ Theme describe() {
         .freeSpins =
             {.trigger = {.by = Trigger::By::bonusGameWayAbove0,
                          .bigWin = TriggerBigWin::shownFirst,
-                         .autoSpins = {.atTrigger = true, .atEnd = true},
+                         .autoSpins = {.atTrigger = true, .atEnd = true, .restsAtZero = false},
                          // The first bonus symbol from the top of each of the middle columns.
                          .celebration = {.symbol = BonusId,
                                          .animation = {"1002_160201_anim", "1002_160201_anim_active1"},

@@ -76,7 +76,7 @@ Theme describe() {
                    .nextAutoSpin = {1.1s, 0.1s},
                    .nextFreeSpin = {1.1s, 0.1s}},
         .freeSpins = {.trigger = {.by = Trigger::By::bonusGameWayPresent,
-                                  .autoSpins = {.atEnd = true, .atBigWinEnd = true},
+                                  .autoSpins = {.atEnd = true, .atBigWinEnd = true, .restsAtZero = true},
                                   .celebration = {.symbol = BonusId,
                                                   .animation = {"1006_160601_anim",
                                                                 "1006_160601_anim_active_2",

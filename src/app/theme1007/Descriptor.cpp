@@ -41,6 +41,15 @@ LinePad pad(double side, std::string image) {
             .numberSize = 32};
 }
 
+// The glow stands 10 points above the middle of its column as it comes, and on the middle where it moves to.
+AnticipationStyle anticipation(const manor::Family& family) {
+    AnticipationStyle style =
+        family.anticipation({"1007_160701_anim", "1007_160701_anim_BONUS_three", {0, 10}},
+                            AnticipationStyle::InFreeSpins::afterFirst);
+    style.laterGlowOffset = Vec2{};
+    return style;
+}
+
 WinEffect character(CellId id, double lift) {
     return {.first = id,
             .animation = {"1007_{}_anim", "1007_{}_anim_hit", {0, lift}},
@@ -62,6 +71,7 @@ Theme describe() {
                                ButtonLock::asDanceBegins());
     FreeSpinRules freeSpins = family.freeSpins(freeSpinTrigger, "freeCountLable", "winlabel");
     freeSpins.panelOut = FreeSpinRules::PanelOut::atCollection;
+    freeSpins.start.backdrop = freeSpins.end.backdrop = 200;
 
     BonusRules bonus =
         family.bonus(family.bonusTrigger(Trigger::By::bonusGameWayPresent, TriggerBigWin::cancelsFeature,
@@ -72,6 +82,7 @@ Theme describe() {
                      "1007_ui_btn_play", "btn", "baseScore");
     bonus.hud = {.goes = BonusRules::Hud::Goes::atPlay, .comesBack = BonusRules::Hud::ComesBack::atGameEnd};
     bonus.start.depth = SlotZorder::fiveofakindDepth + 1;
+    bonus.start.backdrop = 200;
 
     return {
         .id = 1007,
@@ -84,8 +95,7 @@ Theme describe() {
         .symbols = {.Color_Max = Color_Max, .slotType = SlotType::withTallPlain, .tall = {{Color_Max, 2}}},
         .scenery = scenery(),
         .pads = {pad(-1, "1007_spark_lion_left.png"), pad(1, "1007_spark_lion_right.png")},
-        .anticipation = family.anticipation({"1007_160701_anim", "1007_160701_anim_BONUS_three", {0, 10}},
-                                            AnticipationStyle::InFreeSpins::afterFirst),
+        .anticipation = anticipation(family),
         .wins = {.cyclePeriod = 3.3s,
                  .frame = {"1007_public_anim", "1007_public_anim_hit"},
                  .clipToReels = true,

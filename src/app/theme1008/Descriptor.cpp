@@ -55,10 +55,12 @@ Theme describe() {
                                 .soundAfter = {0, 1, 2},
                                 .opening = {3s, 3s},
                                 .lingers = false},
-                               ButtonLock::freedForDance());
+                               ButtonLock::freedThroughFreeSpins());
     freeSpinTrigger.bigWin = TriggerBigWin::shownFirst;
     FreeSpinRules freeSpins = family.freeSpins(freeSpinTrigger, "freeSpinCount", "freespinWin");
     freeSpins.end.countdownDrop = 290;
+    // The lobby's button and those beside it can be used under the end pop-up too.
+    freeSpins.end.modal = false;
     // Above the coin piles and the level-up windows, and the bonus's start screen a step higher.
     freeSpins.start.depth = freeSpins.end.depth = 16;
 

@@ -84,7 +84,7 @@ Theme describe() {
                    .beforeFreeSpinEnd = 1.5s,
                    .afterBonus = 2s},
         .freeSpins = {.trigger = {.by = Trigger::By::scatterNum,
-                                  .autoSpins = {.atEnd = true, .atBigWinEnd = true},
+                                  .autoSpins = {.atEnd = true, .atBigWinEnd = true, .restsAtZero = false},
                                   .celebration =
                                       {.symbol = ScatterId,
                                        .animation = {"1009_190901_anim", "1009_190901_anim_hit", {-1, -5}},

@@ -22,7 +22,6 @@ Theme describe() {
     Trigger freeSpinTrigger =
         family.freeSpinTrigger({.symbol = ScatterId, .animation = scatter, .duck = 2s, .lingers = false},
                                ButtonLock::freedForDance());
-    freeSpinTrigger.autoSpins.restsAtZero = false;
     PopupStyle freeSpinStart = family.start("fsstart", "num_label");
     freeSpinStart.plainDigits = true;
 

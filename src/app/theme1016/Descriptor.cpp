@@ -76,6 +76,7 @@ Theme describe() {
                   .autoSpins = {.atTrigger = true, .atEnd = true, .atBigWinEnd = true, .restsAtZero = true},
                   .celebration = {.symbol = BonusId,
                                   .animation = {"1016_191601_anim", "1016_19601_anim", {0, 7}},
+                                  .cutAtLowerEdge = true,
                                   .duck = 2s,
                                   .lingers = false,
                                   .hidesLines = true},

@@ -70,7 +70,7 @@ Theme describe() {
                    .nextAutoSpin = {1.5s, 0.2s},
                    .nextFreeSpin = {1.5s}},
         .freeSpins = {.trigger = {.by = Trigger::By::bonusGameWayPresent,
-                                  .autoSpins = {.atEnd = true, .atBigWinEnd = true},
+                                  .autoSpins = {.atEnd = true, .atBigWinEnd = true, .restsAtZero = true},
                                   .celebration = {.symbol = BonusId,
                                                   .animation = {"1018_191801_anim", "1018_191801_anim_hit"},
                                                   .columns = {2, 3, 4},

@@ -36,7 +36,7 @@ Theme describe() {
         .symbols = {.Color_Max = Color_Max, .tall = {{BonusId, 2}}},
         .scenery =
             {
-                {.image = "1020_bg.jpg", .position = center, .depth = SlotZorder::bg},
+                {.image = "1020_bg.png", .position = center, .depth = SlotZorder::bg},
                 {.image = "1020_bg_2.png", .position = {center.x, center.y - 2 * 122}, .depth = 1},
                 // Over the clearing, where a tablet leaves room above the reels.
                 {.image = "1020_title.png",

@@ -10,6 +10,7 @@ namespace {
 constexpr Seconds beforeBaskets = 1s;
 constexpr Seconds flight = 1s;
 constexpr Seconds fade = 0.5s;
+constexpr int signDepth = 1;  // on the play scene, over its bars and win box, which came first
 
 std::vector<Coins> awardsOf(const Json& list) {
     return list.map([](const Json& entry) { return parseAmount(entry["awardNum"]); });
@@ -61,7 +62,7 @@ Task Machine::pickBasket(AddBoard event) {
 Task Machine::flyMultiplier(Vec2 from, AddBoard::Type type) {
     const std::string sign = type == AddBoard::Type::lowerMultiple ? "1020_ui_side_sence_anim_2.png"
                                                                    : "1020_ui_side_sence_anim_3.png";
-    Sprite& flying = untilNextSpin(gscene().overlay().addChild<Sprite>(99, sign, from));
+    Sprite& flying = untilNextSpin(gscene().overlay().addChild<Sprite>(signDepth, sign, from));
     const Vec2 winBox{screenCenter().x, 40};
     co_await flying.tween().jumpTo(winBox, 200, 1, flight);
     flying.removeFromParent();

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/machine/FeaturePopup.h"
+#include "app/machine/GroveFamily.h"
 #include "app/publicdata/Config.h"
 #include "app/publicdata/MusicPlay.h"
 #include "app/theme1020/Descriptor.h"
@@ -19,7 +20,7 @@ PickBoardStyle woodpile(Node& pile, std::vector<Coins> others) {
     PickBoardStyle style{.back = "1020_extract_item_1.png",
                          .faceOf = prizePicture,
                          .itemSize = {150, 130},
-                         .release = ScriptedPick::Release::anywhere,
+                         .release = grove::ownTouches,
                          .opening = {"1020_extract_anim_in", "1020_extract_anim_in_active_11"},
                          .itemScale = config().Device_Is_Ipad ? 1.0 : 0.9,
                          .digits = smallDigits,

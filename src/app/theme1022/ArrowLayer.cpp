@@ -9,6 +9,8 @@ namespace glim::theme1022 {
 namespace {
 
 constexpr double spacing = 290;
+// The wide screen's centre, in the field that is laid out for it.
+constexpr Vec2 fieldCenter{1136 / 2, 640 / 2};
 
 std::vector<Rect> quiverAreas() {
     std::vector<Rect> areas;
@@ -27,7 +29,7 @@ ArrowLayer::ArrowLayer()
       pick_(field_.addChild<ScriptedPick>(0, quiverAreas(), ScriptedPick::Release::whereItEnds)) {
     musicPlay().playMusic("1022_bonus_bg.mp3");
     addChild<Sprite>(0, "1022_game_sence.jpg", screenCenter());
-    field_.addChild<Sprite>(0, "1022_game_sence_1.png").setAnchor({0, 0});
+    field_.addChild<Sprite>(0, "1022_game_sence_1.png", fieldCenter);
     for (int i = 0; i < std::ssize(quivers_); ++i) {
         quivers_[i] = &field_.addChild<Armature>(3, "1022_game_quiver", Vec2{spacing * (i + 1), 700});
         quivers_[i]->play("1022_game_quiver_stand");

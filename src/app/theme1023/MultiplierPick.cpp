@@ -1,6 +1,7 @@
 #include "app/theme1023/MultiplierPick.h"
 
 #include "app/machine/FeaturePopup.h"
+#include "app/machine/GroveFamily.h"
 #include "app/theme1023/Descriptor.h"
 #include "app/theme1023/TokenGame.h"
 
@@ -21,6 +22,7 @@ OneOfThreeStyle cards(Vec2 first) {
             .faceDelay = 0.5s,
             .places = {first, first + Vec2{spacing, 0}, first + Vec2{2 * spacing, 0}},
             .itemSize = {170, 200},
+            .release = grove::ownTouches,
             .sound = "3v1_2",
             .pickSound = "bonus_fp",
             .afterOthers = 2.5s};

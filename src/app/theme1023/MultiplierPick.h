@@ -1,6 +1,7 @@
 // The last stage of the bonus when blue has won: three sealed envelopes of the post sleigh. The one the
 // player opens holds the multiplier that the server has dealt, 1, 2 or 3; the two others then open grey, and
-// the tokens' win, the multiplier and the total stand below.
+// the tokens' win, the multiplier and the total stand below. The screen holds every touch back from the
+// machine, and one that begins off the envelopes picks none.
 #pragma once
 
 #include "app/layer/common/BaseLayer.h"
@@ -17,8 +18,6 @@ public:
 
     // Waits for the pick, however long. Ends 2.5 s after the others have opened.
     Task play(int multiplier, std::vector<int> others, Coins total);
-
-    void onTouchEnded(const Touch& touch) override { cards_.releaseAt(touch.position); }
 
 private:
     const Coins prescore_;

@@ -4,6 +4,7 @@
 
 #include "app/layer/common/DrawTools.h"
 #include "app/machine/FeaturePopup.h"
+#include "app/machine/GroveFamily.h"
 #include "app/machine/ReelView.h"
 #include "app/machine/SpinReply.h"
 #include "app/publicdata/MusicPlay.h"
@@ -79,7 +80,7 @@ TokenGame::TokenGame(TokenBonus bonus, Coins bet)
             tokens.push_back(&board.addChild<Sprite>(0, "1023_extract_item_1.png", place));
         }
     }
-    board_ = &board.addChild<TokenBoard>(2, std::move(tokens));
+    board_ = &board.addChild<TokenBoard>(2, std::move(tokens), Animation{}, grove::ownTouches);
     musicPlay().playBonusMusic();
 }
 

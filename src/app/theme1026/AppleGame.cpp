@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/machine/FeaturePopup.h"
+#include "app/machine/GroveFamily.h"
 #include "app/machine/ReelView.h"
 #include "app/publicdata/MusicPlay.h"
 #include "app/theme1026/Descriptor.h"
@@ -55,9 +56,7 @@ AppleGame::AppleGame()
         covered.push_back(&appleLayer_.addChild<Sprite>(0, "1026_extract_item_1.png", place));
         covered.back()->setName(fmt::format("apple_{}", tag));
     }
-    // A touch that begins on an apple picks it as it ends, wherever that is.
-    board_ = &appleLayer_.addChild<TokenBoard>(2, std::move(covered), Animation{},
-                                               ScriptedPick::Release::anywhere);
+    board_ = &appleLayer_.addChild<TokenBoard>(2, std::move(covered), Animation{}, grove::ownTouches);
     musicPlay().playBonusMusic();
 }
 

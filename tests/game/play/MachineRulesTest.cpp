@@ -313,13 +313,14 @@ struct GlowPlaces {
     int theme;
     const char* bothRuns;
     std::pair<int, double> first, later;
+    std::string glow = "column_effect";  // after the theme's id and "_"
 
     friend void PrintTo(const GlowPlaces& test, std::ostream* out) { *out << test.theme; }
 };
 
 struct AnticipationGlow : PlayTest, testing::WithParamInterface<GlowPlaces> {
     std::pair<int, double> glowPlace() {
-        const auto glows = playing(fmt::format("{}_column_effect", GetParam().theme));
+        const auto glows = playing(fmt::format("{}_{}", GetParam().theme, GetParam().glow));
         if (glows.size() != 1) return {0, 0};
         const Vec2 at = glows.front()->position();
         for (int col = 1; col <= reels().grid().colnum; ++col)
@@ -343,19 +344,38 @@ TEST_P(AnticipationGlow, StandsAsTheThemeHasIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Themes, AnticipationGlow,
-    testing::Values(GlowPlaces{1021,
-                               R"([["192101","102101","102102"],["102103","162101","102104"],
+    testing::Values(
+        GlowPlaces{1021,
+                   R"([["192101","102101","102102"],["102103","162101","102104"],
                                    ["162101","102105","192101"],["102106","102107","102108"],
                                    ["102101","102102","102103"]])",
-                               {4, 3},
-                               {5, 0}},
-                    GlowPlaces{
-                        1019,
-                        R"([["191901","101901","101902","101903"],["101904","161901","101905","101906"],
+                   {4, 3},
+                   {5, 0}},
+        GlowPlaces{1019,
+                   R"([["191901","101901","101902","101903"],["101904","161901","101905","101906"],
                                    ["161901","101907","191901","101908"],["101901","101902","101903","101904"],
                                    ["101905","101906","101907","101908"]])",
-                        {4, 0},
-                        {5, 0}}),
+                   {4, 0},
+                   {5, 0}},
+        GlowPlaces{1003,
+                   R"([["190301","100301","100302","100303"],["100304","160301_2","160301_1","100305"],
+                                   ["190301","160301_2","160301_1","100306"],["100301","100302","100303","100304"],
+                                   ["100305","100306","100307","100308"]])",
+                   {4, 10},
+                   {5, 10}},
+        GlowPlaces{1007,
+                   R"([["190701","100701","100702","100703"],["100704","160701","100705","100706"],
+                                   ["160701","100707","190701","100708"],["100701","100702","100703","100704"],
+                                   ["100705","100706","100707","100708"]])",
+                   {4, 10},
+                   {5, 0},
+                   "160701_anim"},
+        GlowPlaces{1010,
+                   R"([["191001","101001","101002","101003"],["101004","161001_2","161001_1","101005"],
+                                   ["191001","101006","101007","101008"],["101001","161001_2","161001_1","101002"],
+                                   ["101003","101004","101005","101006"],["101007","101008","101001","101002"]])",
+                   {5, 3},
+                   {6, 3}}),
     [](const testing::TestParamInfo<GlowPlaces>& info) { return std::to_string(info.param.theme); });
 
 struct Pulse {

@@ -130,6 +130,34 @@ TEST_F(PlayPieces, WindowsLeftAloneCloseOnTheirOwnCountdowns) {
     EXPECT_TRUE(stage().scene().children().empty());
 }
 
+// Each window's countdown is the same number, white, 60 points and without an edge, below and left of the
+// screen's centre by as much as that window says.
+TEST_F(PlayPieces, CountdownsAreWhiteSixtyPointNumbersWhereTheirWindowsPutThem) {
+    struct Case {
+        std::function<Node&()> open;
+        Vec2 belowAndLeft;
+    };
+    const Case cases[] = {
+        {[&]() -> Node& { return add<LevelUpLayer>(7, 5000, countCall); }, {0, 275}},
+        {[&]() -> Node& { return add<LevelUpShare>(7, 5000, countCall); }, {200, 100}},
+        {[]() -> Node& { return add<BigwinShare>(1500, 2000); }, {300, 100}},
+        {[]() -> Node& { return add<UnlockTheme>(); }, {0, 250}},
+    };
+    for (const auto& [open, belowAndLeft] : cases) {
+        Node& window = open();
+        game->frame();
+        const auto& number = dynamic_cast<const TtfLabel&>(game->node("PopupCountdown"));
+        SCOPED_TRACE(testing::Message() << belowAndLeft.x << " left, " << belowAndLeft.y << " below");
+        EXPECT_EQ(number.screenBox().center(), screenCenter() - belowAndLeft);
+        EXPECT_EQ(number.style().size, 60);
+        EXPECT_EQ(number.style().color, Color::white());
+        EXPECT_FALSE(number.style().bottomColor);
+        EXPECT_EQ(number.style().outline, 0);
+        window.removeFromParent();
+        game->frame();
+    }
+}
+
 // The countdown stands where its pop-up puts it, which on a wide screen is on the win box.
 TEST_F(PlayPieces, TheWinAndItsCaptionStepAsideForACountdownAndComeBack) {
     add<Scene_Totalbar>().setWinNum(1'234'567);

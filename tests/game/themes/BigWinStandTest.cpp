@@ -112,11 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Stand{1024, "big", false, big, top}, Stand{1024, "coins-big", true, 12, top},
                     Stand{1024, "cards-big", true, 12, top}, Stand{1025, "big", false, big, top},
                     Stand{1025, "bonus-big", true, 12, top}, Stand{1026, "big", false, big, above}),
-    [](const auto& info) {
-        std::string name = std::to_string(info.param.theme) + "_" + info.param.scenario;
-        std::ranges::replace(name, '-', '_');
-        return name;
-    });
+    [](const auto& info) { return caseName(info.param.theme, info.param.scenario); });
 
 }  // namespace
 }  // namespace glim::test

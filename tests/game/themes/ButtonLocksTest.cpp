@@ -1,6 +1,6 @@
 // When the lobby's button and those beside it, which a spin's result turns on, go off again: as a won feature
-// dances, as its start pop-up opens, through the big win that a bonus game ends in, and until the bomb of
-// 1001's big win has gone off.
+// dances, as its start pop-up opens, through the big win that a bonus game ends in, until the bomb of 1001's
+// big win has gone off, and in 1008's free spins only through the last spin's big win.
 #include <fmt/format.h>
 
 #include "tests/support/PlayTest.h"
@@ -24,9 +24,7 @@ struct Lock {
 };
 
 std::string nameOf(const Lock& row) {
-    std::string name = fmt::format("{}_{}{}", row.theme, row.scenario, row.autoSpin ? "_auto" : "");
-    std::ranges::replace(name, '-', '_');
-    return name;
+    return caseName(row.theme, row.scenario) + (row.autoSpin ? "_auto" : "");
 }
 
 void PrintTo(const Lock& row, std::ostream* out) {
@@ -106,6 +104,54 @@ INSTANTIATE_TEST_SUITE_P(Themes, BonusBigWinLocks,
                          testing::Values(ShowLock{1004, true, false}, ShowLock{1009, true, false},
                                          ShowLock{1008, true, true}, ShowLock{1007, false, false}),
                          [](const auto& info) { return std::to_string(info.param.theme); });
+
+// The manor's valley leaves the lobby's button and those beside it on from the press of its free spins' start
+// to the collection of their end, whose pop-up lets a touch off its buttons through to them, but for the last
+// spin's big win; the spin and bet buttons stay off all the while.
+struct ValleyFreeSpins : ButtonLocks, testing::WithParamInterface<const char*> {};
+
+TEST_P(ValleyFreeSpins, LeaveTheSideButtonsOnButForTheLastSpinsBigWin) {
+    const auto allEnabled = [](std::initializer_list<const char*> names, bool enabled) {
+        return std::ranges::all_of(names, [enabled](const char* name) {
+            return dynamic_cast<Button&>(*drive::find(name)).enabled() == enabled;
+        });
+    };
+    const auto sideOn = [&] { return allEnabled({"btn_lobby", "btn_i", "btn_option", "btn_buy"}, true); };
+    const auto playOff = [&] {
+        return allEnabled({"btn_spin", "btn_add", "btn_minus", "btn_maxbet"}, false);
+    };
+    startIn(1008);
+    game->force(GetParam());
+    spin();
+    game->until("1008_ui_btn_play", 60s);
+    game->wait(0.5s);
+    game->tap("1008_ui_btn_play");
+    bool offOutsideTheShow = false, playEverOn = false;
+    std::optional<bool> sideInTheShow;
+    game->until(
+        "the end pop-up",
+        [&] {
+            playEverOn |= !playOff();
+            if (!bigWinShown()) offOutsideTheShow |= !sideOn();
+            if (drive::find("bigwinNum") && !sideInTheShow) sideInTheShow = sideOn();
+            return drive::find("1008_ui_btn_collect") != nullptr;
+        },
+        120s);
+    EXPECT_FALSE(offOutsideTheShow);
+    EXPECT_FALSE(playEverOn);
+    const bool big = std::string_view(GetParam()) == "free-big";
+    EXPECT_EQ(sideInTheShow, big ? std::optional(false) : std::nullopt);
+    EXPECT_TRUE(sideOn()) << "under the end pop-up";
+    game->wait(0.5s);
+    game->tap("btn_i");
+    EXPECT_TRUE(drive::find("PlayTableLayer")) << "the paytable, opened under the end pop-up";
+    game->tap("backtogame_btn");
+    settle();
+    expectAtRest();
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, ValleyFreeSpins, testing::Values("free", "free-big"),
+                         [](const auto& info) { return caseName(1008, info.param); });
 
 // Free spins that turn the buttons off as they are won do so ahead of the big win that the same spin shows
 // first, so that the lobby cannot be reached with the free spins never asked for.

@@ -1,7 +1,8 @@
 // Rules of the big win, the feature pop-ups and the win's effects that each theme states for itself: when the
 // buttons go off, where the title stands, how soon the free spins' end follows their big win, whether a bonus
 // game sends the side panels away, where a pop-up lies, how a lone line shows, where the effects stand,
-// what cuts them and what a line pad's tint takes.
+// what cuts them, what a line pad's tint takes and when the spin button comes back after the last auto spin's
+// free spins.
 #include <ranges>
 
 #include "tests/support/PlayTest.h"
@@ -294,6 +295,68 @@ TEST_P(FreeSpinEndAfterBigWin, FollowsTheTheme) {
 INSTANTIATE_TEST_SUITE_P(Themes, FreeSpinEndAfterBigWin,
                          testing::Values(EndAfterBigWin{1005, 0s}, EndAfterBigWin{1018, 1.5s}),
                          [](const auto& info) { return std::to_string(info.param.theme); });
+
+struct LastAutoSpin {
+    int theme;
+    const char* scenario;
+    // The stop button's panel stays, reading 0 with its button off, until the end pop-up goes; else the
+    // spin button is back as the last free spin is counted.
+    bool restsAtZero;
+};
+
+void PrintTo(const LastAutoSpin& row, std::ostream* out) {
+    *out << caseName(row.theme, row.scenario);
+}
+
+struct LastAutoSpinsFreeSpins : PlayTest, testing::WithParamInterface<LastAutoSpin> {};
+
+// The last auto spin of a run wins free spins, which use it up as they end.
+TEST_P(LastAutoSpinsFreeSpins, BringTheSpinButtonBackWhenTheThemeSays) {
+    const LastAutoSpin& row = GetParam();
+    startIn(row.theme);
+    Hud& hud = scene().hud();
+    const auto shown = [&hud](const char* name) { return hud.node(name).visible(); };
+    const auto paid = [this] {
+        return std::ranges::count_if(requests("spin"),
+                                     [](const Json& request) { return request["act"] == 2; });
+    };
+    game->force(row.scenario);
+    startAutoSpins(10);
+    hud.setAutoSpins(1);
+    bool spinButtonBack = false;
+    game->until(
+        "the end pop-up",
+        [&] {
+            spinButtonBack |= shown("spin_layer");
+            if (drive::find("collect_btn")) return true;
+            if (drive::find("start_btn")) drive::tapWhatIsAsked(*game);
+            return false;
+        },
+        300s);
+    EXPECT_EQ(spinButtonBack, !row.restsAtZero) << "before the end pop-up";
+    EXPECT_EQ(shown("spin_layer"), !row.restsAtZero) << "under the end pop-up";
+    EXPECT_EQ(shown("stopspin_layer"), row.restsAtZero);
+    if (row.restsAtZero) {
+        EXPECT_EQ(hud.label("autoleft_label1").text(), "0");
+        EXPECT_FALSE(hud.button("btn_stop").enabled());
+    }
+    game->wait(0.5s);
+    game->tap("collect_btn");
+    settle();
+    EXPECT_TRUE(shown("spin_layer"));
+    EXPECT_FALSE(shown("stopspin_layer"));
+    EXPECT_FALSE(hud.autoSpinning());
+    EXPECT_EQ(paid(), 1);
+    expectAtRest();
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, LastAutoSpinsFreeSpins,
+                         testing::Values(LastAutoSpin{1006, "free", true}, LastAutoSpin{1013, "free", true},
+                                         LastAutoSpin{1018, "free", true},
+                                         LastAutoSpin{1006, "free-big", false},
+                                         LastAutoSpin{1013, "free-big", false},
+                                         LastAutoSpin{1018, "free-big", false}),
+                         [](const auto& info) { return caseName(info.param.theme, info.param.scenario); });
 
 struct Panels {
     int theme;

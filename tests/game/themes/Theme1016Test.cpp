@@ -116,6 +116,37 @@ TEST_F(Theme1016, TheFiveOfAKindSoundFollowsTheReplysBigWin) {
     }
 }
 
+// Each bonus dances at its middle raised 7; one whose upper half lies above the window at the window's upper
+// edge raised 7, and one whose lower half lies below it on the window's lower edge.
+TEST_F(Theme1016, EachBonusDancesWhereItsHalvesSay) {
+    const double bottom = 88, cell = 124;
+    const std::string board =
+        R"([["101601","101602","101603","161601_2"],["101601","101602","101603","101604"],
+            ["101601","161601_2","161601_1","101604"],["101601","101602","101603","101604"],
+            ["161601_1","101602","101603","101604"]])";
+    const std::string losing = R"({"winTotal":0,"spinWins":[]})";
+    answer("spin",
+           {fmt::format(R"({{"msgid":"spin","statusCode":0,"act":2,"param":{{"coin":99400,"exp":450,"level":1,
+                "needExp":10000,"bigWin":0,"bonusGameWay":1,"board":{},"spinResult":{}}}}})",
+                        board, losing),
+            fmt::format(
+                R"({{"msgid":"spin","statusCode":0,"act":3,"param":{{"coin":99400,"exp":450,"needExp":10000,
+                "level":1,"bigWin":0,"totalWinBet":0,"boards":[{0},{0},{0},{0}],"spinResults":[{1},{1},{1},{1}]}}}})",
+                board, losing)});
+    spin();
+    game->until(
+        "the celebration", [] { return !playing("1016_191601_anim").empty(); }, 20s);
+    std::vector<const Armature*> dancers = playing("1016_191601_anim");
+    std::ranges::sort(dancers, {}, [](const Armature* dancer) { return dancer->position().x; });
+    const double heights[] = {bottom, bottom + 2 * cell + 7, bottom + 4 * cell + 7};
+    ASSERT_EQ(dancers.size(), std::size(heights));
+    for (std::size_t k = 0; k < dancers.size(); ++k) {
+        SCOPED_TRACE(2 * k + 1);
+        EXPECT_DOUBLE_EQ(dancers[k]->position().y, heights[k]);
+    }
+    settle();
+}
+
 // The big win's title stands 200 points under the screen's centre, not on it.
 TEST_F(Theme1016, TheBigWinsTitleStandsUnderTheCentre) {
     game->force("mega");

@@ -276,6 +276,51 @@ TEST_F(Theme1023, TheTokensAndTheMultiplierPickShowTheDealtBonusAndPayAtCollecti
     EXPECT_TRUE(scene().idle());
 }
 
+// On the tokens and on the envelopes alike, a touch picks what it began on, wherever the finger lifts; one
+// that begins off them picks nothing, wherever it lifts.
+TEST_F(Theme1023, ATouchPicksWhatItBeganOnWhereverItLifts) {
+    std::string others;
+    for (int k = 1; k <= 13; ++k) others += fmt::format(R"({}{{"type":1,"betNum":{}}})", k > 1 ? "," : "", k);
+    enterBonus(fmt::format(R"({{"winSt1":[{{"type":3,"betNum":0}},{{"type":3,"betNum":0}},
+        {{"type":3,"betNum":0}}],"awardSt1s":[{}],"scatterNum":0,"winSt2":{{"betNum":2}},
+        "awardSt2s":[{{"betNum":3}},{{"betNum":1}}],"winTotleBet":0}})",
+                           others),
+               "play_btn");
+    const Vec2 off{40, 40};  // on neither a token nor an envelope
+    const auto at = [this](int item) {
+        return game->node(fmt::format("pick_{}", item)).screenBox().center();
+    };
+    // The picture that the item of that place shows, and whether any has been picked.
+    const auto faceAt = [](Vec2 place) {
+        std::string face;
+        for (const Sprite* sprite : picturesShown("1023_extract_item_"))
+            if (sprite->screenBox().contains(place)) face = sprite->image().name;
+        return face;
+    };
+    const auto touch = [this](Vec2 from, Vec2 to) {
+        game->press(from);
+        game->move(to);
+        game->release(to);
+        game->wait(1s);
+    };
+    for (const auto& [items, covered, opened] : {std::tuple{16, "1023_extract_item_1.png", "pick_16"},
+                                                 {3, "1023_extract_item_4.png", "timer_label"}}) {
+        SCOPED_TRACE(opened);
+        game->until(opened, 20s);
+        game->wait(0.5s);
+        touch(off, at(2));
+        for (int item = 1; item <= items; ++item) EXPECT_EQ(faceAt(at(item)), covered) << item;
+        touch(at(1), off);
+        EXPECT_NE(faceAt(at(1)), covered);
+        EXPECT_EQ(faceAt(at(2)), covered);
+        for (int item = 2; items == 16 && item <= 3; ++item) {
+            game->tap(fmt::format("pick_{}", item));
+            game->wait(1.5s);
+        }
+    }
+    settle();
+}
+
 // Bells of the bonus in columns 3 and 4, so that the last column is the one to hold back.
 const std::string bellsAhead =
     R"([["102301","102302","102303","102304"],["102305","102306","102307","102308"],

@@ -12,11 +12,10 @@ std::vector<Handle<Sprite>>& dials() {
     return all;
 }
 
+// White, 60 points and flat: it stands on its medal, which is dark enough to read it by.
 TextStyle numberStyle() {
     TextStyle style;
     style.size = 60;
-    style.outline = 3;
-    style.outlineColor = Color::hex(0x1a0b33);
     return style;
 }
 
