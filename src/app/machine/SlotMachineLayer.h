@@ -267,7 +267,8 @@ private:
     std::optional<Coins> freeSpinsFrom_;  // the balance that a bonus game's free spins add to
     bool replaying_ = false;              // a paid spin's board turns again
     // Re-spins on the stored-spin machinery are left to play, and the scene's rules for free spins hold for
-    // them: its stop button stops their reels, a re-login leaves them to play on, a notice waits.
+    // them: its stop button stops their reels, a re-login leaves them to play on, a tournament's notice is
+    // dropped.
     bool reSpinsLeft_ = false;
     std::optional<Coins> reSpinsWin_;
     Seconds pauseAfterRound_{};
