@@ -95,11 +95,15 @@ Task SlotMachineLayer::playRound() {
 
     Earned result{.win = reSpinsWin_.value_or(outcome_.win),
                   .total = reply_.coin + reSpinsWin_.value_or(0) - levelAwardDue()};
-    if (freeSpinsTriggered() && theme_.freeSpins.triggerShownAsFreeSpin) result.freeSpinLeft = freeSpinsWon_;
     if (bigWinDue_ != BigWinClass::none) {
         result.bigWinScore = result.win;
         if (theme_.bonus.trigger.bigWin == TriggerBigWin::cancelsFeature) bonusWon_ = false;
         if (theme_.freeSpins.trigger.bigWin == TriggerBigWin::cancelsFeature) freeSpinsWon_ = 0;
+    }
+    if (freeSpinsTriggered()) {
+        result.winsFreeSpins = true;
+        result.besideBigWin = reply_.bigWin != BigWinClass::none;
+        if (theme_.freeSpins.triggerShownAsFreeSpin) result.freeSpinLeft = freeSpinsWon_;
     }
     co_await showResult(result);
     if (!defers(result)) gscene().onResultShown();

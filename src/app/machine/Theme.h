@@ -348,7 +348,8 @@ struct Trigger {
     // Each theme states these for the features that it has.
     Stated<ButtonLock> locksButtons;
     // The spin's coin piles as the celebration begins: left as they are (a bonus game hides them until the
-    // count-up is over), sunk, or gone at once; either way their coins fly to the counter.
+    // count-up is over), sunk, or gone at once; either way their coins fly to the counter. A spin that wins
+    // free spins lays none.
     enum class Piles { left, sink, go };
     Stated<Piles> piles;
 };
