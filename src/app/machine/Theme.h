@@ -494,7 +494,8 @@ struct BigWinStyle {
     int loops = 2;
     Seconds afterLoops{};
     // Without a hold, the score also jumps this long after its count-up has shown the win, unless the loops
-    // have sent it first; a touch during the count-up sends it as soon.
+    // have sent it first; a touch before the count-up has shown the win, in the lead-in too, sends it as
+    // soon.
     std::optional<Seconds> jumpAfterCount;
     bool haltable = true;
     bool haltsInLeadIn = true;  // if not, a touch before the show begins uses the halt up
