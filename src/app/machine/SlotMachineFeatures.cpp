@@ -118,6 +118,8 @@ Task SlotMachineLayer::openFreeSpins() {
         fillFreeSpinStart(start.layout(), freeSpinsWon_);
         co_await gone(start);
     }
+    const Task besideShow = std::exchange(bigWinBeside_, {});
+    co_await besideShow;
 
     hud.showFreeSpinUI(freeSpinsWon_);
     hud.disableAllButtons();

@@ -130,10 +130,14 @@ Task SlotMachineLayer::playRound() {
         // Re-spins wait for their lines, as the last of a batch does.
         const auto origin = reSpinsWin_ ? BigWin::Origin::reSpins : BigWin::Origin::spin;
         const Seconds lead = reSpinsWin_ ? pause(theme_.pauses.beforeFreeSpinBigWin) : Seconds{};
-        co_await showBigWin(origin, bigWinDue_, result, lead);
-        linesStandStill_ = lastAutoSpin && theme_.bigWin.linesStandAfterLastAutoSpin;
-        if (!freeSpinsTriggered() || theme_.bigWin.pilesBeforeFreeSpins)
-            gscene().counters().piles().instantPileCoins(result.win, true);
+        const Task show = showPaidBigWin(origin, result, lead, lastAutoSpin);
+        const bool beside = freeSpinsTriggered() && !levelUpDue_ &&
+                            theme_.freeSpins.trigger.bigWin == TriggerBigWin::shownBeside;
+        if (beside) {
+            bigWinBeside_ = show;
+        } else {
+            co_await show;
+        }
     }
     // The lines do not wait for a level-up's windows, unless a feature or an auto spin is to follow them.
     if (levelUpDue_ && !bonusWon_ && !freeSpinsTriggered() && !hud.autoSpinning()) rest();
@@ -144,7 +148,15 @@ Task SlotMachineLayer::playRound() {
     endRound();
 }
 
+Task SlotMachineLayer::showPaidBigWin(BigWin::Origin origin, Earned result, Seconds lead, bool lastAutoSpin) {
+    co_await showBigWin(origin, bigWinDue_, result, lead);
+    linesStandStill_ = lastAutoSpin && theme_.bigWin.linesStandAfterLastAutoSpin;
+    if (!freeSpinsTriggered() || theme_.bigWin.pilesBeforeFreeSpins)
+        gscene().counters().piles().instantPileCoins(result.win, true);
+}
+
 void SlotMachineLayer::endRound() {
+    bigWinBeside_ = {};
     roundProps_.dismissAll();
     levelUpDue_.reset();
     bonusWon_ = inFreeSpins_ = lastFreeSpinShown_ = replaying_ = false;

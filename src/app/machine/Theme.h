@@ -312,8 +312,10 @@ struct AutoSpinUse {
     bool restsAtZero = false;
 };
 
-// What becomes of a big win on the spin that triggers a feature.
-enum class TriggerBigWin { dropped, shownFirst, cancelsFeature };
+// What becomes of a big win on the spin that triggers a feature. Free spins may take it beside them: it
+// begins with their dance, and their start pop-up opens after the dance whether the show is over or not; they
+// begin only once it has ended. A level-up that is due puts them after the show.
+enum class TriggerBigWin { dropped, shownFirst, shownBeside, cancelsFeature };
 
 // What a feature that a spin has won does to the buttons that neither spin nor change the bet: the lobby's,
 // the shop's, the options' and the paytable's, which the spin's result turns on unless auto spin runs. The
