@@ -1,5 +1,7 @@
 #include "server/PracticeServer.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <deque>
 #include <mutex>
@@ -38,25 +40,28 @@ struct PracticeServer::Impl {
         requests.push_back(request);
     }
 
-    std::optional<std::string> serve(const std::string& name, const std::string& text) {
+    WebServer::Answer serve(const std::string& name, const std::string& text) {
         const std::scoped_lock lock(mutex);
         record(text);
-        try {
-            const Json param = Json::parse(text).value_or(Json());
-            const auto servlet = world.servlets.find(name);
-            Account* player = world.accounts.byKey(param["pkId"].text());
-            if (servlet == world.servlets.end()) throw Refusal{Status::paramError};
-            if (!player) throw Refusal{Status::noUser};
-            const Json reply = servlet->second(*player, param);
-            world.accounts.save(*player);
-            return reply.dump();
-        } catch (const Refusal& refusal) {
-            glim::log::warn("practice server: refused {} with status {}", name,
-                            static_cast<int>(refusal.status));
-        } catch (const glim::JsonError& error) {
-            glim::log::warn("practice server: bad {} request: {}", name, error.what());
-        }
-        return std::nullopt;
+        WebServer::Answer answer{.status = 400};
+        const bool saved = world.transactions.saved(fmt::format("the {} request", name), [&] {
+            try {
+                const Json param = Json::parse(text).value_or(Json());
+                const auto servlet = world.servlets.find(name);
+                Account* player = world.accounts.byKey(param["pkId"].text());
+                if (servlet == world.servlets.end()) throw Refusal{Status::paramError};
+                if (!player) throw Refusal{Status::noUser};
+                const Json reply = servlet->second(*player, param);
+                world.accounts.save(*player);
+                answer = {.json = reply.dump()};
+            } catch (const Refusal& refusal) {
+                glim::log::warn("practice server: refused {} with status {}", name,
+                                static_cast<int>(refusal.status));
+            } catch (const glim::JsonError& error) {
+                glim::log::warn("practice server: bad {} request: {}", name, error.what());
+            }
+        });
+        return saved ? answer : WebServer::Answer{.status = 500};
     }
 
     void sendOutgoing() {
@@ -69,6 +74,15 @@ struct PracticeServer::Impl {
     Account& player() {
         if (!world.currentPlayer) throw std::logic_error("nobody has logged in to the practice server");
         return *world.currentPlayer;
+    }
+
+    /// Changes the current player as the driver or a test asks, and saves that.
+    void change(const std::function<void(Account&)>& change) {
+        Account& changed = player();
+        world.transactions.run([&] {
+            change(changed);
+            world.accounts.save(changed);
+        });
     }
 
     std::mutex mutex;
@@ -100,7 +114,9 @@ int PracticeServer::httpPort() const {
 void PracticeServer::poll(std::chrono::system_clock::time_point now) {
     const std::scoped_lock lock(impl_->mutex);
     const Time second = std::chrono::floor<std::chrono::seconds>(now);
-    if (std::exchange(impl_->world.now, second) != second) impl_->world.tick.raise();
+    // Work of the clock that cannot be saved is done again at the next second.
+    if (std::exchange(impl_->world.now, second) != second)
+        impl_->world.transactions.saved("a tick of the clock", [this] { impl_->world.tick.raise(); });
     impl_->frames.receive(second);
     impl_->sendOutgoing();
 }
@@ -135,8 +151,7 @@ Coins PracticeServer::coins() const {
 
 void PracticeServer::setCoins(Coins coins) {
     const std::scoped_lock lock(impl_->mutex);
-    impl_->player().coins = coins;
-    impl_->world.accounts.save(impl_->player());
+    impl_->change([coins](Account& player) { player.coins = coins; });
 }
 
 int PracticeServer::level() const {
@@ -146,9 +161,10 @@ int PracticeServer::level() const {
 
 void PracticeServer::setLevel(int level) {
     const std::scoped_lock lock(impl_->mutex);
-    impl_->player().level = std::max(level, 1);
-    impl_->player().exp = 0;
-    impl_->world.accounts.save(impl_->player());
+    impl_->change([level](Account& player) {
+        player.level = std::max(level, 1);
+        player.exp = 0;
+    });
 }
 
 std::vector<int> PracticeServer::themes() const {
@@ -174,16 +190,17 @@ std::vector<std::string> PracticeServer::serviceScenarios() const {
 bool PracticeServer::force(const std::string& scenario) {
     const std::scoped_lock lock(impl_->mutex);
     World& world = impl_->world;
-    Account& player = impl_->player();
-    const PlayableTheme* theme = world.themes.find(player.theme);
-    if (theme && std::ranges::count(theme->scenarios, scenario))
-        theme->force(player, scenario);
-    else if (world.scenarios.contains(scenario))
-        world.scenarios[scenario](player);
-    else
-        return false;
-    world.accounts.save(player);
-    return true;
+    bool known = true;
+    impl_->change([&](Account& player) {
+        const PlayableTheme* theme = world.themes.find(player.theme);
+        if (theme && std::ranges::count(theme->scenarios, scenario))
+            theme->force(player, scenario);
+        else if (world.scenarios.contains(scenario))
+            world.scenarios[scenario](player);
+        else
+            known = false;
+    });
+    return known;
 }
 
 void PracticeServer::dropConnections() {

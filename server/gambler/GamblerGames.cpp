@@ -26,6 +26,7 @@ int extraPercentFor(int tickets) {
 
 GamblerGames::GamblerGames(World& world, Pit& pit, GamblerHall& hall)
     : pit_(pit), hall_(hall), random_(world.randomFor("gambler flips")) {
+    world.transactions.track(random_, games_, scripts_);
     Router& router = world.router;
     router.on({Model::gambler, 1, "GamblerInslot"},
               [this](const Request& request) { return enter(request); });

@@ -43,6 +43,7 @@ std::string describeDate(Time time) {
 }  // namespace
 
 GamblerHall::GamblerHall(World& world) : world_(world) {
+    world.transactions.track(forcedTheme_, lastNews_);
     const auto answer = [this](int act, std::string msgid, Json (GamblerHall::*handler)(Account&) const) {
         world_.router.on({Model::general, act, std::move(msgid)}, [this, handler](const Request& request) {
             return (this->*handler)(request.player);

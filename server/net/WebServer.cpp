@@ -76,10 +76,9 @@ void WebServer::start(const fs::path& resourceRoot, Servlet servlet) {
                      sendFile(covers / request.matches[1].str(), "image/png", response);
                  });
     server_->Post(context + R"(/servlet/(\w{1,32}))", [servlet](const Request& request, Response& response) {
-        if (const auto reply = servlet(request.matches[1], request.get_param_value("param")))
-            response.set_content(*reply, "application/json");
-        else
-            response.status = 400;
+        const Answer answer = servlet(request.matches[1], request.get_param_value("param"));
+        response.status = answer.status;
+        if (answer.status == 200) response.set_content(answer.json, "application/json");
     });
 
     thread_ = std::thread([this] { server_->listen_after_bind(); });

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <thread>
 
@@ -16,9 +15,12 @@ namespace practice {
 
 class WebServer {
 public:
-    /// Answers a servlet's "param" with a JSON text, or with nothing to refuse it.
-    using Servlet =
-        std::function<std::optional<std::string>(const std::string& name, const std::string& param)>;
+    /// What a servlet answers: a JSON text, or a status other than 200 that refuses the request.
+    struct Answer {
+        int status = 200;
+        std::string json;
+    };
+    using Servlet = std::function<Answer(const std::string& name, const std::string& param)>;
 
     /// Takes the port; throws std::runtime_error when it cannot be had.
     WebServer(const std::string& address, int port);

@@ -35,6 +35,7 @@ Jackpots::Jackpots(World& world)
     : world_(world),
       random_(world.randomFor("jackpots")),
       growthsUntilRivalWins_(drawGrowthsUntilRivalWins(random_)) {
+    world.transactions.track(random_, pools_, nextGrowth_, growthsUntilRivalWins_);
     for (const int theme : jackpotThemes) {
         const Coins fresh = seedPool + random_.between(100'000, 900'000);
         pools_[theme] = world.database.load("jackpot", std::to_string(theme)).int64(fresh);

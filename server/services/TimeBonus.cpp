@@ -23,6 +23,7 @@ Json& stateOf(Account& player) {
 }  // namespace
 
 TimeBonus::TimeBonus(World& world) : world_(world), random_(world.randomFor("time bonus")) {
+    world.transactions.track(random_);
     world.router.on({Model::lobby, 2, "hall_freebonus"},
                     [this](const Request& request) { return collect(request.player); });
     world.enterHall.listen(

@@ -75,6 +75,7 @@ Json announcement(const Tournament& tournament) {
 }  // namespace
 
 Tournaments::Tournaments(World& world) : world_(world) {
+    world.transactions.track(running_, nextPush_);
     Router& router = world.router;
     router.on({Model::general, 5, "QuerryRankList"}, [this](const Request&) { return list(); });
     router.on({Model::general, 10, "RankAllPrizes"},

@@ -16,6 +16,7 @@ Reply& replyFor(LevelUp moment, Replies& replies) {
 }  // namespace
 
 Pit::Pit(World& world) : random_(world.randomFor("slots")) {
+    world.transactions.track(random_, scripts_);
     for (const auto& dealer : dealers_) {
         std::vector<Coins> totalBets;
         for (const int betNum : dealer->rules.bets)

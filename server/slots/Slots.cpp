@@ -19,6 +19,7 @@ void setOwed(Account& player, Coins coins) {
 }  // namespace
 
 Slots::Slots(World& world, Pit& pit) : world_(world), pit_(pit) {
+    world.transactions.track(rounds_);
     Router& router = world.router;
     router.on({Model::machine, 1, "enterslot"}, [this](const Request& request) { return enter(request); });
     router.on({Model::machine, 2, "spin"}, [this](const Request& request) { return spin(request); });

@@ -4,6 +4,7 @@
 
 #include "server/world/Database.h"
 #include "server/world/Digest.h"
+#include "server/world/Transactions.h"
 
 namespace practice {
 namespace {
@@ -45,8 +46,15 @@ Account fromRecord(const Json& record) {
 
 }  // namespace
 
-Accounts::Accounts(Database& database) : database_(database) {
+Accounts::Accounts(Database& database, Transactions& transactions) : database_(database) {
     for (const Json& record : database.loadAll("account")) accounts_.push_back(fromRecord(record));
+    // Put back in place, because requests and services hold on to accounts; those made since are let go.
+    transactions.trackBy([this] {
+        return std::function<void()>([this, before = std::vector(accounts_.begin(), accounts_.end())] {
+            accounts_.resize(before.size());
+            std::ranges::copy(before, accounts_.begin());
+        });
+    });
 }
 
 Account& Accounts::create(const std::string& deviceId) {

@@ -9,10 +9,11 @@
 namespace practice {
 
 class Database;
+class Transactions;
 
 class Accounts {
 public:
-    explicit Accounts(Database& database);
+    Accounts(Database& database, Transactions& transactions);
 
     /// A new account with a random key, for this device.
     Account& create(const std::string& deviceId);

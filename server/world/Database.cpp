@@ -10,8 +10,8 @@ namespace practice {
 namespace {
 
 /// What SQLite finds wrong with the file itself.
-struct Damage : std::runtime_error {
-    using std::runtime_error::runtime_error;
+struct Damage : Database::Failure {
+    using Failure::Failure;
 };
 
 bool isDamage(int result) {
@@ -102,6 +102,21 @@ std::optional<std::string> Database::check() {
     return std::nullopt;
 }
 
+void Database::begin() {
+    query("BEGIN");
+}
+
+void Database::commit() {
+    query("COMMIT");
+}
+
+void Database::rollBack() {
+    // A full disk may have rolled it back already.
+    if (sqlite3_get_autocommit(connection_.get())) return;
+    if (sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr) != SQLITE_OK)
+        glim::log::error("practice accounts: cannot roll back: {}", sqlite3_errmsg(connection_.get()));
+}
+
 void Database::save(const std::string& kind, const std::string& name, const Json& record) {
     const std::string json = record.dump();
     query(
@@ -148,7 +163,7 @@ std::vector<Database::Row> Database::query(const char* sql, const std::vector<st
     if (result == SQLITE_DONE) return rows;
     const std::string problem = fmt::format("practice accounts: {}", sqlite3_errmsg(connection_.get()));
     if (isDamage(result)) throw Damage(problem);
-    throw std::runtime_error(problem);
+    throw Failure(problem);
 }
 
 std::vector<std::string> Database::firstColumn(const char* sql, const std::vector<std::string>& parameters) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,22 @@ namespace practice {
 
 class Database {
 public:
+    /// What the store could not do: write to a full disk, for one.
+    struct Failure : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
     /// An empty folder name keeps the records in memory. A damaged file is set aside and a new one begun.
     /// Throws std::runtime_error.
     explicit Database(const std::filesystem::path& folder);
+
+    // The members below, but for rollBack, throw a Failure.
+
+    /// What is saved between these two is saved together or not at all.
+    void begin();
+    void commit();
+    /// Forgets what was saved since `begin`.
+    void rollBack();
 
     void save(const std::string& kind, const std::string& name, const Json& record);
     /// Null when nothing was saved under that name.

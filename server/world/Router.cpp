@@ -1,10 +1,13 @@
 #include "server/world/Router.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <utility>
 
 #include "platform/core/Log.h"
 #include "server/world/Accounts.h"
+#include "server/world/Transactions.h"
 
 namespace practice {
 namespace {
@@ -35,6 +38,12 @@ std::optional<Route> routeOf(const Json& request) {
 
 }  // namespace
 
+Router::Router(Accounts& accounts, Transactions& transactions)
+    : accounts_(accounts), transactions_(transactions) {
+    // A request that is undone takes its pushes with it, and the player that it found for its connection.
+    transactions.track(outgoing_, players_);
+}
+
 void Router::on(Route route, Handler handler, Identify identify) {
     routes_[std::move(route)] = {std::move(handler), std::move(identify)};
 }
@@ -64,13 +73,20 @@ void Router::receive(ConnectionId connection, const std::string& frame) {
     const std::size_t place = outgoing_.size();
     Status status = Status::right;
     Json param;
-    try {
-        param = answer(connection, *route, request);
-    } catch (const Refusal& refusal) {
-        status = refusal.status;
-    } catch (const glim::JsonError& error) {
-        glim::log::warn("practice server: bad {} request: {}", route->msgid, error.what());
-        status = Status::paramError;
+    // What a handler saves before it refuses is kept.
+    const bool saved = transactions_.saved(fmt::format("the {} request", route->msgid), [&] {
+        try {
+            param = answer(connection, *route, request);
+        } catch (const Refusal& refusal) {
+            status = refusal.status;
+        } catch (const glim::JsonError& error) {
+            glim::log::warn("practice server: bad {} request: {}", route->msgid, error.what());
+            status = Status::paramError;
+        }
+    });
+    if (!saved) {
+        status = Status::serverError;
+        param = Json();
     }
     outgoing_.insert(outgoing_.begin() + static_cast<std::ptrdiff_t>(place),
                      {connection, route->msgid, frameOf(route->msgid, route->act, status, param)});

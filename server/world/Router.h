@@ -12,9 +12,18 @@
 namespace practice {
 
 class Accounts;
+class Transactions;
 
 enum class Model { general = 1, lobby = 2, machine = 3, gambler = 4 };
-enum class Status { right = 0, noUser = 1, noDeviceId = 2, paramError = 3, coinLimit = 4, alreadyBound = -4 };
+enum class Status {
+    right = 0,
+    noUser = 1,
+    noDeviceId = 2,
+    paramError = 3,
+    coinLimit = 4,
+    alreadyBound = -4,
+    serverError = 500,  // the request's changes could not be saved, so it changed nothing
+};
 
 /// Thrown by a handler, before it has changed anything, to answer with this status.
 struct Refusal {
@@ -51,7 +60,7 @@ public:
         std::string frame;
     };
 
-    explicit Router(Accounts& accounts) : accounts_(accounts) {}
+    Router(Accounts& accounts, Transactions& transactions);
 
     /// The player is the owner of the request's "pkId", unless `identify` finds one another way.
     void on(Route route, Handler handler, Identify identify = {});
@@ -78,6 +87,7 @@ private:
     Json answer(ConnectionId connection, const Route& route, const Json& request);
 
     Accounts& accounts_;
+    Transactions& transactions_;
     std::map<Route, Entry> routes_;
     std::vector<Decorator> decorators_;
     std::map<ConnectionId, Account*> players_;

@@ -5,10 +5,13 @@ namespace practice {
 World::World(Options given, const std::string& site)
     : options(std::move(given)),
       database(options.dataDir),
-      accounts(database),
-      router(accounts),
+      transactions(database),
+      accounts(database, transactions),
+      router(accounts, transactions),
       themes(options.unlockAll),
-      rivals(makeRivals(site)) {}
+      rivals(makeRivals(site)) {
+    transactions.track(currentPlayer);
+}
 
 Random World::randomFor(std::string_view purpose) const {
     std::uint64_t seed = options.seed;

@@ -13,6 +13,7 @@
 #include "server/world/Rivals.h"
 #include "server/world/Router.h"
 #include "server/world/Themes.h"
+#include "server/world/Transactions.h"
 
 namespace practice {
 
@@ -44,6 +45,8 @@ struct World {
 
     const Options options;
     Database database;
+    /// Each request and each tick is one; every service tracks there what it holds in memory.
+    Transactions transactions;
     Accounts accounts;
     Router router;
     Themes themes;

@@ -1,5 +1,7 @@
 #include "app/layer/jackpot/PoolDisplay.h"
+#include "app/layer/lobby/ThemeSlot.h"
 #include "app/scenes/lobby/LevelScene.h"
+#include "platform/storage/Files.h"
 #include "tests/support/PlayTest.h"
 #include "tools/drive/Enter.h"
 
@@ -13,6 +15,15 @@ struct Lobby : PlayTest {
     }
 
     static LevelScene& lobby() { return dynamic_cast<LevelScene&>(stage().scene()); }
+    // What a slot shows as its cover: the name of its picture, or "animation".
+    static std::string coverOf(const ThemeSlot& slot) {
+        for (const auto& child : slot.children()) {
+            if (dynamic_cast<const Armature*>(child.get())) return "animation";
+            const auto* picture = dynamic_cast<const Sprite*>(child.get());
+            if (picture && picture->image().name != "border_cover_color.png") return picture->image().name;
+        }
+        return "";
+    }
     static int page() { return drive::find<Carousel>()->curpage(); }
 
     void dragBy(double points) {
@@ -70,6 +81,29 @@ TEST_F(Lobby, ALockedThemeRefusesTheTapAndNoCoverIsComingSoon) {
         game->wait(0.7s);
     }
     EXPECT_EQ(drive::registeredThemes().size(), 26u);
+}
+
+// Themes without cover art of their own show the hall's cover, downloaded or not; the others show a picture
+// of their own until their files are on the device, and then their cover's animation.
+TEST_F(Lobby, OnlyThemesWithCoverArtShowCoversOfTheirOwn) {
+    for (const int theme : {1001, 1010, 1024})
+        writeFile(folder.path() / fmt::format("res/flist{}", theme), "");
+    arrive();
+    std::map<int, std::string> covers;
+    for (int turn = 0; turn < 5; ++turn) {
+        for (const Node* node : drive::shownNodes()) {
+            const auto* slot = dynamic_cast<const ThemeSlot*>(node);
+            if (slot && slot->themeId() != 0) covers[slot->themeId()] = coverOf(*slot);
+        }
+        game->tap("next_btn");
+        game->wait(0.7s);
+    }
+    const std::map<int, std::string> expected = {
+        {1001, "animation"},         {1003, "animation"},         {1009, "jpcover_1009.jpg"},
+        {1010, "default_theme.png"}, {1011, "jpcover_1011.jpg"},  {1023, "jpcover_1023.jpg"},
+        {1024, "default_theme.png"}, {1025, "default_theme.png"}, {1026, "default_theme.png"},
+    };
+    for (const auto& [theme, cover] : expected) EXPECT_EQ(covers[theme], cover) << theme;
 }
 
 TEST_F(Lobby, ALockedCoversPadlockShakesOnceAtEachTap) {

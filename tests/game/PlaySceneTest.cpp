@@ -1,11 +1,14 @@
 // The play scene and the shared machine, on theme 1001, against literal replies.
 #include "app/publicdata/GameData.h"
+#include "platform/core/Log.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/PlayTest.h"
 
 namespace glim::test {
 namespace {
 
 using testing::Contains;
+using testing::HasSubstr;
 using testing::SizeIs;
 
 constexpr const char* board =
@@ -289,6 +292,34 @@ TEST_F(Play, ASpinWithoutAUsableReplyEndsAfterFifteenSecondsAndGivesTheBetBack) 
     }
     spin();
     settle();
+    expectAtRest();
+}
+
+// The practice server's folder lies on a disk that fills up.
+struct PlayOnAFullDisk : PlayTest {
+    PlayOnAFullDisk() { startIn(1001); }
+    FullDisk disk{folder.path() / "practice"};
+};
+
+TEST_F(PlayOnAFullDisk, ASpinThatCannotBeSavedGivesItsBetBackAndTheNextMovesTheBalanceByItsOwnOnly) {
+    const Coins start = game->server().coins();
+    const log::Capture log;
+    disk.fill();
+    spin();
+    game->wait(1s);  // the socket's tick
+    EXPECT_THAT(log.text(), HasSubstr("status code:500,"));
+    EXPECT_EQ(game->server().coins(), start);
+    // The refusal ends the wait: the bet comes back at once, not when the reply's 15 s run out.
+    game->until(
+        "the bet back", [] { return scene().idle(); }, 1s);
+    EXPECT_EQ(shownCoins(), start);
+
+    disk.free();
+    game->force("line");
+    spin();
+    settle();
+    EXPECT_GT(shownWin(), 0);
+    EXPECT_EQ(game->server().coins(), start - 450 + shownWin());
     expectAtRest();
 }
 

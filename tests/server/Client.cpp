@@ -126,11 +126,15 @@ HttpReply Client::get(const std::string& path) {
     return http("GET " + path, "");
 }
 
-Json Client::post(const std::string& servlet, Json param) {
+HttpReply Client::postReply(const std::string& servlet, Json param) {
     if (!param.has("pkId")) param.set("pkId", key);
     std::string body = "param=";
     for (const unsigned char letter : param.dump()) body += fmt::format("%{:02X}", letter);
-    const HttpReply reply = http("POST /quorvelGame/servlet/" + servlet, body);
+    return http("POST /quorvelGame/servlet/" + servlet, body);
+}
+
+Json Client::post(const std::string& servlet, Json param) {
+    const HttpReply reply = postReply(servlet, std::move(param));
     return reply.status == 200 ? json(reply.body) : Json();
 }
 

@@ -59,7 +59,9 @@ public:
     std::vector<Json> pushes(const std::string& msgid);
 
     HttpReply get(const std::string& path);
-    /// Posts `param`, with this client's key unless it has one. Null when it is refused.
+    /// Posts `param`, with this client's key unless it has one.
+    HttpReply postReply(const std::string& servlet, Json param);
+    /// The same, for its JSON answer; null when it is refused.
     Json post(const std::string& servlet, Json param);
 
     Json login;  // the "param" of the login reply

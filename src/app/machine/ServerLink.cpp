@@ -11,6 +11,11 @@ void ServerLink::hear(const char* msgid) {
         deadline_.cancel();
         answered_.raise();
     });
+    netManager().registerMsg(GameConst::refusalOf(msgid), *this, [this] {
+        if (!waiting()) return;
+        deadline_.cancel();
+        timedOut.raise();
+    });
 }
 
 Task ServerLink::ask(std::function<void()> send, std::function<void(const Json&)> read) {

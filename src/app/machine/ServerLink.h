@@ -15,7 +15,8 @@ public:
 
     explicit ServerLink(const Owner& machine) : Component(machine) {}
 
-    // A reply that comes while none is awaited is dropped.
+    // A reply that comes while none is awaited is dropped. The news that the server could not keep what the
+    // request changed ends the wait at once, as the time running out does.
     void hear(const char* msgid);
 
     // Ends when `read` has taken a reply. One that it throws JsonError at is dropped, and the wait goes on.

@@ -1,6 +1,9 @@
 // The ids of the game server's messages, and of the connection's own news.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 namespace glim::GameConst {
 
 inline constexpr const char* MSGID_LOGIN = "login";
@@ -50,5 +53,9 @@ inline constexpr const char* MSGID_TCP_ONLINE = "tcpOnline";
 inline constexpr const char* MSGID_TCP_CLOSED = "tcpClosed";  // lost
 inline constexpr const char* MSGID_TCP_CLOSE = "tcpClose";    // closed by the client
 inline constexpr const char* MSGID_SOCKET_ERROR = "socketError";
+// The news that the server could not keep what a request of that id would have changed.
+inline std::string refusalOf(std::string_view msgid) {
+    return "refused " + std::string(msgid);
+}
 
 }  // namespace glim::GameConst

@@ -74,7 +74,10 @@ void SocketTcp_class::handleReply(const Json& reply) {
     if (!param.isObject()) throw JsonError("param is not an object");
     if (status != StatusCodeDef::RIGHT) {
         if (status == StatusCodeDef::Aready_Binded) onMessage.raise(GameConst::MSGID_Error, reply);
-        return log::warn("status code:{},{}", static_cast<int>(status), describe(status));
+        log::warn("status code:{},{}", static_cast<int>(status), describe(status));
+        if (status == StatusCodeDef::SERVER_ERROR)
+            onMessage.raise(GameConst::refusalOf(reply["msgid"].text()), Json());
+        return;
     }
 
     const std::string msgid = reply["msgid"].text();

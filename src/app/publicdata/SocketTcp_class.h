@@ -15,6 +15,9 @@ enum class StatusCodeDef {
     PARAM_ERROR = 3,
     COIN_LIMIT = 4,
     Aready_Binded = -4,
+    // The server could not keep what the request would have changed, and changed nothing: whoever awaits the
+    // reply hears at once that none will come.
+    SERVER_ERROR = 500,
 };
 
 class SocketTcp_class : public Owner, public Current<SocketTcp_class> {

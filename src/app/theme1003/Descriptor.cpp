@@ -63,7 +63,8 @@ Theme describe() {
                 {.image = "1003_name.png",
                  .position = center + Vec2{0, 284},
                  .depth = SlotZorder::fgframe,
-                 .tabletOnly = true},
+                 .tabletOnly = true,
+                 .makesWay = true},
             },
         .pads = {pad(-432), pad(432)},
         .anticipation =

@@ -26,7 +26,8 @@ std::vector<Picture> scenery() {
         half.mirrored = true;
         pictures.push_back(half);
     }
-    pictures.push_back({.image = "1007_name.png", .position = foot + Vec2{0, 552}, .tabletOnly = true});
+    pictures.push_back(
+        {.image = "1007_name.png", .position = foot + Vec2{0, 552}, .tabletOnly = true, .makesWay = true});
     return pictures;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/machine/WildRun.h"
 #include "app/machine/WildWhirl.h"
+#include "app/publicdata/Config.h"
 #include "app/publicdata/MusicPlay.h"
 #include "app/theme1016/Descriptor.h"
 #include "platform/core/Runtime.h"
@@ -20,6 +21,11 @@ Machine::Machine() : SlotMachineLayer(describe()) {
     const Animation flower{"1016_flower", "1016_flower_anim_ui"};
     play(flower, *this, {0, height - 60}, SlotZorder::fiveofakindDepth);
     play(flower, *this, {width, height - 60}, SlotZorder::fiveofakindDepth).setScale({-1, 1});
+    // The roof that a tablet shows under the top bar stands over the flowers' corners, at their depth.
+    if (config().Device_Is_Ipad) {
+        addChild<Sprite>(SlotZorder::fiveofakindDepth, "1016_backgroud_1.png", Vec2{width / 2, height - 20})
+            .setAnchor({0.5, 1});
+    }
 }
 
 // The long wild stays up after its free spins, until the next paid one.

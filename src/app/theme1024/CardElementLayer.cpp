@@ -34,7 +34,8 @@ CardElementLayer::CardElementLayer()
     // A wide screen is too low for the table at its full size.
     board_.setPosition(screenCenter() + tablePlace).setScale(height < 700 ? 0.8 : 0.9);
 
-    const Vec2 picksLeft{width - 120, height - 170};
+    // In the top right corner, clear of the table's rail on a tablet's narrower screen too.
+    const Vec2 picksLeft{width - 84, height - 170};
     addChild<Sprite>(2, "1024_extract_item_14.png", picksLeft);
     touchNumLabel_.setName("touchNumLabel").setPosition(picksLeft + Vec2{0, -14});
     const Vec2 winFrame{screenCenter().x, 48};

@@ -12,6 +12,9 @@ constexpr Vec2 hub{-170, 30};  // from the screen's centre
 constexpr Vec2 winFrame{-170, -250};
 constexpr Vec2 spinPlace{90, -250};
 constexpr const char* effects = "1024_turntable_effect_anim";
+// Lola before her mirror, as wide as she is drawn, and the least room left on either side of her.
+constexpr double girlWidth = 212;
+constexpr double girlMargin = 8;
 
 // It brakes over the last turns and a bit, down to a crawl, and is then laid on the segment's middle.
 WheelMotion motionTo(int segment) {
@@ -27,10 +30,18 @@ TurntableLayer::TurntableLayer()
     wheel_.setName("wheel");
     addChild<Sprite>(-1, "1024_bg_3.jpg", screenCenter()).setScale(2);
     addChild<Sprite>(2, "1024_turntable_pointer.png", screenCenter() + hub + Vec2{0, 236});
+    double platesLeft = screenSize().width;
     for (int k = 0; k < 4; ++k) {
         const std::string item = "1024_turntable_item_" + std::to_string(k + 1) + ".png";
-        addChild<Sprite>(1, item, Vec2{screenSize().width - 140, screenCenter().y + 210 - 140.0 * k});
+        const Vec2 place{screenSize().width - 140, screenCenter().y + 210 - 140.0 * k};
+        platesLeft = place.x - addChild<Sprite>(1, item, place).size().width / 2;
     }
+    // Lola stands between the wheel and the prize plates; where a narrower screen brings them closer than
+    // her mirror is wide, she stands smaller, so that she hides neither.
+    const double wheelRight = wheel_.position().x + wheel_.size().width / 2;
+    const double room = platesLeft - wheelRight;
+    girl_.setPosition({wheelRight + room / 2, girl_.position().y});
+    girl_.setScale(std::min(1.0, (room - 2 * girlMargin) / girlWidth));
     girl_.loop("1024_turntable_girl_active_1");
     glim::play({effects, "1024_turntable_effect_active_3"}, *this, screenCenter() + hub, 3);
     addChild<Sprite>(2, "1024_extract_win.png", screenCenter() + winFrame);

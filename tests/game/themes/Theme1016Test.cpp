@@ -135,5 +135,25 @@ TEST_F(Theme1016, FreeSpinsUseASecondAutoSpinEvenWhenTheyEndInABigWin) {
     EXPECT_EQ(std::ranges::count_if(requests("spin"), paid), 9);
 }
 
+struct Theme1016OnATablet : PlayTest {
+    Theme1016OnATablet() {
+        options.pixels = {1024, 768};
+        startIn(1016);
+    }
+};
+
+// The roof under the top bar is laid at the five-of-a-kind depth after the corner flowers, so that it stands
+// over them.
+TEST_F(Theme1016OnATablet, TheRoofStandsOverTheCornerFlowers) {
+    const auto flowers = playing("1016_flower");
+    const auto roofs = picturesShown("1016_backgroud_1.png");
+    ASSERT_EQ(flowers.size(), 2u);
+    ASSERT_EQ(roofs.size(), 1u);
+    EXPECT_EQ(roofs[0]->depth(), SlotZorder::fiveofakindDepth);
+    const auto shown = drive::shownNodes();
+    const auto drawn = [&](const Node* node) { return std::ranges::find(shown, node) - shown.begin(); };
+    for (const Armature* flower : flowers) EXPECT_GT(drawn(roofs[0]), drawn(flower));
+}
+
 }  // namespace
 }  // namespace glim::test

@@ -176,6 +176,12 @@ TEST_F(Theme1025, TheHuntTakesThePicksInTheServersOrderWhicheverBlasterFiresAndP
 
     game->until("1025_ui_btn_collect", 5s);
     EXPECT_EQ(game->text("totalwin"), "1:800");
+    // The prize stands over the machine as it is: the screen has no backdrop of its own.
+    for (const Node* node : popupShown()) {
+        EXPECT_FALSE(dynamic_cast<const ColorBox*>(node)) << "a dim";
+        const auto* sprite = dynamic_cast<const Sprite*>(node);
+        EXPECT_FALSE(sprite && sprite->image().name == "blackbg.png") << "a backdrop";
+    }
     game->tap("1025_ui_btn_collect");
     settle();
     EXPECT_EQ(scene().counters().shownCoins(), balance + 1800);

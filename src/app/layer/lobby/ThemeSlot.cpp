@@ -15,6 +15,11 @@ bool onDevice(int themeId) {
     return themeId == 1002 || themeId == 1003 || Installation::ofTheme(themeId).exists();
 }
 
+// The others, and an empty slot, show the hall's own cover, whether or not the theme is on the device.
+bool themeHasCover(int themeId) {
+    return (themeId >= 1001 && themeId <= 1009) || (themeId >= 1011 && themeId <= 1023);
+}
+
 }  // namespace
 
 ThemeSlot::ThemeSlot(int themeId, const Json& levelNames)
@@ -27,7 +32,7 @@ ThemeSlot::ThemeSlot(int themeId, const Json& levelNames)
 
 // A cover comes to life once its theme is on the device.
 Node& ThemeSlot::addCover(const Json& levelNames) {
-    if (themeId_ == 0) return addChild<Sprite>(0, "default_theme.png");
+    if (!themeHasCover(themeId_)) return addChild<Sprite>(0, "default_theme.png").setSize(coverSize);
     if (!onDevice(themeId_)) return addChild<Sprite>(0, themeCover(themeId_)).setSize(coverSize);
 
     const std::string key = fmt::format("level{}", themeId_);
