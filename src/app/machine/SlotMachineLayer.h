@@ -221,6 +221,8 @@ private:
     // The big win's show counts it in.
     bool defers(const Earned& result) const { return result.bigWinScore && theme_.bigWin.defersResult; }
     Task showBigWin(BigWin::Origin origin, BigWinClass size, Earned result, Seconds delay = {});
+    // The paid spin's, and the piles that follow it.
+    Task showPaidBigWin(BigWin::Origin origin, Earned result, Seconds lead, bool lastAutoSpin);
 
     // Awaits the dance that is under way, turning the side buttons off as the feature's trigger says.
     Task dance(const Trigger& trigger, Task celebration);
@@ -271,6 +273,7 @@ private:
     // dropped.
     bool reSpinsLeft_ = false;
     std::optional<Coins> reSpinsWin_;
+    Task bigWinBeside_;  // the paid spin's, running beside the dance of the free spins that it won
     Seconds pauseAfterRound_{};
     bool swiped_ = false;
     bool linesStandStill_ = false;
