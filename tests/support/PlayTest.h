@@ -252,9 +252,10 @@ protected:
                 return std::vector{reply.dump()};
             });
     }
-    // That spin also wins 800 on a line of `length` along the second row.
-    void layLineOnTheTrigger(int length) {
-        changeTheTrigger([length](Json& param) {
+    // That spin also wins 800 on a line of `length` along the second row, and names that big win if given.
+    void layLineOnTheTrigger(int length, std::optional<int> bigWin = {}) {
+        changeTheTrigger([length, bigWin](Json& param) {
+            if (bigWin) param.set("bigWin", *bigWin);
             std::vector<std::string> way;
             for (int col = 1; col <= static_cast<int>(param["board"].size()); ++col)
                 way.push_back(fmt::format("{}_2", col));

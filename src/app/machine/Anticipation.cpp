@@ -54,7 +54,7 @@ void Anticipation::onBonusThree(int col) {
     if (!glow_) {
         glow_ = play(style_.glow, machine_, {});
         if (style_.firstGlowSound) musicPlay().playThemeSound("jias2", *style_.firstGlowSound);
-        glow_->setScale({1, style_.glowStretch});
+        glow_->setScale(style_.glowScale);
         musicPlay().playBonusThreeEft();
         glow_->setPosition(glowPlace(col));
         if (style_.soundAgainWhereMade && style_.soundAgainAt == col) musicPlay().playBonusThreeEft();

@@ -84,7 +84,9 @@ Task BigWinLayer::quickStop() {
         titleCourse_ = playTitle();
     }
     if (style_.titleLeads || style_.haltSendsTitleOff) sendTitleOff();
-    const bool counting = count_.running();
+    // A touch before the count-up has shown the win meets the count-up's own jump, in the lead-in too, where
+    // it opens the window and so starts the count.
+    const bool counting = count_.value() < win_.score;
     count_.set(win_.score);
     if (style_.haltScale || style_.scoreGrowth > 0s || style_.scoreFadeIn > 0s) {
         score_->stopAll();

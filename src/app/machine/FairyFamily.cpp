@@ -3,6 +3,13 @@
 #include <fmt/format.h>
 
 namespace glim::fairy {
+namespace {
+
+// The theme's "blackbg.png" is drawn at its own opacity behind the pop-ups, which then dim nothing
+// themselves.
+constexpr double ownOpacity = 255;
+
+}  // namespace
 
 Celebration dance(CellId symbol, Animation animation, std::vector<Seconds> opening) {
     return {.symbol = symbol,
@@ -24,14 +31,16 @@ PopupStyle Family::freeSpinStart() const {
     return {.layout = named("_StartFreeSpin"),
             .buttons = {named("_ui_btn_play")},
             .amountLabel = "freeSpinCount",
-            .plainDigits = true};
+            .plainDigits = true,
+            .backdrop = ownOpacity};
 }
 
 PopupStyle Family::freeSpinEnd() const {
     return {.layout = named("_FinalFreeSpin"),
             .buttons = {named("_ui_btn_collect"), named("_ui_btn_close")},
             .amountLabel = "totalWin",
-            .countdownDrop = 290};
+            .countdownDrop = 290,
+            .backdrop = ownOpacity};
 }
 
 FreeSpinRules Family::freeSpins(Trigger::By by, Celebration celebration, ButtonLock lock) const {
@@ -58,7 +67,8 @@ BonusRules Family::wheel(Celebration celebration, Trigger::Piles piles, WheelScr
             .linesAfter = BonusRules::LinesAfter::inTheirTurns,
             .start = {.layout = named("_StartBonus"),
                       .buttons = {named("_ui_btn_play")},
-                      .depth = screens.startDepth},
+                      .depth = screens.startDepth,
+                      .backdrop = ownOpacity},
             .end = {.layout = named("_FinalBonus"),
                     .buttons = {named("_ui_btn_collect"), named("_ui_btn_close")},
                     .amountLabel = "totalWin",
@@ -67,7 +77,8 @@ BonusRules Family::wheel(Celebration celebration, Trigger::Piles piles, WheelScr
                     .baseLabel = "baseWin",
                     .betLabel = "bet",
                     .groupedBet = true,
-                    .betFromTotal = screens.betFromTotal}};
+                    .betFromTotal = screens.betFromTotal,
+                    .backdrop = ownOpacity}};
 }
 
 BigWinStyle Family::bigWin(std::string bigLoop, std::string megaLoop, DigitAtlas digits,

@@ -18,7 +18,8 @@ class Family {
 public:
     explicit Family(std::string prefix) : prefix_(std::move(prefix)) {}
 
-    // The count in plain digits, the countdown 275 below the screen's centre.
+    // The count in plain digits, the countdown 275 below the screen's centre. Like the wheel's screens, the
+    // free spins' pop-ups stand over the theme's black backdrop at its own opacity.
     PopupStyle freeSpinStart() const;
     // The batch's total; the countdown 290 below the centre.
     PopupStyle freeSpinEnd() const;

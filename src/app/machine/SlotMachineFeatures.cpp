@@ -133,6 +133,8 @@ Task SlotMachineLayer::openFreeSpins() {
     } else {
         begin();
     }
+    const Task besideShow = std::exchange(bigWinBeside_, {});
+    co_await besideShow;
 
     hud.showFreeSpinUI(freeSpinsWon_);
     hud.disableAllButtons();

@@ -94,13 +94,17 @@ Task SlotMachineLayer::playRound() {
     co_await spinAgain();
 
     Earned result{.win = reSpinsWin_.value_or(outcome_.win), .total = balanceAfterRound()};
-    if (freeSpinsTriggered() && theme_.freeSpins.triggerShownAsFreeSpin) result.freeSpinLeft = freeSpinsWon_;
     if (bigWinDue_ != BigWinClass::none) {
         result.bigWinScore = result.win;
         // The win box alone counts the re-spins' total; the balance takes it as the window closes.
         if (reSpinsWin_) result.total.reset();
         if (theme_.bonus.trigger.bigWin == TriggerBigWin::cancelsFeature) bonusWon_ = false;
         if (theme_.freeSpins.trigger.bigWin == TriggerBigWin::cancelsFeature) freeSpinsWon_ = 0;
+    }
+    if (freeSpinsTriggered()) {
+        result.winsFreeSpins = true;
+        result.besideBigWin = reply_.bigWin != BigWinClass::none;
+        if (theme_.freeSpins.triggerShownAsFreeSpin) result.freeSpinLeft = freeSpinsWon_;
     }
     co_await showResult(result);
     if (!defers(result)) gscene().onResultShown();
@@ -127,10 +131,14 @@ Task SlotMachineLayer::playRound() {
         // Re-spins wait for their lines, as the last of a batch does.
         const auto origin = reSpinsWin_ ? BigWin::Origin::reSpins : BigWin::Origin::spin;
         const Seconds lead = reSpinsWin_ ? pause(theme_.pauses.beforeFreeSpinBigWin) : Seconds{};
-        co_await showBigWin(origin, bigWinDue_, result, lead);
-        linesStandStill_ = lastAutoSpin && theme_.bigWin.linesStandAfterLastAutoSpin;
-        if (!freeSpinsTriggered() || theme_.bigWin.pilesBeforeFreeSpins)
-            gscene().counters().piles().instantPileCoins(result.win, true);
+        const Task show = showPaidBigWin(origin, result, lead, lastAutoSpin);
+        const bool beside = freeSpinsTriggered() && !levelUpDue_ &&
+                            theme_.freeSpins.trigger.bigWin == TriggerBigWin::shownBeside;
+        if (beside) {
+            bigWinBeside_ = show;
+        } else {
+            co_await show;
+        }
     }
     // The run goes on after re-spins as after free spins, with its stop panel, which a STOP on one of them
     // has hidden.
@@ -144,7 +152,15 @@ Task SlotMachineLayer::playRound() {
     endRound();
 }
 
+Task SlotMachineLayer::showPaidBigWin(BigWin::Origin origin, Earned result, Seconds lead, bool lastAutoSpin) {
+    co_await showBigWin(origin, bigWinDue_, result, lead);
+    linesStandStill_ = lastAutoSpin && theme_.bigWin.linesStandAfterLastAutoSpin;
+    if (!freeSpinsTriggered() || theme_.bigWin.pilesBeforeFreeSpins)
+        gscene().counters().piles().instantPileCoins(result.win, true);
+}
+
 void SlotMachineLayer::endRound() {
+    bigWinBeside_ = {};
     roundProps_.dismissAll();
     levelUpDue_.reset();
     bonusWon_ = inFreeSpins_ = lastFreeSpinShown_ = replaying_ = reSpinsLeft_ = false;

@@ -221,6 +221,8 @@ private:
     // The big win's show counts it in.
     bool defers(const Earned& result) const { return result.bigWinScore && theme_.bigWin.defersResult; }
     Task showBigWin(BigWin::Origin origin, BigWinClass size, Earned result, Seconds delay = {});
+    // The paid spin's, and the piles that follow it.
+    Task showPaidBigWin(BigWin::Origin origin, Earned result, Seconds lead, bool lastAutoSpin);
 
     // Awaits the dance that is under way, turning the side buttons off as the feature's trigger says.
     Task dance(const Trigger& trigger, Task celebration);
@@ -267,9 +269,11 @@ private:
     std::optional<Coins> freeSpinsFrom_;  // the balance that a bonus game's free spins add to
     bool replaying_ = false;              // a paid spin's board turns again
     // Re-spins on the stored-spin machinery are left to play, and the scene's rules for free spins hold for
-    // them: its stop button stops their reels, a re-login leaves them to play on, a notice waits.
+    // them: its stop button stops their reels, a re-login leaves them to play on, a tournament's notice is
+    // dropped.
     bool reSpinsLeft_ = false;
     std::optional<Coins> reSpinsWin_;
+    Task bigWinBeside_;  // the paid spin's, running beside the dance of the free spins that it won
     Seconds pauseAfterRound_{};
     bool swiped_ = false;
     bool linesStandStill_ = false;

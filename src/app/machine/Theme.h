@@ -111,7 +111,7 @@ struct AnticipationStyle {
     bool inReplays = false;
     // Where the glow of a later run stands on its own column; without one, where the first run's does.
     std::optional<Vec2> laterGlowOffset;
-    double glowStretch = 1;  // upwards
+    Vec2 glowScale{1, 1};
     // Where the glow of a later run stands on these columns, from their centres; on any other it stays
     // where it is. With these, `laterGlowOffset` is not read.
     struct GlowOn {
@@ -320,8 +320,10 @@ struct AutoSpinUse {
     Stated<bool> restsAtZero;
 };
 
-// What becomes of a big win on the spin that triggers a feature.
-enum class TriggerBigWin { dropped, shownFirst, cancelsFeature };
+// What becomes of a big win on the spin that triggers a feature. Free spins may take it beside them: it
+// begins with their dance, and their start pop-up opens after the dance whether the show is over or not; they
+// begin only once it has ended. A level-up that is due puts them after the show.
+enum class TriggerBigWin { dropped, shownFirst, shownBeside, cancelsFeature };
 
 // What a feature that a spin has won does to the buttons that neither spin nor change the bet: the lobby's,
 // the shop's, the options' and the paytable's, which the spin's result turns on unless auto spin runs. The
@@ -360,7 +362,8 @@ struct Trigger {
     // Each theme states these for the features that it has.
     Stated<ButtonLock> locksButtons;
     // The spin's coin piles as the celebration begins: left as they are (a bonus game hides them until the
-    // count-up is over), sunk, or gone at once; either way their coins fly to the counter.
+    // count-up is over), sunk, or gone at once; either way their coins fly to the counter. A spin that wins
+    // free spins lays none.
     enum class Piles { left, sink, go };
     Stated<Piles> piles;
 };
@@ -507,7 +510,8 @@ struct BigWinStyle {
     int loops = 2;
     Seconds afterLoops{};
     // Without a hold, the score also jumps this long after its count-up has shown the win, unless the loops
-    // have sent it first; a touch during the count-up sends it as soon.
+    // have sent it first; a touch before the count-up has shown the win, in the lead-in too, sends it as
+    // soon.
     std::optional<Seconds> jumpAfterCount;
     bool haltable = true;
     bool haltsInLeadIn = true;  // if not, a touch before the show begins uses the halt up

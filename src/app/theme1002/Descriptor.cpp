@@ -56,7 +56,7 @@ Theme describe() {
                    .beforeFreeSpinEnd = 0s},
         .freeSpins =
             {.trigger = {.by = Trigger::By::bonusGameWayAbove0,
-                         .bigWin = TriggerBigWin::shownFirst,
+                         .bigWin = TriggerBigWin::shownBeside,
                          .autoSpins = {.atTrigger = true, .atEnd = true, .restsAtZero = false},
                          // The first bonus symbol from the top of each of the middle columns.
                          .celebration = {.symbol = BonusId,

@@ -14,6 +14,8 @@ Theme describe() {
                        .numberSize = 24};
     };
     const Animation card{"1004_card_anim", "1004_{}_anim_active", {}};
+    // Every pop-up of the features stands over the black backdrop at this opacity.
+    constexpr double veil = 160;
 
     return {
         .id = CurTheme,
@@ -33,7 +35,7 @@ Theme describe() {
                          .scatter = CheckType::columns2To4,
                          .glow = {"1004_column_effect", "1004_column_effect_loop", {5, 0}},
                          .inFreeSpins = AnticipationStyle::InFreeSpins::afterFirst,
-                         .glowStretch = 1.05,
+                         .glowScale = {1, 1.05},  // upwards
                          .laterGlowOn = {{3, {7, 0}}, {4, {7, 0}}, {5, {8, 0}}}},
         .wins = {.cyclePeriod = 2.5s,
                  .effectDelay = 0.5s,
@@ -64,10 +66,12 @@ Theme describe() {
                       .panelIn = FreeSpinRules::PanelIn::atTrigger,
                       .start = {.layout = "1004_StartFreeSpin",
                                 .buttons = {"1005_ui_btn_play"},
-                                .amountLabel = "freeSpinCount"},
+                                .amountLabel = "freeSpinCount",
+                                .backdrop = veil},
                       .end = {.layout = "1004_FinalFreeSpin",
                               .buttons = {"1005_ui_btn_close", "1005_ui_btn_collect"},
-                              .amountLabel = "bonusWin"}},
+                              .amountLabel = "bonusWin",
+                              .backdrop = veil}},
         .bonus = {.trigger =
                       {.by = Trigger::By::bonusGameWayPresent,
                        .bigWin = TriggerBigWin::shownFirst,
@@ -88,14 +92,16 @@ Theme describe() {
                             .buttons = {"1004_ui_btn_play"},
                             .depth = SlotZorder::freeSpinDepth,
                             .shownWithReply = "1004_ui_btn_play",
-                            .beforeReply = PopupStyle::BeforeReply::pressIgnored},
+                            .beforeReply = PopupStyle::BeforeReply::pressIgnored,
+                            .backdrop = veil},
                   .end = {.layout = "1004_FinalBonus",
                           .buttons = {"1004_ui_btn_close", "1004_ui_btn_collect"},
                           .amountLabel = "totalWin",
                           .countdownDrop = 290,
                           .depth = 99,
                           .baseLabel = "baseWin",
-                          .betLabel = "bet"}},
+                          .betLabel = "bet",
+                          .backdrop = veil}},
         .bigWin = {.animation = "1004_bigwin_anim",
                    .big = {.loop = "1004_bigwin_anim_loop"},
                    .mega = {.loop = "1004_megawin_anim_loop"},

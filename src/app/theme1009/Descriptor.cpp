@@ -11,6 +11,8 @@ constexpr double sideHeight = 620;
 
 Theme describe() {
     const Vec2 center = screenCenter();
+    // The black backdrop at this opacity behind the pop-ups that have one.
+    constexpr double veil = 200;
     const Vec2 frameCorner{center.x, sideHeight - 65};
     const auto plaque = [&](double x, std::string image) {
         return LinePad{.position = {center.x + x, 75 + sideHeight / 2 - 25},
@@ -83,20 +85,22 @@ Theme describe() {
                    .nextFreeSpin = {1.5s, 0.5s},
                    .beforeFreeSpinEnd = 1.5s,
                    .afterBonus = 2s},
-        .freeSpins = {.trigger = {.by = Trigger::By::scatterNum,
-                                  .autoSpins = {.atEnd = true, .atBigWinEnd = true, .restsAtZero = true},
-                                  .celebration =
-                                      {.symbol = ScatterId,
-                                       .animation = {"1009_190901_anim", "1009_190901_anim_hit", {-1, -5}},
-                                       .sound = "bonus",
-                                       .lingers = false,
-                                       .hidesLines = false},  // the lines stand, the banner closes by itself
-                                  .locksButtons = ButtonLock::asDanceBegins(),
-                                  .piles = Trigger::Piles::left},
-                      .start = {.layout = "1009_StartFreeSpin", .buttons = {"1009_ui_btn_play"}},
-                      .end = {.layout = "1009_FinalFreeSpin",
-                              .buttons = {"1009_ui_btn_collect", "1009_ui_btn_close"},
-                              .amountLabel = "totalWin"}},
+        .freeSpins =
+            {.trigger = {.by = Trigger::By::scatterNum,
+                         .autoSpins = {.atEnd = true, .atBigWinEnd = true, .restsAtZero = true},
+                         .celebration = {.symbol = ScatterId,
+                                         .animation = {"1009_190901_anim", "1009_190901_anim_hit", {-1, -5}},
+                                         .sound = "bonus",
+                                         .lingers = false,
+                                         // the lines stand, the banner closes by itself
+                                         .hidesLines = false},
+                         .locksButtons = ButtonLock::asDanceBegins(),
+                         .piles = Trigger::Piles::left},
+             .start = {.layout = "1009_StartFreeSpin", .buttons = {"1009_ui_btn_play"}, .backdrop = veil},
+             .end = {.layout = "1009_FinalFreeSpin",
+                     .buttons = {"1009_ui_btn_collect", "1009_ui_btn_close"},
+                     .amountLabel = "totalWin",
+                     .backdrop = veil}},
         .bonus =
             {.trigger = {.by = Trigger::By::bonusGameWayPresent,
                          .bigWin = TriggerBigWin::cancelsFeature,
@@ -117,7 +121,9 @@ Theme describe() {
                        .buttons = {"1009_ui_btn_play"},
                        .depth = SlotZorder::bigWinDepth + 1,
                        .shownWithReply = "1009_ui_btn_play",
-                       .beforeReply = PopupStyle::BeforeReply::pressIgnored},
+                       .beforeReply = PopupStyle::BeforeReply::pressIgnored,
+                       .backdrop = veil},
+             // The bonus's end stands over the machine as it is.
              .end = {.layout = "1009_FinalBonus",
                      .buttons = {"1009_ui_btn_collect", "1009_ui_btn_close"},
                      .amountLabel = "totalWin",

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <limits>
+
 #include "app/machine/FeaturePopup.h"
 #include "app/machine/SpinReply.h"
 #include "app/publicdata/MusicPlay.h"
@@ -19,6 +21,27 @@ constexpr Seconds turnOver = 0.4s;
 constexpr Seconds shrink = 0.1s;
 constexpr Seconds afterReveal = 3s;
 constexpr Seconds topSlides = 0.35s;
+
+// How far left and right the pictures under `node` reach, in the screen's points.
+void reach(const Node& node, double& left, double& right) {
+    for (const auto& child : node.children()) {
+        const Rect box = child->screenBox();
+        if (!box.empty()) {
+            left = std::min(left, box.left());
+            right = std::max(right, box.right());
+        }
+        reach(*child, left, right);
+    }
+}
+
+// The width that an animation's pictures span as it rests, in its own points.
+double restingWidth(const Armature& armature) {
+    double left = std::numeric_limits<double>::max();
+    double right = std::numeric_limits<double>::lowest();
+    reach(armature, left, right);
+    if (right <= left) return 0;
+    return armature.toLocal({right, 0}).x - armature.toLocal({left, 0}).x;
+}
 
 }  // namespace
 
@@ -60,11 +83,11 @@ TokenGame::TokenGame(JarOutcome outcome)
     top.setPosition(place + Vec2{0, top.size().height});
     top.tween().moveTo(place, topSlides);
 
-    // The pool runs the width of the screen.
+    // The pool runs the width of the screen: its water is stretched across until what it draws spans it.
     Node& pool = layout_.node("waterlayer");
     Armature& waves = pool.addChild<Armature>(0, water.name, Vec2{screenCenter().x, 70});
+    if (const double width = restingWidth(waves); width > 0) waves.setScale({screenSize().width / width, 1});
     waves.play(water.movement);
-    if (waves.size().width > 0) waves.setScale({screenSize().width / waves.size().width, 1});
 
     std::vector<Node*> jars;
     for (int jar = 1; jar <= totalRounds; ++jar) jars.push_back(&layout_.node(fmt::format("jar_{}", jar)));

@@ -11,10 +11,10 @@ namespace {
 constexpr Vec2 hub{-200, 0};  // from the screen's centre
 constexpr double wheelScale = 0.85;
 
+// The panel hangs from the screen's top edge, its middle 25 below it.
 GlyphLabel& prizeLabel(Node& layer) {
     Sprite& panel = layer.addChild<Sprite>(3, "1019_turntable_win.png",
                                            Vec2{screenCenter().x + hub.x, screenSize().height - 25});
-    panel.setAnchor({0.5, 1});
     // The amount runs on from its corner, clear of the caption at the panel's left end.
     auto& label = panel.addChild<GlyphLabel>(1, "0", prizeDigits.image, prizeDigits.cell);
     label.setName("openNumLabel").setAnchor({0, 0}).setPosition({100, 5});

@@ -69,6 +69,8 @@ Theme describe() {
                       .record = FreeSpinRules::Record::balance,
                       .bigWinScore = FreeSpinRules::BigWinScore::lastSpin,
                       .endsQuietlyWithoutWin = true,
+                      // Its award marks the free spins as under way before the spin's result is shown.
+                      .triggerShownAsFreeSpin = true,
                       .panelOut = FreeSpinRules::PanelOut::atCollection,
                       .start = {.layout = "1022_StartFreeSpin",
                                 .buttons = {"1022_ui_btn_play"},

@@ -24,12 +24,9 @@ constexpr int launcherCount = 3;
 constexpr int launcherDepth = 20;
 constexpr int shotDepth = 30;
 
+// Plain, on the frame's dark plates.
 TextStyle frameText(double size) {
-    return {.size = size,
-            .color = Color::rgb(255, 255, 254),
-            .outline = 2,
-            .outlineColor = Color::hex(0x2a1a10),
-            .shadow = 1};
+    return {.size = size, .color = Color::rgb(255, 255, 254)};
 }
 
 // Whole prizes as they are; a fraction to one decimal place.
@@ -89,6 +86,7 @@ void BonusGameLayer::addFrame(int picture) {
     frame.addChild<Sprite>(0, fmt::format("1025_game_picture{}.png", picture), Vec2{15, 40})
         .setAnchor({0, 0});
     frame.addChild<TtfLabel>(2, std::to_string(picture), frameText(15))
+        .setName(fmt::format("number_{}", picture))
         .setPosition({middle, frameSize_.height - 13});
     frame.addChild<Sprite>(2, "1025_game_underground_gold.png", Vec2{15, 10}).setAnchor({0, 0});
     frame.addChild<TtfLabel>(2, prizeText(hunt_.prizeOf(picture)), frameText(20))

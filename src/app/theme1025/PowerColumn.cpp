@@ -5,12 +5,9 @@
 namespace glim::theme1025 {
 namespace {
 
+// Plain, on the column's dark well.
 TextStyle countStyle() {
-    return {.size = 15,
-            .color = Color::rgb(255, 255, 254),
-            .outline = 1.5,
-            .outlineColor = Color::hex(0x101428),
-            .align = Align::left};
+    return {.size = 15, .color = Color::rgb(255, 255, 254), .align = Align::left};
 }
 
 }  // namespace

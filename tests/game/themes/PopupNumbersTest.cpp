@@ -86,17 +86,25 @@ INSTANTIATE_TEST_SUITE_P(
                "bonus",
                {{"baseWin", {71, 106}, 0.2}, {"betNum", {71, 106}, 0.2}, {"totalWin", {71, 106}, 0.2}}},
         Popups{1011, "free", {{"numlabel", {52, 103}, 0.5}}},
+        Popups{1014,
+               "bonus",
+               {{"score_label", {35, 47}, 0.7}, {"time_label", {35, 47}, 0.7}, {"win_label", {35, 47}, 0.8}}},
         Popups{1015, "free", {{"num_label", {65, 106}, 0.4}, {"numlabel", {44, 47}, 0.5}}},
         Popups{
             1015,
             "bonus",
             {{"score_label", {44, 47}, 0.4}, {"timer_label", {44, 47}, 0.4}, {"win_label", {44, 47}, 0.5}}},
         Popups{1016, "free", {{"numlabel", {65.9, 104}}, {"winlabel", {27, 48}, 0.7}}},
-        Popups{1019, "free", {{"freeSpinCount", {59, 71}, 0.9, lowerLeft}}},
+        Popups{1017, "free", {{"freeSpinCount", {79, 84}}, {"totalWin", {18, 30}, 1.8}}},
+        Popups{1019, "free", {{"freeSpinCount", {59, 71}, 0.9, lowerLeft}, {"totalWin", {33, 45}}}},
+        Popups{1019, "bonus", {{"baseWin", {33, 45}}, {"bet", {33, 45}}, {"totalWin", {33, 45}}}},
+        Popups{1021, "free", {{"freeSpinCount", {128, 116}, 0.9, lowerLeft}, {"totalWin", {55, 50}, 0.9}}},
+        Popups{
+            1021, "bonus", {{"baseWin", {55, 50}, 0.5}, {"bet", {55, 50}, 0.7}, {"totalWin", {55, 50}, 0.7}}},
         Popups{1022, "free", {{"totalWin", {29, 46}}}},
         Popups{1024, "free-10", {{"freeSpinLable", {39, 53}, 1.3, lowerLeft}, {"totalWin", {39, 53}}}},
         Popups{1024, "sector-2", {{"baseWin", {39, 53}}, {"bet", {39, 53}}, {"totalWin", {39, 53}}}},
-        Popups{1025, "bonus", {{"totalwin", {41, 58}}}}),
+        Popups{1025, "free", {{"totalWin", {55, 50}, 0.9}}}, Popups{1025, "bonus", {{"totalwin", {41, 58}}}}),
     [](const auto& info) {
         std::string scenario = info.param.scenario;
         std::ranges::replace(scenario, '-', '_');

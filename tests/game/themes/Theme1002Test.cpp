@@ -97,6 +97,29 @@ TEST_F(Theme1002, ABigWinAndATriggerTakeTheButtonsAway) {
     }
 }
 
+// A big win on the spin that wins free spins runs beside their dance: the bonus symbols dance with its
+// fanfare, the start pop-up opens after their third loop while the show still stands, and play stays locked
+// from the show's end until the pop-up is pressed.
+TEST_F(Theme1002, ABigWinOnTheTriggerRunsBesideTheDance) {
+    game->force("free-with-big");
+    spin();
+    game->until(
+        "the fanfare", [] { return audio().timesPlayed("1002_bigwin.mp3") > 0; }, 30s);
+    const Seconds fanfare = scheduler().now();
+    game->until("the dance", [] { return !playing("1002_160201_anim").empty(); });
+    EXPECT_NEAR((scheduler().now() - fanfare).count(), 0, 0.02);
+    game->until("1002_ui_btn_play");
+    EXPECT_TRUE(bigWinShown()) << "the pop-up opens over the show";
+    game->until("the show's end", [] { return !bigWinShown(); });
+    EXPECT_NEAR((scheduler().now() - fanfare).count(), 5.8, 0.05);
+    game->wait(0.5s);
+    EXPECT_TRUE(drive::find("1002_ui_btn_play"));
+    EXPECT_FALSE(scene().idle());
+    EXPECT_FALSE(scene().hud().button("btn_lobby").enabled());
+    settle();
+    expectAtRest();
+}
+
 TEST_F(Theme1002, TheLinesTakeTurnsBehindALevelUp) {
     game->force("level-up");
     spin();

@@ -206,8 +206,8 @@ TEST_F(Theme1004, WhatStandsOnTheOuterColumnsStandsFurtherIn) {
     expectAtRest();
 }
 
-// The free spins' pop-ups stand the shell game's figure at rest between their dimmer and their window; the
-// shell game's own bubbles show none of it.
+// The free spins' pop-ups stand the shell game's figure at rest between their black backdrop and their
+// window; the shell game's own bubbles show none of it.
 TEST_F(Theme1004, TheFreeSpinPopupsStandTheFigureAtRestBehindTheirWindow) {
     const auto drawnAt = [](const std::vector<Node*>& shown, auto&& match) {
         return std::ranges::find_if(shown, match) - shown.begin();
@@ -226,7 +226,11 @@ TEST_F(Theme1004, TheFreeSpinPopupsStandTheFigureAtRestBehindTheirWindow) {
         EXPECT_EQ(figures[0]->position(), screenCenter());
         const std::vector<Node*> shown = drive::shownNodes();
         const auto figure = drawnAt(shown, [&](const Node* node) { return node == figures[0]; });
-        EXPECT_LT(drawnAt(shown, named("dimmer")), figure);
+        const auto backdrop = [](const Node* node) {
+            const auto* sprite = dynamic_cast<const Sprite*>(node);
+            return sprite && sprite->image().name == "blackbg.png";
+        };
+        EXPECT_LT(drawnAt(shown, backdrop), figure);
         EXPECT_LT(figure, drawnAt(shown, named("pose")));
         EXPECT_LT(drawnAt(shown, named("pose")), drawnAt(shown, named("panel")));
         EXPECT_LT(drawnAt(shown, named("panel")), std::ssize(shown));

@@ -327,6 +327,29 @@ TEST_F(Theme1014, AJarSoundsAtTheTouchAndTheBigWinEndsWithItsTitle) {
     settle();
 }
 
+// The pool's water in the jar game is stretched across until what it draws spans the screen's width.
+TEST_F(Theme1014, TheJarGamesWaterSpansTheScreen) {
+    answerJars({jar(2, 50, 150)}, 150);
+    startJars();
+    game->until("pick_1", 10s);
+    const Node& pool = game->node("waterlayer");
+    ASSERT_FALSE(pool.children().empty());
+    const Node& water = *pool.children().front();
+    double left = screenSize().width;
+    double right = 0;
+    for (const Node* node : drive::shownNodes()) {
+        for (const Node* up = node->parent(); up; up = up->parent()) {
+            if (up != &water) continue;
+            const Rect box = node->screenBox();
+            if (!box.empty()) left = std::min(left, box.left()), right = std::max(right, box.right());
+            break;
+        }
+    }
+    EXPECT_GE(right - left, screenSize().width - 1);
+    EXPECT_NEAR(water.scale().y, 1, 1e-9);
+    settle();
+}
+
 // The scatters' dance leaves the lines of the spin that won the free spins taking their turns; the bonus's
 // takes them down.
 TEST_F(Theme1014, TheScattersDanceLeavesTheLinesTakingTurns) {

@@ -232,13 +232,35 @@ TEST_F(Theme1017, AFreeSpinWithoutLinesIsFollowedSoonerThanOneWithLines) {
     settle();
 }
 
+// Lanterns in the first two columns, so that each column after them may complete the free spins.
+const std::string firstTwo =
+    R"([["161701","101702","101703","101704"],["101701","161701","101705","101706"],
+    ["101701","101702","101707","101708"],["101703","101704","101705","101706"],
+    ["101707","101708","101703","101704"],["101705","101706","101707","101708"]])";
+
+// The glow stands on each column that may complete the feature, 10 below the reels' middle, a fiftieth larger
+// than its picture.
+TEST_F(Theme1017, TheGlowStandsBelowTheReelsMiddleAFiftiethLarger) {
+    answer("spin", {paidSpin(firstTwo, R"("bonusGameWay":1,)")});
+    Owner listener;
+    std::vector<int> columns;
+    reels().bonusThree.listen(listener, [&](int col) {
+        const auto glows = playing("1017_column_effect");
+        ASSERT_EQ(glows.size(), 1u);
+        const ReelGrid& grid = reels().grid();
+        EXPECT_EQ(glows[0]->position(),
+                  (Vec2{grid.columnCenter(col).x, grid.origin.y + grid.cell.height * grid.rownum / 2 - 10}));
+        EXPECT_EQ(glows[0]->scale(), (Vec2{1.02, 1.02}));
+        columns.push_back(col);
+    });
+    spin();
+    untilReelsRest();
+    EXPECT_THAT(columns, testing::ElementsAre(3, 4, 5, 6));
+}
+
 // The first glow plays the lanterns' suspense once on its own, beside the suspense that runs until the glow
 // goes.
 TEST_F(Theme1017, TheFirstGlowSoundsTheSuspenseTwice) {
-    const std::string firstTwo =
-        R"([["161701","101702","101703","101704"],["101701","161701","101705","101706"],
-        ["101701","101702","101707","101708"],["101703","101704","101705","101706"],
-        ["101707","101708","101703","101704"],["101705","101706","101707","101708"]])";
     answer("spin", {paidSpin(firstTwo, R"("bonusGameWay":1,)")});
     Owner listener;
     std::vector<int> plays;

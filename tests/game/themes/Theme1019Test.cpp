@@ -292,8 +292,8 @@ TEST_F(Theme1019, TheWheelsEndShowsTheTotalOverThePrizeAsTheBet) {
     EXPECT_EQ(shownCoins(), balance + total);
 }
 
-// The greatest prize of the wheel stands in its panel from 100 points in, clear of the caption at its left
-// end.
+// The wheel's panel stands 200 left of the screen's centre with its middle 25 below the screen's top, and the
+// greatest prize stands in it from 100 points in, clear of the caption at its left end.
 TEST_F(Theme1019, TheWheelsPrizeStandsInItsPanelRightOfTheCaption) {
     spinTheWheel(40000, 40000, 1);
     game->until(
@@ -301,6 +301,8 @@ TEST_F(Theme1019, TheWheelsPrizeStandsInItsPanelRightOfTheCaption) {
     const Node& label = game->node("openNumLabel");
     const Rect panel = label.parent()->screenBox();
     const Rect prize = label.screenBox();
+    EXPECT_NEAR(panel.center().x, screenCenter().x - 200, 0.5);
+    EXPECT_NEAR(panel.center().y, screenSize().height - 25, 0.5);
     EXPECT_NEAR(prize.left() - panel.left(), 100, 0.5);
     EXPECT_NEAR(prize.bottom() - panel.bottom(), 5, 0.5);
     EXPECT_LE(prize.right(), panel.right());

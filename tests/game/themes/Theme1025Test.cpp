@@ -133,6 +133,35 @@ TEST_F(Theme1025, FreeSpinsAreAnnouncedBeforeTheyBegin) {
     expectAtRest();
 }
 
+// The power column's count and the pictures' numbers and prizes are plain text in the column's and the
+// frames' sizes, white but for a touch of yellow.
+TEST_F(Theme1025, TheCountAndThePicturesWordsArePlain) {
+    const auto expectPlain = [this](const std::string& name, double size) {
+        SCOPED_TRACE(name);
+        const auto& label = dynamic_cast<const TtfLabel&>(game->node(name));
+        EXPECT_EQ(label.style().size, size);
+        EXPECT_EQ(label.style().color, Color::rgb(255, 255, 254));
+        EXPECT_EQ(label.style().outline, 0);
+        EXPECT_EQ(label.style().shadow, 0);
+    };
+    expectPlain("power_count", 15);
+    EXPECT_EQ(dynamic_cast<const TtfLabel&>(game->node("power_count")).style().align, Align::left);
+    EXPECT_EQ(game->node("power_count").scale(), (Vec2{0.8, 1}));
+
+    answerAll({{"spin", {paidSpin(R"("bonusGameWay":1,"engNum":50,"poolBet":900)", plainBoard)}},
+               {"bonusGame",
+                {fmt::format(R"({{"msgid":"bonusGame","statusCode":0,"act":3,"param":{{"coin":{},"bigWin":0,
+                    "result":{{"winTotleBet":300,"winPicType":3,"choosePics":[{{"picType":3,"picPos":1}}]}}}}}})",
+                             balance + 300)}}});
+    spinToResult();
+    tapWhenUp("1025_ui_btn_play");
+    for (int picture = 1; picture <= 6; ++picture) {
+        expectPlain(fmt::format("number_{}", picture), 15);
+        expectPlain(fmt::format("prize_{}", picture), 20);
+    }
+    settle();
+}
+
 TEST_F(Theme1025, TheHuntTakesThePicksInTheServersOrderWhicheverBlasterFiresAndPaysOnce) {
     const int bet = scene().hud().bets.curBetNum();
     // Picture 3 wins 1,800: the others pay by their multipliers. A pick again and one of no picture are left

@@ -44,25 +44,32 @@ Seconds Counters::countTime(int freeSpinLeft) const {
 void Counters::showResultEarned(const Earned& result) {
     const bool freeSpin = result.freeSpinLeft > 0;
     clearWin_.cancel();
-    lastWasBig_ = result.bigWinScore.has_value();
+    lastWasBig_ = result.bigWinScore && !result.winsFreeSpins;
     winbar().setFeatureLabel(freeSpin ? "Total Win" : "Win");
     if (freeSpin) hud_.setEveryFreeSpinWin(result.win);
 
     const Coins total = result.total ? overruled_.value_or(*result.total) : balance();
-    const Coins target = result.bigWinScore.value_or(result.win + (freeSpin ? win_.target() : 0));
+    const Coins target = lastWasBig_ ? *result.bigWinScore : result.win + (freeSpin ? win_.target() : 0);
     if (!lastWasBig_ && result.win <= 0) {
         if (result.total) countCoinsTo(total);
         return;
     }
     if (lastWasBig_ || win_.value() >= target) win_.set(0);
 
-    if (!lastWasBig_) {
+    // Beside a big win the small win keeps quiet, but for the looping sound of a win with more free spins
+    // to come.
+    const bool quiet = lastWasBig_ || result.besideBigWin;
+    if (!quiet) {
         stopSmallWinEffects();
         winbar().playNormalWinEffect();
         normalGold_ = scene_.addChild<GoldRain>(0, GoldRain::Kind::small);
+    }
+    if (!quiet || result.freeSpinLeft > 1) {
+        musicPlay().stoploopCoinEft();
         musicPlay().playLoopWinCoin();
     }
-    if (!freeSpin && result.piles) piles_.toPileCoins(target, lastWasBig_, hud_.autoSpinning());
+    if (!freeSpin && !result.winsFreeSpins && result.piles)
+        piles_.toPileCoins(target, lastWasBig_, hud_.autoSpinning());
     countWin(target, total,
              CountUp::stepFor(target - win_.value(), countTime(result.freeSpinLeft), coinFrameRate));
 }

@@ -21,6 +21,12 @@ struct Earned {
     // Counts slowly and quietly, since the big-win show makes the noise. A series' big win counts from 0.
     std::optional<Coins> bigWinScore;
     bool piles = true;  // outside free spins; a win shown before the spin's whole award lays none
+    // The spin has just won free spins, which are yet to come: however it is shown, it lays no coin piles
+    // and never counts as slowly as a big win. Beside a big win that its reply names, shown first or
+    // dropped, its small win shows no coin rain nor win-box effect, and its looping sound plays only while
+    // more than one free spin is still to come.
+    bool winsFreeSpins = false;
+    bool besideBigWin = false;
 };
 
 class Counters : public Component {
