@@ -87,7 +87,7 @@ Theme describe() {
                    .afterBonus = 2s},
         .freeSpins =
             {.trigger = {.by = Trigger::By::scatterNum,
-                         .autoSpins = {.atEnd = true, .atBigWinEnd = true, .restsAtZero = false},
+                         .autoSpins = {.atEnd = true, .atBigWinEnd = true, .restsAtZero = true},
                          .celebration = {.symbol = ScatterId,
                                          .animation = {"1009_190901_anim", "1009_190901_anim_hit", {-1, -5}},
                                          .sound = "bonus",

@@ -302,6 +302,7 @@ struct LastAutoSpin {
     // The stop button's panel stays, reading 0 with its button off, until the end pop-up goes; else the
     // spin button is back as the last free spin is counted.
     bool restsAtZero;
+    const char* collect = "collect_btn";  // the end pop-up's
 };
 
 void PrintTo(const LastAutoSpin& row, std::ostream* out) {
@@ -328,8 +329,8 @@ TEST_P(LastAutoSpinsFreeSpins, BringTheSpinButtonBackWhenTheThemeSays) {
         "the end pop-up",
         [&] {
             spinButtonBack |= shown("spin_layer");
-            if (drive::find("collect_btn")) return true;
-            if (drive::find("start_btn")) drive::tapWhatIsAsked(*game);
+            if (drive::find(row.collect)) return true;
+            drive::tapWhatIsAsked(*game);  // the start pop-up's
             return false;
         },
         300s);
@@ -341,7 +342,7 @@ TEST_P(LastAutoSpinsFreeSpins, BringTheSpinButtonBackWhenTheThemeSays) {
         EXPECT_FALSE(hud.button("btn_stop").enabled());
     }
     game->wait(0.5s);
-    game->tap("collect_btn");
+    game->tap(row.collect);
     settle();
     EXPECT_TRUE(shown("spin_layer"));
     EXPECT_FALSE(shown("stopspin_layer"));
@@ -355,7 +356,10 @@ INSTANTIATE_TEST_SUITE_P(Themes, LastAutoSpinsFreeSpins,
                                          LastAutoSpin{1018, "free", true},
                                          LastAutoSpin{1006, "free-big", false},
                                          LastAutoSpin{1013, "free-big", false},
-                                         LastAutoSpin{1018, "free-big", false}),
+                                         LastAutoSpin{1018, "free-big", false},
+                                         LastAutoSpin{1009, "free", true, "1009_ui_btn_collect"},
+                                         LastAutoSpin{1009, "free-big", false, "1009_ui_btn_collect"},
+                                         LastAutoSpin{1002, "free", false, "1002_ui_btn_close"}),
                          [](const auto& info) { return caseName(info.param.theme, info.param.scenario); });
 
 struct Panels {
