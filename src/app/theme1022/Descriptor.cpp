@@ -17,12 +17,15 @@ Theme describe() {
         return popupStyle(std::move(layout), {"1022_ui_btn_collect", "1022_ui_btn_close"}, "totalWin", 290);
     };
     // The free spins' pop-ups stand among the machine's layers, under the controls.
+    // The start screens stand over the theme's veil at its own opacity, the end screens over it at 200.
     PopupStyle freeEnd = endPopup("1022_FinalFreeSpin");
     freeEnd.onMachine = true;
+    freeEnd.backdrop = 200;
     // The arrow game's result lies where its opener puts it: the targets, or the machine after a big win.
     PopupStyle bonusEnd = endPopup("1022_FinalBonus");
     bonusEnd.depth = 99;
     bonusEnd.depthAfterBigWin = 16;
+    bonusEnd.backdrop = 200;
 
     return {
         .id = 1022,
@@ -74,7 +77,8 @@ Theme describe() {
                       .panelOut = FreeSpinRules::PanelOut::atCollection,
                       .start = {.layout = "1022_StartFreeSpin",
                                 .buttons = {"1022_ui_btn_play"},
-                                .onMachine = true},
+                                .onMachine = true,
+                                .backdrop = 255},
                       .end = freeEnd},
         .bonus = {.trigger = {.by = Trigger::By::bonusGameWayPresent,
                               .bigWin = TriggerBigWin::shownFirst,
@@ -99,7 +103,8 @@ Theme describe() {
                   .start = {.layout = "1022_StartBonus",
                             .buttons = {"1022_ui_btn_play"},
                             .depth = SlotZorder::bigWinDepth,
-                            .shownWithReply = "btn"},
+                            .shownWithReply = "btn",
+                            .backdrop = 255},
                   .end = bonusEnd},
         .bigWin = {.animation = "1022_bigwin_word",
                    .big = {.loop = "1022_bigwin_word_anim"},

@@ -74,7 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
         Popups{1021, "free", {{"1021_ui_btn_play", ownOpacity}, {"1021_ui_btn_collect", ownOpacity}}},
         Popups{1021, "bonus", {{"1021_ui_btn_play", ownOpacity}, {"1021_ui_btn_collect", ownOpacity}}},
         Popups{1025, "free", {{"1025_ui_btn_collect", ownOpacity}}},
-        Popups{1025, "bonus", {{"1025_ui_btn_play", ownOpacity}, {"1025_ui_btn_collect", {}}}}),
+        Popups{1025, "bonus", {{"1025_ui_btn_play", ownOpacity}, {"1025_ui_btn_collect", {}}}},
+        Popups{1022, "free", {{"1022_ui_btn_play", ownOpacity}}},
+        Popups{1022, "bonus", {{"1022_ui_btn_play", ownOpacity}, {"1022_ui_btn_collect", 200}}}),
     [](const auto& info) { return fmt::format("{}_{}", info.param.theme, info.param.scenario); });
 
 }  // namespace
