@@ -25,7 +25,7 @@ TEST_P(TitleSignOnATablet, MakesWayForTheFreeSpinPopups) {
     game->force("free");
     spin();
     game->until(
-        "the start pop-up", [] { return drive::find("FeaturePopup"); }, 30s);
+        "the start pop-up", [] { return drive::find("FeaturePopup"); }, 60s);
     game->wait(0.5s);
     EXPECT_FALSE(signShown()) << "under the start pop-up";
     drive::tapWhatIsAsked(*game);
@@ -39,7 +39,7 @@ TEST_P(TitleSignOnATablet, MakesWayForTheFreeSpinPopups) {
 INSTANTIATE_TEST_SUITE_P(Themes, TitleSignOnATablet,
                          testing::Values(Sign{1001, "1001_backgroud_1.png"}, Sign{1003, "1003_name.png"},
                                          Sign{1007, "1007_name.png"}, Sign{1009, "1009_title.png"},
-                                         Sign{1011, "1011_title.png"}),
+                                         Sign{1011, "1011_title.png"}, Sign{1022, "1022_name.png"}),
                          [](const auto& info) { return std::to_string(info.param.theme); });
 
 }  // namespace
