@@ -13,7 +13,8 @@ MainScene::MainScene()
               if (slotEntered()) return;
               initUIData(reply);
               comeToRest();
-          }) {
+          },
+          [this] { return reconnect_.showing(); }) {
     hud().spinButton.tapped.listen(*this, [this] { spin(0); });
     hud().spinButton.autoSpinChosen.listen(*this, [this](int count) { spin(count); });
     hud().onTap("stop_autospin_btn", [this] { stopAutoSpin(); });
