@@ -96,7 +96,7 @@ void SlotMachineLayer::onTouchMoved(const Touch& touch) {
 Task SlotMachineLayer::playRound() {
     serverCoins_.reset();
     reSpinsWin_.reset();
-    asksInRound_ = 0;
+    if (!roundGoesOn()) asksInRound_ = 0;
     const Coins balanceBeforeReply = gscene().counters().balance();
     co_await askAndTurn(SpinKind::paid, paidSpinAct);
     if (std::exchange(featureOwed_, false)) co_await showOwedPayment(balanceBeforeReply);
@@ -193,7 +193,7 @@ void SlotMachineLayer::resetSloter() {
 }
 
 // Only the paid spin that opens a round may be refused and leave nothing owed: whatever is asked after it,
-// the server has granted.
+// the server has granted, also a spin that goes on with a round that a reset broke off.
 Task SlotMachineLayer::askAndTurn(SpinKind kind, int act) {
     startSpin(kind);
     const int askNum = asksInRound_++;

@@ -125,6 +125,9 @@ protected:
 
     // The round is over, or abandoned: a theme takes down what it put up for it.
     virtual void onRoundEnd() {}
+    // The spin about to start goes on with the last round, which a reset broke off while the server holds it
+    // open: it is asked for as the round's next request, not as a paid spin that opens a new one.
+    virtual bool roundGoesOn() const { return false; }
 
     // What the stages work with.
 
