@@ -261,14 +261,17 @@ TEST_F(Theme1022, AReLoginAsksAgainForTheLostFreeSpin) {
     expectAtRest();
 }
 
-TEST_F(Theme1022, WhenTheLastReplyIsLostTheResetRecovers) {
+// After the re-login the lost reply is asked for again in the same words, and the server, which has dealt it,
+// answers as it did: the free spins end as they would have, with nothing dealt twice.
+TEST_F(Theme1022, ALostLastReplyIsAskedForAgainAndDealtOnce) {
     game->force("free");
     spin();
     loseFreeSpinReply([](const Json& param) { return param["scatterNum"] == 0; });
-    game->wait(14s);
-    EXPECT_FALSE(scene().idle());
-    game->wait(2s);
-    EXPECT_TRUE(scene().idle());
+    settle();
+    const std::vector<Json> asked = requests("spin");
+    ASSERT_GE(asked.size(), 2u);
+    EXPECT_EQ(asked.back().dump(), asked[asked.size() - 2].dump());
+    expectAtRest();
 
     spin();
     settle();
