@@ -21,23 +21,38 @@ void PrintTo(const Case& c, std::ostream* out) {
     *out << caseName(c.theme, c.scenario);
 }
 
-struct FeatureRequest : PlayTest, testing::WithParamInterface<Case> {
-    // The same seeded game on a disk of its own, which is full from the trigger's reply until the feature's
-    // request has been refused once, when `refuseOnce`. Gives the balance at rest.
-    void play(bool refuseOnce, Coins& balance) {
-        TempDir& data = refuseOnce ? folder : roomy;
+// The same seeded game, each time on a disk of its own, which a test may fill as the trigger's reply leaves.
+struct OnItsOwnDisk : PlayTest {
+    void startOn(const TempDir& data, int theme, const std::string& scenario) {
         options.dataDir = data.path();
-        FullDisk disk{data.path() / "practice"};
-        startIn(GetParam().theme);
+        disk.emplace(data.path() / "practice");
+        startIn(theme);
+        game->force(scenario);
+    }
+    void fillAsTheTriggersReplyLeaves() {
+        game->server().filterReplies([this](const std::string& msgid, const std::string& frame) {
+            if (msgid == "spin") disk->fill();
+            return std::vector{frame};
+        });
+    }
+    Coins balanceAtTheEnd() {
+        expectAtRest();
+        const Coins balance = shownCoins();
+        game.reset();
+        disk.reset();
+        return balance;
+    }
+
+    std::optional<FullDisk> disk;
+    TempDir roomy;
+};
+
+struct FeatureRequest : OnItsOwnDisk, testing::WithParamInterface<Case> {
+    // Full from the trigger's reply until the feature's request has been refused once, when `refuseOnce`.
+    void play(bool refuseOnce, Coins& balance) {
+        startOn(refuseOnce ? folder : roomy, GetParam().theme, GetParam().scenario);
         const log::Capture log;
-        game->force(GetParam().scenario);
-        if (refuseOnce) {
-            // As the trigger's reply leaves.
-            game->server().filterReplies([&disk](const std::string& msgid, const std::string& frame) {
-                if (msgid == "spin") disk.fill();
-                return std::vector{frame};
-            });
-        }
+        if (refuseOnce) fillAsTheTriggersReplyLeaves();
         spin();
         if (refuseOnce) {
             const std::string refusal =
@@ -51,16 +66,12 @@ struct FeatureRequest : PlayTest, testing::WithParamInterface<Case> {
             game->server().filterReplies({});
             EXPECT_TRUE(drive::find("Cover_LoadingLayer")) << "the player sees that the game waits";
             game->wait(3s);
-            disk.free();
+            disk->free();
         }
         settle();
         EXPECT_FALSE(drive::find<MissedBonusLayer>()) << "nothing was left owed";
-        expectAtRest();
-        balance = shownCoins();
-        game.reset();
+        balance = balanceAtTheEnd();
     }
-
-    TempDir roomy;
 };
 
 TEST_P(FeatureRequest, RefusedOnceIsAskedAgainAndEndsAsOnARoomyDisk) {
@@ -79,18 +90,10 @@ INSTANTIATE_TEST_SUITE_P(Themes, FeatureRequest,
 // The disk stays full for as long as the machine asks for the free spins: it lets the player go, and the
 // next spin, which the server pays them into, tells of them before its balance counts in. The same seeded
 // game on a roomy disk, with that spin after the free spins, ends at the same balance.
-struct FeatureRequestGivenUp : PlayTest {
+struct FeatureRequestGivenUp : OnItsOwnDisk {
     Coins play(const TempDir& data, bool keepFull) {
-        options.dataDir = data.path();
-        FullDisk disk{data.path() / "practice"};
-        startIn(1001);
-        game->force("free");
-        if (keepFull) {
-            game->server().filterReplies([&disk](const std::string& msgid, const std::string& frame) {
-                if (msgid == "spin") disk.fill();
-                return std::vector{frame};
-            });
-        }
+        startOn(data, 1001, "free");
+        if (keepFull) fillAsTheTriggersReplyLeaves();
         spin();
         if (keepFull) {
             game->until("Cover_LoadingLayer", 30s);
@@ -101,7 +104,7 @@ struct FeatureRequestGivenUp : PlayTest {
             game->tap("close_btn");  // of the dialog that offers to try again
             EXPECT_EQ(shownCoins(), game->server().coins());
             balanceLetGo = shownCoins();
-            disk.free();
+            disk->free();
         } else {
             settle();
         }
@@ -111,10 +114,7 @@ struct FeatureRequestGivenUp : PlayTest {
             owedShown = game->text("win_label");
         }
         settle();
-        expectAtRest();
-        const Coins balance = shownCoins();
-        game.reset();
-        return balance;
+        return balanceAtTheEnd();
     }
 
     std::string owedShown;
@@ -122,7 +122,6 @@ struct FeatureRequestGivenUp : PlayTest {
 };
 
 TEST_F(FeatureRequestGivenUp, WhatTheServerStillOwedIsToldWhenItIsPaid) {
-    TempDir roomy;
     const Coins roomyBalance = play(roomy, false);
     EXPECT_EQ(play(folder, true), roomyBalance);
     // The spin after it loses, as every spin that is not forced does.
