@@ -77,7 +77,8 @@ Task SlotMachineLayer::celebrate(Celebration style, std::vector<Cell> cells) {
             std::vector plays{style.duck};
             if (done == 0 && style.openingPerSymbol) plays.assign(cells.size(), style.duck);
             if (done == 0 && !style.opening.empty()) plays = style.opening;
-            for (const Seconds duck : plays) musicPlay().playThemeSound(style.sound, duck);
+            const int owner = style.soundOf ? style.soundOf : theme_.id;
+            for (const Seconds duck : plays) musicPlay().playThemeSound(owner, style.sound, duck);
         }
         if (done < style.loops) co_await wait(lead->duration(style.animation.movement));
     }
