@@ -256,13 +256,17 @@ protected:
     void layLineOnTheTrigger(int length, std::optional<int> bigWin = {}) {
         changeTheTrigger([length, bigWin](Json& param) {
             if (bigWin) param.set("bigWin", *bigWin);
-            std::vector<std::string> way;
-            for (int col = 1; col <= static_cast<int>(param["board"].size()); ++col)
-                way.push_back(fmt::format("{}_2", col));
-            const Json line = Json::object(
-                {{"winLineWay", fmt::format("{}", fmt::join(way, ","))}, {"winLineNum", length}});
-            param.set("spinResult", Json::object({{"winTotal", 800}, {"spinWins", Json::array({line})}}));
+            param.set("spinResult", winAlongTheSecondRow(param["board"], length));
         });
+    }
+    // A result that wins 800 on a line of `length` along the second row of that board.
+    static Json winAlongTheSecondRow(const Json& board, int length) {
+        std::vector<std::string> way;
+        for (int col = 1; col <= static_cast<int>(board.size()); ++col)
+            way.push_back(fmt::format("{}_2", col));
+        const Json line =
+            Json::object({{"winLineWay", fmt::format("{}", fmt::join(way, ","))}, {"winLineNum", length}});
+        return Json::object({{"winTotal", 800}, {"spinWins", Json::array({line})}});
     }
 
     // From now on the requests of that id are answered by these frames, in turn.

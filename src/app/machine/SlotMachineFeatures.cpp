@@ -77,7 +77,8 @@ Task SlotMachineLayer::celebrate(Celebration style, std::vector<Cell> cells) {
             std::vector plays{style.duck};
             if (done == 0 && style.openingPerSymbol) plays.assign(cells.size(), style.duck);
             if (done == 0 && !style.opening.empty()) plays = style.opening;
-            for (const Seconds duck : plays) musicPlay().playThemeSound(style.sound, duck);
+            const int owner = style.soundOf ? style.soundOf : theme_.id;
+            for (const Seconds duck : plays) musicPlay().playThemeSound(owner, style.sound, duck);
         }
         if (done < style.loops) co_await wait(lead->duration(style.animation.movement));
     }
@@ -151,8 +152,10 @@ Task SlotMachineLayer::playBatch() {
     const int shownTotal = theme_.freeSpins.totalStaysWon ? freeSpinsWon_ : total;
 
     for (int left = total;; --left) {
-        Earned result{.win = outcome_.win, .freeSpinLeft = left};
-        if (left == 1 && reply_.bigWin != BigWinClass::none) result.bigWinScore = freeTotalWin;
+        // The batch's big win is its last spin's to show; the spins before it win quietly beside it.
+        Earned result{
+            .win = outcome_.win, .freeSpinLeft = left, .besideBigWin = reply_.bigWin != BigWinClass::none};
+        if (left == 1 && result.besideBigWin) result.bigWinScore = freeTotalWin;
         co_await showResult(result);
         gscene().hud().updateFreeSpin(left - 1, shownTotal);
         if (left == 1) break;

@@ -110,6 +110,7 @@ Task SlotMachineLayer::playRound() {
         if (theme_.bonus.trigger.bigWin == TriggerBigWin::cancelsFeature) bonusWon_ = false;
         if (theme_.freeSpins.trigger.bigWin == TriggerBigWin::cancelsFeature) freeSpinsWon_ = 0;
     }
+    result.besideBigWin = bigWinDropped_;
     if (freeSpinsTriggered()) {
         result.winsFreeSpins = true;
         result.besideBigWin = reply_.bigWin != BigWinClass::none;
@@ -315,6 +316,7 @@ void SlotMachineLayer::noteTriggers() {
     const bool dropped = (bonusWon_ && bonus.bigWin == TriggerBigWin::dropped) ||
                          (freeSpinsTriggered() && free.bigWin == TriggerBigWin::dropped);
     bigWinDue_ = dropped ? BigWinClass::none : reply_.bigWin;
+    bigWinDropped_ = dropped && reply_.bigWin != BigWinClass::none;
 }
 
 int SlotMachineLayer::freeSpinsFor(const SpinReply& reply) {

@@ -268,6 +268,7 @@ private:
     Outcome outcome_;
     BonusPrize bonusPrize_;
     BigWinClass bigWinDue_ = BigWinClass::none;
+    bool bigWinDropped_ = false;  // the paid reply names one, which the feature that it wins leaves unshown
     std::optional<LevelUp> levelUpDue_;
     bool bonusWon_ = false;
     int freeSpinsWon_ = 0;

@@ -226,7 +226,9 @@ struct Celebration {
     bool cutAtLowerEdge = false;
     int loops = 3;
     std::string sound = "scatter";  // empty for none
-    std::vector<int> soundAfter;    // so many loops; without any, as each loop begins
+    // The theme whose effect it is, where not the theme's own; its file then comes with this theme's art too.
+    int soundOf = 0;
+    std::vector<int> soundAfter;  // so many loops; without any, as each loop begins
     Seconds duck = 3s;
     // The sound's plays as it begins, all at once, each ducking the music for so long; without any, one that
     // ducks it for `duck`.

@@ -97,6 +97,10 @@ EffectHandle MusicPlay::playThemeSound(std::string_view effect, std::optional<Se
     return playSound(themeFile(effect), duck);
 }
 
+EffectHandle MusicPlay::playThemeSound(int theme, std::string_view effect, std::optional<Seconds> duck) {
+    return playSound(themeFile(effect, theme), duck);
+}
+
 void MusicPlay::playBtnEft() {
     playSound("xg_kaijm.mp3");
 }

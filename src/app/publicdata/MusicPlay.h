@@ -42,6 +42,8 @@ public:
     EffectHandle playSound(const std::string& name, std::optional<Seconds> duck = {});
     // Plays "<theme>_<effect>.mp3".
     EffectHandle playThemeSound(std::string_view effect, std::optional<Seconds> duck = {});
+    // The same effect of another theme, which the theme in play may borrow.
+    EffectHandle playThemeSound(int theme, std::string_view effect, std::optional<Seconds> duck = {});
 
     void playBtnEft();
     void playBuyBtnEft();

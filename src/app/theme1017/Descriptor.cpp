@@ -5,9 +5,6 @@
 namespace glim::theme1017 {
 namespace {
 
-constexpr double wideCell = 175;
-constexpr double narrowCell = 165;  // so that six columns fit a tablet's width
-
 // The line counts stand on strips at the screen's edges, a little above the middle.
 LinePad pad(double x, std::string image) {
     const Vec2 center = screenCenter();
@@ -24,8 +21,6 @@ LinePad pad(double x, std::string image) {
 
 Theme describe() {
     const Vec2 center = screenCenter();
-    const bool narrow = screenSize().width < 6 * wideCell + 50;
-    const double cell = narrow ? narrowCell : wideCell;
     const fairy::Family family{"1017"};
     // The lanterns win the free spins, and their sound ducks the music for a second after the first.
     Celebration lanterns = fairy::dance(BonusId, {"191701_anim", "191701_anim_active_1"}, {2s, 1s});
@@ -64,16 +59,16 @@ Theme describe() {
     return {
         .id = CurTheme,
         .sheet = "theme1017.plist",
+        // On a tablet as on a wide screen: there the outer 13 points of the first and last columns lie
+        // beyond the screen's edges, which their symbols leave clear.
         .grid = {.colnum = 6,
                  .rownum = 4,
-                 .origin = {center.x - 3 * cell, center.y - 200},
-                 .cell = {cell, 115},
-                 .clip = {6 * cell, 445}},
+                 .origin = {center.x - 525, center.y - 200},
+                 .cell = {175, 115},
+                 .clip = {1050, 445}},
         .symbols = {.Color_Max = Color_Max},
         .scenery = {{.image = "1017_bg.jpg", .position = center, .depth = SlotZorder::bg},
-                    {.image = narrow ? "1017_bg_2_narrow.png" : "1017_bg_2.png",
-                     .position = center,
-                     .depth = 9}},
+                    {.image = "1017_bg_2.png", .position = center, .depth = 9}},
         .pads = {pad(-1, "1017_bg_line_number_left.png"), pad(1, "1017_bg_line_number_right.png")},
         .anticipation = {.bonus = CheckType::allColumns,
                          .glow = {"1017_column_effect", "1017_column_effect_loop", {0, -10}},

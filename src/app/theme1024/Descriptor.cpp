@@ -101,6 +101,7 @@ Theme describe() {
                               .autoSpins = {.atTrigger = true, .restsAtZero = true},
                               .celebration = {.symbol = BonusId,
                                               .animation = {"162401_anim", "162401_anim_active"},
+                                              .soundOf = 1023,  // the winter square's flourish
                                               .soundAfter = {0, 1, 2},
                                               .duck = 2s,
                                               .lingers = false,

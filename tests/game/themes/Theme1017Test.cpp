@@ -3,6 +3,7 @@
 #include "platform/audio/Audio.h"
 #include "tests/support/PlayTest.h"
 #include "tests/support/SpinReplies.h"
+#include "tools/drive/Enter.h"
 
 namespace glim::test {
 namespace {
@@ -268,6 +269,27 @@ TEST_F(Theme1017, TheFirstGlowSoundsTheSuspenseTwice) {
     spin();
     untilReelsRest();
     EXPECT_THAT(plays, testing::ElementsAre(2, 3, 3, 3));  // columns 3 to 6; column 4 starts it over
+}
+
+struct Theme1017Shapes : PlayTest {};
+
+// Both screens stand the six columns 175 apart from 525 left of the middle, in the one frame: on a tablet the
+// outer 13 points of the first and last columns lie beyond the screen's edges.
+TEST_F(Theme1017Shapes, TheReelsStandAsOnAWideScreenInTheSameFrame) {
+    for (const Size pixels : {Size{1136, 640}, Size{1024, 768}}) {
+        SCOPED_TRACE(pixels.width);
+        options.pixels = pixels;
+        start();
+        drive::enter(*game, 1017);
+        std::set<double> columns;
+        for (const Sprite* symbol : picturesShown("1017"))
+            if (symbol->image().name[4] != '_') columns.insert(symbol->screenBox().center().x);
+        std::set<double> expected;
+        for (int col = 0; col < 6; ++col) expected.insert(pixels.width / 2 - 525 + 87.5 + 175 * col);
+        EXPECT_EQ(columns, expected);
+        EXPECT_EQ(spritesShown("1017_bg_2"), 1);
+        EXPECT_EQ(picturesShown("1017_bg_2")[0]->image().name, "1017_bg_2.png");
+    }
 }
 
 }  // namespace

@@ -353,6 +353,25 @@ TEST_F(Theme1024, ARelogInWhileTheWheelTurnsEndsTheWheel) {
     expectAtRest();
 }
 
+// The bonus symbols dance to the winter square's flourish, which comes with Lola's own art: it sounds as they
+// begin and after each of their first two loops, every time with the music down.
+TEST_F(Theme1024, TheBonusDanceBorrowsTheSquaresFlourish) {
+    game->force("sector-2");
+    audio().forgetPlayed();
+    spin();
+    const std::string flourish = "1023_scatter.mp3";
+    for (int plays = 1; plays <= 3; ++plays) {
+        game->until(
+            "the flourish", [&] { return audio().timesPlayed(flourish) == plays; }, 20s);
+        EXPECT_DOUBLE_EQ(audio().musicVolume(), musicPlay().BG_MUSIC_LOW_VOLUME) << plays;
+    }
+    game->until(
+        "the start screen", [] { return drive::find<FeaturePopup>() != nullptr; }, 10s);
+    EXPECT_EQ(audio().timesPlayed(flourish), 3);
+    EXPECT_EQ(audio().timesPlayed("1024_scatter.mp3"), 0);
+    settle();
+}
+
 // The connection is lost just after a reply that wins the bonus, and the re-login is answered while a column
 // turns slowly for it: Lola is calm again at once, as before the spin, and stays so on the spins that follow.
 TEST_F(Theme1024, AResetDuringTheSlowColumnCalmsLola) {

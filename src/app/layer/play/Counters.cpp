@@ -37,7 +37,7 @@ void Counters::takeBet(Coins bet) {
 }
 
 Seconds Counters::countTime(int freeSpinLeft) const {
-    if (lastWasBig_) return 6s;
+    if (lastWasBig_ || besideBig_) return 6s;
     return hud_.autoSpinning() || freeSpinLeft > 1 ? 1s : 2s;
 }
 
@@ -45,6 +45,8 @@ void Counters::showResultEarned(const Earned& result) {
     const bool freeSpin = result.freeSpinLeft > 0;
     clearWin_.cancel();
     lastWasBig_ = result.bigWinScore && !result.winsFreeSpins;
+    // Outside free spins a big win counts slowly even where nothing shows it.
+    besideBig_ = result.besideBigWin && !result.winsFreeSpins && !freeSpin;
     winbar().setFeatureLabel(freeSpin ? "Total Win" : "Win");
     if (freeSpin) hud_.setEveryFreeSpinWin(result.win);
 

@@ -22,10 +22,12 @@ struct Earned {
     std::optional<Coins> bigWinScore;
     bool piles = true;  // outside free spins; a win shown before the spin's whole award lays none
     // The spin has just won free spins, which are yet to come: however it is shown, it lays no coin piles
-    // and never counts as slowly as a big win. Beside a big win that its reply names, shown first or
-    // dropped, its small win shows no coin rain nor win-box effect, and its looping sound plays only while
-    // more than one free spin is still to come.
+    // and never counts as slowly as a big win.
     bool winsFreeSpins = false;
+    // Its reply names a big win that another result shows (a batch's last free spin, a show before the
+    // feature) or that nothing shows (one that the feature drops): its small win shows no coin rain nor
+    // win-box effect, and its looping sound plays only while more than one free spin is still to come.
+    // Outside free spins, and but for a spin that wins them, it counts as slowly as a big win.
     bool besideBigWin = false;
 };
 
@@ -89,6 +91,7 @@ private:
     CountUp coins_;
     Job clearWin_;
     bool lastWasBig_ = false;
+    bool besideBig_ = false;  // the last result's reply names a big win that another result shows, or none
     std::optional<Coins> overruled_;
 };
 
