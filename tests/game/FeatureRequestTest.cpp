@@ -2,9 +2,11 @@
 // whatever it still owes is shown when it is paid.
 #include "app/layer/lobby/MissedBonusLayer.h"
 #include "app/publicdata/NumFormatTool.h"
+#include "app/scenes/lobby/LevelScene.h"
 #include "platform/core/Log.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/PlayTest.h"
+#include "tools/drive/Enter.h"
 
 namespace glim::test {
 namespace {
@@ -93,19 +95,10 @@ INSTANTIATE_TEST_SUITE_P(Themes, FeatureRequest,
 struct FeatureRequestGivenUp : OnItsOwnDisk {
     Coins play(const TempDir& data, bool keepFull) {
         startOn(data, 1001, "free");
-        if (keepFull) fillAsTheTriggersReplyLeaves();
-        spin();
         if (keepFull) {
-            game->until("Cover_LoadingLayer", 30s);
-            game->server().filterReplies({});
-            game->until(
-                "the player let go", [] { return scene().idle(); }, ServerLink::persistence);
-            EXPECT_FALSE(drive::find("Cover_LoadingLayer"));
-            game->tap("close_btn");  // of the dialog that offers to try again
-            EXPECT_EQ(shownCoins(), game->server().coins());
-            balanceLetGo = shownCoins();
-            disk->free();
+            giveUp();
         } else {
+            spin();
             settle();
         }
         spin();
@@ -115,6 +108,21 @@ struct FeatureRequestGivenUp : OnItsOwnDisk {
         }
         settle();
         return balanceAtTheEnd();
+    }
+
+    // The trigger's spin, and the free spins asked for until the player is let go.
+    void giveUp() {
+        fillAsTheTriggersReplyLeaves();
+        spin();
+        game->until("Cover_LoadingLayer", 30s);
+        game->server().filterReplies({});
+        game->until(
+            "the player let go", [] { return scene().idle(); }, ServerLink::persistence);
+        EXPECT_FALSE(drive::find("Cover_LoadingLayer"));
+        game->tap("close_btn");  // of the dialog that offers to try again
+        EXPECT_EQ(shownCoins(), game->server().coins());
+        balanceLetGo = shownCoins();
+        disk->free();
     }
 
     std::string owedShown;
@@ -127,6 +135,30 @@ TEST_F(FeatureRequestGivenUp, WhatTheServerStillOwedIsToldWhenItIsPaid) {
     // The spin after it loses, as every spin that is not forced does.
     const Coins bet = 450;
     EXPECT_EQ(owedShown, "$" + NumFormatTool::getResultNum(roomyBalance - (balanceLetGo - bet)));
+}
+
+// A player who goes back to the lobby instead is told of what the hall's reply paid of them, and only once.
+TEST_F(FeatureRequestGivenUp, WhatTheHallPaysOfItIsToldInTheLobby) {
+    startOn(folder, 1001, "free");
+    giveUp();
+    const auto toLobby = [this] {
+        game->tap("btn_lobby");
+        game->until("LevelScene", 30s);
+        game->until(
+            "the hall", [] { return dynamic_cast<LevelScene&>(stage().scene()).ready(); }, 30s);
+        game->wait(3s);  // the lobby's windows have had their time
+    };
+    toLobby();
+    EXPECT_GT(game->server().coins(), balanceLetGo) << "the hall paid the free spins";
+    EXPECT_EQ(dynamic_cast<LevelScene&>(stage().scene()).shownCoins(), game->server().coins());
+    ASSERT_TRUE(drive::find<MissedBonusLayer>());
+    EXPECT_EQ(game->text("win_label"),
+              "$" + NumFormatTool::getResultNum(game->server().coins() - balanceLetGo));
+    game->tap("ok_btn");
+
+    drive::enter(*game, 1001);
+    toLobby();
+    EXPECT_FALSE(drive::find<MissedBonusLayer>());
 }
 
 }  // namespace

@@ -72,6 +72,8 @@ SlotMachineLayer::SlotMachineLayer(Theme theme)
         link->gaveUp.listen(*this, [this] {
             featureOwed_ = true;
             gscene().onFeatureUnanswered();
+            // Kept for the lobby, whose hall pays it if the player leaves before the next spin.
+            if (forCoins()) gameData().recordOwedFeature(theme_.id, gscene().counters().balance());
         });
         link->stalled.listen(*this, [this](bool stalled) { gscene().showServerBusy(stalled); });
     }
@@ -99,7 +101,10 @@ Task SlotMachineLayer::playRound() {
     if (!roundGoesOn()) asksInRound_ = 0;
     const Coins balanceBeforeReply = gscene().counters().balance();
     co_await askAndTurn(SpinKind::paid, paidSpinAct);
-    if (std::exchange(featureOwed_, false)) co_await showOwedPayment(balanceBeforeReply);
+    if (std::exchange(featureOwed_, false)) {
+        gameData().takeOwedFeature();
+        co_await showOwedPayment(balanceBeforeReply);
+    }
     co_await spinAgain();
 
     Earned result{.win = reSpinsWin_.value_or(outcome_.win), .total = balanceAfterRound()};

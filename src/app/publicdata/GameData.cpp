@@ -14,6 +14,8 @@ constexpr std::string_view userSettingKey = "userSetting";
 constexpr std::string_view mapInfoKey = "mapInfo_Data";
 constexpr std::string_view missedThemeKey = "missedBonusTheme";
 constexpr std::string_view missedWinKey = "missedBonusNum";
+constexpr std::string_view owedThemeKey = "owedFeatureTheme";
+constexpr std::string_view owedBalanceKey = "owedFeatureBalance";
 
 void save(std::string_view key, const Json& record) {
     store().set(key, record.dump());
@@ -167,6 +169,24 @@ bool GameData::hasMissedBonus() const {
 
 MissedBonus GameData::getMissedBonus() const {
     return {static_cast<int>(store().integer(missedThemeKey)), store().integer(missedWinKey)};
+}
+
+void GameData::recordOwedFeature(int theme, Coins balance) {
+    store().set(owedThemeKey, theme);
+    store().set(owedBalanceKey, balance);
+    store().flush();
+}
+
+std::optional<OwedFeature> GameData::owedFeature() const {
+    const auto theme = static_cast<int>(store().integer(owedThemeKey));
+    if (theme <= 0) return std::nullopt;
+    return OwedFeature{theme, store().integer(owedBalanceKey)};
+}
+
+std::optional<OwedFeature> GameData::takeOwedFeature() {
+    const std::optional<OwedFeature> owed = owedFeature();
+    if (owed) recordOwedFeature(0, 0);
+    return owed;
 }
 
 std::optional<int> GameData::keptFreeSpinCount(int theme) const {

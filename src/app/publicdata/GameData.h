@@ -47,6 +47,13 @@ struct MissedBonus {
     Coins totalWin = 0;
 };
 
+// A feature that a machine gave up asking for: the server still owes it, and pays it into the next reply
+// that brings the balance, which was this when the theme was left.
+struct OwedFeature {
+    int theme = 0;
+    Coins balance = 0;
+};
+
 class GameData : public Current<GameData> {
 public:
     // A record that is absent or unusable is replaced by the defaults.
@@ -70,6 +77,11 @@ public:
     void clearMissedBonus() { recordMissedBonus(0, 0); }
     bool hasMissedBonus() const;
     MissedBonus getMissedBonus() const;
+
+    void recordOwedFeature(int theme, Coins balance);
+    std::optional<OwedFeature> owedFeature() const;
+    // Forgets it, once a reply has paid it.
+    std::optional<OwedFeature> takeOwedFeature();
 
     // A theme's last count of free spins, kept while the game runs and never saved.
     void keepFreeSpinCount(int theme, int count) { freeSpinCounts_[theme] = count; }

@@ -69,6 +69,7 @@ void LevelScene::resetUserData(const HallReply& reply) {
     timeBonus_.emplace(*this, *bars_, reply.leftSecond);
     adverts_.attach(*bars_);
     renewTotalCoin(reply.coin);
+    owedPaid_ = payOwedFeature(reply.coin);
 
     loadinglayer_->setLoadingPercent(100);
     loadinglayer_->tween().wait(0.1s).remove();
@@ -87,11 +88,22 @@ void LevelScene::resetUserData(const HallReply& reply) {
 Task LevelScene::popUpWindows() {
     co_await wait(0.5s);
     queueBuilt_ = !config().IsNoramlConfig;
-    if (!queueBuilt_ || store().integer(GotoLevelFromWhereKey) > 0) co_return;
+    if (!queueBuilt_ || store().integer(GotoLevelFromWhereKey) > 0) {
+        if (owedPaid_) co_await gone(addChild<MissedBonusLayer>(100));
+        co_return;
+    }
 
     co_await showStarterPack();
     if (gameData().hasMissedBonus()) co_await gone(addChild<MissedBonusLayer>(100));
     if (!hall().ticketTaken) addChild<ButtonReadTicket>(1);
+}
+
+// What a machine gave up asking for, the server pays into the hall's reply: told of as a missed bonus.
+bool LevelScene::payOwedFeature(Coins coin) {
+    const std::optional<OwedFeature> owed = gameData().takeOwedFeature();
+    if (!owed || coin <= owed->balance) return false;
+    gameData().recordMissedBonus(owed->theme, coin - owed->balance);
+    return true;
 }
 
 Task LevelScene::showStarterPack() {

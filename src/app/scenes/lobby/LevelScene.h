@@ -60,6 +60,7 @@ private:
     void onEntered() override { adverts_.load(); }
     void resetUserData(const HallReply& reply);
     Task popUpWindows();
+    bool payOwedFeature(Coins coin);
     Task showStarterPack();
     void download(int themeId, TARGETSCENE_GO target);
 
@@ -79,6 +80,7 @@ private:
     AwaitedReply hallReply_;
     TARGETSCENE_GO downloadFor_ = TARGETSCENE_GO::GAMESCENE;
     bool queueBuilt_ = false;
+    bool owedPaid_ = false;  // the hall's reply paid what a feature still owed
 };
 
 }  // namespace glim

@@ -141,6 +141,9 @@ void PlayScene::backToLobby() {
     musicPlay().stopMusicAndEffects();
     musicPlay().playBtnEft();
     musicPlay().unloadSoundsForTheme(curTheme_);
+    // Coins bought since the machine gave up on a feature are not what the hall pays of it.
+    if (const std::optional<OwedFeature> owed = gameData().owedFeature())
+        gameData().recordOwedFeature(owed->theme, counters().balance());
     store().set(GotoLevelFromWhereKey, 1);
     store().flush();
     stage().replaceScene(std::make_unique<LoadingScene>(TARGETSCENE_GO::LEVELSCENE), 0.1s);
