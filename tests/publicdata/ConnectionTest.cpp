@@ -121,7 +121,7 @@ TEST_F(Connection, EveryRequestHasItsText) {
     expect(R"({"msgid":"enterslot","model":3,"act":1,"mapId":1001,"param":{"pkId":"K"}})");
     net.requestSpin(1001, 5, 2, 0);
     expect(R"({"msgid":"spin","model":3,"act":2,"mapId":1001,"param":{"pkId":"K","betNum":5,"askNum":0}})");
-    net.requestSpinBonus(1007, 5, 1);
+    net.requestSpinBonus(1007, 5, 3, 1);
     expect(
         R"({"msgid":"bonusGame","model":3,"act":3,"mapId":1007,"param":{"pkId":"K","betNum":5,"askNum":1}})");
     net.requestEnterGamblerSlot(1002, 10);

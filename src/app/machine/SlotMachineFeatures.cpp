@@ -330,7 +330,7 @@ void SlotMachineLayer::showBonusBet(Label& label, const PopupStyle& end) const {
 Task SlotMachineLayer::requestBonus() {
     const int askNum = asksInRound_++;
     const std::function send = [this, askNum] {
-        netManager().requestSpinBonus(theme_.id, gscene().hud().bets.curBetNum(), askNum);
+        netManager().requestSpinBonus(theme_.id, gscene().hud().bets.curBetNum(), bonusGameAct, askNum);
     };
     const std::function read = [this](const Json& param) {
         const Coins coin = parseAmount(param["coin"]);

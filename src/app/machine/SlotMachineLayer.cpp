@@ -196,6 +196,8 @@ void SlotMachineLayer::resetSloter() {
     musicPlay().stopBgwEft();
     if (bonusWon_ || freeSpinsTriggered()) musicPlay().playThemeMusic();
     endRound();
+    // Should the next spin open a new round after all (at another bet), the server pays the rest into it.
+    if (roundGoesOn()) featureOwed_ = true;
 }
 
 // Only the paid spin that opens a round may be refused and leave nothing owed: whatever is asked after it,

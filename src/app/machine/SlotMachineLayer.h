@@ -41,6 +41,9 @@ public:
     }
     // Abandons the round: whatever it has opened closes, and the reels rest.
     void resetSloter();
+    // The spin about to start goes on with the last round, which a reset broke off while the server holds it
+    // open: it costs no bet, and is asked for as the round's next request, not as a paid spin.
+    virtual bool roundGoesOn() const { return false; }
     // Asks again for what is still unanswered.
     void resendRequest() {
         spinLink_.resend();
@@ -125,9 +128,6 @@ protected:
 
     // The round is over, or abandoned: a theme takes down what it put up for it.
     virtual void onRoundEnd() {}
-    // The spin about to start goes on with the last round, which a reset broke off while the server holds it
-    // open: it is asked for as the round's next request, not as a paid spin that opens a new one.
-    virtual bool roundGoesOn() const { return false; }
 
     // What the stages work with.
 

@@ -13,6 +13,7 @@
 namespace glim {
 
 constexpr int paidSpinAct = 2;
+constexpr int bonusGameAct = 3;
 
 enum class BigWinClass { none, big, mega };
 

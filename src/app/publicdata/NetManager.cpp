@@ -108,7 +108,7 @@ void NetManager::requestSpin(int mapid, std::int64_t betnum, int actid, int askN
     request(MSGID_SPIN, Model::machine, actid, {{"betNum", betnum}, {"askNum", askNum}}, mapid);
 }
 
-void NetManager::requestSpinBonus(int mapid, std::int64_t betnum, int askNum, int actid) {
+void NetManager::requestSpinBonus(int mapid, std::int64_t betnum, int actid, int askNum) {
     request(MSGID_SPIN_BONUS, Model::machine, actid, {{"betNum", betnum}, {"askNum", askNum}}, mapid);
 }
 

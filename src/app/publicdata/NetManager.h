@@ -50,7 +50,7 @@ public:
     // round: 0 for the paid spin, one more for each request after it, the same again for one sent again. A
     // server that knows it answers a repeat as it did the first time.
     void requestSpin(int mapid, std::int64_t betnum, int actid, int askNum);
-    void requestSpinBonus(int mapid, std::int64_t betnum, int askNum, int actid = 3);
+    void requestSpinBonus(int mapid, std::int64_t betnum, int actid, int askNum);
 
     void requestRankList();
     void requestInbox();

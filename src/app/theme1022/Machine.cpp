@@ -25,8 +25,15 @@ Machine::Machine() : SlotMachineLayer(describe()), meter_(addChild<PowerMeter>(0
     images().get(coverPlate);  // read now, not as the first bonus symbols land
 }
 
+// A chain that a reset broke off is taken up again at its own bet; at another, the spin opens a new round.
+bool Machine::roundGoesOn() const {
+    return chainHeld_ && chainBet_ == gscene().hud().bets.curBetNum();
+}
+
 void Machine::onSpinStart(SpinKind) {
-    if (!std::exchange(continueSpin_, false)) meter_.clear();
+    const bool resumed = roundGoesOn();
+    if (std::exchange(chainHeld_, false) && !resumed) addImage_.dismissAll();
+    if (!std::exchange(continueSpin_, false) && !resumed) meter_.clear();
 }
 
 void Machine::readReply(SpinReply& reply) {
@@ -144,7 +151,8 @@ void Machine::fillBonusEnd(Layout& popup) {
 // the chain takes them away.
 void Machine::onRoundEnd() {
     if (conSpin_ && spinKind() == SpinKind::paid) {
-        continueSpin_ = true;
+        chainHeld_ = true;
+        chainBet_ = gscene().hud().bets.curBetNum();
         return;
     }
     addImage_.dismissAll();

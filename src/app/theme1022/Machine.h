@@ -26,7 +26,7 @@ private:
     void fillBonusEnd(Layout& popup) override;
 
     void onRoundEnd() override;
-    bool roundGoesOn() const override { return continueSpin_; }
+    bool roundGoesOn() const override;
 
     void lockCells();
     void cover(Cell cell);
@@ -36,6 +36,8 @@ private:
     int power_ = 0;
     bool conSpin_ = false;       // the last reply asks for a re-spin
     bool continueSpin_ = false;  // the spin about to start is one
+    bool chainHeld_ = false;     // a reset broke a paid chain off, whose covers and meter stand
+    int chainBet_ = 0;           // its bet multiplier
     bool endedChain_ = false;    // the result on the reels came from one
     ArrowBonus bonusData_;
 };

@@ -142,13 +142,35 @@ TEST_F(Theme1022, AReLoginInAChainLeavesItsCoversAndMeterUntilTheChainEnds) {
     EXPECT_EQ(shown("cover"), covers);
     EXPECT_EQ(shown("powerImage"), lit);
 
+    const Coins before = shownCoins();
     spin();
     game->wait(0.2s);
     EXPECT_EQ(shown("powerImage"), lit) << "the next spin goes on with the chain";
+    EXPECT_EQ(shownCoins(), before) << "and costs no bet";
     settle();
     EXPECT_EQ(shown("cover"), 0);
     EXPECT_GT(shown("powerImage"), 0);
     EXPECT_THAT(requests("spin").back()["param"]["askNum"].integer(), testing::Gt(1));
+    EXPECT_EQ(shownCoins(), before + shownWin());
+    expectAtRest();
+}
+
+// At another bet the spin after such a re-login opens a new round, into which the server pays the rest of the
+// chain: that is told of before it counts in.
+TEST_F(Theme1022, AChainBrokenOffAndLeftForAnotherBetIsToldOfWhenPaid) {
+    game->force("chain-level-up");
+    spin();
+    game->until("cover");
+    game->wait(2s);
+    reconnectWhen([] { return true; });
+    settle();
+    game->tap("btn_add");
+    spin();
+    game->wait(0.2s);
+    EXPECT_EQ(shown("cover"), 0) << "a new round";
+    EXPECT_EQ(requests("spin").back()["param"]["askNum"], 0);
+    game->until("MissedBonusLayer", 10s);
+    settle();
     expectAtRest();
 }
 

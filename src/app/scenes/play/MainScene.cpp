@@ -54,11 +54,13 @@ Task MainScene::playRounds() {
 bool MainScene::prepareToSpin() {
     counters().stopUpdateResults();
     expBar().finish();
-    if (counters().balance() < hud().bets.totalBet()) {
+    // A round that a reset broke off, which the server holds open, goes on without a bet.
+    const bool paid = !sloter().roundGoesOn();
+    if (paid && counters().balance() < hud().bets.totalBet()) {
         onBuyCoins();
         return false;
     }
-    counters().takeBet(hud().bets.totalBet());
+    if (paid) counters().takeBet(hud().bets.totalBet());
     hud().disableAllButtons();
     return true;
 }
