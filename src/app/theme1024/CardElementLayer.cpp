@@ -7,7 +7,7 @@ namespace {
 
 PickBoardStyle cardTable() {
     PickBoardStyle style{.back = "1024_extract_item_1.png",
-                         .itemSize = {100, 136},
+                         .itemSize = {72, 98},
                          .release = ScriptedPick::Release::anywhere,
                          .opening = {"1024_extract_effect_1", "1024_extract_effect_1"},
                          .digits = bigDigits,

@@ -50,6 +50,17 @@ TEST_F(Theme1021, TheWheelRestsOnTheServersSectorAndItsEndShowsPrizeBetAndTotal)
                              balance + 12000 * bet, 12000 * bet)}}});
     spin();
     tapWhenUp("1021_ui_btn_play");
+    // The wheel's button stands whole above the bottom bar, at the height of its pulse too.
+    game->until("1021_ui_btn_spin", 10s);
+    double widest = 0, lowest = screenSize().height;
+    for (int frame = 0; frame < 60; ++frame) {
+        const Rect button = game->node("1021_ui_btn_spin").screenBox();
+        widest = std::max(widest, button.size.width);
+        lowest = std::min(lowest, button.bottom());
+        game->wait(Seconds{1.0 / 60});
+    }
+    EXPECT_LE(widest, 76);
+    EXPECT_GE(lowest, game->node("layer1").screenBox().top());
     tapWhenUp("1021_ui_btn_spin");
     ASSERT_EQ(requests("bonusGame").size(), 1u);
     EXPECT_EQ(requests("bonusGame")[0]["param"]["betNum"], bet);
