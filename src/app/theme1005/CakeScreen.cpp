@@ -45,7 +45,8 @@ Vec2 CakeScreen::checkPosCake(int cake) {
     return screenCenter() + Vec2{190.0 * (cake - 1), -10};
 }
 
-CakeScreen::CakeScreen(MachineHost& host, const AddBoard& cake) : host_(host), cake_(cake) {
+CakeScreen::CakeScreen(MachineHost& host, const AddBoard& cake)
+    : FeatureScreen(Beneath::shut), host_(host), cake_(cake) {
     const Vec2 center = screenCenter();
     blackbg_ = addChild<Sprite>(0, "blackbg.png", center).setScale(1.5).setOpacity(250);
 

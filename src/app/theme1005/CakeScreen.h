@@ -2,8 +2,8 @@
 // server has settled; the other two open in grey on the other two prizes.
 #pragma once
 
-#include "app/layer/common/BaseLayer.h"
 #include "app/machine/AddBoard.h"
+#include "app/machine/FeatureScreen.h"
 #include "app/machine/MachineHost.h"
 #include "app/machine/ReelView.h"
 #include "platform/reels/Board.h"
@@ -15,7 +15,7 @@ using CakeType = AddBoard::Type;
 // The prize's picture, as the cake shows it and the badge that flies to the win box.
 std::string prizeImage(CakeType type);
 
-class CakeScreen : public BaseLayer {
+class CakeScreen : public FeatureScreen {
 public:
     // A wild cake shows the symbol that turns wild.
     CakeScreen(MachineHost& host, const AddBoard& cake);
