@@ -70,7 +70,9 @@ CakeScreen::~CakeScreen() {
 Task CakeScreen::play() {
     std::vector<Rect> areas;
     for (int cake = 0; cake < 3; ++cake) areas.push_back({checkPosCake(cake) - boxCorner, boxSize});
-    ScriptedPick& pick = addChild<ScriptedPick>(5, areas, ScriptedPick::Release::inside);
+    // Only where a touch ends counts, wherever it began.
+    ScriptedPick& pick = addChild<ScriptedPick>(5, areas, ScriptedPick::Release::whereItEnds);
+    pick_ = pick;
     for (int cake = 0; cake < 3; ++cake) after(fallStep * cake, [this, cake] { dropCake(cake); });
 
     // There is no countdown: the cakes wait for the player, in auto spin too.
@@ -88,6 +90,10 @@ Task CakeScreen::play() {
     if (typeID_ == CakeType::wild) prize.setScale({squeezedWild, 1});
     co_await wait(typeShown - prizeShown);
     co_await somethingType(touchcake_);
+}
+
+void CakeScreen::onTouchEnded(const Touch& touch) {
+    if (pick_) pick_->pickWhereItEnded(touch.position);
 }
 
 void CakeScreen::dropCake(int cake) {
