@@ -17,7 +17,7 @@ struct Lobby : PlayTest {
     static LevelScene& lobby() { return dynamic_cast<LevelScene&>(stage().scene()); }
     // What a slot shows as its cover: the name of its picture, or "animation".
     static std::string coverOf(const ThemeSlot& slot) {
-        for (const auto& child : slot.children()) {
+        for (const auto& child : slot.coverArea().children()) {
             if (dynamic_cast<const Armature*>(child.get())) return "animation";
             const auto* picture = dynamic_cast<const Sprite*>(child.get());
             if (picture && picture->image().name != "border_cover_color.png") return picture->image().name;
@@ -146,6 +146,39 @@ TEST_F(Lobby, APadlockAndAJackpotBadgeOnOneCoverAreBothInSight) {
     for (const Rect& lock : lockParts) {
         for (const Rect& badge : badgeParts) EXPECT_TRUE(lock.intersection(badge).empty());
     }
+}
+
+// The padlock and the feature tag stand in the cover's area, which starts 5 points in from the frame's lower
+// left and is clipped to the frame's opening, so that the frame's border runs unbroken over them.
+TEST_F(Lobby, APadlockAndAFeatureTagLieInTheCoverAreaUnderTheFrame) {
+    options.unlockAll = false;
+    arrive();
+    std::map<std::string, int> seenParts;
+    for (int turn = 0; turn < 5; ++turn) {
+        for (const Node* node : drive::shownNodes()) {
+            const auto* tag = dynamic_cast<const Sprite*>(node);
+            const bool isTag = tag && tag->image().name == "tag_feature.png";
+            if (!isTag && !dynamic_cast<const Cover_Locker*>(node)) continue;
+            const std::string part = isTag ? "tag" : "padlock";
+            const ThemeSlot* slot = nullptr;
+            for (const Node* up = node->parent(); up && !slot; up = up->parent())
+                slot = dynamic_cast<const ThemeSlot*>(up);
+            ASSERT_TRUE(slot) << part;
+            ++seenParts[part];
+            const Vec2 at = slot->toLocal(node->parent()->toScreen()(node->position()));
+            const Vec2 place = isTag ? Vec2{125, 33} : Vec2{125, 97};
+            EXPECT_EQ(at, place) << part << " of " << slot->themeId();
+            ASSERT_TRUE(node->parent()->clips()) << part;
+            const Rect area = node->parent()->screenBox();
+            constexpr Rect opening{{5, 5}, {224, 202}};
+            EXPECT_EQ(slot->toLocal(area.origin), opening.origin) << part;
+            EXPECT_EQ(area.size, opening.size) << part;
+        }
+        game->tap("next_btn");
+        game->wait(0.7s);
+    }
+    EXPECT_GT(seenParts["tag"], 0);
+    EXPECT_GT(seenParts["padlock"], 0);
 }
 
 TEST_F(Lobby, EachTimeBonusWheelRestsOnWhatTheReplyNames) {

@@ -61,8 +61,9 @@ Theme describe() {
             {
                 centredHalf("1013_bg.jpg", SlotZorder::bg),
                 centredHalf("1013_bg.jpg", SlotZorder::bg, true),
+                // Its opening is the reels' clip, which stands 4 points left of the screen's centre.
                 {.image = "1013_frame.png",
-                 .position = {center.x, (tablet ? 92 : 88) + 242.0},
+                 .position = {center.x - 4, (tablet ? 92 : 88) + 242.0},
                  .depth = SlotZorder::fgframe},
                 // Over the arch, where a tablet leaves room under the top bar; the pop-ups' titles would
                 // stand right beneath it.

@@ -20,7 +20,8 @@ using testing::HasSubstr;
 
 class PlayPieces : public PlayTest {
 protected:
-    PlayPieces() {
+    explicit PlayPieces(Size pixels = {1136, 640}) {
+        options.pixels = pixels;
         startIn(1001);
         stage().replaceScene(std::make_unique<Scene>());
         game->frame();
@@ -158,26 +159,38 @@ TEST_F(PlayPieces, CountdownsAreWhiteSixtyPointNumbersWhereTheirWindowsPutThem) 
     }
 }
 
-// The countdown stands where its pop-up puts it, which on a wide screen is on the win box.
-TEST_F(PlayPieces, TheWinAndItsCaptionStepAsideForACountdownAndComeBack) {
-    add<Scene_Totalbar>().setWinNum(1'234'567);
-    game->frame();
-    const Rect home = game->node("win_label").screenBox();
+struct PlayPiecesOnATablet : PlayPieces {
+    PlayPiecesOnATablet() : PlayPieces({1024, 768}) {}
+};
+
+// The countdown stands where its pop-up puts it: on a wide screen on the win box, on a tablet right above it.
+// Either way the win and its caption stay in sight, and come back when it goes.
+void expectTheWinInSightOfCountdowns(drive::Driver& game) {
+    stage().scene().addChild<Scene_Totalbar>(0).setWinNum(1'234'567);
+    game.frame();
+    const Rect home = game.node("win_label").screenBox();
     for (const double drop : {275.0, 290.0}) {
         SCOPED_TRACE(drop);
-        Node& popup = add<Node>();
+        Node& popup = stage().scene().addChild<Node>(0);
         addCountdown(
             popup, [&popup] { popup.removeFromParent(); }, drop);
-        game->frame();
+        game.frame();
         const Rect dial = PopupCountdown::shownBoxes().at(0);
-        ASSERT_FALSE(dial.intersection(home).empty());
         for (const char* label : {"win_label", "feature_label"})
-            EXPECT_TRUE(game->node(label).screenBox().intersection(dial).empty()) << label;
+            EXPECT_TRUE(game.node(label).screenBox().intersection(dial).empty()) << label;
 
-        game->wait(7s);
-        EXPECT_EQ(game->node("win_label").screenBox().center(), home.center());
-        EXPECT_EQ(game->node("win_label").screenBox().size, home.size);
+        game.wait(7s);
+        EXPECT_EQ(game.node("win_label").screenBox().center(), home.center());
+        EXPECT_EQ(game.node("win_label").screenBox().size, home.size);
     }
+}
+
+TEST_F(PlayPieces, TheWinAndItsCaptionStepAsideForACountdownAndComeBack) {
+    expectTheWinInSightOfCountdowns(*game);
+}
+
+TEST_F(PlayPiecesOnATablet, TheCountdownAboveTheWinBoxLeavesItsCaptionInSight) {
+    expectTheWinInSightOfCountdowns(*game);
 }
 
 TEST_F(PlayPieces, AShareThatOutlastsItsWindowIsReportedButCollectsNothingMore) {

@@ -31,14 +31,10 @@ PopupCountdown::PopupCountdown(std::function<void()> action, double changey, dou
     dials().emplace_back(dial);
 }
 
-// The dial is tall for the strap that rises to its pop-up; below the pop-up it covers a disc as wide as it.
 std::vector<Rect> PopupCountdown::shownBoxes() {
     std::vector<Rect> boxes;
     for (const Handle<Sprite>& dial : dials()) {
-        if (!dial || !dial->isShown()) continue;
-        const Rect box = dial->screenBox();
-        const double side = box.size.width;
-        boxes.push_back({box.center() - Vec2{side / 2, side / 2}, {side, side}});
+        if (dial && dial->isShown()) boxes.push_back(dial->screenBox());
     }
     return boxes;
 }

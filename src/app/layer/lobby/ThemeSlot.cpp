@@ -10,6 +10,9 @@ namespace {
 
 constexpr Size frameSize{234, 212};
 constexpr Size coverSize{224, 202};
+// The cover, its padlock and its tag lie in an area under the frame, clipped to the frame's opening, so
+// that the frame's border runs unbroken over them.
+constexpr Vec2 coverCorner{5, 5};
 
 bool onDevice(int themeId) {
     return themeId == 1002 || themeId == 1003 || Installation::ofTheme(themeId).exists();
@@ -24,25 +27,28 @@ bool themeHasCover(int themeId) {
 
 ThemeSlot::ThemeSlot(int themeId, const Json& levelNames)
     : themeId_(themeId),
-      cover_(addCover(levelNames).setPosition(frameSize.center())),
+      coverArea_(addChild<Node>(-1)),
+      cover_(addCover(levelNames).setPosition(coverSize.center())),
       frame_(addChild<Sprite>(0, "border_cover_color.png", frameSize.center())) {
+    coverArea_.setSize(coverSize).setPosition(coverCorner).setClips(true);
     setName(fmt::format("theme_{}", themeId)).setAnchor({0.5, 0.5}).setSize(frameSize);
     frame_.setTint(Color::rgb(3, 202, 250));
 }
 
 // A cover comes to life once its theme is on the device.
 Node& ThemeSlot::addCover(const Json& levelNames) {
-    if (!themeHasCover(themeId_)) return addChild<Sprite>(0, "default_theme.png").setSize(coverSize);
-    if (!onDevice(themeId_)) return addChild<Sprite>(0, themeCover(themeId_)).setSize(coverSize);
+    if (!themeHasCover(themeId_))
+        return coverArea_.addChild<Sprite>(0, "default_theme.png").setSize(coverSize);
+    if (!onDevice(themeId_)) return coverArea_.addChild<Sprite>(0, themeCover(themeId_)).setSize(coverSize);
 
     const std::string key = fmt::format("level{}", themeId_);
-    auto& cover = addChild<Armature>(0, levelNames[0][key].text(""));
+    auto& cover = coverArea_.addChild<Armature>(0, levelNames[0][key].text(""));
     cover.play(levelNames[1][key].text(""));
     return cover;
 }
 
 void ThemeSlot::lock(std::optional<int> openLevel) {
-    locker_ = addChild<Cover_Locker>(1);
+    locker_ = coverArea_.addChild<Cover_Locker>(1);
     locker_->setPosition({120, 92});
     openLevel ? locker_->setUnlockLevel(*openLevel) : locker_->setComingSoon();
 
@@ -53,7 +59,7 @@ void ThemeSlot::lock(std::optional<int> openLevel) {
 }
 
 void ThemeSlot::showFeatureTag() {
-    addChild<Sprite>(1, "tag_feature.png", Vec2{120, 28});
+    coverArea_.addChild<Sprite>(1, "tag_feature.png", Vec2{120, 28});
 }
 
 }  // namespace glim

@@ -16,6 +16,8 @@ public:
 
     int themeId() const { return themeId_; }
     bool locked() const { return static_cast<bool>(locker_); }
+    // Where the cover, its padlock and its tag lie, clipped to the frame's opening.
+    const Node& coverArea() const { return coverArea_; }
 
     // Without a level, no level opens it.
     void lock(std::optional<int> openLevel);
@@ -26,6 +28,7 @@ private:
     Node& addCover(const Json& levelNames);
 
     int themeId_;
+    Node& coverArea_;
     Node& cover_;
     Sprite& frame_;
     Handle<Cover_Locker> locker_;

@@ -19,8 +19,8 @@ Scene_Totalbar::Scene_Totalbar()
     giveWayToCountdowns();
 }
 
-// On a wide screen a pop-up's countdown stands where the win is shown. The win and its caption step aside
-// for as long as one is up, so that they stay in sight.
+// On a wide screen a pop-up's countdown stands where the win is shown, and on a tablet it may touch the
+// caption above it. The win and its caption step aside for as long as one is up, so that they stay in sight.
 Task Scene_Totalbar::giveWayToCountdowns() {
     struct Place {
         Label& label;
@@ -43,7 +43,8 @@ Task Scene_Totalbar::giveWayToCountdowns() {
 std::optional<Rect> Scene_Totalbar::countdownOverWin() const {
     if (!isShown()) return std::nullopt;
     for (const Rect& dial : PopupCountdown::shownBoxes()) {
-        if (!dial.intersection(win_.screenBox()).empty()) return dial;
+        for (const Label* label : {&win_, &caption_})
+            if (!dial.intersection(label->screenBox()).empty()) return dial;
     }
     return std::nullopt;
 }

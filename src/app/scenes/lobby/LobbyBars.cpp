@@ -41,7 +41,9 @@ LobbyBars::LobbyBars(LevelScene& lobby) : Layout("main"), lobby_(lobby) {
 
 void LobbyBars::applySwitches() {
     const bool plain = config().IsNoramlConfig;
+    // A tablet turns the pages by a swipe alone, and says so in place of the arrows.
     node("turnpage_btn").setVisible(!config().Device_Is_Ipad);
+    node("swipe_cue").setVisible(config().Device_Is_Ipad);
     node("btn_vip").setVisible(!plain);
     button("btn_logomini").setImage(config().IsDravo && !plain ? "logo_mini_dravo.png" : "logo_mini.png");
     if (config().IsShowWeb && !plain) {
