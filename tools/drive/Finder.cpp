@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <typeindex>
 
 #include "platform/scene/Stage.h"
@@ -64,15 +65,21 @@ Node* find(std::string_view name) {
     return matches.empty() ? nullptr : matches.back();
 }
 
+std::vector<Node*> reachedAt(Vec2 point) {
+    std::vector<Node*> reached;
+    for (const auto& listener : Touches::listenersAt(stage().scene(), point)) {
+        if (!claims(*listener, point)) continue;
+        reached.push_back(listener.get());
+        if (listener->touchMode() == TouchMode::swallow) break;
+    }
+    return reached;
+}
+
 bool reachable(const Node& node) {
     const Vec2 middle = node.screenBox().center();
     if (!Rect{{}, screenSize()}.contains(middle)) return false;
-    for (const auto& listener : Touches::listenersAt(stage().scene(), middle)) {
-        if (!claims(*listener, middle)) continue;
-        if (listener.get() == &node) return true;
-        if (listener->touchMode() == TouchMode::swallow) return false;
-    }
-    return false;
+    const std::vector<Node*> reached = reachedAt(middle);
+    return std::ranges::find(reached, &node) != reached.end();
 }
 
 }  // namespace glim::drive

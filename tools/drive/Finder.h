@@ -28,6 +28,9 @@ T* find() {
     return found;
 }
 
+// The nodes that would claim a touch there, topmost first, down to the first that swallows it.
+std::vector<Node*> reachedAt(Vec2 point);
+
 // A touch on its middle would be offered to it.
 bool reachable(const Node& node);
 

@@ -31,6 +31,7 @@ PopupStyle Family::freeSpinStart() const {
     return {.layout = named("_StartFreeSpin"),
             .buttons = {named("_ui_btn_play")},
             .amountLabel = "freeSpinCount",
+            .beneath = Beneath::shut,
             .plainDigits = true,
             .backdrop = ownOpacity};
 }
@@ -40,6 +41,7 @@ PopupStyle Family::freeSpinEnd() const {
             .buttons = {named("_ui_btn_collect"), named("_ui_btn_close")},
             .amountLabel = "totalWin",
             .countdownDrop = 290,
+            .beneath = Beneath::shut,
             .backdrop = ownOpacity};
 }
 
@@ -68,12 +70,14 @@ BonusRules Family::wheel(Celebration celebration, Trigger::Piles piles, WheelScr
             .start = {.layout = named("_StartBonus"),
                       .buttons = {named("_ui_btn_play")},
                       .depth = screens.startDepth,
+                      .beneath = Beneath::shut,
                       .backdrop = ownOpacity},
             .end = {.layout = named("_FinalBonus"),
                     .buttons = {named("_ui_btn_collect"), named("_ui_btn_close")},
                     .amountLabel = "totalWin",
                     .countdownDrop = 290,
                     .depth = screens.endDepth,
+                    .beneath = Beneath::shut,
                     .baseLabel = "baseWin",
                     .betLabel = "bet",
                     .groupedBet = true,

@@ -19,7 +19,7 @@ public:
     explicit Family(std::string prefix) : prefix_(std::move(prefix)) {}
 
     // The count in plain digits, the countdown 275 below the screen's centre. Like the wheel's screens, the
-    // free spins' pop-ups stand over the theme's black backdrop at its own opacity.
+    // free spins' pop-ups stand over the theme's black backdrop at its own opacity, and are modal.
     PopupStyle freeSpinStart() const;
     // The batch's total; the countdown 290 below the centre.
     PopupStyle freeSpinEnd() const;
@@ -32,7 +32,8 @@ public:
     // The wheel game, won by the bonus symbol in place of the same spin's big win, with the play scene's
     // controls staying and the lobby's buttons going off as the dance begins; the dance hides the spin's
     // lines and banner, and `piles` are the coin piles' fate as it begins. After the game the lines come back
-    // in their turns. Its end pop-up shows the prize and the bet multiplier before the total.
+    // in their turns. Its end pop-up shows the prize and the bet multiplier before the total; it and the
+    // start pop-up are modal, as the wheel is.
     struct WheelScreens {
         int startDepth = 100;
         int endDepth;

@@ -5,6 +5,7 @@ namespace glim::falls {
 PopupStyle Family::sliding(PopupStyle style) const {
     style.slidingNode = slidingNode_;
     style.sound = sound_;
+    style.beneath = Beneath::shut;
     return style;
 }
 

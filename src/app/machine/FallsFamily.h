@@ -15,7 +15,7 @@ public:
         : prefix_(std::move(prefix)), slidingNode_(std::move(slidingNode)), sound_(std::move(sound)) {}
 
     // The layout "theme" + prefix + "_" + `name`; the countdown 275 below the screen's centre on a start
-    // pop-up, 290 on an end one.
+    // pop-up, 290 on an end one. Every pop-up of the falls is modal.
     PopupStyle start(std::string_view name, std::vector<std::string> buttons, std::string amount = {}) const;
     PopupStyle end(std::string_view name, std::vector<std::string> buttons, std::string amount) const;
 

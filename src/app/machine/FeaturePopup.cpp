@@ -51,7 +51,7 @@ FeaturePopup::FeaturePopup(const PopupStyle& style, Coins amount, Node* over)
       silent_(style.silent),
       sound_(style.sound),
       pressDucks_(style.pressDucks) {
-    setSwallow(style.modal);
+    setSwallow(style.beneath == Beneath::shut);
     if (style.backdrop)
         addChild<Sprite>(-1, "blackbg.png", screenCenter()).setScale(1.5).setOpacity(*style.backdrop);
     if (!style.slidingNode.empty()) {

@@ -8,6 +8,7 @@ Celebration dance(CellId symbol, Animation animation, Seconds duck) {
 
 PopupStyle Family::counting(PopupStyle style) const {
     if (!countsDown_) style.countdownDrop.reset();
+    style.beneath = Beneath::shut;
     return style;
 }
 

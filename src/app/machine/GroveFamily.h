@@ -22,7 +22,7 @@ public:
     explicit Family(std::string prefix, bool countsDown = true)
         : prefix_(std::move(prefix)), countsDown_(countsDown) {}
 
-    // The layout "theme" + prefix + "_" + `name`.
+    // The layout "theme" + prefix + "_" + `name`. Every pop-up of the grove is modal.
     PopupStyle start(std::string_view name, std::vector<std::string> buttons, std::string amount = {}) const;
     PopupStyle end(std::string_view name, std::vector<std::string> buttons, std::string amount) const;
 

@@ -51,10 +51,12 @@ FreeSpinRules Family::freeSpins(Trigger trigger, std::string startAmount, std::s
             .panelIn = FreeSpinRules::PanelIn::atTrigger,
             .start = {.layout = named("_StartFreeSpin"),
                       .buttons = {named("_ui_btn_play")},
-                      .amountLabel = std::move(startAmount)},
+                      .amountLabel = std::move(startAmount),
+                      .beneath = Beneath::shut},
             .end = {.layout = named("_FinalFreeSpin"),
                     .buttons = {named("_ui_btn_collect"), named("_ui_btn_close")},
-                    .amountLabel = std::move(endAmount)}};
+                    .amountLabel = std::move(endAmount),
+                    .beneath = Beneath::shut}};
 }
 
 BonusRules Family::bonus(Trigger trigger, std::string playButton, std::string shownWithReply,
@@ -64,23 +66,29 @@ BonusRules Family::bonus(Trigger trigger, std::string playButton, std::string sh
             .linesAfter = BonusRules::LinesAfter::inTheirTurns,
             .start = {.layout = named("_StartBonus"),
                       .buttons = {std::move(playButton)},
+                      .beneath = Beneath::live,
                       .shownWithReply = std::move(shownWithReply)},
             .end = {.layout = named("_FinalBonus"),
                     .buttons = {named("_ui_btn_collect"), named("_ui_btn_close")},
                     .amountLabel = "bonusWin",
                     .countdownDrop = 290,
                     .depth = 99,
+                    .beneath = Beneath::live,
                     .baseLabel = std::move(baseLabel),
                     .betLabel = "bet",
                     .groupedBet = true}};
 }
 
 PopupStyle Family::start(std::string_view name, std::string amount) const {
-    return startPopup(prefix_, name, {"start_btn"}, std::move(amount));
+    PopupStyle style = startPopup(prefix_, name, {"start_btn"}, std::move(amount));
+    style.beneath = Beneath::shut;
+    return style;
 }
 
 PopupStyle Family::end(std::string_view name, std::string amount, std::vector<std::string> buttons) const {
-    return endPopup(prefix_, name, std::move(buttons), std::move(amount));
+    PopupStyle style = endPopup(prefix_, name, std::move(buttons), std::move(amount));
+    style.beneath = Beneath::shut;
+    return style;
 }
 
 }  // namespace glim::manor

@@ -36,17 +36,18 @@ public:
     // end pop-up at once after the last free spin.
     Pauses pauses() const;
     // The start pop-up "_StartFreeSpin" with its button "_ui_btn_play", the end pop-up "_FinalFreeSpin" with
-    // "_ui_btn_collect" and "_ui_btn_close"; the panel comes up as they are won.
+    // "_ui_btn_collect" and "_ui_btn_close"; the panel comes up as they are won. Both are modal.
     FreeSpinRules freeSpins(Trigger trigger, std::string startAmount, std::string endAmount) const;
     // Asked for as the start pop-up "_StartBonus" opens, which shows `playButton` at `shownWithReply` once
     // the reply is in; the lines come back in their turns afterwards. The end pop-up "_FinalBonus" shows the
     // total in "bonusWin", the prize before the bet multiplier in `baseLabel` and the multiplier in "bet",
-    // all with thousands separators, its countdown 290 below the screen's centre.
+    // all with thousands separators, its countdown 290 below the screen's centre. Both are plain layers: what
+    // is on beneath them still answers.
     BonusRules bonus(Trigger trigger, std::string playButton, std::string shownWithReply,
                      std::string baseLabel) const;
 
     // The temple's and the bazaar's: the layout "theme" + prefix + "_" + `name`. A start pop-up has the one
-    // button "start_btn" and its countdown 275 below the screen's centre, an end one 290.
+    // button "start_btn" and its countdown 275 below the screen's centre, an end one 290. Both are modal.
     PopupStyle start(std::string_view name, std::string amount = {}) const;
     PopupStyle end(std::string_view name, std::string amount,
                    std::vector<std::string> buttons = {"collect_btn", "close_btn"}) const;

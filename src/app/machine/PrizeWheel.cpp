@@ -6,7 +6,8 @@ namespace glim {
 namespace fairy {
 
 BonusGameLayer::BonusGameLayer(Style style)
-    : style_(std::move(style)),
+    : FeatureScreen(Beneath::shut),
+      style_(std::move(style)),
       disk_(addChild<Sprite>(style_.diskDepth, style_.disk, screenCenter() + style_.hub)) {
     disk_.setName("disk");
     if (style_.diskScale != 1) disk_.setScale(style_.diskScale);

@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "app/layer/common/BaseLayer.h"
 #include "app/layer/common/Wheel.h"
+#include "app/machine/FeatureScreen.h"
 #include "app/machine/PressOnce.h"
 #include "app/machine/SlotMachineLayer.h"
 #include "app/machine/WheelAward.h"
@@ -14,7 +14,7 @@
 namespace glim {
 namespace fairy {
 
-class BonusGameLayer : public BaseLayer {
+class BonusGameLayer : public FeatureScreen {
 public:
     static constexpr int sectors = 9;
 

@@ -21,14 +21,24 @@ void checkTrigger(const Trigger& trigger, const std::string& feature, bool wonOt
     check(trigger.celebration.hidesLines.stated(), "trigger.celebration.hidesLines");
 }
 
+// A pop-up that the feature opens, as its layout says.
+void checkPopup(const PopupStyle& popup, const std::string& name, std::vector<std::string>& unstated) {
+    if (!popup.layout.empty() && !popup.beneath.stated()) unstated.push_back(name + ".beneath");
+}
+
 }  // namespace
 
 std::vector<std::string> unstatedRules(const Theme& theme) {
     std::vector<std::string> unstated;
     checkTrigger(theme.freeSpins.trigger, "freeSpins", true, unstated);
     checkTrigger(theme.bonus.trigger, "bonus", false, unstated);
-    if (theme.bonus.trigger.by != Trigger::By::never && !theme.bonus.linesAfter.stated())
-        unstated.push_back("bonus.linesAfter");
+    checkPopup(theme.freeSpins.start, "freeSpins.start", unstated);
+    checkPopup(theme.freeSpins.end, "freeSpins.end", unstated);
+    if (theme.bonus.trigger.by != Trigger::By::never) {
+        if (!theme.bonus.linesAfter.stated()) unstated.push_back("bonus.linesAfter");
+        checkPopup(theme.bonus.start, "bonus.start", unstated);
+        checkPopup(theme.bonus.end, "bonus.end", unstated);
+    }
     if (!theme.bigWin.locksButtons.stated()) unstated.push_back("bigWin.locksButtons");
     return unstated;
 }

@@ -242,7 +242,13 @@ struct Celebration {
     Stated<bool> hidesLines;
 };
 
-// A modal layout whose buttons all do one thing, which its countdown does too.
+// What becomes of a touch that none of a feature's screens' own controls takes: it stops there, as on a
+// modal window, or it goes on to what lies beneath, as through a plain layer, where the machine and whichever
+// of the play scene's controls are on still answer it. Themes differ on it screen by screen, so each states
+// it for every one of its screens.
+enum class Beneath { shut, live };
+
+// A layout whose buttons all do one thing, which its countdown does too.
 struct PopupStyle {
     std::string layout;
     std::vector<std::string> buttons;
@@ -250,8 +256,8 @@ struct PopupStyle {
     std::optional<double> countdownDrop = 275;  // below the screen's centre; without one it waits for a tap
     double countdownLeft = 0;                   // of the screen's centre
     int depth = 100;
-    bool onMachine = false;  // among the machine's layers, under the play scene's controls; else over them
-    bool modal = true;       // else a touch off its buttons reaches what lies beneath
+    bool onMachine = false;   // among the machine's layers, under the play scene's controls; else over them
+    Stated<Beneath> beneath;  // each theme states it for every pop-up that it has
     std::optional<int> depthAfterBigWin;  // a bonus's end pop-up's, when the bonus's big win has come first
     std::string shownWithReply;  // a node; with one, the pop-up stays until the reply that it waits for is in
     // What that node and a press are before the reply.

@@ -61,7 +61,8 @@ Coins rollStep(Coins gap) {
 }  // namespace
 
 PyramidGame::PyramidGame()
-    : scene_(addScene(*this)),
+    : FeatureScreen(Beneath::live),
+      scene_(addScene(*this)),
       table_(addChild<Node>(1)),
       title_(addLabel(*this, "round_title", {0, 215})),
       coins_(addLabel(*this, "coin_label", {20, -230})) {

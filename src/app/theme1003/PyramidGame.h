@@ -1,12 +1,12 @@
 // The bonus game: chamber after chamber of the pyramid, with one pick in each.
 #pragma once
 
-#include "app/layer/common/BaseLayer.h"
+#include "app/machine/FeatureScreen.h"
 #include "app/theme1003/PyramidRound.h"
 
 namespace glim::theme1003 {
 
-class PyramidGame : public BaseLayer {
+class PyramidGame : public FeatureScreen {
 public:
     PyramidGame();
 

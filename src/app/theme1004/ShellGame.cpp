@@ -66,7 +66,7 @@ ShellOutcome ShellOutcome::parse(const Json& result) {
 }
 
 BonusGameLayer::BonusGameLayer(ShellOutcome outcome)
-    : outcome_(std::move(outcome)), content_(addChild<Node>(0)) {}
+    : FeatureScreen(Beneath::live), outcome_(std::move(outcome)), content_(addChild<Node>(0)) {}
 
 Task BonusGameLayer::play() {
     musicPlay().playThemeSound("qipao", 2s);

@@ -3,7 +3,7 @@
 // left closed held is shown in grey at the end of each stage.
 #pragma once
 
-#include "app/layer/common/BaseLayer.h"
+#include "app/machine/FeatureScreen.h"
 #include "app/machine/ScriptedPick.h"
 #include "platform/core/Json.h"
 
@@ -31,7 +31,7 @@ struct ShellOutcome {
     static ShellOutcome parse(const Json& result);
 };
 
-class BonusGameLayer : public BaseLayer {
+class BonusGameLayer : public FeatureScreen {
 public:
     explicit BonusGameLayer(ShellOutcome outcome);
 

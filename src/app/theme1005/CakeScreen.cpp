@@ -45,7 +45,8 @@ Vec2 CakeScreen::checkPosCake(int cake) {
     return screenCenter() + Vec2{190.0 * (cake - 1), -10};
 }
 
-CakeScreen::CakeScreen(MachineHost& host, const AddBoard& cake) : host_(host), cake_(cake) {
+CakeScreen::CakeScreen(MachineHost& host, const AddBoard& cake)
+    : FeatureScreen(Beneath::shut), host_(host), cake_(cake) {
     const Vec2 center = screenCenter();
     blackbg_ = addChild<Sprite>(0, "blackbg.png", center).setScale(1.5).setOpacity(250);
 
@@ -69,7 +70,9 @@ CakeScreen::~CakeScreen() {
 Task CakeScreen::play() {
     std::vector<Rect> areas;
     for (int cake = 0; cake < 3; ++cake) areas.push_back({checkPosCake(cake) - boxCorner, boxSize});
-    ScriptedPick& pick = addChild<ScriptedPick>(5, areas, ScriptedPick::Release::inside);
+    // Only where a touch ends counts, wherever it began.
+    ScriptedPick& pick = addChild<ScriptedPick>(5, areas, ScriptedPick::Release::whereItEnds);
+    pick_ = pick;
     for (int cake = 0; cake < 3; ++cake) after(fallStep * cake, [this, cake] { dropCake(cake); });
 
     // There is no countdown: the cakes wait for the player, in auto spin too.
@@ -87,6 +90,10 @@ Task CakeScreen::play() {
     if (typeID_ == CakeType::wild) prize.setScale({squeezedWild, 1});
     co_await wait(typeShown - prizeShown);
     co_await somethingType(touchcake_);
+}
+
+void CakeScreen::onTouchEnded(const Touch& touch) {
+    if (pick_) pick_->pickWhereItEnded(touch.position);
 }
 
 void CakeScreen::dropCake(int cake) {

@@ -2,10 +2,11 @@
 // server has settled; the other two open in grey on the other two prizes.
 #pragma once
 
-#include "app/layer/common/BaseLayer.h"
 #include "app/machine/AddBoard.h"
+#include "app/machine/FeatureScreen.h"
 #include "app/machine/MachineHost.h"
 #include "app/machine/ReelView.h"
+#include "app/machine/ScriptedPick.h"
 #include "platform/reels/Board.h"
 
 namespace glim::theme1005 {
@@ -15,7 +16,7 @@ using CakeType = AddBoard::Type;
 // The prize's picture, as the cake shows it and the badge that flies to the win box.
 std::string prizeImage(CakeType type);
 
-class CakeScreen : public BaseLayer {
+class CakeScreen : public FeatureScreen {
 public:
     // A wild cake shows the symbol that turns wild.
     CakeScreen(MachineHost& host, const AddBoard& cake);
@@ -29,6 +30,9 @@ public:
     // From the left, from 0, at their rest.
     static Vec2 checkPosCake(int cake);
 
+    // A touch that began off the cakes picks the one that it ends on.
+    void onTouchEnded(const Touch& touch) override;
+
 private:
     void dropCake(int cake);
     Task somethingType(int picked);
@@ -40,6 +44,7 @@ private:
     MachineHost& host_;
     const AddBoard cake_;
     const CakeType typeID_ = cake_.addType;
+    Handle<ScriptedPick> pick_;
     Handle<Node> blackbg_;
     NodeGroup bgImageArray_;  // the side pictures, and the edge shadows on the scene
     NodeGroup cakeArray_;     // every cake, its animations and the grey prizes

@@ -33,7 +33,8 @@ WheelMotion motionTo(int sector) {
 
 }  // namespace
 
-BonusGameLayer::BonusGameLayer() : disk_(addChild<Sprite>(0, "1007_turntable_2.png", screenCenter() + hub)) {
+BonusGameLayer::BonusGameLayer()
+    : FeatureScreen(Beneath::shut), disk_(addChild<Sprite>(0, "1007_turntable_2.png", screenCenter() + hub)) {
     disk_.setName("disk").setRotation(360.0 / sectors * dice().between(0, sectors));
     addChild<Sprite>(-1, "1007_curtain_sence.jpg", screenCenter());
     addChild<Sprite>(0, "1007_turntable_1.png", screenCenter() + hub);

@@ -1,14 +1,14 @@
 // The wheel of nine sectors, on a stage with the four of the house whose portraits are its top prizes.
 #pragma once
 
-#include "app/layer/common/BaseLayer.h"
+#include "app/machine/FeatureScreen.h"
 #include "app/machine/WheelAward.h"
 
 namespace glim::theme1007 {
 
 constexpr int sectors = 9;
 
-class BonusGameLayer : public BaseLayer {
+class BonusGameLayer : public FeatureScreen {
 public:
     BonusGameLayer();
 

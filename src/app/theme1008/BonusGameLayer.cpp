@@ -60,7 +60,7 @@ std::string captionOf(const StoneAward& award) {
 
 }  // namespace
 
-BonusGameLayer::BonusGameLayer() {
+BonusGameLayer::BonusGameLayer() : FeatureScreen(Beneath::shut) {
     addChild<Sprite>(-1, "1008_extract_bg.jpg", Vec2{}).setAnchor({0, 0});
     addChild<Sprite>(0, "1008_extract_pillar.png", Vec2{screenCenter().x + 430, 334});
     for (int stage = 1; stage <= stageCount; ++stage) {

@@ -3,12 +3,12 @@
 // others. An end stone stops the game.
 #pragma once
 
-#include "app/layer/common/BaseLayer.h"
+#include "app/machine/FeatureScreen.h"
 #include "app/theme1008/StoneRows.h"
 
 namespace glim::theme1008 {
 
-class BonusGameLayer : public BaseLayer {
+class BonusGameLayer : public FeatureScreen {
 public:
     BonusGameLayer();
 

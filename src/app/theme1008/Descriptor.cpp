@@ -59,8 +59,8 @@ Theme describe() {
     freeSpinTrigger.bigWin = TriggerBigWin::shownFirst;
     FreeSpinRules freeSpins = family.freeSpins(freeSpinTrigger, "freeSpinCount", "freespinWin");
     freeSpins.end.countdownDrop = 290;
-    // The lobby's button and those beside it can be used under the end pop-up too.
-    freeSpins.end.modal = false;
+    // The lobby's button and those beside it can be used under the end pop-up too, which is a plain layer.
+    freeSpins.end.beneath = Beneath::live;
     // Above the coin piles and the level-up windows, and the bonus's start screen a step higher.
     freeSpins.start.depth = freeSpins.end.depth = 16;
 

@@ -54,7 +54,8 @@ TileOutcome TileOutcome::parse(const Json& result) {
             parseAmount(result["winTotleBet"])};
 }
 
-BonusGameLayer::BonusGameLayer(TileOutcome outcome) : outcome_(std::move(outcome)) {
+BonusGameLayer::BonusGameLayer(TileOutcome outcome)
+    : FeatureScreen(Beneath::shut), outcome_(std::move(outcome)) {
     Sprite& black = addChild<Sprite>(10, "blackbg.png", screenCenter());
     black.tween().fadeTo(1, fadeIn).remove();
     initSelf();

@@ -3,7 +3,7 @@
 // tiles left turn all at once on what they hid, in an order drawn at random.
 #pragma once
 
-#include "app/layer/common/BaseLayer.h"
+#include "app/machine/FeatureScreen.h"
 #include "app/machine/ScriptedPick.h"
 #include "platform/core/Json.h"
 
@@ -30,7 +30,7 @@ struct TileOutcome {
     static TileOutcome parse(const Json& result);
 };
 
-class BonusGameLayer : public BaseLayer {
+class BonusGameLayer : public FeatureScreen {
 public:
     explicit BonusGameLayer(TileOutcome outcome);
 

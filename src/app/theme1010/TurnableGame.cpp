@@ -16,8 +16,7 @@ WheelResult WheelResult::parse(const Json& result) {
 }
 
 TurnbaleGame::TurnbaleGame(Rect reelWindow)
-    : scenenode_(addChild<Armature>(1, "1010_turntable_anim", screenCenter())) {
-    setSwallow(false);
+    : FeatureScreen(Beneath::live), scenenode_(addChild<Armature>(1, "1010_turntable_anim", screenCenter())) {
     addChild<RectClip>(0, reelWindow).addChild<Sprite>(0, "1010_turntable_bg.jpg", screenCenter());
 }
 

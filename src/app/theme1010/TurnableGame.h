@@ -1,7 +1,7 @@
 // The prize wheel, played in the reel window: a start screen, the wheel of ten sectors, an end screen.
 #pragma once
 
-#include "app/layer/common/BaseLayer.h"
+#include "app/machine/FeatureScreen.h"
 
 namespace glim::theme1010 {
 
@@ -16,7 +16,7 @@ struct WheelResult {
     static WheelResult parse(const Json& result);
 };
 
-class TurnbaleGame : public BaseLayer {
+class TurnbaleGame : public FeatureScreen {
 public:
     explicit TurnbaleGame(Rect reelWindow);
 

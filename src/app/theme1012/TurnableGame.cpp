@@ -34,7 +34,8 @@ WheelMotion motionTo(int resultIndex) {
 }
 
 TurnbaleGame::TurnbaleGame()
-    : layout_(addChild<Layout>(0, "theme1012_mgame")),
+    : FeatureScreen(Beneath::shut),
+      layout_(addChild<Layout>(0, "theme1012_mgame")),
       winlabel_(layout_.label("win_label")),
       disk_(layout_.node("circle_out").addChild<Sprite>(-1, "1012_turntable_2.png")) {
     const Size frame = layout_.node("circle_out").size();

@@ -1,8 +1,8 @@
 // The bonus game: one turn of a wheel of nine planets, whose stop the server has chosen.
 #pragma once
 
-#include "app/layer/common/BaseLayer.h"
 #include "app/layer/common/Wheel.h"
+#include "app/machine/FeatureScreen.h"
 
 namespace glim::theme1012 {
 
@@ -17,7 +17,7 @@ int sectorOf(Coins prize);
 // speed to a crawl, and a last move onto the target at the crawl's own speed.
 WheelMotion motionTo(int resultIndex);
 
-class TurnbaleGame : public BaseLayer {
+class TurnbaleGame : public FeatureScreen {
 public:
     TurnbaleGame();
 

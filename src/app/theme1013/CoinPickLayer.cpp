@@ -42,7 +42,8 @@ std::string imageOf(int face) {
 }  // namespace
 
 CoinPickLayer::CoinPickLayer()
-    : pick_(addChild<ScriptedPick>(3, coinAreas(), ScriptedPick::Release::whereItEnds)) {
+    : FeatureScreen(Beneath::shut),
+      pick_(addChild<ScriptedPick>(3, coinAreas(), ScriptedPick::Release::whereItEnds)) {
     Layout& layout = addChild<Layout>(0, "theme1013_ministart");
     layout.node("btn_start").setVisible(false);
     for (const Vec2 place : coinPlaces()) {

@@ -2,12 +2,12 @@
 // the server dealt; the two others then turn to the faces that it did not show.
 #pragma once
 
-#include "app/layer/common/BaseLayer.h"
+#include "app/machine/FeatureScreen.h"
 #include "app/machine/ScriptedPick.h"
 
 namespace glim::theme1013 {
 
-class CoinPickLayer : public BaseLayer {
+class CoinPickLayer : public FeatureScreen {
 public:
     CoinPickLayer();
 

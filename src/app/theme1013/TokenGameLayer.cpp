@@ -41,7 +41,8 @@ PickBoardStyle stallsFrom(Vec2 first, std::vector<Coins> others) {
 }  // namespace
 
 TokenGameLayer::TokenGameLayer(std::vector<Coins> others)
-    : layout_(addChild<Layout>(0, "theme1013_minigame")),
+    : FeatureScreen(Beneath::live),
+      layout_(addChild<Layout>(0, "theme1013_minigame")),
       board_(layout_.node("bg_img").addChild<PickBoard>(
           1, stallsFrom(layout_.node("grid_1").position(), std::move(others)))),
       total_(layout_.label("win_label")),

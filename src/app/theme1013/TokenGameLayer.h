@@ -3,13 +3,13 @@
 // other stalls open grey on values of their own.
 #pragma once
 
-#include "app/layer/common/BaseLayer.h"
 #include "app/layer/common/CountUp.h"
+#include "app/machine/FeatureScreen.h"
 #include "app/machine/PickBoard.h"
 
 namespace glim::theme1013 {
 
-class TokenGameLayer : public BaseLayer {
+class TokenGameLayer : public FeatureScreen {
 public:
     static constexpr int stalls = 12;
 

@@ -71,7 +71,8 @@ int JarOutcome::picks() const {
 }
 
 TokenGame::TokenGame(JarOutcome outcome)
-    : outcome_(std::move(outcome)),
+    : FeatureScreen(Beneath::live),
+      outcome_(std::move(outcome)),
       layout_(addChild<Layout>(0, "theme1014_minigame")),
       jars_(layout_.node("bg_img")),
       nextPickLabel_(layout_.label("picklabel")),

@@ -3,8 +3,8 @@
 // counts up. The jar with the exit ends the game, and the jars left turn over in grey on what they held.
 #pragma once
 
-#include "app/layer/common/BaseLayer.h"
 #include "app/layer/common/CountUp.h"
+#include "app/machine/FeatureScreen.h"
 #include "app/machine/TokenBoard.h"
 #include "platform/core/Json.h"
 
@@ -37,7 +37,7 @@ struct JarOutcome {
     int picks() const;
 };
 
-class TokenGame : public BaseLayer {
+class TokenGame : public FeatureScreen {
 public:
     explicit TokenGame(JarOutcome outcome);
 

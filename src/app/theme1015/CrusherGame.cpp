@@ -53,7 +53,8 @@ std::string getImgName(int kind) {
 // The beach holds everything in its own coordinates; on a 4:3 screen the castles and the table stand
 // closer in.
 CrusherGame::CrusherGame(CrusherOutcome outcome)
-    : outcome_(std::move(outcome)),
+    : FeatureScreen(Beneath::live),
+      outcome_(std::move(outcome)),
       bgimg_(addChild<Sprite>(0, tablet() ? "1015_bg_3.png" : "1015_bg_2.png", screenCenter())),
       winlabel_(bgimg_.addChild<GlyphLabel>(1, "0", sandDigits.image, sandDigits.cell)),
       count_(*this, [this](Coins shown) { showAmount(winlabel_, shown); }) {

@@ -5,8 +5,8 @@
 
 #include <array>
 
-#include "app/layer/common/BaseLayer.h"
 #include "app/layer/common/CountUp.h"
+#include "app/machine/FeatureScreen.h"
 #include "app/machine/TokenBoard.h"
 #include "platform/core/Json.h"
 
@@ -32,7 +32,7 @@ struct CrusherOutcome {
 // A revealed castle's picture; the face-down one for anything unknown.
 std::string getImgName(int kind);
 
-class CrusherGame : public BaseLayer {
+class CrusherGame : public FeatureScreen {
 public:
     explicit CrusherGame(CrusherOutcome outcome);
 

@@ -28,8 +28,7 @@ Vec2 SmallGameLayer::cardPlace(int card) {
     return screenCenter() + Vec2{cardGap * (card - 1), 0};
 }
 
-SmallGameLayer::SmallGameLayer(PickType addType) : addType_(addType) {
-    setSwallow(false);
+SmallGameLayer::SmallGameLayer(PickType addType) : FeatureScreen(Beneath::live), addType_(addType) {
     addChild<Sprite>(0, "1017_ui_side_sence_1.png", screenCenter());
     for (int card = 0; card < 3; ++card) {
         Armature& envelope = addChild<Armature>(cardDepth, cardFile, cardPlace(card));

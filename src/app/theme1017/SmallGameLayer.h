@@ -2,8 +2,8 @@
 // the server has settled; the other two then open on the other two, in grey.
 #pragma once
 
-#include "app/layer/common/BaseLayer.h"
 #include "app/machine/AddBoard.h"
+#include "app/machine/FeatureScreen.h"
 #include "app/machine/ReelView.h"
 
 namespace glim::theme1017 {
@@ -13,7 +13,7 @@ using PickType = AddBoard::Type;
 // What an envelope holds, and what marks a wild cell on the reels.
 std::string awardImage(PickType type);
 
-class SmallGameLayer : public BaseLayer {
+class SmallGameLayer : public FeatureScreen {
 public:
     explicit SmallGameLayer(PickType addType);
 

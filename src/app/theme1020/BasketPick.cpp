@@ -23,7 +23,7 @@ std::vector<Vec2> threePlaces() {
     return {middle, middle - Vec2{215, 0}, middle + Vec2{215, 0}};
 }
 
-BasketPick::BasketPick() : baskets_(addChild<OneOfThree>(1, baskets())) {
+BasketPick::BasketPick() : FeatureScreen(Beneath::shut), baskets_(addChild<OneOfThree>(1, baskets())) {
     addChild<Layout>(0, "theme1020_sgame");
 }
 

@@ -2,12 +2,12 @@
 // decided, 3X, 5X or WILD, and the two others then show what they would have held, in grey.
 #pragma once
 
-#include "app/layer/common/BaseLayer.h"
+#include "app/machine/FeatureScreen.h"
 #include "app/machine/OneOfThree.h"
 
 namespace glim::theme1020 {
 
-class BasketPick : public BaseLayer {
+class BasketPick : public FeatureScreen {
 public:
     BasketPick();
 

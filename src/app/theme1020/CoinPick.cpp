@@ -30,7 +30,7 @@ int faceOf(int picks) {
 
 }  // namespace
 
-CoinPick::CoinPick() {
+CoinPick::CoinPick() : FeatureScreen(Beneath::shut) {
     addCountdown(
         *this, [this] { hurried_ = coins_ && coins_->picked(); }, 275);
 }

@@ -3,12 +3,12 @@
 // the numbers that were not dealt.
 #pragma once
 
-#include "app/layer/common/BaseLayer.h"
+#include "app/machine/FeatureScreen.h"
 #include "app/machine/OneOfThree.h"
 
 namespace glim::theme1020 {
 
-class CoinPick : public BaseLayer {
+class CoinPick : public FeatureScreen {
 public:
     CoinPick();
 

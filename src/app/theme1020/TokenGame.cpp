@@ -53,7 +53,8 @@ std::string prizePicture(Coins prize) {
 }
 
 TokenGame::TokenGame(std::vector<Coins> others)
-    : layout_(addChild<Layout>(0, "theme1020_minigame")),
+    : FeatureScreen(Beneath::live),
+      layout_(addChild<Layout>(0, "theme1020_minigame")),
       winlabel_(replaceByDigits(layout_, "win_label", smallDigits, "0", 1, "winlabel")),
       timelabel_(replaceByDigits(layout_, "timerlabel", bigDigits, "0", 0.7, "timelabel")),
       board_(layout_.node("wood_layer")

@@ -3,14 +3,14 @@
 // score counts it up before the next may be opened; the rest then open grey on what they would have held.
 #pragma once
 
-#include "app/layer/common/BaseLayer.h"
 #include "app/layer/common/CountUp.h"
+#include "app/machine/FeatureScreen.h"
 #include "app/machine/PickBoard.h"
 #include "platform/ui/Layout.h"
 
 namespace glim::theme1020 {
 
-class TokenGame : public BaseLayer {
+class TokenGame : public FeatureScreen {
 public:
     // `others` are what the baskets that are not opened show, in their order.
     explicit TokenGame(std::vector<Coins> others);

@@ -25,7 +25,8 @@ Vec2 arrowPlace(int quiver) {
 }  // namespace
 
 ArrowLayer::ArrowLayer()
-    : field_(addField(*this)),
+    : FeatureScreen(Beneath::shut),
+      field_(addField(*this)),
       pick_(field_.addChild<ScriptedPick>(0, quiverAreas(), ScriptedPick::Release::whereItEnds)) {
     musicPlay().playMusic("1022_bonus_bg.mp3");
     addChild<Sprite>(0, "1022_game_sence.jpg", screenCenter());

@@ -3,12 +3,12 @@
 
 #include <array>
 
-#include "app/layer/common/BaseLayer.h"
+#include "app/machine/FeatureScreen.h"
 #include "app/machine/ScriptedPick.h"
 
 namespace glim::theme1022 {
 
-class ArrowLayer : public BaseLayer {
+class ArrowLayer : public FeatureScreen {
 public:
     ArrowLayer();
 

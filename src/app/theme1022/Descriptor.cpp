@@ -14,7 +14,10 @@ Theme describe() {
     };
     const Animation symbol{"1022_{}_anim", "1022_{}_anim_hit"};
     const auto endPopup = [](std::string layout) {
-        return popupStyle(std::move(layout), {"1022_ui_btn_collect", "1022_ui_btn_close"}, "totalWin", 290);
+        PopupStyle style =
+            popupStyle(std::move(layout), {"1022_ui_btn_collect", "1022_ui_btn_close"}, "totalWin", 290);
+        style.beneath = Beneath::shut;
+        return style;
     };
     // The free spins' pop-ups stand among the machine's layers, under the controls.
     // The start screens stand over the theme's veil at its own opacity, the end screens over it at 200.
@@ -79,6 +82,7 @@ Theme describe() {
                       .start = {.layout = "1022_StartFreeSpin",
                                 .buttons = {"1022_ui_btn_play"},
                                 .onMachine = true,
+                                .beneath = Beneath::shut,
                                 .backdrop = 255},
                       .end = freeEnd},
         .bonus = {.trigger = {.by = Trigger::By::bonusGameWayPresent,
@@ -104,6 +108,7 @@ Theme describe() {
                   .start = {.layout = "1022_StartBonus",
                             .buttons = {"1022_ui_btn_play"},
                             .depth = SlotZorder::bigWinDepth,
+                            .beneath = Beneath::shut,
                             .shownWithReply = "btn",
                             .backdrop = 255},
                   .end = bonusEnd},

@@ -47,7 +47,8 @@ Label& addCounter(Node& screen, std::string name, double x) {
 }  // namespace
 
 ElementLayer::ElementLayer(ArrowBonus data)
-    : data_(std::move(data)),
+    : FeatureScreen(Beneath::shut),
+      data_(std::move(data)),
       field_(addField(*this)),
       arrowCounter_(addCounter(*this, "arrow_counter", -400)),
       scoreCounter_(addCounter(*this, "score_counter", 400)),

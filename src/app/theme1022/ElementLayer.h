@@ -2,12 +2,12 @@
 // which holds coins or more arrows.
 #pragma once
 
-#include "app/layer/common/BaseLayer.h"
+#include "app/machine/FeatureScreen.h"
 #include "app/theme1022/ArrowBonus.h"
 
 namespace glim::theme1022 {
 
-class ElementLayer : public BaseLayer {
+class ElementLayer : public FeatureScreen {
 public:
     explicit ElementLayer(ArrowBonus data);
 

@@ -38,7 +38,8 @@ Vec2 firstCard(Layout& layout) {
 }  // namespace
 
 MultiplierPick::MultiplierPick(Coins prescore)
-    : prescore_(prescore),
+    : FeatureScreen(Beneath::live),
+      prescore_(prescore),
       layout_(addChild<Layout>(0, "theme1023_mgame2")),
       cards_(layout_.node("contentlayer").addChild<OneOfThree>(1, cards(firstCard(layout_)))) {
     replaceByDigits(layout_, "scorelabel", smallDigits, atlasText(prescore_), 0.6);

@@ -4,14 +4,14 @@
 // machine, and one that begins off the envelopes picks none.
 #pragma once
 
-#include "app/layer/common/BaseLayer.h"
+#include "app/machine/FeatureScreen.h"
 #include "app/machine/OneOfThree.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
 
 namespace glim::theme1023 {
 
-class MultiplierPick : public BaseLayer {
+class MultiplierPick : public FeatureScreen {
 public:
     // `prescore`: the tokens' win at the player's bet.
     explicit MultiplierPick(Coins prescore);

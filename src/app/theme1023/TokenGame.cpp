@@ -58,7 +58,8 @@ std::string tokenFace(Token::Type type) {
 }
 
 TokenGame::TokenGame(TokenBonus bonus, Coins bet)
-    : bonus_(std::move(bonus)),
+    : FeatureScreen(Beneath::live),
+      bonus_(std::move(bonus)),
       bet_(bet),
       layout_(addChild<Layout>(0, "theme1023_mgame")),
       winlabel_(replaceByDigits(layout_, "scorelabel", smallDigits, "0", 0.6)),

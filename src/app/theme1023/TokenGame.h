@@ -4,8 +4,8 @@
 // pick of a multiplier.
 #pragma once
 
-#include "app/layer/common/BaseLayer.h"
 #include "app/layer/common/CountUp.h"
+#include "app/machine/FeatureScreen.h"
 #include "app/machine/TokenBoard.h"
 #include "platform/ui/Layout.h"
 
@@ -30,7 +30,7 @@ struct TokenBonus {
     static TokenBonus parse(const Json& result);
 };
 
-class TokenGame : public BaseLayer {
+class TokenGame : public FeatureScreen {
 public:
     TokenGame(TokenBonus bonus, Coins bet);
 

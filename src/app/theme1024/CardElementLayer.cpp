@@ -24,7 +24,8 @@ PickBoardStyle cardTable() {
 }  // namespace
 
 CardElementLayer::CardElementLayer()
-    : board_(addChild<PickBoard>(1, cardTable())),
+    : FeatureScreen(Beneath::live),
+      board_(addChild<PickBoard>(1, cardTable())),
       touchNumLabel_(addChild<GlyphLabel>(3, "0", bigDigits.image, bigDigits.cell)),
       sumLabel_(addChild<GlyphLabel>(3, "0", smallDigits.image, smallDigits.cell)) {
     const auto [width, height] = screenSize();

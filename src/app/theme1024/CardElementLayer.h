@@ -2,12 +2,12 @@
 // the server dealt; a counter adds them up.
 #pragma once
 
-#include "app/layer/common/BaseLayer.h"
+#include "app/machine/FeatureScreen.h"
 #include "app/machine/PickBoard.h"
 
 namespace glim::theme1024 {
 
-class CardElementLayer : public BaseLayer {
+class CardElementLayer : public FeatureScreen {
 public:
     CardElementLayer();
 

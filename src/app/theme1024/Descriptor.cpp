@@ -14,7 +14,8 @@ Theme describe() {
                        .tint = Color::rgb(125, 125, 125),
                        .tinted = LinePad::Tinted::plate};
     };
-    const PopupStyle wait{.countdownDrop = {}, .depth = SlotZorder::bigWinDepth};
+    // Plain layers that wait for a tap: what is on beneath them still answers.
+    const PopupStyle wait{.countdownDrop = {}, .depth = SlotZorder::bigWinDepth, .beneath = Beneath::live};
     auto popup = [&wait](std::string layout, std::vector<std::string> buttons, std::string amount) {
         PopupStyle style = wait;
         style.layout = std::move(layout);

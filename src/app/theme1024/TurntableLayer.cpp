@@ -24,7 +24,8 @@ WheelMotion motionTo(int segment) {
 }  // namespace
 
 TurntableLayer::TurntableLayer()
-    : wheel_(addChild<Sprite>(1, "124_turntable_wheel_1.png", screenCenter() + hub)),
+    : FeatureScreen(Beneath::live),
+      wheel_(addChild<Sprite>(1, "124_turntable_wheel_1.png", screenCenter() + hub)),
       girl_(addChild<Armature>(4, "1024_turntable_girl_anim", screenCenter() + Vec2{190, -20})),
       winLabel_(addChild<GlyphLabel>(3, "0", smallDigits.image, smallDigits.cell)) {
     wheel_.setName("wheel");

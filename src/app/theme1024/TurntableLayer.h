@@ -2,12 +2,12 @@
 // spins, 3000, 10 free spins, 4000, 5 cards, 5000, 9 cards, 2000.
 #pragma once
 
-#include "app/layer/common/BaseLayer.h"
+#include "app/machine/FeatureScreen.h"
 #include "app/theme1024/WheelPrize.h"
 
 namespace glim::theme1024 {
 
-class TurntableLayer : public BaseLayer {
+class TurntableLayer : public FeatureScreen {
 public:
     TurntableLayer();
 

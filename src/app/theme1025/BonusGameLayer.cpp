@@ -66,7 +66,9 @@ double HuntResult::prizeOf(int picture) const {
 }
 
 BonusGameLayer::BonusGameLayer(const HuntResult& hunt)
-    : hunt_(hunt), frameSize_(images().get("1025_game_underground.png").size()) {
+    : FeatureScreen(Beneath::live),
+      hunt_(hunt),
+      frameSize_(images().get("1025_game_underground.png").size()) {
     addChild<Sprite>(-1, "1025_game_bg.jpg", screenCenter());
     for (int picture = 1; picture <= pictureCount; ++picture) addFrame(picture);
     for (int index = 1; index <= launcherCount; ++index) addLauncher(index);

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "app/layer/common/BaseLayer.h"
+#include "app/machine/FeatureScreen.h"
 #include "app/machine/SpinReply.h"
 
 namespace glim::theme1025 {
@@ -39,7 +39,7 @@ struct HuntResult {
     double prizeOf(int picture) const;
 };
 
-class BonusGameLayer : public BaseLayer {
+class BonusGameLayer : public FeatureScreen {
 public:
     explicit BonusGameLayer(const HuntResult& hunt);
 

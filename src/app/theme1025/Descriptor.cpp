@@ -43,7 +43,9 @@ Theme describe() {
                     {.first = WildId, .animation = {"1025_wild_anim", "1025_wild_hit", {-0.5, -2}}}},
         .kindSoundShift = -1,
     };
-    const PopupStyle waitsForTap{.countdownDrop = {}, .depth = SlotZorder::bigWinDepth};
+    // Plain layers, as the picture game is: what is on beneath them still answers.
+    const PopupStyle waitsForTap{
+        .countdownDrop = {}, .depth = SlotZorder::bigWinDepth, .beneath = Beneath::live};
     PopupStyle bonusStart = waitsForTap;
     bonusStart.layout = "1025_FinalBonus";
     bonusStart.buttons = {"1025_ui_btn_play"};

@@ -44,7 +44,8 @@ std::string endMovement(AppleCard card) {
 }
 
 AppleGame::AppleGame()
-    : layout_(addChild<Layout>(0, "theme1026_mgame")),
+    : FeatureScreen(Beneath::live),
+      layout_(addChild<Layout>(0, "theme1026_mgame")),
       appleLayer_(layout_.node("apple_layer")),
       winlabel_(replaceByDigits(layout_, "win_label", bigDigits, "0", 1, "winlabel")) {
     winlabel_.setScale(0.6);

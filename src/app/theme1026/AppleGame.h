@@ -3,7 +3,7 @@
 // the apples left uncover what they held, in grey.
 #pragma once
 
-#include "app/layer/common/BaseLayer.h"
+#include "app/machine/FeatureScreen.h"
 #include "app/machine/TokenBoard.h"
 #include "platform/ui/Layout.h"
 
@@ -28,7 +28,7 @@ struct AppleCards {
 std::string cardPicture(AppleCard card);
 std::string endMovement(AppleCard card);
 
-class AppleGame : public BaseLayer {
+class AppleGame : public FeatureScreen {
 public:
     AppleGame();
 

@@ -113,6 +113,38 @@ TEST_F(Theme1005, TheOtherCakesOpenInGreyOnTheOtherPrizes) {
     }
 }
 
+// Only where the touch ends counts: it picks the cake that it is lifted on, wherever it went down, and none
+// when it is lifted beside them.
+TEST_F(Theme1005, ATouchPicksTheCakeWhereItEnds) {
+    // The cakes by number, and 0 beside them.
+    const auto place = [this](int cake) {
+        return cake ? game->node(fmt::format("pick_{}", cake)).screenBox().center()
+                    : screenCenter() + Vec2{0, 230};
+    };
+    const std::tuple<int, int, int> cases[] = {{1, 3, 3}, {0, 2, 2}, {1, 0, 0}};  // down, up, picked
+    for (const auto& [down, up, picked] : cases) {
+        SCOPED_TRACE(fmt::format("{} to {}", down, up));
+        answer("spin",
+               {paidSpin(board, R"("addBoard":{"addType":2,"winTotal":500},)", 100'000, 100, topLine)});
+        spin();
+        untilPickable();
+        game->press(place(down));
+        game->move(place(up));
+        game->release(place(up));
+        game->wait(3s);
+        for (int cake = 1; cake <= 3; ++cake) {
+            const Sprite* prize = sprite(fmt::format("prize_{}", cake));
+            if (!picked) {
+                EXPECT_FALSE(prize) << cake;
+            } else {
+                ASSERT_TRUE(prize) << cake;
+                EXPECT_EQ(greyed(*prize), cake != picked) << cake;
+            }
+        }
+        settle();
+    }
+}
+
 // The plain win is 0: the first pass counts nothing. A label lands on each of the sweet's four cells, a cell
 // of the tall cake never matches, and the lines are the award's.
 TEST_F(Theme1005, AWildCakeLaysALabelOnEachCellOfItsSweetAndShowsTheAwardsLines) {
