@@ -335,6 +335,80 @@ TEST(ChangedBands, OnlyThoseThatChangedArePaintedAndTheFrameIsAsIfPaintedAfresh)
     EXPECT_THAT(keeping.changed(), testing::ElementsAre(Rows{0, 80})) << "resized";
 }
 
+// What an opaque drawing covers in a band is not painted: beneath it, a frame must show no difference in what
+// was drawn first, and wherever a drawing leaves a pixel or a ray of light through, it must.
+TEST(ChangedBands, WhatIsCoveredDoesNotShowAndWhatIsNotDoes) {
+    Bitmap opaque = Bitmap::blank(10, 16, true), clear = Bitmap::blank(10, 16);
+    for (std::size_t i = 0; i < opaque.pixels.size(); ++i) {
+        opaque.pixels[i] = 0xff000000 | static_cast<Pixel>(i * 0x010203);
+        clear.pixels[i] = opaque.pixels[i] & (i % 7 ? 0xffffffff : 0x80ffffff);
+    }
+    const auto solid = Texture::from(std::move(opaque)), seeThrough = Texture::from(std::move(clear));
+    const Rect whole{{}, {20, 32}};
+    const struct {
+        const char* what;
+        std::function<void(Painter&)> cover;
+        bool hides;
+    } cases[] = {
+        {"an opaque fill", [&](Painter& p) { p.fill(whole, {Color::hex(0x102030)}); }, true},
+        {"one a column short",
+         [&](Painter& p) {
+             p.fill({{}, {19, 32}}, {Color::hex(0x102030)});
+         },
+         false},
+        {"a faded one",
+         [&](Painter& p) {
+             p.fill(whole, {Color::hex(0x102030), 200});
+         },
+         false},
+        {"a clipped one",
+         [&](Painter& p) {
+             p.setClip({{}, {20, 30}});
+             p.fill(whole, {Color::hex(0x102030)});
+         },
+         false},
+        {"an opaque picture, scaled",
+         [&](Painter& p) {
+             p.draw(solid, {{}, {10, 16}}, {{2, 0}, {0, 2}}, {});
+         },
+         true},
+        {"one at its own size",
+         [&](Painter& p) {
+             p.draw(solid, {{}, {10, 16}}, {}, {});
+         },
+         false},
+        {"one with clear pixels",
+         [&](Painter& p) {
+             p.draw(seeThrough, {{}, {10, 16}}, {{2, 0}, {0, 2}}, {});
+         },
+         false},
+        {"one added",
+         [&](Painter& p) {
+             p.draw(solid, {{}, {10, 16}}, {{2, 0}, {0, 2}}, {.additive = true});
+         },
+         false},
+        {"a fill inside a mask",
+         [&](Painter& p) {
+             p.mask(std::array{Vec2{0, 0}, Vec2{20, 0}, Vec2{20, 32}},
+                    [&] { p.fill(whole, {Color::hex(0x102030)}); });
+         },
+         false},
+    };
+    RowWorkers none(0);
+    for (const auto& [what, cover, hides] : cases) {
+        const auto paint = [&](Color beneath) {
+            std::vector<Pixel> frame;
+            SoftwarePainter painter([&](const Bitmap& shown, auto) { frame = shown.pixels; }, none, 16);
+            painter.begin({20, 32});
+            painter.fill(whole, {beneath});
+            cover(painter);
+            painter.present();
+            return frame;
+        };
+        EXPECT_EQ(paint(Color::hex(0xff0000)) == paint(Color::hex(0x00ff00)), hides) << what;
+    }
+}
+
 // Threads that wait for the next frame take no processor time.
 TEST(SharedRows, ThreadsWithoutWorkSleep) {
     RowWorkers three(3);

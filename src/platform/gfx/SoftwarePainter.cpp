@@ -327,12 +327,41 @@ void SoftwarePainter::mask(std::span<const Vec2> polygon, const std::function<vo
 
 // Painting, band by band.
 
+// Whether the command writes every pixel of the band whatever lies beneath it.
+bool SoftwarePainter::coversBand(const Command& command, const Band& band) const {
+    const auto covers = [&](const Rect& box) {
+        return box.left() <= 0 && box.right() >= frame_.width && box.origin.y <= band.top &&
+               box.origin.y + box.size.height >= band.bottom;
+    };
+    if (!covers(command.clip)) return false;
+    if (const auto* fill = std::get_if<Fill>(&command.what))
+        return fill->ink.changesNothing() && covers(fill->box);
+    const auto* draw = std::get_if<Draw>(&command.what);
+    return draw && draw->bitmap->opaque && draw->ink.changesNothing() && draw->place.xAxis.y == 0 &&
+           draw->place.yAxis.x == 0 && covers(draw->place(Rect{{}, draw->region.size}));
+}
+
+// What the last drawing that covers the band, outside a mask, is drawn over does not show, and is skipped.
 void SoftwarePainter::paintBand(Band& band) {
     band.target = &frame_;
-    std::fill(frame_.pixels.begin() + band.top * frame_.width,
-              frame_.pixels.begin() + band.bottom * frame_.width, 0);
-    for (const std::uint32_t index : now_.inBand[&band - bands_.data()]) {
-        const Command& command = now_.commands[index];
+    const std::vector<std::uint32_t>& commands = now_.inBand[&band - bands_.data()];
+    std::size_t first = commands.size();
+    int masks = 0;
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const Command& command = now_.commands[commands[i]];
+        if (const auto* mask = std::get_if<Mask>(&command.what)) {
+            masks += mask->ends ? -1 : 1;
+        } else if (masks == 0 && coversBand(command, band)) {
+            first = i;
+        }
+    }
+    if (first == commands.size()) {
+        first = 0;
+        std::fill(frame_.pixels.begin() + band.top * frame_.width,
+                  frame_.pixels.begin() + band.bottom * frame_.width, 0);
+    }
+    for (std::size_t i = first; i < commands.size(); ++i) {
+        const Command& command = now_.commands[commands[i]];
         const double top = std::max<double>(command.clip.origin.y, band.top);
         const double bottom = std::min<double>(command.clip.origin.y + command.clip.size.height, band.bottom);
         band.clip = {{command.clip.origin.x, top}, {command.clip.size.width, std::max(0.0, bottom - top)}};

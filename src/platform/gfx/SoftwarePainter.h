@@ -153,6 +153,7 @@ private:
     // Which bands are to be painted, and the rows that they make up.
     void findChanges();
 
+    bool coversBand(const Command& command, const Band& band) const;
     void paintBand(Band& band);
     KeptBand keptIn(const Band& band, Kept kept) const;
     void paint(Band& band, const Fill& fill);
