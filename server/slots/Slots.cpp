@@ -44,8 +44,10 @@ Json Slots::enter(const Request& request) {
 }
 
 Json Slots::spin(const Request& request) {
-    // A re-spin is asked for in the same words as a paid spin.
-    if (isDue(request, Ask::spin)) return resume(request, Ask::spin);
+    // A re-spin is asked for in the same words as a paid spin, but for its place in the round, where the
+    // client names it: a paid spin opens a new round.
+    const bool paid = request.param["askNum"].integer(-1) == 0;
+    if (!paid && isDue(request, Ask::spin)) return resume(request, Ask::spin);
 
     Account& player = request.player;
     const Dealer& dealer = dealerFor(request);

@@ -7,6 +7,7 @@
 
 #include "platform/core/Log.h"
 #include "server/world/Accounts.h"
+#include "server/world/Repeats.h"
 #include "server/world/Transactions.h"
 
 namespace practice {
@@ -39,10 +40,12 @@ std::optional<Route> routeOf(const Json& request) {
 }  // namespace
 
 Router::Router(Accounts& accounts, Transactions& transactions)
-    : accounts_(accounts), transactions_(transactions) {
+    : accounts_(accounts), transactions_(transactions), repeats_(std::make_unique<Repeats>(transactions)) {
     // A request that is undone takes its pushes with it, and the player that it found for its connection.
     transactions.track(outgoing_, players_);
 }
+
+Router::~Router() = default;
 
 void Router::on(Route route, Handler handler, Identify identify) {
     routes_[std::move(route)] = {std::move(handler), std::move(identify)};
@@ -102,9 +105,12 @@ Json Router::answer(ConnectionId connection, const Route& route, const Json& req
     if (!player) throw Refusal{Status::noUser};
     players_[connection] = player;
 
-    Json reply = handler({*player, route.act, request["mapId"].integer(0), param});
+    const Request asked{*player, route.act, request["mapId"].integer(0), param};
+    if (std::optional<Json> again = repeats_->replyTo(*player, route, asked)) return std::move(*again);
+    Json reply = handler(asked);
     for (const Decorator& decorator : decorators_) decorator(route, *player, reply);
     accounts_.save(*player);
+    repeats_->remember(*player, route, asked, reply);
     return reply;
 }
 

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -12,6 +13,7 @@
 namespace practice {
 
 class Accounts;
+class Repeats;
 class Transactions;
 
 enum class Model { general = 1, lobby = 2, machine = 3, gambler = 4 };
@@ -61,6 +63,7 @@ public:
     };
 
     Router(Accounts& accounts, Transactions& transactions);
+    ~Router();
 
     /// The player is the owner of the request's "pkId", unless `identify` finds one another way.
     void on(Route route, Handler handler, Identify identify = {});
@@ -90,6 +93,7 @@ private:
     Transactions& transactions_;
     std::map<Route, Entry> routes_;
     std::vector<Decorator> decorators_;
+    std::unique_ptr<Repeats> repeats_;
     std::map<ConnectionId, Account*> players_;
     std::vector<Outgoing> outgoing_;
 };

@@ -57,8 +57,9 @@ TEST_F(Play, APaidSpinTakesTheBetStopsOnTheBoardAndCountsTheWin) {
     spin();
     EXPECT_EQ(
         requests("spin").at(0).dump(),
-        fmt::format(R"({{"act":2,"mapId":1001,"model":3,"msgid":"spin","param":{{"betNum":3,"pkId":"{}"}}}})",
-                    gameData().getUserInfo().pkid));
+        fmt::format(
+            R"({{"act":2,"mapId":1001,"model":3,"msgid":"spin","param":{{"askNum":0,"betNum":3,"pkId":"{}"}}}})",
+            gameData().getUserInfo().pkid));
     EXPECT_FALSE(enabled("btn_add"));
 
     untilReplied();

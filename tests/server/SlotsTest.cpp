@@ -106,6 +106,44 @@ TEST_F(Slots, ReSpinsAreFreeAndGoOnAfterALostConnection) {
     EXPECT_EQ(reply["exp"], player.bet());
 }
 
+// A request that names its place in the round, asked again because its reply went astray, is answered as it
+// was the first time: a batch, a bonus game, a re-spin and a free spin asked for one by one are each dealt
+// once, and the request after the repeat gets what comes next.
+TEST_F(Slots, ARequestAskedAgainIsAnsweredAsItWasAndDealtOnce) {
+    struct Case {
+        int theme;
+        const char* scenario;
+        int act;
+        const char* msgid;
+    };
+    for (const auto& [theme, scenario, act, msgid] :
+         {Case{1001, "free", 3, "spin"}, Case{1003, "bonus", 3, "bonusGame"}, Case{1022, "chain", 2, "spin"},
+          Case{1026, "free", 4, "spin"}}) {
+        SCOPED_TRACE(theme);
+        Player player(host, theme);
+        force(scenario);
+        const auto ask = [&](int askNum) {
+            return player.request(3, act, msgid, fmt::format(R"({{"betNum":2,"askNum":{}}})", askNum), theme);
+        };
+        const Json paid = player.request(3, 2, "spin", R"({"betNum":2,"askNum":0})", theme)["param"];
+        const Json first = ask(1);
+        ASSERT_EQ(first["statusCode"], 0);
+        const std::int64_t coins = host.server.coins();
+        EXPECT_EQ(ask(1), first);
+        EXPECT_EQ(host.server.coins(), coins) << "nothing is paid twice";
+        if (theme == 1022 || theme == 1026) {
+            const Json next = ask(2);
+            EXPECT_EQ(next["statusCode"], 0);
+            EXPECT_NE(next["param"], first["param"]) << "the next is the next";
+        } else {
+            EXPECT_EQ(ask(2)["statusCode"], paramError) << "there is no second " << msgid;
+        }
+        EXPECT_GT(paid["coin"].int64(), 0);
+        // A paid spin opens a new round, even where a re-spin is due, and pays what the last one left.
+        player.request(3, 2, "spin", R"({"betNum":2,"askNum":0})", theme);
+    }
+}
+
 TEST_F(Slots, AChainCanEndInALevelUpABonusAndAnAwardAtOnce) {
     Player player(host, 1022);
     force("bonus-and-free-level-up");

@@ -41,6 +41,12 @@ public:
     virtual void onResultShown() {}
     // A request got no usable reply in time.
     virtual void onNoReply() = 0;
+    // What a feature has been granted was asked for again and again, without a reply. It is still owed.
+    virtual void onFeatureUnanswered() = 0;
+    // The game waits on the server for what a feature has been granted, and asks again meanwhile.
+    virtual void showServerBusy(bool busy) = 0;
+    // The server has paid what it owed of a feature of that theme: the player is told before it counts in.
+    virtual Task showOwedPayment(int theme, Coins amount) = 0;
 
 protected:
     ~MachineHost() = default;

@@ -13,7 +13,7 @@ struct PlayMode {
 
     const char* machineModule;
     const char* spinMessage;
-    void (NetManager::*requestSpin)(int themeId, std::int64_t betNum, int act);
+    void (NetManager::*requestSpin)(int themeId, std::int64_t betNum, int act, int askNum);
     // Else for a score: the player cannot stop the reels, no win is a big one, and none is collected.
     bool forCoins;
 };

@@ -1,26 +1,45 @@
 #include "app/machine/ServerLink.h"
 
+#include <algorithm>
+
 #include "app/publicdata/NetManager.h"
+#include "app/publicdata/SocketTcp_class.h"
+#include "platform/core/Runtime.h"
 
 namespace glim {
 
 void ServerLink::hear(const char* msgid) {
+    // A reply to an earlier try, come late while the link pauses, is as good as one to the last.
     netManager().registerMsg(msgid, *this, [this](const Json& reply) {
         if (!waiting()) return;
         read_(reply);
         deadline_.cancel();
+        retry_.cancel();
+        unstall();
         answered_.raise();
     });
-    netManager().registerMsg(GameConst::refusalOf(msgid), *this, [this] {
-        if (!waiting()) return;
-        deadline_.cancel();
-        timedOut.raise();
+    netManager().registerMsg(GameConst::refusalOf(msgid), *this, [this](const Json& refusal) {
+        if (!deadline_.active()) return;
+        if (refusal["statusCode"].integer() == static_cast<int>(StatusCodeDef::SERVER_ERROR)) return failed();
+        denied_ = true;
     });
 }
 
 Task ServerLink::ask(std::function<void()> send, std::function<void(const Json&)> read) {
+    return begin(std::move(send), std::move(read), false);
+}
+
+Task ServerLink::insist(std::function<void()> send, std::function<void(const Json&)> read) {
+    return begin(std::move(send), std::move(read), true);
+}
+
+Task ServerLink::begin(std::function<void()> send, std::function<void(const Json&)> read, bool insists) {
     send_ = std::move(send);
     read_ = std::move(read);
+    insists_ = insists;
+    denied_ = false;
+    firstSent_ = scheduler().now();
+    pause_ = firstPause;
     transmit();
     co_await answered_.next();
 }
@@ -29,10 +48,37 @@ void ServerLink::resend() {
     if (waiting()) transmit();
 }
 
+void ServerLink::cancel() {
+    stopAll();
+    unstall();
+}
+
 void ServerLink::transmit() {
+    retry_.cancel();
     deadline_.cancel();
-    deadline_ = after(patience, [this] { timedOut.raise(); });
+    const Seconds left = persistence - (scheduler().now() - firstSent_);
+    deadline_ = after(insists_ ? std::clamp(left, Seconds{}, patience) : patience, [this] { failed(); });
     send_();
+}
+
+void ServerLink::failed() {
+    deadline_.cancel();
+    if (!insists_ || denied_) {
+        unstall();
+        return timedOut.raise();
+    }
+    // Unless the next try could still be answered within the persistence.
+    if (scheduler().now() + pause_ - firstSent_ >= persistence) {
+        unstall();
+        return gaveUp.raise();
+    }
+    if (!std::exchange(stalled_, true)) stalled.raise(true);
+    retry_ = after(pause_, [this] { transmit(); });
+    pause_ = std::min(pause_ * 2, longestPause);
+}
+
+void ServerLink::unstall() {
+    if (std::exchange(stalled_, false)) stalled.raise(false);
 }
 
 }  // namespace glim

@@ -325,8 +325,9 @@ void SlotMachineLayer::showBonusBet(Label& label, const PopupStyle& end) const {
 }
 
 Task SlotMachineLayer::requestBonus() {
-    const std::function send = [this] {
-        netManager().requestSpinBonus(theme_.id, gscene().hud().bets.curBetNum());
+    const int askNum = asksInRound_++;
+    const std::function send = [this, askNum] {
+        netManager().requestSpinBonus(theme_.id, gscene().hud().bets.curBetNum(), askNum);
     };
     const std::function read = [this](const Json& param) {
         const Coins coin = parseAmount(param["coin"]);
@@ -339,7 +340,7 @@ Task SlotMachineLayer::requestBonus() {
         gscene().counters().followServer(coin);
         gameData().recordMissedBonus(theme_.id, bonusPrize_.totalWin);
     };
-    co_await bonusLink_.ask(send, read);
+    co_await bonusLink_.insist(send, read);
 }
 
 void SlotMachineLayer::winFreeSpins(int count, Coins balance) {

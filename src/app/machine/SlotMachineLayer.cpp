@@ -67,8 +67,14 @@ SlotMachineLayer::SlotMachineLayer(Theme theme)
     setTouchMode(TouchMode::share);
     preload(theme_);
     reels_.prepareMotion();
-    for (ServerLink* link : {&spinLink_, &bonusLink_})
+    for (ServerLink* link : {&spinLink_, &bonusLink_}) {
         link->timedOut.listen(*this, [this] { gscene().onNoReply(); });
+        link->gaveUp.listen(*this, [this] {
+            featureOwed_ = true;
+            gscene().onFeatureUnanswered();
+        });
+        link->stalled.listen(*this, [this](bool stalled) { gscene().showServerBusy(stalled); });
+    }
 }
 
 void SlotMachineLayer::attach(MachineHost& gscene) {
@@ -90,7 +96,10 @@ void SlotMachineLayer::onTouchMoved(const Touch& touch) {
 Task SlotMachineLayer::playRound() {
     serverCoins_.reset();
     reSpinsWin_.reset();
+    if (!roundGoesOn()) asksInRound_ = 0;
+    const Coins balanceBeforeReply = gscene().counters().balance();
     co_await askAndTurn(SpinKind::paid, paidSpinAct);
+    if (std::exchange(featureOwed_, false)) co_await showOwedPayment(balanceBeforeReply);
     co_await spinAgain();
 
     Earned result{.win = reSpinsWin_.value_or(outcome_.win), .total = balanceAfterRound()};
@@ -171,8 +180,8 @@ void SlotMachineLayer::endRound() {
 
 void SlotMachineLayer::resetSloter() {
     stopAll();
-    spinLink_.stopAll();
-    bonusLink_.stopAll();
+    spinLink_.cancel();
+    bonusLink_.cancel();
     spinProps_.dismissAll();
     lines_.removeCurLines();
     lines_.removeBanner();
@@ -183,18 +192,30 @@ void SlotMachineLayer::resetSloter() {
     endRound();
 }
 
+// Only the paid spin that opens a round may be refused and leave nothing owed: whatever is asked after it,
+// the server has granted, also a spin that goes on with a round that a reset broke off.
 Task SlotMachineLayer::askAndTurn(SpinKind kind, int act) {
     startSpin(kind);
-    const std::function send = [this, act] {
-        (netManager().*gscene().mode().requestSpin)(theme_.id, gscene().hud().bets.curBetNum(), act);
+    const int askNum = asksInRound_++;
+    const std::function send = [this, act, askNum] {
+        (netManager().*gscene().mode().requestSpin)(theme_.id, gscene().hud().bets.curBetNum(), act, askNum);
     };
     const std::function read = [this, act](const Json& message) { receiveResult(message, act); };
-    co_await spinLink_.ask(send, read);
+    const Task asked = askNum == 0 ? spinLink_.ask(send, read) : spinLink_.insist(send, read);
+    co_await asked;
     outcome_ = reply_.spins.front();
     const bool freeHolds =
         theme_.anticipation.freeSpinTriggerHolds && triggers(reply_, theme_.freeSpins.trigger);
     co_await bringToRest(kind == SpinKind::paid ? bonusWon_ || (freeSpinsTriggered() && freeHolds)
                                                 : theme_.anticipation.inFreeSpins == InFreeSpins::always);
+}
+
+// The balance before the reply, its own win and the level's award, which comes later, leave what the server
+// added of its own. Only a feature that the machine gave up on explains it.
+Task SlotMachineLayer::showOwedPayment(Coins balanceBeforeReply) {
+    const Coins owed = reply_.coin - levelAwardDue() - balanceBeforeReply - outcome_.win;
+    if (!forCoins() || owed <= 0) co_return;
+    co_await gscene().showOwedPayment(theme_.id, owed);
 }
 
 Task SlotMachineLayer::turnTo(SpinKind kind, Outcome stored) {

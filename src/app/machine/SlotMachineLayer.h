@@ -41,8 +41,13 @@ public:
     }
     // Abandons the round: whatever it has opened closes, and the reels rest.
     void resetSloter();
-    // Asks again for a spin that is still unanswered.
-    void resendRequest() { spinLink_.resend(); }
+    // Asks again for what is still unanswered.
+    void resendRequest() {
+        spinLink_.resend();
+        bonusLink_.resend();
+    }
+    // It waits on the server for what a feature has been granted, and goes on after a re-login.
+    bool awaitsFeature() const { return spinLink_.insisting() || bonusLink_.insisting(); }
     // The player's stop button.
     void stopNormalSpin() { reels_.stopNormalSpin(); }
 
@@ -120,6 +125,9 @@ protected:
 
     // The round is over, or abandoned: a theme takes down what it put up for it.
     virtual void onRoundEnd() {}
+    // The spin about to start goes on with the last round, which a reset broke off while the server holds it
+    // open: it is asked for as the round's next request, not as a paid spin that opens a new one.
+    virtual bool roundGoesOn() const { return false; }
 
     // What the stages work with.
 
@@ -180,6 +188,8 @@ protected:
 
     // One turn of the reels, up to their rest: on the server's answer to `act`, or on a stored outcome.
     Task askAndTurn(SpinKind kind, int act);
+    // What the server pays of a feature that it owed, it pays into this reply: shown apart from its own win.
+    Task showOwedPayment(Coins balanceBeforeReply);
     Task turnTo(SpinKind kind, Outcome stored);
     // A paid spin's reels turn again on a board that its reply brought, with no stop button, and stop
     // exactly when the reels may first be stopped. To the scene it is still the paid spin.
@@ -266,6 +276,11 @@ private:
     bool inFreeSpins_ = false;
     bool lastFreeSpinShown_ = false;
     std::optional<Coins> serverCoins_;
+    // The requests of the round so far, the paid spin the first: the next one's place in it.
+    int asksInRound_ = 0;
+    // A feature's request was given up on: the server still owes what it pays, and pays it into a later
+    // reply.
+    bool featureOwed_ = false;
     std::optional<Coins> freeSpinsFrom_;  // the balance that a bonus game's free spins add to
     bool replaying_ = false;              // a paid spin's board turns again
     // Re-spins on the stored-spin machinery are left to play, and the scene's rules for free spins hold for

@@ -53,7 +53,8 @@ inline constexpr const char* MSGID_TCP_ONLINE = "tcpOnline";
 inline constexpr const char* MSGID_TCP_CLOSED = "tcpClosed";  // lost
 inline constexpr const char* MSGID_TCP_CLOSE = "tcpClose";    // closed by the client
 inline constexpr const char* MSGID_SOCKET_ERROR = "socketError";
-// The news that the server could not keep what a request of that id would have changed.
+// The news that the server refused a request of that id, with its `statusCode`: 500 when it could not keep
+// what the request would have changed.
 inline std::string refusalOf(std::string_view msgid) {
     return "refused " + std::string(msgid);
 }

@@ -46,9 +46,11 @@ public:
     void getRateAppReward();
 
     void requestEnterSlot(int mapid);
-    // Act 2 is a paid spin; 3 or 4, by theme, asks for the free spins.
-    void requestSpin(int mapid, std::int64_t betnum, int actid);
-    void requestSpinBonus(int mapid, std::int64_t betnum, int actid = 3);
+    // Act 2 is a paid spin; 3 or 4, by theme, asks for the free spins. `askNum` is the request's place in its
+    // round: 0 for the paid spin, one more for each request after it, the same again for one sent again. A
+    // server that knows it answers a repeat as it did the first time.
+    void requestSpin(int mapid, std::int64_t betnum, int actid, int askNum);
+    void requestSpinBonus(int mapid, std::int64_t betnum, int askNum, int actid = 3);
 
     void requestRankList();
     void requestInbox();
@@ -64,7 +66,7 @@ public:
     void requestGamblerPrize();
     void requestGamblerHistory();
     void requestEnterGamblerSlot(int mapid, int ticket);
-    void requestGamblerSpin(int mapid, std::int64_t betnum, int actid);
+    void requestGamblerSpin(int mapid, std::int64_t betnum, int actid, int askNum);
     void requestGamblerFlip(Flip actType, int mapid);
 
 private:

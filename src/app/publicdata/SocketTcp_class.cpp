@@ -75,8 +75,8 @@ void SocketTcp_class::handleReply(const Json& reply) {
     if (status != StatusCodeDef::RIGHT) {
         if (status == StatusCodeDef::Aready_Binded) onMessage.raise(GameConst::MSGID_Error, reply);
         log::warn("status code:{},{}", static_cast<int>(status), describe(status));
-        if (status == StatusCodeDef::SERVER_ERROR)
-            onMessage.raise(GameConst::refusalOf(reply["msgid"].text()), Json());
+        onMessage.raise(GameConst::refusalOf(reply["msgid"].text()),
+                        Json::object({{"statusCode", static_cast<int>(status)}}));
         return;
     }
 

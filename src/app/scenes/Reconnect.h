@@ -16,9 +16,14 @@ public:
     explicit Reconnect(Node& scene, std::function<void()> onReLogin = {});
     Reconnect(const Reconnect&) = delete;
 
+    // Its dialog or its cover is up.
+    bool showing() const { return dialog_ || progresslayer_; }
+    // The dialog, whose refresh logs in again; also when the connection stands but the server does not
+    // answer.
+    void offerRefresh();
+
 private:
     void onTcpClosed();
-    void offerRefresh();
     void refresNetwrok();
     void tcpUpdate();
     void onLogin();

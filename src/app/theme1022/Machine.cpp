@@ -139,8 +139,14 @@ void Machine::fillBonusEnd(Layout& popup) {
 }
 
 // After a paid chain the meter stays lit until the next spin, and so it does after free spins that end
-// quietly; the collection of their total empties it.
+// quietly; the collection of their total empties it. A paid chain that a reset breaks off keeps its covers
+// and its meter: the next spin is its next re-spin, which the server still holds, and the reply that ends
+// the chain takes them away.
 void Machine::onRoundEnd() {
+    if (conSpin_ && spinKind() == SpinKind::paid) {
+        continueSpin_ = true;
+        return;
+    }
     addImage_.dismissAll();
     if (spinKind() == SpinKind::free && !freeSpinsEndQuietly()) meter_.clear();
 }

@@ -26,6 +26,7 @@ private:
     void fillBonusEnd(Layout& popup) override;
 
     void onRoundEnd() override;
+    bool roundGoesOn() const override { return continueSpin_; }
 
     void lockCells();
     void cover(Cell cell);

@@ -1,5 +1,6 @@
 // A game of the King of Gamblers, from the lobby and back.
 #include "app/publicdata/GameData.h"
+#include "platform/core/Log.h"
 #include "tests/game/contests/ContestTest.h"
 
 namespace glim::test {
@@ -156,6 +157,39 @@ TEST_F(GamblerGame, ALevelOnTheTenthSpinComesBeforeTheResult) {
     EXPECT_FALSE(drive::find("GamblerEndLayer"));
     untilResult();
     EXPECT_EQ(amount("score_label"), amount("win_label") * 150 / 100);
+}
+
+// The game's free spins, whose reply is a refusal the first time (as from a server that answers 500 once),
+// are asked for again, and the game scores as the same game with no refusal does. The server, which had dealt
+// them, answers the repeat as it did and deals nothing twice.
+TEST_F(GamblerGame, FreeSpinsRefusedOnceAreAskedForAgainAndScoreAsWithoutTheRefusal) {
+    constexpr std::string_view batch = R"(received {"act":3,"msgid":"GamblerSpin","param":{")";
+    const auto play = [this, batch](bool refuseOnce) {
+        const log::Capture log;
+        begin();
+        game->force("free");
+        bool refused = !refuseOnce;
+        game->server().filterReplies([&refused](const std::string& msgid, const std::string& frame) {
+            if (msgid != "GamblerSpin" || !frame.starts_with(R"({"act":3,)") || std::exchange(refused, true))
+                return std::vector{frame};
+            return std::vector<std::string>{R"({"msgid":"GamblerSpin","act":3,"statusCode":500,"param":{}})"};
+        });
+        untilResult();
+        EXPECT_TRUE(refused);
+        game->server().filterReplies({});
+        // The server counts a game's wins as it deals them: only a batch that came shows them.
+        const std::string text = log.text();
+        int batches = 0;
+        for (auto at = text.find(batch); at != std::string::npos; at = text.find(batch, at + 1)) ++batches;
+        const auto played = std::pair{game->text("score_label"), batches};
+        game.reset();
+        return played;
+    };
+    const auto plain = play(false);
+    EXPECT_EQ(plain.second, 1);
+    TempDir other;
+    options.dataDir = other.path();
+    EXPECT_EQ(play(true), plain);
 }
 
 TEST_F(GamblerGame, AnUnansweredSpinStaysSpentAndAGameWithoutAWinShowsZeros) {

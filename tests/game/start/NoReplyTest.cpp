@@ -75,5 +75,31 @@ TEST_F(NoReplyTest, AfterFifteenSecondsWithoutAUsableAnswerTheAlertOffersToTryAg
     }
 }
 
+// The connection goes down while the lobby waits for its hall: the reconnect's cover stands alone at 59 %,
+// with no alert over it, and the login that ends it asks for the hall again.
+TEST_F(NoReplyTest, TheHallsAlertWaitsWhileTheReconnectShows) {
+    start();
+    game->until("the first machine", playing);
+    start();
+    game->server().filterReplies([this](const std::string& msgid, const std::string& frame) {
+        if (msgid != "enterHall") return std::vector{frame};
+        ++damaged;
+        return std::vector<std::string>();
+    });
+    game->until("the lost hall", [this] { return damaged > 0; });
+    game->server().setAccepting(false);
+    game->server().dropConnections();
+    game->until("Network_Offline");
+    game->tap("refresh");
+    game->wait(20s);
+    EXPECT_FALSE(alerted());
+    EXPECT_FALSE(drive::find("Network_Offline"));
+
+    game->server().filterReplies({});
+    game->server().setAccepting(true);
+    game->until("LobbyBars", 10s);
+    EXPECT_FALSE(alerted());
+}
+
 }  // namespace
 }  // namespace glim::test

@@ -145,6 +145,8 @@ TEST_F(Theme1011, AResetEndsTheStorm) {
     game->tap("refresh");
     game->untilGone("Cover_LoadingLayer");
 
+    game->until(
+        "the player let go", [] { return scene().idle(); }, ServerLink::persistence);
     const int claps = audio().timesPlayed(thunder);
     game->wait(10s);
     EXPECT_FALSE(storming());

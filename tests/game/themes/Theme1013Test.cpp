@@ -139,7 +139,7 @@ TEST_F(Theme1013, ListsThatRunOutEndTheStallsWithoutLockingPlay) {
 }
 
 // Without a reply the coins never come; the time-out takes the bonus away and unlocks play.
-TEST_F(Theme1013, ACoinPickWhoseReplyNeverComesClosesOnTheTimeOut) {
+TEST_F(Theme1013, ACoinPickWhoseReplyNeverComesIsAskedAgainAndThenLetGo) {
     answerAll({{"spin", {paidSpin(R"("bonusGameWay":1,"scatterNum":0,)", bonusBoard)}}, {"bonusGame", {}}});
     spin();
     game->until(
@@ -148,8 +148,13 @@ TEST_F(Theme1013, ACoinPickWhoseReplyNeverComesClosesOnTheTimeOut) {
     EXPECT_FALSE(drive::find("pick_1"));
     EXPECT_FALSE(scene().idle());
 
-    game->wait(16s);
-    EXPECT_TRUE(scene().idle());
+    game->wait(ServerLink::patience);
+    EXPECT_EQ(requests("bonusGame").size(), 2u) << "asked again";
+    EXPECT_FALSE(scene().idle());
+    game->until(
+        "the player let go", [] { return scene().idle(); }, ServerLink::persistence);
+    EXPECT_TRUE(drive::find("Network_Offline"));
+    game->tap("close_btn");
     game->server().filterReplies({});
     spin();
     settle();

@@ -124,6 +124,34 @@ TEST_F(Theme1022, AChainTakesOneBetAndShowsOnlyItsLastWin) {
     EXPECT_EQ(shown("powerImage"), 0);
 }
 
+// A re-login between the re-spins of a paid chain resets the scene but leaves the chain's covers and meter:
+// the next spin is the chain's next re-spin, and the reply that ends the chain takes them away.
+TEST_F(Theme1022, AReLoginInAChainLeavesItsCoversAndMeterUntilTheChainEnds) {
+    // Its level-up holds the chain between two of its spins.
+    game->force("chain-level-up");
+    spin();
+    game->until("cover");
+    game->wait(2s);
+    const int covers = shown("cover");
+    const int lit = shown("powerImage");
+    ASSERT_GT(covers, 0);
+    const std::size_t asked = acts().size();
+    reconnectWhen([] { return true; });
+    EXPECT_EQ(acts().size(), asked) << "nothing is asked before the next spin";
+    settle();  // the level-up's windows, which the reset leaves
+    EXPECT_EQ(shown("cover"), covers);
+    EXPECT_EQ(shown("powerImage"), lit);
+
+    spin();
+    game->wait(0.2s);
+    EXPECT_EQ(shown("powerImage"), lit) << "the next spin goes on with the chain";
+    settle();
+    EXPECT_EQ(shown("cover"), 0);
+    EXPECT_GT(shown("powerImage"), 0);
+    EXPECT_THAT(requests("spin").back()["param"]["askNum"].integer(), testing::Gt(1));
+    expectAtRest();
+}
+
 TEST_F(Theme1022, FreeSpinsAreAskedForOneByOneAndTheirTotalGrows) {
     answerSpins({{.coin = 99'250, .engNum = 6, .scatterNum = 3},
                  {.act = 4, .coin = 99'250, .conSpin = 1, .engNum = 9, .scatterNum = 2, .winning = 3},
@@ -261,14 +289,17 @@ TEST_F(Theme1022, AReLoginAsksAgainForTheLostFreeSpin) {
     expectAtRest();
 }
 
-TEST_F(Theme1022, WhenTheLastReplyIsLostTheResetRecovers) {
+// After the re-login the lost reply is asked for again in the same words, and the server, which has dealt it,
+// answers as it did: the free spins end as they would have, with nothing dealt twice.
+TEST_F(Theme1022, ALostLastReplyIsAskedForAgainAndDealtOnce) {
     game->force("free");
     spin();
     loseFreeSpinReply([](const Json& param) { return param["scatterNum"] == 0; });
-    game->wait(14s);
-    EXPECT_FALSE(scene().idle());
-    game->wait(2s);
-    EXPECT_TRUE(scene().idle());
+    settle();
+    const std::vector<Json> asked = requests("spin");
+    ASSERT_GE(asked.size(), 2u);
+    EXPECT_EQ(asked.back().dump(), asked[asked.size() - 2].dump());
+    expectAtRest();
 
     spin();
     settle();

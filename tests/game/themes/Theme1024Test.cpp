@@ -312,7 +312,7 @@ TEST_F(Theme1024, TheBonusResultLiesHigherAfterABigWin) {
 }
 
 // Without a reply the start screen shows no play button; the time-out closes it and unlocks play.
-TEST_F(Theme1024, AWheelWhoseReplyNeverComesClosesOnTheTimeOut) {
+TEST_F(Theme1024, AWheelWhoseReplyNeverComesIsAskedForAgainAndThenLetGo) {
     answerAll({{"spin", {paidSpin()}}, {"bonusGame", {}}});
     spin();
     game->until(
@@ -322,8 +322,12 @@ TEST_F(Theme1024, AWheelWhoseReplyNeverComesClosesOnTheTimeOut) {
     EXPECT_FALSE(scene().idle());
 
     game->wait(16s);
+    EXPECT_TRUE(drive::find<FeaturePopup>()) << "it waits on";
+    game->until(
+        "the player let go", [] { return scene().idle(); }, ServerLink::persistence);
     EXPECT_FALSE(drive::find<FeaturePopup>());
     EXPECT_TRUE(scene().idle());
+    game->tap("close_btn");
     game->server().filterReplies({});
     spin();
     settle();

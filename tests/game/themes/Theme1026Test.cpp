@@ -349,12 +349,13 @@ TEST_F(Theme1026, TheBonusStartScreenClosesAndPlayGoesOnWhenTheGameNeverAnswers)
     spin();
     game->until("FeaturePopup");
     EXPECT_EQ(shown("play_btn"), 0) << "it waits for the game's reply";
-    game->wait(ServerLink::patience - 1s);
-    ASSERT_TRUE(drive::find("FeaturePopup"));
+    game->wait(ServerLink::persistence - 1s);
+    ASSERT_TRUE(drive::find("FeaturePopup")) << "it is asked for again meanwhile";
     game->until(
-        "the time-out", [] { return !drive::find("FeaturePopup"); }, 5s);
+        "the player let go", [] { return !drive::find("FeaturePopup"); }, ServerLink::patience + 1s);
     EXPECT_TRUE(scene().idle());
-    // The next spin's reply brings the coins that the server holds.
+    game->tap("close_btn");
+    // The next spin's reply brings the coins that the server holds, and what it owed of the game is told.
     spin();
     settle();
     expectAtRest();

@@ -46,7 +46,8 @@ LevelScene::LevelScene()
           [this](const Json& param) {
               const HallReply reply = HallReply::parse(param);
               if (!hall_) resetUserData(reply);
-          }) {
+          },
+          [this] { return reconnect_.showing(); }) {
     loadinglayer_->setLoadingPercent(99);
     hearThroneChanges(*this);
     hearChampions(*this);

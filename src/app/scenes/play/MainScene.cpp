@@ -13,7 +13,8 @@ MainScene::MainScene()
               if (slotEntered()) return;
               initUIData(reply);
               comeToRest();
-          }) {
+          },
+          [this] { return reconnect_.showing(); }) {
     hud().spinButton.tapped.listen(*this, [this] { spin(0); });
     hud().spinButton.autoSpinChosen.listen(*this, [this](int count) { spin(count); });
     hud().onTap("stop_autospin_btn", [this] { stopAutoSpin(); });
@@ -75,12 +76,18 @@ void MainScene::stopAutoSpin() {
 
 void MainScene::onReLogin() {
     if (!slotEntered()) return enterReply_.ask();
-    if (sloter().playingFreeSpins()) return sloter().resendRequest();
+    if (sloter().playingFreeSpins() || sloter().awaitsFeature()) return sloter().resendRequest();
     reset();
 }
 
 void MainScene::onNoReply() {
     reset();
+}
+
+// As the reconnect gives up on a login that is not answered: the player is let go, and may try again.
+void MainScene::onFeatureUnanswered() {
+    reset();
+    if (!reconnecting()) reconnect_.offerRefresh();
 }
 
 // A spin that ends before its reply, by the time-out or by a re-login alike, gives its bet back: one that was

@@ -17,8 +17,10 @@ public:
     void onResultShown() override;
     void onSwipe() override;
     void onNoReply() override;
+    void onFeatureUnanswered() override;
 
 private:
+    bool reconnecting() const override { return reconnect_.showing(); }
     void spin(int autoSpins);
     Task playRounds();
     bool prepareToSpin();

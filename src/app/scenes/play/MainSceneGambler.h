@@ -16,8 +16,11 @@ public:
     void onSpinReply(const SpinReply& reply) override;
     void onSwipe() override {}
     void onNoReply() override;
+    // A game is not resumed: what a lost feature owes counts in the score that the server keeps.
+    void onFeatureUnanswered() override { onNoReply(); }
 
 private:
+    bool reconnecting() const override { return offline_; }
     Task playGame(Seconds delay);
     Task playRound();
     Task showResult();

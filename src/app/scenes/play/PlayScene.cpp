@@ -6,6 +6,7 @@
 #include "app/layer/common/LoadingLayer.h"
 #include "app/layer/common/Modules.h"
 #include "app/layer/gambler/GamblerNotices.h"
+#include "app/layer/lobby/MissedBonusLayer.h"
 #include "app/layer/play/BigwinShare.h"
 #include "app/layer/play/PlayTableLayer.h"
 #include "app/layer/play/ScoreCounters.h"
@@ -143,6 +144,12 @@ void PlayScene::backToLobby() {
     store().set(GotoLevelFromWhereKey, 1);
     store().flush();
     stage().replaceScene(std::make_unique<LoadingScene>(TARGETSCENE_GO::LEVELSCENE), 0.1s);
+}
+
+// The notice of a feature that was cut off tells of it, as the lobby's does, and is gone once dismissed.
+Task PlayScene::showOwedPayment(int theme, Coins amount) {
+    gameData().recordMissedBonus(theme, amount);
+    co_await gone(addChild<MissedBonusLayer>(100));
 }
 
 }  // namespace glim

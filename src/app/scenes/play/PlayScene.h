@@ -5,6 +5,7 @@
 #include "app/layer/common/ThemeGate.h"
 #include "app/layer/shop/Cashier.h"
 #include "app/machine/SlotMachineLayer.h"
+#include "app/scenes/ServerBusy.h"
 #include "app/scenes/play/LevelUpChain.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/SearchPath.h"
@@ -42,6 +43,8 @@ public:
     void showUI(bool shown) override;
     Task runLevelUpChain(LevelUp levelUp) override { return levelUps_.run(levelUp); }
     Task onShareBigwin(Coins score) override;
+    void showServerBusy(bool busy) override { serverBusy_.show(busy); }
+    Task showOwedPayment(int theme, Coins amount) override;
 
     void onBuyCoins() { cashier_.onBuyCoins(); }
     void backToLobby();
@@ -54,6 +57,8 @@ protected:
     explicit PlayScene(const PlayMode& mode);
 
     void initUIData(const EnterReply& reply);
+    // The scene's own way back from a lost connection shows: the server's busy cover stands aside for it.
+    virtual bool reconnecting() const = 0;
     bool slotEntered() const { return slotEntered_; }
     SlotMachineLayer& sloter() const { return sloter_; }
 
@@ -74,6 +79,7 @@ private:
     ExpBar& expBar_;
     LevelUpChain levelUps_;
     Cashier cashier_{*this};
+    ServerBusy serverBusy_{*this, [this] { return reconnecting(); }};
     Handle<Node> loadlayer_;
     std::function<void(double)> setLoadingPercent_;
     bool slotEntered_ = false;
