@@ -2,6 +2,8 @@
 
 #include <sys/resource.h>
 
+#include <ctime>
+
 #include "bench/BareLoop.h"
 #include "bench/FirstFrame.h"
 #include "platform/core/Faults.h"
@@ -20,6 +22,8 @@ constexpr Limit firstFrameMs = atMost(300);
 constexpr Limit sceneBuildMs = atMost(100);
 constexpr Limit logicMs = atMost(1);
 constexpr Limit frameMs = atMost(1000.0 / 60);
+constexpr Limit largeFrameMs = atMost(1000.0 / 120);  // at 1920x1080 on two cores
+constexpr Limit restingMsASecond = atMost(300);
 constexpr Limit timesBareLoop = atMost(1.5);
 constexpr Limit timesRealTime = atLeast(200);
 constexpr Limit residentMb = atMost(200);
@@ -77,14 +81,35 @@ void spin(Driver& driver) {
     drive::settle(driver, 3600s);  // thirty free spins, each with its re-spins, outlast the usual patience
 }
 
-void measureMegaWin(Report& report, Driver& driver) {
+void measureMegaWin(Report& report, Driver& driver, Limit wholeFrame = frameMs) {
     driver.force("mega");
     std::vector<Spent> logic;
     const std::vector<Spent> frames = wholeFrames(
         driver, [&] { spin(driver); }, &logic);
     report.add("mega win: logic of a frame, p99, ms", percentile(logic, 99), logicMs);
-    report.add("mega win: whole frame, median, ms", percentile(frames, 50), frameMs);
-    report.add("mega win: whole frame, p99, ms", percentile(frames, 99), frameMs);
+    report.add("mega win: whole frame, median, ms", percentile(frames, 50), wholeFrame);
+    report.add("mega win: whole frame, p99, ms", percentile(frames, 99), wholeFrame);
+}
+
+// What drawing costs while nothing is touched: the processor time of every thread, the painter's too, for
+// each second of play, after the theme has had a moment to settle after entering.
+void measureRest(Report& report, Driver& driver) {
+    constexpr Seconds rest = 10s;
+    const auto processMs = [] {
+        timespec now;
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+        return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+    };
+    driver.wait(2s);
+    double drawing = 0;
+    for (long frame = std::lround(rest / driver.frameLength()); frame > 0; --frame) {
+        driver.frame();
+        const double before = processMs();
+        stage().draw();
+        drawing += processMs() - before;
+    }
+    report.add("at rest: drawing's processor time, all threads, ms a second", drawing / rest.count(),
+               restingMsASecond);
 }
 
 void measureAgainstBareLoop(Report& report, Driver& driver) {
@@ -159,11 +184,23 @@ void measureTheme(Report& report, const Options& options, int themeId) {
     drive::goToLobby(driver);
     report.add("scene built and first drawn, ms",
                longestFrame(driver, [&] { drive::enter(driver, themeId); }), sceneBuildMs);
+    measureRest(report, driver);
     measureMegaWin(report, driver);
     openEveryScreen(driver);
     measureSitting(report, driver);
     addPeakMemory(report);  // before the bare loop adds its copies of the textures
     measureAgainstBareLoop(report, driver);
+    addFaults(report);
+}
+
+void measureLargeTheme(Report& report, const Options& options, int themeId) {
+    Driver driver(options);
+    report.add("start to lobby: scenes built and first drawn, ms",
+               longestFrame(driver, [&] { drive::goToLobby(driver); }), sceneBuildMs);
+    report.add("scene built and first drawn, ms",
+               longestFrame(driver, [&] { drive::enter(driver, themeId); }), sceneBuildMs);
+    measureRest(report, driver);
+    measureMegaWin(report, driver, largeFrameMs);
     addFaults(report);
 }
 

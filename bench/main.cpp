@@ -1,4 +1,5 @@
 // glimmerhall-bench: measures speed and memory, and prints each figure beside its limit.
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,6 +34,20 @@ bool printTable(std::string_view title, const Options& options, const std::funct
     return status == 0;
 }
 
+// Leaves the process two of the cores that it may run on. Before any thread of the game's is started, so that
+// the painter's threads are as many as on a machine of two cores.
+void keepTwoCores() {
+    cpu_set_t allowed, two;
+    sched_getaffinity(0, sizeof allowed, &allowed);
+    CPU_ZERO(&two);
+    for (int cpu = 0; cpu < CPU_SETSIZE && CPU_COUNT(&two) < 2; ++cpu) {
+        if (CPU_ISSET(cpu, &allowed)) CPU_SET(cpu, &two);
+    }
+    sched_setaffinity(0, sizeof two, &two);
+}
+
+constexpr Size largeScreen{1920, 1080};
+
 // Only these themes, and not the whole game, when any are named.
 std::vector<int> chosenThemes;
 
@@ -52,6 +67,14 @@ int run(Options options) {
     for (const int id : chosenThemes.empty() ? themes : chosenThemes) {
         allMet &= printTable(fmt::format("Theme {}", id), options,
                              [&](Report& report) { measureTheme(report, options, id); });
+        Options large = options;
+        large.pixels = largeScreen;
+        allMet &= printTable(
+            fmt::format("Theme {} at {}x{} on two cores", id, largeScreen.width, largeScreen.height), large,
+            [&](Report& report) {
+                keepTwoCores();
+                measureLargeTheme(report, large, id);
+            });
     }
 
     double load = 0;

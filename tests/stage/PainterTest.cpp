@@ -11,7 +11,7 @@ constexpr Pixel red = 0xffff0000, green = 0xff00ff00, blue = 0xff0000ff, white =
 struct Painting : testing::Test {
     // Without their alpha.
     std::vector<Pixel> frame;
-    SoftwarePainter painter{[this](const Bitmap& shown) {
+    SoftwarePainter painter{[this](const Bitmap& shown, auto) {
         frame = shown.pixels;
         for (Pixel& pixel : frame) pixel &= 0xffffff;
     }};
@@ -199,7 +199,7 @@ TEST_F(Painting, APictureThatStandsStillLooksAsIfFilteredAfresh) {
     for (const auto& each : frames) {
         paint(painter, each);
         std::vector<Pixel> afresh;
-        SoftwarePainter fresh([&](const Bitmap& shown) { afresh = shown.pixels; });
+        SoftwarePainter fresh([&](const Bitmap& shown, auto) { afresh = shown.pixels; });
         paint(fresh, each);
         for (Pixel& pixel : afresh) pixel &= 0xffffff;
         EXPECT_EQ(frame, afresh) << each.what;
@@ -235,13 +235,198 @@ TEST_F(Painting, ALineThatStandsStillLooksAsIfDrawnAfresh) {
     };
     RowWorkers none(0);
     std::vector<Pixel> kept, afresh;
-    SoftwarePainter keeping([&](const Bitmap& shown) { kept = shown.pixels; }, none, 9);
+    SoftwarePainter keeping([&](const Bitmap& shown, auto) { kept = shown.pixels; }, none, 9);
     for (const auto& each : frames) {
         paint(keeping, each);
-        SoftwarePainter fresh([&](const Bitmap& shown) { afresh = shown.pixels; }, none, 9);
+        SoftwarePainter fresh([&](const Bitmap& shown, auto) { afresh = shown.pixels; }, none, 9);
         paint(fresh, each);
         EXPECT_EQ(kept, afresh) << each.what;
     }
+}
+
+// A band whose drawing is as in the frame before keeps its pixels, and only the bands that changed are
+// painted and handed on: whatever it is that changed, the frame must be what a fresh painter paints.
+TEST(ChangedBands, OnlyThoseThatChangedArePaintedAndTheFrameIsAsIfPaintedAfresh) {
+    using Rows = SoftwarePainter::Rows;
+    Random random(11);
+    const auto picture = [&] {
+        Bitmap bitmap = Bitmap::blank(6, 6);
+        for (Pixel& pixel : bitmap.pixels)
+            pixel = static_cast<Pixel>(random.between(0, 0xffffff) | random.between(0, 255) << 24);
+        return Texture::from(std::move(bitmap));
+    };
+    const auto texture = picture(), redrawn = picture();
+    // In bands of 16 rows: a turned picture in the second, a picture at its own size in the third, a line in
+    // the fourth, a triangle in the fifth and what a mask cuts in the sixth.
+    struct Drawing {
+        Vec2 at{20, 24};
+        double scale = 2, degrees = 10;
+        Ink ink;
+        bool redrawn = false, extra = false, fewer = false;
+        Rect lineClip{{}, {40, 96}};
+        Vec2 lineEnd{36, 58};
+        Color lineColor = Color::hex(0xffd0a0), corner = Color::hex(0x00ff00), masked = Color::hex(0x4080c0);
+    };
+    const auto paint = [&](SoftwarePainter& painter, const Drawing& drawing) {
+        painter.begin({40, 96});
+        painter.fill({{}, {40, 96}}, {Color::hex(0x305070)});
+        painter.draw(texture, {{}, {6, 6}},
+                     Transform::place(drawing.at, {drawing.scale, drawing.scale}, drawing.degrees, {3, 3}),
+                     drawing.ink);
+        if (!drawing.fewer)
+            painter.draw(drawing.redrawn ? redrawn : texture, {{}, {6, 6}}, Transform::place({10, 36}),
+                         {drawing.ink.color});
+        if (drawing.extra) painter.fill({{2, 44}, {3, 2}}, {Color::hex(0xff0000)});
+        painter.setClip(drawing.lineClip);
+        const std::array line{Vec2{4, 54}, drawing.lineEnd}, sides{Vec2{0, 3}, Vec2{0, 3}};
+        painter.stroke(line, sides,
+                       std::array{ColorStop{-1, Color::hex(0x200000), 0}, ColorStop{0, drawing.lineColor},
+                                  ColorStop{1, Color::hex(0x200000), 0}});
+        painter.setClip({{}, {40, 96}});
+        painter.shade(std::array{Vertex{{5, 66}, Color::hex(0xff0000), 128}, Vertex{{30, 68}, drawing.corner},
+                                 Vertex{{10, 76}, Color::hex(0x0000ff), 60}});
+        painter.mask(std::array{Vec2{2, 82}, Vec2{38, 84}, Vec2{30, 94}}, [&] {
+            painter.fill({{0, 80}, {40, 16}}, {drawing.masked, 200});
+        });
+        painter.present();
+    };
+    const Ink faded{Color::white(), 200}, tinted{Color::hex(0x80ff40)};
+    const struct {
+        const char* what;
+        Drawing drawing;
+        std::vector<Rows> changed;
+    } frames[] = {
+        {"the same again", {}, {}},
+        {"moved", {.at = {21, 24}}, {{16, 32}}},
+        {"turned", {.degrees = 11}, {{16, 32}}},
+        {"scaled", {.scale = 2.1}, {{16, 32}}},
+        {"faded", {.ink = faded}, {{16, 32}}},
+        {"tinted", {.ink = tinted}, {{16, 48}}},
+        {"its texture redrawn", {.redrawn = true}, {{32, 48}}},
+        {"a drawing more", {.extra = true}, {{32, 48}}},
+        {"a drawing fewer", {.fewer = true}, {{32, 48}}},
+        {"a line clipped", {.lineClip = {{0, 40}, {20, 24}}}, {{48, 64}}},
+        {"a line bent", {.lineEnd = {36, 59}}, {{48, 64}}},
+        {"a line's colour", {.lineColor = Color::hex(0xffd0a1)}, {{48, 64}}},
+        {"a triangle's colour", {.corner = Color::hex(0x00fe00)}, {{64, 80}}},
+        {"what a mask cuts", {.masked = Color::hex(0x4080c1)}, {{80, 96}}},
+    };
+    RowWorkers three(3);
+    std::vector<Pixel> kept, afresh;
+    SoftwarePainter keeping([&](const Bitmap& shown, auto) { kept = shown.pixels; }, three, 16);
+    paint(keeping, {});
+    EXPECT_THAT(keeping.changed(), testing::ElementsAre(Rows{0, 96})) << "the first frame";
+    for (const auto& [what, drawing, changed] : frames) {
+        for (const Drawing& each : {drawing, Drawing()}) {
+            paint(keeping, each);
+            EXPECT_THAT(keeping.changed(), testing::ElementsAreArray(changed)) << what;
+            SoftwarePainter fresh([&](const Bitmap& shown, auto) { afresh = shown.pixels; }, three, 16);
+            paint(fresh, each);
+            ASSERT_EQ(kept, afresh) << what;
+        }
+    }
+
+    // A window that lost its pixels is handed the whole frame again, and so is a frame of another size.
+    keeping.repaintEverything();
+    keeping.present();
+    EXPECT_THAT(keeping.changed(), testing::ElementsAre(Rows{0, 96})) << "after an expose";
+    keeping.begin({40, 80});
+    keeping.present();
+    EXPECT_THAT(keeping.changed(), testing::ElementsAre(Rows{0, 80})) << "resized";
+}
+
+// What an opaque drawing covers in a band is not painted: beneath it, a frame must show no difference in what
+// was drawn first, and wherever a drawing leaves a pixel or a ray of light through, it must.
+TEST(ChangedBands, WhatIsCoveredDoesNotShowAndWhatIsNotDoes) {
+    Bitmap opaque = Bitmap::blank(10, 16, true), clear = Bitmap::blank(10, 16);
+    for (std::size_t i = 0; i < opaque.pixels.size(); ++i) {
+        opaque.pixels[i] = 0xff000000 | static_cast<Pixel>(i * 0x010203);
+        clear.pixels[i] = opaque.pixels[i] & (i % 7 ? 0xffffffff : 0x80ffffff);
+    }
+    const auto solid = Texture::from(std::move(opaque)), seeThrough = Texture::from(std::move(clear));
+    const Rect whole{{}, {20, 32}};
+    const struct {
+        const char* what;
+        std::function<void(Painter&)> cover;
+        bool hides;
+    } cases[] = {
+        {"an opaque fill", [&](Painter& p) { p.fill(whole, {Color::hex(0x102030)}); }, true},
+        {"one a column short",
+         [&](Painter& p) {
+             p.fill({{}, {19, 32}}, {Color::hex(0x102030)});
+         },
+         false},
+        {"a faded one",
+         [&](Painter& p) {
+             p.fill(whole, {Color::hex(0x102030), 200});
+         },
+         false},
+        {"a clipped one",
+         [&](Painter& p) {
+             p.setClip({{}, {20, 30}});
+             p.fill(whole, {Color::hex(0x102030)});
+         },
+         false},
+        {"an opaque picture, scaled",
+         [&](Painter& p) {
+             p.draw(solid, {{}, {10, 16}}, {{2, 0}, {0, 2}}, {});
+         },
+         true},
+        {"one at its own size",
+         [&](Painter& p) {
+             p.draw(solid, {{}, {10, 16}}, {}, {});
+         },
+         false},
+        {"one with clear pixels",
+         [&](Painter& p) {
+             p.draw(seeThrough, {{}, {10, 16}}, {{2, 0}, {0, 2}}, {});
+         },
+         false},
+        {"one added",
+         [&](Painter& p) {
+             p.draw(solid, {{}, {10, 16}}, {{2, 0}, {0, 2}}, {.additive = true});
+         },
+         false},
+        {"a fill inside a mask",
+         [&](Painter& p) {
+             p.mask(std::array{Vec2{0, 0}, Vec2{20, 0}, Vec2{20, 32}},
+                    [&] { p.fill(whole, {Color::hex(0x102030)}); });
+         },
+         false},
+    };
+    RowWorkers none(0);
+    for (const auto& [what, cover, hides] : cases) {
+        const auto paint = [&](Color beneath) {
+            std::vector<Pixel> frame;
+            SoftwarePainter painter([&](const Bitmap& shown, auto) { frame = shown.pixels; }, none, 16);
+            painter.begin({20, 32});
+            painter.fill(whole, {beneath});
+            cover(painter);
+            painter.present();
+            return frame;
+        };
+        EXPECT_EQ(paint(Color::hex(0xff0000)) == paint(Color::hex(0x00ff00)), hides) << what;
+    }
+}
+
+// Threads that wait for the next frame take no processor time.
+TEST(SharedRows, ThreadsWithoutWorkSleep) {
+    RowWorkers three(3);
+    std::atomic<int> done = 0;
+    const auto cpu = [] {
+        timespec now;
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+        return now.tv_sec + now.tv_nsec / 1e9;
+    };
+    const double before = cpu();
+    const auto start = std::chrono::steady_clock::now();
+    for (int run = 0; run < 100; ++run) {
+        three.run(8, [&](int) { ++done; });
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(done, 800);
+    EXPECT_LT(cpu() - before, 0.1 * wall);
 }
 
 // The bands of a frame are shared among threads, and kept rows are filled by them: the frames must come out
@@ -274,8 +459,8 @@ TEST(SharedRows, ThreadsPaintWhatOneDoes) {
     };
     RowWorkers none(0), three(3);
     std::vector<Pixel> alone, shared;
-    SoftwarePainter one([&](const Bitmap& shown) { alone = shown.pixels; }, none, 200);
-    SoftwarePainter many([&](const Bitmap& shown) { shared = shown.pixels; }, three, 7);
+    SoftwarePainter one([&](const Bitmap& shown, auto) { alone = shown.pixels; }, none, 200);
+    SoftwarePainter many([&](const Bitmap& shown, auto) { shared = shown.pixels; }, three, 7);
     for (int frame = 0; frame < 3; ++frame) {
         paint(one, frame);
         paint(many, frame);

@@ -34,6 +34,7 @@ void Driver::frame() {
     if (inPractice()) settleNetwork();
     timeInto(timings_.update, [this] { stage().update(frame_); });
     if (drawing_) draw();
+    if (look_) look_();
 }
 
 void Driver::settleNetwork() {

@@ -52,6 +52,8 @@ public:
 
     void shot(const std::filesystem::path& file);
     void drawEveryFrame(bool on) { drawing_ = on; }
+    // Called after each frame, drawn or not: for a test that looks at frames along the way.
+    void afterEachFrame(std::function<void()> look) { look_ = std::move(look); }
     Timings takeTimings() { return std::exchange(timings_, {}); }
 
     bool inPractice() const { return game_.practiceServer() != nullptr; }
@@ -67,6 +69,7 @@ private:
     Game game_;
     Seconds frame_;
     bool drawing_ = false;
+    std::function<void()> look_;
     Timings timings_;
 };
 

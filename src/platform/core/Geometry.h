@@ -56,6 +56,8 @@ struct Rect {
         const Vec2 high{std::min(right(), other.right()), std::min(top(), other.top())};
         return {low, {std::max(0.0, high.x - low.x), std::max(0.0, high.y - low.y)}};
     }
+
+    constexpr bool operator==(const Rect&) const = default;
 };
 
 struct Color {

@@ -17,6 +17,13 @@ using Pixel = std::uint32_t;  // 0xAARRGGBB, straight alpha
 struct Bitmap {
     static constexpr int largestSide = 8192;
 
+    // Some of the rows: the first, and the one after the last.
+    struct Rows {
+        int top = 0, bottom = 0;
+
+        bool operator==(const Rows&) const = default;
+    };
+
     int width = 0;
     int height = 0;
     std::vector<Pixel> pixels;

@@ -44,7 +44,12 @@ Display::Display(const Options& options)
         openWindow(options);
         useGraphicsCard();
     }
-    if (!painter_) painter_ = std::make_unique<SoftwarePainter>([this](const Bitmap& frame) { show(frame); });
+    if (!painter_) {
+        auto software = std::make_unique<SoftwarePainter>(
+            [this](const Bitmap& frame, std::span<const Bitmap::Rows> changed) { show(frame, changed); });
+        software_ = software.get();
+        painter_ = std::move(software);
+    }
 }
 
 Display::~Display() = default;
@@ -111,6 +116,10 @@ std::optional<Input> Display::poll() {
                 if (event.button.button != SDL_BUTTON_LEFT) break;
                 return Input{event.button.state == SDL_PRESSED ? press : release,
                              toDesign(event.button.x, event.button.y)};
+            case SDL_WINDOWEVENT:
+                // What the window showed may be gone, and a new size asks for a new frame anyway.
+                if (software_ && event.window.event != SDL_WINDOWEVENT_MOVED) software_->repaintEverything();
+                break;
             case SDL_KEYDOWN:
                 if (event.key.keysym.sym == SDLK_BACKSPACE) return Input{backspace};
                 if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER)
@@ -125,13 +134,23 @@ void Display::setTextInput(bool on) {
     if (window_) on ? SDL_StartTextInput() : SDL_StopTextInput();
 }
 
-void Display::show(const Bitmap& frame) {
+void Display::show(const Bitmap& frame, std::span<const Bitmap::Rows> changed) {
     shown_ = &frame;
     if (!window_) return;
     SDL_Surface* const screen = SDL_GetWindowSurface(window_.get());
     if (!screen) fail("cannot draw");
-    SDL_BlitSurface(surfaceOf(frame).get(), nullptr, screen, nullptr);
-    SDL_UpdateWindowSurface(window_.get());
+    // A window's new pixels are handed the whole frame.
+    const Bitmap::Rows whole{0, frame.height};
+    if (std::exchange(screen_, screen) != screen) changed = {&whole, 1};
+    if (changed.empty()) return;
+    const auto source = surfaceOf(frame);
+    std::vector<SDL_Rect> rects;
+    for (const auto [top, bottom] : changed) {
+        SDL_Rect from{0, top, frame.width, bottom - top}, to = from;
+        SDL_BlitSurface(source.get(), &from, screen, &to);
+        rects.push_back(from);
+    }
+    SDL_UpdateWindowSurfaceRects(window_.get(), rects.data(), static_cast<int>(rects.size()));
 }
 
 bool Display::savePng(const std::filesystem::path& file) const {

@@ -4,18 +4,21 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "platform/core/Current.h"
+#include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Transform.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Window;
 
 namespace glim {
 
 class Painter;
-struct Bitmap;
+class SoftwarePainter;
 
 struct Input {
     enum class Kind { press, move, release, text, backspace, enter, quit };
@@ -58,7 +61,8 @@ private:
 
     void openWindow(const Options& options);
     void useGraphicsCard();
-    void show(const Bitmap& frame);
+    // Hands the window the rows that changed, or the whole frame when the window has lost its pixels.
+    void show(const Bitmap& frame, std::span<const Bitmap::Rows> changed);
     Vec2 toDesign(int x, int y) const;
 
     Size pixels_;  // while there is no window to ask
@@ -66,7 +70,9 @@ private:
     Owned<SDL_Window> window_;
     Owned<SDL_Renderer> renderer_;
     std::unique_ptr<Painter> painter_;
+    SoftwarePainter* software_ = nullptr;  // the painter, when it is ours
     const Bitmap* shown_ = nullptr;
+    const SDL_Surface* screen_ = nullptr;  // the window's pixels that it was handed last
 };
 
 }  // namespace glim

@@ -1,25 +1,18 @@
 #include "platform/gfx/RowWorkers.h"
 
-#include <algorithm>
-#include <chrono>
+#include <sched.h>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
+#include <algorithm>
 
 namespace glim {
 namespace {
 
-void pause() {
-#ifdef __SSE2__
-    _mm_pause();
-#else
-    std::this_thread::yield();
-#endif
+// The cores that this process may run on, which a benchmark may have narrowed to fewer than the machine's.
+int coresToRunOn() {
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0) return CPU_COUNT(&set);
+    return static_cast<int>(std::thread::hardware_concurrency());
 }
-
-// A drawing's runs follow each other closely, so a thread waits a little while awake before it sleeps.
-constexpr auto stayAwake = std::chrono::microseconds(300);
 
 }  // namespace
 
@@ -28,15 +21,12 @@ RowWorkers::RowWorkers(int threads) {
 }
 
 RowWorkers& RowWorkers::shared() {
-    static RowWorkers workers(std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, 3));
+    static RowWorkers workers(std::clamp(coresToRunOn() - 1, 0, 3));
     return workers;
 }
 
 void RowWorkers::takeParts(const std::function<void(int)>& work, int parts) {
-    for (int part = next_.fetch_add(1); part < parts; part = next_.fetch_add(1)) {
-        work(part);
-        done_.fetch_add(1, std::memory_order_release);
-    }
+    for (int part = next_.fetch_add(1); part < parts; part = next_.fetch_add(1)) work(part);
 }
 
 void RowWorkers::run(int parts, const std::function<void(int)>& work) {
@@ -44,46 +34,41 @@ void RowWorkers::run(int parts, const std::function<void(int)>& work) {
         for (int part = 0; part < parts; ++part) work(part);
         return;
     }
+    const int helpers = std::min(parts - 1, static_cast<int>(threads_.size()));
     {
         const std::scoped_lock lock(mutex_);
         work_ = &work;
         parts_ = parts;
         next_ = 0;
-        done_ = 0;
-        open_ = true;
-        runs_.fetch_add(1, std::memory_order_release);
+        wanted_ = helpers;
+        ++runs_;
     }
-    started_.notify_all();
+    if (helpers == static_cast<int>(threads_.size())) {
+        started_.notify_all();
+    } else {
+        for (int i = 0; i < helpers; ++i) started_.notify_one();
+    }
     takeParts(work, parts);
-    {
-        const std::scoped_lock lock(mutex_);
-        open_ = false;
-    }
-    // A thread that joined may still be at its last part; none can join now.
-    while (done_.load(std::memory_order_acquire) < parts || inside_.load(std::memory_order_acquire) > 0)
-        pause();
+
+    // No thread joins once the caller is done; those that did may still be at their last part.
+    std::unique_lock lock(mutex_);
+    wanted_ = 0;
+    finished_.wait(lock, [&] { return inside_ == 0; });
 }
 
 void RowWorkers::serve(std::stop_token stop) {
     unsigned seen = 0;
-    while (!stop.stop_requested()) {
-        const auto until = std::chrono::steady_clock::now() + stayAwake;
-        for (int round = 1; runs_.load(std::memory_order_acquire) == seen; ++round) {
-            pause();
-            if (round % 64 == 0 && std::chrono::steady_clock::now() >= until) break;
-        }
-
-        std::unique_lock lock(mutex_);
-        started_.wait(lock, stop, [&] { return runs_.load() != seen; });
-        if (stop.stop_requested()) return;
-        seen = runs_.load();
-        if (!open_) continue;
+    std::unique_lock lock(mutex_);
+    while (started_.wait(lock, stop, [&] { return runs_ != seen && wanted_ > 0; })) {
+        seen = runs_;
+        --wanted_;
+        ++inside_;
         const std::function<void(int)>& work = *work_;
         const int parts = parts_;
-        inside_.fetch_add(1);
         lock.unlock();
         takeParts(work, parts);
-        inside_.fetch_sub(1, std::memory_order_release);
+        lock.lock();
+        if (--inside_ == 0) finished_.notify_one();
     }
 }
 

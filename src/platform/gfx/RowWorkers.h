@@ -15,14 +15,16 @@ class RowWorkers {
 public:
     // With no threads, the caller does all the work.
     explicit RowWorkers(int threads);
-    // The set that the software painter uses: a few, and none on a machine of one or two cores.
+    // The set that the software painter uses: one fewer than the cores that the process may run on, at most
+    // three, and none on a single core.
     static RowWorkers& shared();
 
     // How many take part in a run: the threads and the caller.
     int size() const { return static_cast<int>(threads_.size()) + 1; }
 
     // Calls `work(part)` once for each part from 0 to `parts` - 1 and returns when all are done; the caller
-    // takes its share. One run at a time.
+    // takes its share. One run at a time. Only as many threads are woken as there are parts for them, and a
+    // thread without work sleeps.
     void run(int parts, const std::function<void(int)>& work);
 
 private:
@@ -31,12 +33,14 @@ private:
 
     std::mutex mutex_;
     std::condition_variable_any started_;
-    // Under the mutex: the open run, which threads may join until the caller has done its share.
+    std::condition_variable finished_;
+    // Under the mutex: the open run, the threads that may still join it, and those inside it.
     const std::function<void(int)>* work_ = nullptr;
     int parts_ = 0;
-    bool open_ = false;
-    std::atomic<unsigned> runs_{0};
-    std::atomic<int> next_{0}, done_{0}, inside_{0};
+    int wanted_ = 0;
+    int inside_ = 0;
+    unsigned runs_ = 0;
+    std::atomic<int> next_{0};
     std::vector<std::jthread> threads_;
 };
 

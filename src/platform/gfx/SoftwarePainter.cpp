@@ -94,14 +94,11 @@ std::array<Pixel, shadesAcross + 1> shadesOf(std::span<const ColorStop> stops) {
 }  // namespace
 
 void SoftwarePainter::begin(Size pixels) {
+    if (pixels != now_.size) everything_ = true;
     frame_.width = static_cast<int>(pixels.width);
     frame_.height = static_cast<int>(pixels.height);
     frame_.pixels.resize(frame_.width * frame_.height);
     clip_ = {{}, pixels};
-    commands_.clear();
-    points_.clear();
-    vertices_.clear();
-    shades_.clear();
     painted_ = false;
     keptPictures_.nextFrame();
     keptLines_.nextFrame();
@@ -114,12 +111,107 @@ void SoftwarePainter::begin(Size pixels) {
         band.bottom = frame_.height * (i + 1) / bands;
         band.scratch.resize(frame_.width + pixelsAtOnce);
     }
+    std::swap(now_, before_);
+    now_.clear(bands_.size());
+    now_.size = pixels;
+}
+
+void SoftwarePainter::Recording::clear(std::size_t bands) {
+    commands.clear();
+    points.clear();
+    vertices.clear();
+    stops.clear();
+    shades.clear();
+    inBand.resize(bands);
+    for (auto& commands : inBand) commands.clear();
 }
 
 void SoftwarePainter::present() {
-    if (!std::exchange(painted_, true))
-        workers_.run(static_cast<int>(bands_.size()), [&](int band) { paintBand(bands_[band]); });
-    show_(frame_);
+    if (!std::exchange(painted_, true)) {
+        findChanges();
+        workers_.run(static_cast<int>(changedBands_.size()),
+                     [&](int band) { paintBand(bands_[changedBands_[band]]); });
+    }
+    show_(frame_, changedRows_);
+}
+
+void SoftwarePainter::repaintEverything() {
+    everything_ = true;
+    painted_ = false;
+}
+
+void SoftwarePainter::findChanges() {
+    changedBands_.clear();
+    changedRows_.clear();
+    for (std::size_t i = 0; i < bands_.size(); ++i) {
+        if (!everything_ && standsStill(i)) continue;
+        changedBands_.push_back(static_cast<int>(i));
+        const Band& band = bands_[i];
+        if (!changedRows_.empty() && changedRows_.back().bottom == band.top) {
+            changedRows_.back().bottom = band.bottom;
+        } else {
+            changedRows_.push_back({band.top, band.bottom});
+        }
+    }
+    everything_ = false;
+}
+
+bool SoftwarePainter::standsStill(std::size_t band) const {
+    const auto &mine = now_.inBand[band], &theirs = before_.inBand[band];
+    if (mine.size() != theirs.size()) return false;
+    for (std::size_t i = 0; i < mine.size(); ++i) {
+        if (!now_.paintsAsIn(before_, now_.commands[mine[i]], before_.commands[theirs[i]])) return false;
+    }
+    return true;
+}
+
+template <class Item>
+bool SoftwarePainter::Recording::sameItems(const Recording& other, Stretch mine, Stretch theirs,
+                                           std::vector<Item> Recording::*items) const {
+    const auto& a = this->*items;
+    const auto& b = other.*items;
+    return mine.size == theirs.size &&
+           std::equal(a.begin() + mine.first, a.begin() + mine.first + mine.size, b.begin() + theirs.first,
+                      [](const Item& x, const Item& y) {
+                          if constexpr (std::is_same_v<Item, Vec2>) {
+                              return x == y;
+                          } else if constexpr (std::is_same_v<Item, Vertex>) {
+                              return x.at == y.at && x.color == y.color && x.alpha == y.alpha;
+                          } else {
+                              return x.across == y.across && x.color == y.color && x.alpha == y.alpha;
+                          }
+                      });
+}
+
+// A picture never changes, and the frame before still holds its own: the same one is at the same address.
+bool SoftwarePainter::Recording::paintsAsIn(const Recording& other, const Command& mine,
+                                            const Command& theirs) const {
+    if (mine.clip != theirs.clip || mine.top != theirs.top || mine.bottom != theirs.bottom ||
+        mine.what.index() != theirs.what.index())
+        return false;
+    const auto sameInk = [](const Ink& a, const Ink& b) {
+        return a.color == b.color && a.alpha == b.alpha && a.additive == b.additive;
+    };
+    const auto samePoints = [&](Stretch a, Stretch b) { return sameItems(other, a, b, &Recording::points); };
+    return std::visit(
+        [&]<class What>(const What& a) {
+            const What& b = std::get<What>(theirs.what);
+            if constexpr (std::is_same_v<What, Fill>) {
+                return a.box == b.box && a.color == b.color && sameInk(a.ink, b.ink);
+            } else if constexpr (std::is_same_v<What, Draw>) {
+                return a.texture == b.texture && a.region == b.region && a.place.xAxis == b.place.xAxis &&
+                       a.place.yAxis == b.place.yAxis && a.place.origin == b.place.origin &&
+                       sameInk(a.ink, b.ink);
+            } else if constexpr (std::is_same_v<What, Shade>) {
+                return sameItems(other, a.triangles, b.triangles, &Recording::vertices);
+            } else if constexpr (std::is_same_v<What, Line>) {
+                return samePoints(a.points, b.points) && samePoints(a.sides, b.sides) &&
+                       sameItems(other, a.stops, b.stops, &Recording::stops);
+            } else {
+                return a.ends == b.ends && samePoints(a.polygon, b.polygon);
+            }
+        },
+        mine.what);
 }
 
 void SoftwarePainter::setClip(const Rect& box) {
@@ -138,16 +230,28 @@ SoftwarePainter::Box SoftwarePainter::boxOf(std::span<const Vec2> polygon) const
     return {top, bottom, left, right};
 }
 
+int SoftwarePainter::bandAt(int row) const {
+    int band = std::clamp(row * static_cast<int>(bands_.size()) / std::max(1, frame_.height), 0,
+                          static_cast<int>(bands_.size()) - 1);
+    while (band > 0 && bands_[band].top > row) --band;
+    while (band + 1 < static_cast<int>(bands_.size()) && bands_[band].bottom <= row) ++band;
+    return band;
+}
+
 bool SoftwarePainter::record(std::span<const Vec2> outline, decltype(Command::what) what) {
     const Box box = boxOf(outline);
     if (box.top >= box.bottom || box.left >= box.right) return false;
-    commands_.push_back({clip_, box.top, box.bottom, std::move(what)});
+    const auto index = static_cast<std::uint32_t>(now_.commands.size());
+    now_.commands.push_back({clip_, box.top, box.bottom, std::move(what)});
+    for (int band = bandAt(box.top), last = bandAt(box.bottom - 1); band <= last; ++band)
+        now_.inBand[band].push_back(index);
     return true;
 }
 
 SoftwarePainter::Stretch SoftwarePainter::keep(std::span<const Vec2> points) {
-    const Stretch stretch{points_.size(), points.size()};
-    points_.insert(points_.end(), points.begin(), points.end());
+    auto& kept = now_.points;
+    const Stretch stretch{kept.size(), points.size()};
+    kept.insert(kept.end(), points.begin(), points.end());
     return stretch;
 }
 
@@ -162,14 +266,15 @@ void SoftwarePainter::draw(const std::shared_ptr<const Texture>& texture, const 
         return;
     // Only a picture that shows is looked up among those kept, or kept.
     if (!isPixelForPixel(place))
-        std::get<Draw>(commands_.back().what).kept =
+        std::get<Draw>(now_.commands.back().what).kept =
             keptPictures_.find({texture, region, place, clip_}, bands_.size());
 }
 
 void SoftwarePainter::shade(std::span<const Vertex> triangles) {
-    const Stretch stretch{vertices_.size(), triangles.size() - triangles.size() % 3};
+    auto& vertices = now_.vertices;
+    const Stretch stretch{vertices.size(), triangles.size() - triangles.size() % 3};
     if (stretch.size == 0) return;
-    vertices_.insert(vertices_.end(), triangles.begin(), triangles.begin() + stretch.size);
+    vertices.insert(vertices.end(), triangles.begin(), triangles.begin() + stretch.size);
     outline_.clear();
     for (const Vertex& vertex : triangles) outline_.push_back(vertex.at);
     record(outline_, Shade{stretch});
@@ -187,14 +292,20 @@ void SoftwarePainter::stroke(std::span<const Vec2> points, std::span<const Vec2>
         outline_.push_back(points[i] + sides[i] * high);
     }
     const Kept kept = keptLines_.find({points, sides.first(points.size()), stops, clip_}, bands_.size());
-    Stretch colours;
-    if (!kept.complete) {
-        const auto shades = shadesOf(stops);
-        colours = {shades_.size(), shades.size()};
-        shades_.insert(shades_.end(), shades.begin(), shades.end());
-    }
     const Stretch along = keep(points), across = keep(sides.first(points.size()));
-    record(outline_, Line{along, across, colours, low, high, kept});
+    const Stretch colourStops{now_.stops.size(), stops.size()};
+    now_.stops.insert(now_.stops.end(), stops.begin(), stops.end());
+    if (!record(outline_, Line{along, across, colourStops, {}, low, high, kept})) return;
+
+    // The colours across are looked up unless every band that the line touches has kept its rows.
+    const Command& command = now_.commands.back();
+    bool allKept = kept.complete;
+    for (int band = bandAt(command.top); allKept && band <= bandAt(command.bottom - 1); ++band)
+        allKept = !(*kept.bands)[band].empty();
+    if (allKept) return;
+    const auto shades = shadesOf(stops);
+    std::get<Line>(now_.commands.back().what).shades = {now_.shades.size(), shades.size()};
+    now_.shades.insert(now_.shades.end(), shades.begin(), shades.end());
 }
 
 void SoftwarePainter::mask(std::span<const Vec2> polygon, const std::function<void()>& content) {
@@ -205,7 +316,9 @@ void SoftwarePainter::mask(std::span<const Vec2> polygon, const std::function<vo
     }
     // Every band follows the change of target, whatever rows the polygon covers.
     const auto change = [&](bool ends) {
-        commands_.push_back({clip_, 0, frame_.height, Mask{keep(polygon), ends}});
+        const auto index = static_cast<std::uint32_t>(now_.commands.size());
+        now_.commands.push_back({clip_, 0, frame_.height, Mask{keep(polygon), ends}});
+        for (auto& commands : now_.inBand) commands.push_back(index);
     };
     change(false);
     content();
@@ -214,12 +327,41 @@ void SoftwarePainter::mask(std::span<const Vec2> polygon, const std::function<vo
 
 // Painting, band by band.
 
+// Whether the command writes every pixel of the band whatever lies beneath it.
+bool SoftwarePainter::coversBand(const Command& command, const Band& band) const {
+    const auto covers = [&](const Rect& box) {
+        return box.left() <= 0 && box.right() >= frame_.width && box.origin.y <= band.top &&
+               box.origin.y + box.size.height >= band.bottom;
+    };
+    if (!covers(command.clip)) return false;
+    if (const auto* fill = std::get_if<Fill>(&command.what))
+        return fill->ink.changesNothing() && covers(fill->box);
+    const auto* draw = std::get_if<Draw>(&command.what);
+    return draw && draw->bitmap->opaque && draw->ink.changesNothing() && draw->place.xAxis.y == 0 &&
+           draw->place.yAxis.x == 0 && covers(draw->place(Rect{{}, draw->region.size}));
+}
+
+// What the last drawing that covers the band, outside a mask, is drawn over does not show, and is skipped.
 void SoftwarePainter::paintBand(Band& band) {
     band.target = &frame_;
-    std::fill(frame_.pixels.begin() + band.top * frame_.width,
-              frame_.pixels.begin() + band.bottom * frame_.width, 0);
-    for (const Command& command : commands_) {
-        if (command.bottom <= band.top || command.top >= band.bottom) continue;
+    const std::vector<std::uint32_t>& commands = now_.inBand[&band - bands_.data()];
+    std::size_t first = commands.size();
+    int masks = 0;
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const Command& command = now_.commands[commands[i]];
+        if (const auto* mask = std::get_if<Mask>(&command.what)) {
+            masks += mask->ends ? -1 : 1;
+        } else if (masks == 0 && coversBand(command, band)) {
+            first = i;
+        }
+    }
+    if (first == commands.size()) {
+        first = 0;
+        std::fill(frame_.pixels.begin() + band.top * frame_.width,
+                  frame_.pixels.begin() + band.bottom * frame_.width, 0);
+    }
+    for (std::size_t i = first; i < commands.size(); ++i) {
+        const Command& command = now_.commands[commands[i]];
         const double top = std::max<double>(command.clip.origin.y, band.top);
         const double bottom = std::min<double>(command.clip.origin.y + command.clip.size.height, band.bottom);
         band.clip = {{command.clip.origin.x, top}, {command.clip.size.width, std::max(0.0, bottom - top)}};
@@ -227,9 +369,11 @@ void SoftwarePainter::paintBand(Band& band) {
     }
 }
 
+// A band that stood still when a drawing was kept has none of its rows yet: they are kept when it is painted.
 SoftwarePainter::KeptBand SoftwarePainter::keptIn(const Band& band, Kept kept) const {
     if (!kept.bands) return {};
-    return {&(*kept.bands)[&band - bands_.data()], kept.complete};
+    std::vector<Pixel>& rows = (*kept.bands)[&band - bands_.data()];
+    return {&rows, kept.complete && !rows.empty()};
 }
 
 const Pixel* SoftwarePainter::KeptBand::take(std::size_t length) {
@@ -321,7 +465,7 @@ void SoftwarePainter::paint(Band& band, const Draw& draw) {
 }
 
 void SoftwarePainter::paint(Band& band, const Shade& shade) {
-    const std::span triangles(&vertices_[shade.triangles.first], shade.triangles.size);
+    const std::span triangles(&now_.vertices[shade.triangles.first], shade.triangles.size);
     for (std::size_t i = 2; i < triangles.size(); i += 3)
         shadeTriangle(band, triangles[i - 2], triangles[i - 1], triangles[i]);
 }
@@ -347,8 +491,8 @@ void SoftwarePainter::shadeTriangle(Band& band, const Vertex& a, const Vertex& b
 }
 
 void SoftwarePainter::paint(Band& band, const Line& line) {
-    const std::span points(&points_[line.points.first], line.points.size);
-    const std::span sides(&points_[line.sides.first], line.sides.size);
+    const std::span points(&now_.points[line.points.first], line.points.size);
+    const std::span sides(&now_.points[line.sides.first], line.sides.size);
     const double low = line.low, high = line.high;
     // The pieces share no pixel, so all their rows are drawn at once.
     band.spans.clear();
@@ -364,14 +508,10 @@ void SoftwarePainter::paint(Band& band, const Line& line) {
                 static_cast<int>(band.pieces.size()) - 1);
     }
     KeptBand kept = keptIn(band, line.kept);
-    if (line.kept.complete) {
-        return visitRows(band, [&](const Row& row) {
-            if (const Pixel* const colors = kept.take(row.target.size())) blendRow(colors, row.target, {});
-        });
-    }
-    const Pixel* const shades = &shades_[line.shades.first];
+    const Pixel* const shades = now_.shades.data() + line.shades.first;
     const double offset = low * shadesAcross / (high - low);
     visitRows(band, [&](const Row& row) {
+        if (const Pixel* const colors = kept.take(row.target.size())) return blendRow(colors, row.target, {});
         const Piece& piece = band.pieces[row.piece];
         const float first =
             static_cast<float>(across(piece.way, row.first - piece.from) * piece.scale - offset + 0.5);
@@ -385,7 +525,7 @@ void SoftwarePainter::paint(Band& band, const Line& line) {
 
 // The polygon's pixels are set aside, the content is drawn on them there, and they are put back.
 void SoftwarePainter::paint(Band& band, const Mask& mask) {
-    const std::span polygon(&points_[mask.polygon.first], mask.polygon.size);
+    const std::span polygon(&now_.points[mask.polygon.first], mask.polygon.size);
     Bitmap &from = mask.ends ? aside_ : frame_, &to = mask.ends ? frame_ : aside_;
     band.target = &to;
     eachRow(band, polygon, [&](const Row& row) {

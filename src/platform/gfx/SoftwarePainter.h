@@ -4,7 +4,8 @@
 // What a frame asks for is written down as it comes, and painted when the frame is presented: the frame is
 // cut into bands of rows, and each band is painted, everything in order, by whichever thread takes it. Each
 // pixel goes through the same steps in the same order however the bands are shared, so the frame is always
-// the same.
+// the same. A band whose list of drawing is just as in the frame before keeps its pixels: only the bands that
+// changed are painted, and handed on to be shown.
 #pragma once
 
 #include <variant>
@@ -17,14 +18,24 @@ namespace glim {
 
 class SoftwarePainter : public Painter {
 public:
-    // `show` is handed each finished frame. Bands of about `rowsInABand` rows are shared out: enough of them
-    // that the threads end at about the same time.
-    explicit SoftwarePainter(std::function<void(const Bitmap&)> show,
-                             RowWorkers& workers = RowWorkers::shared(), int rowsInABand = 32)
+    using Rows = Bitmap::Rows;
+    // Each finished frame, and the rows of it that are not as in the frame shown before, in order. None when
+    // nothing changed.
+    using Show = std::function<void(const Bitmap& frame, std::span<const Rows> changed)>;
+
+    // Bands of about `rowsInABand` rows are shared out: enough of them that the threads end at about the same
+    // time.
+    explicit SoftwarePainter(Show show, RowWorkers& workers = RowWorkers::shared(), int rowsInABand = 32)
         : show_(std::move(show)), workers_(workers), rowsInABand_(std::max(1, rowsInABand)) {}
 
     void begin(Size pixels) override;
     void present() override;
+    // Paints every band afresh at the next present, even that of a frame already presented, and hands on the
+    // whole frame: for a window that has lost its pixels.
+    void repaintEverything();
+    // The frame as last presented, whole, and the rows of it that were painted.
+    const Bitmap& frame() const { return frame_; }
+    std::span<const Rows> changed() const { return changedRows_; }
     void setClip(const Rect& box) override;
     void fill(const Rect& box, Ink ink) override;
     void draw(const std::shared_ptr<const Texture>& texture, const Rect& region, const Transform& place,
@@ -39,7 +50,7 @@ private:
     struct Box {
         int top = 0, bottom = 0, left = 0, right = 0;
     };
-    // A stretch of `points_`, `vertices_` or `shades_`.
+    // A stretch of a recording's points, vertices, stops or shades.
     struct Stretch {
         std::size_t first = 0, size = 0;
     };
@@ -62,8 +73,9 @@ private:
         Stretch triangles;
     };
     struct Line {
-        Stretch points, sides;  // in `points_`
-        Stretch shades;         // its colours across, in `shades_`, unless it is laid on as kept
+        Stretch points, sides;  // in `points`
+        Stretch stops;          // in `stops`
+        Stretch shades;         // its colours across, in `shades`
         double low, high;       // how far across it runs, in its widths
         Kept kept;
     };
@@ -75,6 +87,23 @@ private:
         Rect clip;
         int top, bottom;  // the rows that it may touch
         std::variant<Fill, Draw, Shade, Line, Mask> what;
+    };
+    // All that a frame asked for, and which of it each band is to paint.
+    struct Recording {
+        Size size;
+        std::vector<Command> commands;
+        std::vector<Vec2> points;
+        std::vector<Vertex> vertices;
+        std::vector<ColorStop> stops;
+        std::vector<Pixel> shades;
+        std::vector<std::vector<std::uint32_t>> inBand;  // the commands that touch each band, in order
+
+        void clear(std::size_t bands);
+        // Whether the two paint the same pixels, each from its own recording.
+        bool paintsAsIn(const Recording& other, const Command& mine, const Command& theirs) const;
+        template <class Item>
+        bool sameItems(const Recording& other, Stretch mine, Stretch theirs,
+                       std::vector<Item> Recording::*items) const;
     };
 
     // A row of the frame that a polygon covers.
@@ -116,9 +145,15 @@ private:
 
     // Writes down what is to be painted within `outline`, if any of it shows, and says whether it did.
     bool record(std::span<const Vec2> outline, decltype(Command::what) what);
-    Stretch keep(std::span<const Vec2> points);  // in `points_`
+    Stretch keep(std::span<const Vec2> points);  // in `points`
     Box boxOf(std::span<const Vec2> polygon) const;
+    int bandAt(int row) const;
+    // Whether the band's list of drawing is as in the frame before.
+    bool standsStill(std::size_t band) const;
+    // Which bands are to be painted, and the rows that they make up.
+    void findChanges();
 
+    bool coversBand(const Command& command, const Band& band) const;
     void paintBand(Band& band);
     KeptBand keptIn(const Band& band, Kept kept) const;
     void paint(Band& band, const Fill& fill);
@@ -137,19 +172,19 @@ private:
     template <class Visit>
     static void eachRow(Band& band, std::span<const Vec2> polygon, Visit visit);
 
-    std::function<void(const Bitmap&)> show_;
+    Show show_;
     Bitmap frame_;
     Bitmap aside_;  // for masks
     Rect clip_;
     RowWorkers& workers_;
     int rowsInABand_;
-    std::vector<Command> commands_;
-    std::vector<Vec2> points_;
-    std::vector<Vertex> vertices_;
-    std::vector<Pixel> shades_;
+    Recording now_, before_;
     std::vector<Vec2> outline_;  // room to find where a command lies
     std::vector<Band> bands_;
+    std::vector<int> changedBands_;
+    std::vector<Rows> changedRows_;
     bool painted_ = false;
+    bool everything_ = true;  // to be painted at the next present
     KeptRows<Placement> keptPictures_;
     KeptRows<LinePlacement> keptLines_;
 };
