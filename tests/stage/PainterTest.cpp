@@ -409,6 +409,62 @@ TEST(ChangedBands, WhatIsCoveredDoesNotShowAndWhatIsNotDoes) {
     }
 }
 
+// A band puts back its pixels beneath the first drawing that changed, as they were in the frame before, and
+// paints only from there on: however the drawings beneath change, come back or stand still a frame, each
+// frame must be what a fresh painter paints.
+TEST(ChangedBands, WhatLiesBeneathWhatMovesIsPutBackAsIfPaintedAfresh) {
+    Random random(5);
+    Bitmap bitmap = Bitmap::blank(6, 6);
+    for (Pixel& pixel : bitmap.pixels)
+        pixel = static_cast<Pixel>(random.between(0, 0xffffff) | random.between(0, 255) << 24);
+    const auto coin = Texture::from(std::move(bitmap));
+    struct Drawing {
+        double coinX = 4;
+        Color backdrop = Color::hex(0x305070), masked = Color::hex(0x4080c0);
+        double degrees = 10;
+        bool title = true;
+    };
+    const auto paint = [&](SoftwarePainter& painter, const Drawing& drawing) {
+        painter.begin({40, 32});
+        painter.fill({{}, {40, 32}}, {drawing.backdrop, 220});
+        painter.draw(coin, {{}, {6, 6}}, Transform::place({20, 16}, {3, 3}, drawing.degrees, {3, 3}), {});
+        painter.mask(std::array{Vec2{2, 2}, Vec2{38, 4}, Vec2{30, 30}}, [&] {
+            painter.fill({{}, {40, 32}}, {drawing.masked, 120});
+        });
+        painter.draw(coin, {{}, {6, 6}}, Transform::place({drawing.coinX, 12}, {2, 2}, 30, {3, 3}), {});
+        if (drawing.title) painter.fill({{8, 20}, {20, 6}}, {Color::hex(0xffd040), 160});
+        painter.present();
+    };
+    const struct {
+        const char* what;
+        Drawing drawing;
+    } frames[] = {
+        {"the first", {}},
+        {"a coin moved", {.coinX = 5}},
+        {"and again", {.coinX = 6}},
+        {"standing still", {.coinX = 6}},
+        {"moving on", {.coinX = 7}},
+        {"the backdrop changed", {.coinX = 8, .backdrop = Color::hex(0x305071)}},
+        {"and back", {.coinX = 9}},
+        {"a picture beneath turned", {.coinX = 10, .degrees = 11}},
+        {"what a mask cuts changed", {.coinX = 11, .masked = Color::hex(0x4080c1)}},
+        {"the last drawing gone", {.coinX = 11, .title = false}},
+        {"and come back", {.coinX = 11}},
+        {"all the same but the last", {.coinX = 11, .title = false}},
+    };
+    for (const int threads : {0, 2}) {
+        RowWorkers workers(threads);
+        std::vector<Pixel> kept, afresh;
+        SoftwarePainter keeping([&](const Bitmap& shown, auto) { kept = shown.pixels; }, workers, 8);
+        for (const auto& [what, drawing] : frames) {
+            paint(keeping, drawing);
+            SoftwarePainter fresh([&](const Bitmap& shown, auto) { afresh = shown.pixels; }, workers, 8);
+            paint(fresh, drawing);
+            ASSERT_EQ(kept, afresh) << what << " on " << threads << " threads";
+        }
+    }
+}
+
 // Threads that wait for the next frame take no processor time.
 TEST(SharedRows, ThreadsWithoutWorkSleep) {
     RowWorkers three(3);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <limits>
+#include <optional>
 #include <utility>
 
 namespace glim {
@@ -144,9 +145,12 @@ void SoftwarePainter::findChanges() {
     changedBands_.clear();
     changedRows_.clear();
     for (std::size_t i = 0; i < bands_.size(); ++i) {
-        if (!everything_ && standsStill(i)) continue;
+        Band& band = bands_[i];
+        band.same = everything_ ? 0 : sameAsBefore(i);
+        if (everything_) band.hasSettled = false;
+        if (!everything_ && band.same == now_.inBand[i].size() && band.same == before_.inBand[i].size())
+            continue;
         changedBands_.push_back(static_cast<int>(i));
-        const Band& band = bands_[i];
         if (!changedRows_.empty() && changedRows_.back().bottom == band.top) {
             changedRows_.back().bottom = band.bottom;
         } else {
@@ -156,13 +160,13 @@ void SoftwarePainter::findChanges() {
     everything_ = false;
 }
 
-bool SoftwarePainter::standsStill(std::size_t band) const {
+std::size_t SoftwarePainter::sameAsBefore(std::size_t band) const {
     const auto &mine = now_.inBand[band], &theirs = before_.inBand[band];
-    if (mine.size() != theirs.size()) return false;
-    for (std::size_t i = 0; i < mine.size(); ++i) {
-        if (!now_.paintsAsIn(before_, now_.commands[mine[i]], before_.commands[theirs[i]])) return false;
-    }
-    return true;
+    std::size_t same = 0;
+    while (same < mine.size() && same < theirs.size() &&
+           now_.paintsAsIn(before_, now_.commands[mine[same]], before_.commands[theirs[same]]))
+        ++same;
+    return same;
 }
 
 template <class Item>
@@ -342,31 +346,54 @@ bool SoftwarePainter::coversBand(const Command& command, const Band& band) const
 }
 
 // What the last drawing that covers the band, outside a mask, is drawn over does not show, and is skipped.
+// The pixels after the drawings that were as in the frame before are kept, so that the next frame, if they
+// are as before again, puts them back and paints only what follows: the same steps on the same pixels.
 void SoftwarePainter::paintBand(Band& band) {
     band.target = &frame_;
     const std::vector<std::uint32_t>& commands = now_.inBand[&band - bands_.data()];
-    std::size_t first = commands.size();
+    std::optional<std::size_t> cover;
+    std::size_t settle = 0;
     int masks = 0;
     for (std::size_t i = 0; i < commands.size(); ++i) {
+        if (masks == 0 && i <= band.same) settle = i;
         const Command& command = now_.commands[commands[i]];
         if (const auto* mask = std::get_if<Mask>(&command.what)) {
             masks += mask->ends ? -1 : 1;
         } else if (masks == 0 && coversBand(command, band)) {
-            first = i;
+            cover = i;
         }
     }
-    if (first == commands.size()) {
-        first = 0;
-        std::fill(frame_.pixels.begin() + band.top * frame_.width,
-                  frame_.pixels.begin() + band.bottom * frame_.width, 0);
-    }
+    if (masks == 0 && band.same >= commands.size()) settle = commands.size();
+
+    const std::size_t first = startOf(band, cover);
     for (std::size_t i = first; i < commands.size(); ++i) {
+        if (i == settle && i > first) keepSettled(band, settle);
         const Command& command = now_.commands[commands[i]];
         const double top = std::max<double>(command.clip.origin.y, band.top);
         const double bottom = std::min<double>(command.clip.origin.y + command.clip.size.height, band.bottom);
         band.clip = {{command.clip.origin.x, top}, {command.clip.size.width, std::max(0.0, bottom - top)}};
         std::visit([&](const auto& what) { paint(band, what); }, command.what);
     }
+    if (settle == commands.size() && settle > first) keepSettled(band, settle);
+}
+
+std::size_t SoftwarePainter::startOf(Band& band, std::optional<std::size_t> cover) {
+    const auto rows = frame_.pixels.begin() + band.top * frame_.width;
+    if (band.hasSettled && band.settledAfter > band.same) band.hasSettled = false;
+    if (band.hasSettled && (!cover || band.settledAfter > *cover)) {
+        std::ranges::copy(band.settled, rows);
+        return band.settledAfter;
+    }
+    if (cover) return *cover;
+    std::fill(rows, frame_.pixels.begin() + band.bottom * frame_.width, 0);
+    return 0;
+}
+
+void SoftwarePainter::keepSettled(Band& band, std::size_t after) {
+    const auto rows = frame_.pixels.begin() + band.top * frame_.width;
+    band.settled.assign(rows, frame_.pixels.begin() + band.bottom * frame_.width);
+    band.settledAfter = after;
+    band.hasSettled = true;
 }
 
 // A band that stood still when a drawing was kept has none of its rows yet: they are kept when it is painted.

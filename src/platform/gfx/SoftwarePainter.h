@@ -8,6 +8,7 @@
 // changed are painted, and handed on to be shown.
 #pragma once
 
+#include <optional>
 #include <variant>
 
 #include "platform/gfx/KeptRows.h"
@@ -141,6 +142,13 @@ private:
         std::vector<Span> spans;
         std::vector<Pixel> scratch;
         std::vector<Piece> pieces;
+        // How many of its drawings, from the first, are as in the frame before.
+        std::size_t same = 0;
+        // Its pixels after the first `settledAfter` drawings of its list, none inside a mask, when that many
+        // were as in the frame last painted: what lies beneath what moves, to be put back instead of painted.
+        std::vector<Pixel> settled;
+        std::size_t settledAfter = 0;
+        bool hasSettled = false;
     };
 
     // Writes down what is to be painted within `outline`, if any of it shows, and says whether it did.
@@ -148,13 +156,17 @@ private:
     Stretch keep(std::span<const Vec2> points);  // in `points`
     Box boxOf(std::span<const Vec2> polygon) const;
     int bandAt(int row) const;
-    // Whether the band's list of drawing is as in the frame before.
-    bool standsStill(std::size_t band) const;
+    // How many of the band's drawings, from the first, are as in the frame before.
+    std::size_t sameAsBefore(std::size_t band) const;
     // Which bands are to be painted, and the rows that they make up.
     void findChanges();
 
     bool coversBand(const Command& command, const Band& band) const;
     void paintBand(Band& band);
+    // Where the band's painting starts: after the pixels that it puts back, at the last drawing that covers
+    // it, or on cleared pixels.
+    std::size_t startOf(Band& band, std::optional<std::size_t> cover);
+    void keepSettled(Band& band, std::size_t after);
     KeptBand keptIn(const Band& band, Kept kept) const;
     void paint(Band& band, const Fill& fill);
     void paint(Band& band, const Draw& draw);
