@@ -409,27 +409,37 @@ TEST(ChangedBands, WhatIsCoveredDoesNotShowAndWhatIsNotDoes) {
     }
 }
 
-// A band puts back its pixels beneath the first drawing that changed, as they were in the frame before, and
-// paints only from there on: however the drawings beneath change, come back or stand still a frame, each
-// frame must be what a fresh painter paints.
-TEST(ChangedBands, WhatLiesBeneathWhatMovesIsPutBackAsIfPaintedAfresh) {
+// A band paints only the columns that the drawings which changed touch, and puts back its pixels beneath the
+// first drawing that changed, as they were in the frame before, painting only from there on: however the
+// drawings beneath change, come back or stand still a frame, each frame must be what a fresh painter paints.
+TEST(ChangedBands, OnlyWhatChangedIsPaintedAgainAndTheFrameIsAsIfPaintedAfresh) {
     Random random(5);
     Bitmap bitmap = Bitmap::blank(6, 6);
     for (Pixel& pixel : bitmap.pixels)
         pixel = static_cast<Pixel>(random.between(0, 0xffffff) | random.between(0, 255) << 24);
     const auto coin = Texture::from(std::move(bitmap));
     struct Drawing {
-        double coinX = 4;
+        double coinX = 4, sideX = 104;
         Color backdrop = Color::hex(0x305070), masked = Color::hex(0x4080c0);
         double degrees = 10;
         bool title = true;
     };
     const auto paint = [&](SoftwarePainter& painter, const Drawing& drawing) {
-        painter.begin({40, 32});
-        painter.fill({{}, {40, 32}}, {drawing.backdrop, 220});
-        painter.draw(coin, {{}, {6, 6}}, Transform::place({20, 16}, {3, 3}, drawing.degrees, {3, 3}), {});
-        painter.mask(std::array{Vec2{2, 2}, Vec2{38, 4}, Vec2{30, 30}}, [&] {
-            painter.fill({{}, {40, 32}}, {drawing.masked, 120});
+        painter.begin({120, 32});
+        painter.fill({{}, {120, 32}}, {drawing.backdrop, 220});
+        painter.draw(coin, {{}, {6, 6}}, Transform::place({drawing.sideX, 10}, {2, 2}, 0, {3, 3}), {});
+        painter.draw(coin, {{}, {6, 6}}, Transform::place({60, 16}, {3, 3}, drawing.degrees, {3, 3}), {});
+        painter.draw(coin, {{}, {6, 6}}, Transform::place({75, 10}), {});
+        painter.draw(coin, {{}, {6, 6}}, {{-1, 0}, {0, 1}, {90, 20}}, {Color::white(), 200});
+        const std::array line{Vec2{2, 24}, Vec2{118, 22}}, sides{Vec2{0, 3}, Vec2{0, 3}};
+        painter.stroke(line, sides,
+                       std::array{ColorStop{-1, Color::hex(0x200000), 0}, ColorStop{0, Color::hex(0xffd0a0)},
+                                  ColorStop{1, Color::hex(0x200000), 0}});
+        painter.shade(std::array{Vertex{{5, 2}, Color::hex(0xff0000), 128},
+                                 Vertex{{115, 6}, Color::hex(0x00ff00)},
+                                 Vertex{{30, 30}, Color::hex(0x0000ff), 60}});
+        painter.mask(std::array{Vec2{42, 2}, Vec2{78, 4}, Vec2{70, 30}}, [&] {
+            painter.fill({{}, {120, 32}}, {drawing.masked, 120});
         });
         painter.draw(coin, {{}, {6, 6}}, Transform::place({drawing.coinX, 12}, {2, 2}, 30, {3, 3}), {});
         if (drawing.title) painter.fill({{8, 20}, {20, 6}}, {Color::hex(0xffd040), 160});
@@ -443,7 +453,8 @@ TEST(ChangedBands, WhatLiesBeneathWhatMovesIsPutBackAsIfPaintedAfresh) {
         {"a coin moved", {.coinX = 5}},
         {"and again", {.coinX = 6}},
         {"standing still", {.coinX = 6}},
-        {"moving on", {.coinX = 7}},
+        {"a picture beneath moved at the side", {.coinX = 6, .sideX = 103}},
+        {"both", {.coinX = 7, .sideX = 102}},
         {"the backdrop changed", {.coinX = 8, .backdrop = Color::hex(0x305071)}},
         {"and back", {.coinX = 9}},
         {"a picture beneath turned", {.coinX = 10, .degrees = 11}},
@@ -451,6 +462,7 @@ TEST(ChangedBands, WhatLiesBeneathWhatMovesIsPutBackAsIfPaintedAfresh) {
         {"the last drawing gone", {.coinX = 11, .title = false}},
         {"and come back", {.coinX = 11}},
         {"all the same but the last", {.coinX = 11, .title = false}},
+        {"the coin at the other side", {.coinX = 100}},
     };
     for (const int threads : {0, 2}) {
         RowWorkers workers(threads);

@@ -150,6 +150,12 @@ void SoftwarePainter::findChanges() {
         if (everything_) band.hasSettled = false;
         if (!everything_ && band.same == now_.inBand[i].size() && band.same == before_.inBand[i].size())
             continue;
+        if (everything_) {
+            band.windows.assign(1, {0, frame_.width});
+            band.whole = true;
+        } else {
+            findWindows(i);
+        }
         changedBands_.push_back(static_cast<int>(i));
         if (!changedRows_.empty() && changedRows_.back().bottom == band.top) {
             changedRows_.back().bottom = band.bottom;
@@ -167,6 +173,44 @@ std::size_t SoftwarePainter::sameAsBefore(std::size_t band) const {
            now_.paintsAsIn(before_, now_.commands[mine[same]], before_.commands[theirs[same]]))
         ++same;
     return same;
+}
+
+// A pixel that no drawing between the same ones touches is drawn over by the same drawings, in the same
+// order, as in the frame before, and keeps its colour. Windows close together are painted as one.
+void SoftwarePainter::findWindows(std::size_t index) {
+    Band& band = bands_[index];
+    const auto &mine = now_.inBand[index], &theirs = before_.inBand[index];
+    std::size_t tail = 0;
+    while (tail < mine.size() - band.same && tail < theirs.size() - band.same &&
+           now_.paintsAsIn(before_, now_.commands[mine[mine.size() - 1 - tail]],
+                           before_.commands[theirs[theirs.size() - 1 - tail]]))
+        ++tail;
+    band.windows.clear();
+    const auto add = [&](const Recording& recording, const std::vector<std::uint32_t>& commands) {
+        for (std::size_t i = band.same; i + tail < commands.size(); ++i) {
+            const Command& command = recording.commands[commands[i]];
+            band.windows.push_back(
+                {std::max(0, command.left - 1), std::min(frame_.width, command.right + 1)});
+        }
+    };
+    add(now_, mine);
+    add(before_, theirs);
+    std::ranges::sort(band.windows, {}, &Columns::left);
+    constexpr int gapWorthAWindow = 32;
+    std::size_t kept = 0;
+    for (const Columns& window : band.windows) {
+        if (kept > 0 && window.left <= band.windows[kept - 1].right + gapWorthAWindow) {
+            band.windows[kept - 1].right = std::max(band.windows[kept - 1].right, window.right);
+        } else {
+            band.windows[kept++] = window;
+        }
+    }
+    band.windows.resize(kept);
+    int width = 0;
+    for (const Columns& window : band.windows) width += window.right - window.left;
+    // Most of the band is painted whole, so that what lies beneath what moves is kept.
+    band.whole = width * 4 >= frame_.width * 3;
+    if (band.whole) band.windows.assign(1, {0, frame_.width});
 }
 
 template <class Item>
@@ -246,7 +290,7 @@ bool SoftwarePainter::record(std::span<const Vec2> outline, decltype(Command::wh
     const Box box = boxOf(outline);
     if (box.top >= box.bottom || box.left >= box.right) return false;
     const auto index = static_cast<std::uint32_t>(now_.commands.size());
-    now_.commands.push_back({clip_, box.top, box.bottom, std::move(what)});
+    now_.commands.push_back({clip_, box.top, box.bottom, box.left, box.right, std::move(what)});
     for (int band = bandAt(box.top), last = bandAt(box.bottom - 1); band <= last; ++band)
         now_.inBand[band].push_back(index);
     return true;
@@ -321,7 +365,7 @@ void SoftwarePainter::mask(std::span<const Vec2> polygon, const std::function<vo
     // Every band follows the change of target, whatever rows the polygon covers.
     const auto change = [&](bool ends) {
         const auto index = static_cast<std::uint32_t>(now_.commands.size());
-        now_.commands.push_back({clip_, 0, frame_.height, Mask{keep(polygon), ends}});
+        now_.commands.push_back({clip_, 0, frame_.height, 0, frame_.width, Mask{keep(polygon), ends}});
         for (auto& commands : now_.inBand) commands.push_back(index);
     };
     change(false);
@@ -367,26 +411,32 @@ void SoftwarePainter::paintBand(Band& band) {
 
     const std::size_t first = startOf(band, cover);
     for (std::size_t i = first; i < commands.size(); ++i) {
-        if (i == settle && i > first) keepSettled(band, settle);
+        if (i == settle && i > first && band.whole) keepSettled(band, settle);
         const Command& command = now_.commands[commands[i]];
         const double top = std::max<double>(command.clip.origin.y, band.top);
         const double bottom = std::min<double>(command.clip.origin.y + command.clip.size.height, band.bottom);
         band.clip = {{command.clip.origin.x, top}, {command.clip.size.width, std::max(0.0, bottom - top)}};
         std::visit([&](const auto& what) { paint(band, what); }, command.what);
     }
-    if (settle == commands.size() && settle > first) keepSettled(band, settle);
+    if (settle == commands.size() && settle > first && band.whole) keepSettled(band, settle);
 }
 
 std::size_t SoftwarePainter::startOf(Band& band, std::optional<std::size_t> cover) {
-    const auto rows = frame_.pixels.begin() + band.top * frame_.width;
     if (band.hasSettled && band.settledAfter > band.same) band.hasSettled = false;
-    if (band.hasSettled && (!cover || band.settledAfter > *cover)) {
-        std::ranges::copy(band.settled, rows);
-        return band.settledAfter;
+    const bool putBack = band.hasSettled && (!cover || band.settledAfter > *cover);
+    if (!putBack && cover) return *cover;
+    for (int y = band.top; y < band.bottom; ++y) {
+        Pixel* const row = &frame_.pixels[y * frame_.width];
+        for (const Columns& window : band.windows) {
+            if (putBack) {
+                const auto settled = band.settled.begin() + (y - band.top) * frame_.width;
+                std::copy(settled + window.left, settled + window.right, row + window.left);
+            } else {
+                std::fill(row + window.left, row + window.right, 0);
+            }
+        }
     }
-    if (cover) return *cover;
-    std::fill(rows, frame_.pixels.begin() + band.bottom * frame_.width, 0);
-    return 0;
+    return putBack ? band.settledAfter : 0;
 }
 
 void SoftwarePainter::keepSettled(Band& band, std::size_t after) {
@@ -449,9 +499,21 @@ void SoftwarePainter::eachRow(Band& band, std::span<const Vec2> polygon, Visit v
     visitRows(band, visit);
 }
 
+template <class Lay>
+void SoftwarePainter::eachWindow(const Band& band, const Row& row, Lay lay) {
+    const int right = row.left + static_cast<int>(row.target.size());
+    for (const Columns& window : band.windows) {
+        const int from = std::max(window.left, row.left), to = std::min(window.right, right);
+        if (from < to) lay(static_cast<std::size_t>(from - row.left), static_cast<std::size_t>(to - from));
+    }
+}
+
 void SoftwarePainter::paint(Band& band, const Fill& fill) {
-    eachRow(band, cornersOf(fill.box.size, {.origin = fill.box.origin}),
-            [&](const Row& row) { fillRow(fill.color, row.target, fill.ink); });
+    eachRow(band, cornersOf(fill.box.size, {.origin = fill.box.origin}), [&](const Row& row) {
+        eachWindow(band, row, [&](std::size_t at, std::size_t length) {
+            fillRow(fill.color, row.target.subspan(at, length), fill.ink);
+        });
+    });
 }
 
 void SoftwarePainter::paint(Band& band, const Draw& draw) {
@@ -470,10 +532,13 @@ void SoftwarePainter::paint(Band& band, const Draw& draw) {
     if (isPixelForPixel(draw.place)) {
         eachRow(band, corners, [&](const Row& row) {
             const Pixel* const texel = &bitmap.at(draw.region.origin + back(row.first));
-            if (back.xAxis.x >= 0) return layOn(texel, row.target);
-            if (covers) return reverseRow(texel, row.target);
-            reverseRow(texel, row.scratch.first(row.target.size()));
-            layOn(row.scratch.data(), row.target);
+            eachWindow(band, row, [&](std::size_t at, std::size_t length) {
+                const std::span<Pixel> target = row.target.subspan(at, length);
+                if (back.xAxis.x >= 0) return layOn(texel + at, target);
+                if (covers) return reverseRow(texel - at, target);
+                reverseRow(texel - at, row.scratch.first(length));
+                layOn(row.scratch.data(), target);
+            });
         });
         return;
     }
@@ -481,13 +546,18 @@ void SoftwarePainter::paint(Band& band, const Draw& draw) {
     KeptBand kept = keptIn(band, draw.kept);
     eachRow(band, corners, [&](const Row& row) {
         const std::size_t length = row.target.size();
-        if (const Pixel* const filtered = kept.take(length)) return layOn(filtered, row.target);
-
-        const std::size_t groups = (length + pixelsAtOnce - 1) / pixelsAtOnce;
-        sampleRow(bitmap, draw.region, back(row.first), back.xAxis, row.scratch.first(groups * pixelsAtOnce));
-        const std::span<Pixel> keep = kept.room(length);
-        std::copy_n(row.scratch.data(), keep.size(), keep.data());
-        layOn(row.scratch.data(), row.target);
+        const Pixel* filtered = kept.take(length);
+        if (!filtered) {
+            const std::size_t groups = (length + pixelsAtOnce - 1) / pixelsAtOnce;
+            sampleRow(bitmap, draw.region, back(row.first), back.xAxis,
+                      row.scratch.first(groups * pixelsAtOnce));
+            const std::span<Pixel> keep = kept.room(length);
+            std::copy_n(row.scratch.data(), keep.size(), keep.data());
+            filtered = row.scratch.data();
+        }
+        eachWindow(band, row, [&](std::size_t at, std::size_t length) {
+            layOn(filtered + at, row.target.subspan(at, length));
+        });
     });
 }
 
@@ -513,7 +583,9 @@ void SoftwarePainter::shadeTriangle(Band& band, const Vertex& a, const Vertex& b
                            between(a.color.b, b.color.b, c.color.b));
             row.scratch[i] = Bitmap::pack(color, between(a.alpha, b.alpha, c.alpha));
         }
-        blendRow(row.scratch.data(), row.target, {});
+        eachWindow(band, row, [&](std::size_t at, std::size_t length) {
+            blendRow(row.scratch.data() + at, row.target.subspan(at, length), {});
+        });
     });
 }
 
@@ -538,15 +610,21 @@ void SoftwarePainter::paint(Band& band, const Line& line) {
     const Pixel* const shades = now_.shades.data() + line.shades.first;
     const double offset = low * shadesAcross / (high - low);
     visitRows(band, [&](const Row& row) {
-        if (const Pixel* const colors = kept.take(row.target.size())) return blendRow(colors, row.target, {});
-        const Piece& piece = band.pieces[row.piece];
-        const float first =
-            static_cast<float>(across(piece.way, row.first - piece.from) * piece.scale - offset + 0.5);
-        const float step = static_cast<float>(piece.way.y * piece.scale);
-        const std::span<Pixel> keep = kept.room(row.target.size());
-        if (keep.empty()) return shadeRow(shades, first, step, row.target);
-        lookUpShades(shades, first, step, keep);
-        blendRow(keep.data(), row.target, {});
+        const Pixel* colors = kept.take(row.target.size());
+        if (!colors) {
+            const Piece& piece = band.pieces[row.piece];
+            const float first =
+                static_cast<float>(across(piece.way, row.first - piece.from) * piece.scale - offset + 0.5);
+            const float step = static_cast<float>(piece.way.y * piece.scale);
+            std::span<Pixel> keep = kept.room(row.target.size());
+            if (keep.empty() && band.whole) return shadeRow(shades, first, step, row.target);
+            if (keep.empty()) keep = row.scratch.first(row.target.size());
+            lookUpShades(shades, first, step, keep);
+            colors = keep.data();
+        }
+        eachWindow(band, row, [&](std::size_t at, std::size_t length) {
+            blendRow(colors + at, row.target.subspan(at, length), {});
+        });
     });
 }
 
@@ -556,7 +634,10 @@ void SoftwarePainter::paint(Band& band, const Mask& mask) {
     Bitmap &from = mask.ends ? aside_ : frame_, &to = mask.ends ? frame_ : aside_;
     band.target = &to;
     eachRow(band, polygon, [&](const Row& row) {
-        std::copy_n(&from.pixels[row.y * from.width + row.left], row.target.size(), row.target.data());
+        const Pixel* const source = &from.pixels[row.y * from.width + row.left];
+        eachWindow(band, row, [&](std::size_t at, std::size_t length) {
+            std::copy_n(source + at, length, row.target.data() + at);
+        });
     });
 }
 

@@ -87,6 +87,7 @@ private:
     struct Command {
         Rect clip;
         int top, bottom;  // the rows that it may touch
+        int left, right;  // and the columns
         std::variant<Fill, Draw, Shade, Line, Mask> what;
     };
     // All that a frame asked for, and which of it each band is to paint.
@@ -134,6 +135,10 @@ private:
         // Room for the next row's pixels, which are to be kept; none when they are not.
         std::span<Pixel> room(std::size_t length);
     };
+    // Columns of a band that are to be painted.
+    struct Columns {
+        int left = 0, right = 0;
+    };
     // Rows of the frame that one thread paints at a time, and what it needs for them.
     struct Band {
         int top = 0, bottom = 0;
@@ -142,8 +147,11 @@ private:
         std::vector<Span> spans;
         std::vector<Pixel> scratch;
         std::vector<Piece> pieces;
-        // How many of its drawings, from the first, are as in the frame before.
+        // How many of its drawings, from the first, are as in the frame before, and the columns that the
+        // others touch, in order: only there can its pixels change. All of them when they are to be painted.
         std::size_t same = 0;
+        std::vector<Columns> windows;
+        bool whole = true;
         // Its pixels after the first `settledAfter` drawings of its list, none inside a mask, when that many
         // were as in the frame last painted: what lies beneath what moves, to be put back instead of painted.
         std::vector<Pixel> settled;
@@ -158,6 +166,8 @@ private:
     int bandAt(int row) const;
     // How many of the band's drawings, from the first, are as in the frame before.
     std::size_t sameAsBefore(std::size_t band) const;
+    // The columns of the band that the drawings between the same at its head and at its tail touch.
+    void findWindows(std::size_t band);
     // Which bands are to be painted, and the rows that they make up.
     void findChanges();
 
@@ -183,6 +193,9 @@ private:
     static void visitRows(Band& band, Visit visit);
     template <class Visit>
     static void eachRow(Band& band, std::span<const Vec2> polygon, Visit visit);
+    // Calls `lay(at, length)` for each stretch of the row, from its pixel `at` on, that lies in a window.
+    template <class Lay>
+    static void eachWindow(const Band& band, const Row& row, Lay lay);
 
     Show show_;
     Bitmap frame_;
