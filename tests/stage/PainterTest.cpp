@@ -8,6 +8,14 @@ namespace {
 
 constexpr Pixel red = 0xffff0000, green = 0xff00ff00, blue = 0xff0000ff, white = 0xffffffff;
 
+// A picture of noise, each pixel with an alpha of its own.
+std::shared_ptr<const Texture> noise(Random& random, int width, int height) {
+    Bitmap bitmap = Bitmap::blank(width, height);
+    for (Pixel& pixel : bitmap.pixels)
+        pixel = static_cast<Pixel>(random.between(0, 0xffffff) | random.between(0, 255) << 24);
+    return Texture::from(std::move(bitmap));
+}
+
 struct Painting : testing::Test {
     // Without their alpha.
     std::vector<Pixel> frame;
@@ -249,13 +257,7 @@ TEST_F(Painting, ALineThatStandsStillLooksAsIfDrawnAfresh) {
 TEST(ChangedBands, OnlyThoseThatChangedArePaintedAndTheFrameIsAsIfPaintedAfresh) {
     using Rows = SoftwarePainter::Rows;
     Random random(11);
-    const auto picture = [&] {
-        Bitmap bitmap = Bitmap::blank(6, 6);
-        for (Pixel& pixel : bitmap.pixels)
-            pixel = static_cast<Pixel>(random.between(0, 0xffffff) | random.between(0, 255) << 24);
-        return Texture::from(std::move(bitmap));
-    };
-    const auto texture = picture(), redrawn = picture();
+    const auto texture = noise(random, 6, 6), redrawn = noise(random, 6, 6);
     // In bands of 16 rows: a turned picture in the second, a picture at its own size in the third, a line in
     // the fourth, a triangle in the fifth and what a mask cuts in the sixth.
     struct Drawing {
@@ -414,10 +416,7 @@ TEST(ChangedBands, WhatIsCoveredDoesNotShowAndWhatIsNotDoes) {
 // drawings beneath change, come back or stand still a frame, each frame must be what a fresh painter paints.
 TEST(ChangedBands, OnlyWhatChangedIsPaintedAgainAndTheFrameIsAsIfPaintedAfresh) {
     Random random(5);
-    Bitmap bitmap = Bitmap::blank(6, 6);
-    for (Pixel& pixel : bitmap.pixels)
-        pixel = static_cast<Pixel>(random.between(0, 0xffffff) | random.between(0, 255) << 24);
-    const auto coin = Texture::from(std::move(bitmap));
+    const auto coin = noise(random, 6, 6);
     struct Drawing {
         double coinX = 4, sideX = 104;
         Color backdrop = Color::hex(0x305070), masked = Color::hex(0x4080c0);
@@ -501,10 +500,7 @@ TEST(SharedRows, ThreadsWithoutWorkSleep) {
 // as one thread paints them in one band.
 TEST(SharedRows, ThreadsPaintWhatOneDoes) {
     Random random(9);
-    Bitmap bitmap = Bitmap::blank(40, 30);
-    for (Pixel& pixel : bitmap.pixels)
-        pixel = static_cast<Pixel>(random.between(0, 0xffffff) | random.between(0, 255) << 24);
-    const auto texture = Texture::from(std::move(bitmap));
+    const auto texture = noise(random, 40, 30);
     const std::array line{Vec2{10, 20}, Vec2{150, 180}, Vec2{290, 30}};
     const std::array sides{Vec2{0, 9}, Vec2{6, 6}, Vec2{0, 9}};
     const std::array stops{ColorStop{-1, Color::hex(0x2040ff), 0}, ColorStop{0, Color::hex(0xffffff)},
