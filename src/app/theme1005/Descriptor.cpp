@@ -108,14 +108,15 @@ Theme describe() {
              .count = 10,
              .countByWay = {10, 15, 20, 50},
              // Both count down low on the left, among the machine's layers, over a dark backdrop of their
-             // own; the start pop-up shades the controls' edges.
+             // own; the start pop-up shades the controls' edges. They are plain layers: a touch beside their
+             // buttons goes on to the machine, which is locked until the free spins are over.
              .start = {.layout = "1005_StartFreeSpin",
                        .buttons = {"1005_ui_btn_play"},
                        .countdownDrop = 200,
                        .countdownLeft = 350,
                        .depth = SlotZorder::freeSpinDepth,
                        .onMachine = true,
-                       .beneath = Beneath::shut,
+                       .beneath = Beneath::live,
                        .edgeShadows = std::pair{"1005_ui_shadow_up.png", "1005_ui_shadow_down.png"},
                        .backdrop = 250},
              .end = {.layout = "1005_FinalFreeSpin",
@@ -125,7 +126,7 @@ Theme describe() {
                      .countdownLeft = 350,
                      .depth = SlotZorder::freeSpinDepth,
                      .onMachine = true,
-                     .beneath = Beneath::shut,
+                     .beneath = Beneath::live,
                      .backdrop = 250}},
         .bigWin = {.animation = "1005_bigwin_anim",
                    .big = {.appear = "1005_bigwin_anim_hit_appear",

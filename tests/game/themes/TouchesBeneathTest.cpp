@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
         Touches{1003, "bonus", {{"start_btn", shut}, {"PyramidGame", live}, {"collect_btn", shut}}},
         Touches{1004, "free", {{"1005_ui_btn_play", shut}, {"1005_ui_btn_collect", shut}}},
         Touches{1004, "bonus", {{"pop-up", live}, {"BonusGameLayer", live}, {"1004_ui_btn_collect", live}}},
-        Touches{1005, "free", {{"1005_ui_btn_play", shut}, {"1005_ui_btn_collect", shut}}},
+        Touches{1005, "free", {{"1005_ui_btn_play", live}, {"1005_ui_btn_collect", live}}},
         Touches{1005, "cake-2x", {{"CakeScreen", shut}}},
         Touches{1006, "free", {{"start_btn", shut}, {"collect_btn", shut}}},
         Touches{1007, "free", {{"1007_ui_btn_play", shut}, {"1007_ui_btn_collect", shut}}},
