@@ -151,9 +151,8 @@ void SoftwarePainter::findChanges() {
         if (!everything_ && band.same == now_.inBand[i].size() && band.same == before_.inBand[i].size())
             continue;
         if (everything_) {
-            band.changed.assign(1, {0, frame_.width});
+            band.windows.assign(1, {0, frame_.width});
             band.whole = true;
-            band.keepAt = 0;
         } else {
             findWindows(i);
         }
@@ -176,103 +175,42 @@ std::size_t SoftwarePainter::sameAsBefore(std::size_t band) const {
     return same;
 }
 
-namespace {
-
-// Sorts the stretches of columns, joins those that overlap or lie close, and says how many columns they hold.
-int join(std::vector<SoftwarePainter::Columns>& columns, int gapWorthAWindow) {
-    std::ranges::sort(columns, {}, [](const auto& stretch) { return stretch.left; });
-    std::size_t kept = 0;
-    for (const auto& stretch : columns) {
-        if (kept > 0 && stretch.left <= columns[kept - 1].right + gapWorthAWindow) {
-            columns[kept - 1].right = std::max(columns[kept - 1].right, stretch.right);
-        } else {
-            columns[kept++] = stretch;
-        }
-    }
-    columns.resize(kept);
-    int width = 0;
-    for (const auto& stretch : columns) width += stretch.right - stretch.left;
-    return width;
-}
-
-// The columns of `all` that are not among `some`: both sorted and joined, `some` within `all`.
-std::vector<SoftwarePainter::Columns> without(std::span<const SoftwarePainter::Columns> all,
-                                              std::span<const SoftwarePainter::Columns> some) {
-    std::vector<SoftwarePainter::Columns> rest;
-    auto cut = some.begin();
-    for (auto stretch : all) {
-        for (; cut != some.end() && cut->left < stretch.right; ++cut) {
-            if (cut->left > stretch.left) rest.push_back({stretch.left, cut->left});
-            stretch.left = std::max(stretch.left, cut->right);
-            if (cut->right > stretch.right) break;
-        }
-        if (stretch.left < stretch.right) rest.push_back(stretch);
-    }
-    return rest;
-}
-
-}  // namespace
-
 // A pixel that no drawing between the same ones touches is drawn over by the same drawings, in the same
 // order, as in the frame before, and keeps its colour. Windows close together are painted as one.
 void SoftwarePainter::findWindows(std::size_t index) {
     Band& band = bands_[index];
     const auto &mine = now_.inBand[index], &theirs = before_.inBand[index];
-    const auto columnsOf = [&](const Command& command) {
-        return Columns{std::max(0, command.left - 1), std::min(frame_.width, command.right + 1)};
-    };
-    const auto same = [&](std::size_t i, std::size_t j) {
-        return now_.paintsAsIn(before_, now_.commands[mine[i]], before_.commands[theirs[j]]);
-    };
     std::size_t tail = 0;
     while (tail < mine.size() - band.same && tail < theirs.size() - band.same &&
-           same(mine.size() - 1 - tail, theirs.size() - 1 - tail))
+           now_.paintsAsIn(before_, now_.commands[mine[mine.size() - 1 - tail]],
+                           before_.commands[theirs[theirs.size() - 1 - tail]]))
         ++tail;
-    band.changed.clear();
+    band.windows.clear();
     const auto add = [&](const Recording& recording, const std::vector<std::uint32_t>& commands) {
-        for (std::size_t i = band.same; i + tail < commands.size(); ++i)
-            band.changed.push_back(columnsOf(recording.commands[commands[i]]));
+        for (std::size_t i = band.same; i + tail < commands.size(); ++i) {
+            const Command& command = recording.commands[commands[i]];
+            band.windows.push_back(
+                {std::max(0, command.left - 1), std::min(frame_.width, command.right + 1)});
+        }
     };
     add(now_, mine);
     add(before_, theirs);
-
-    // Where a drawing beneath the kept pixels changed, they no longer hold, and are painted afresh.
-    band.stale.clear();
-    if (band.hasSettled && band.settledAfter > mine.size()) band.hasSettled = false;
-    for (std::size_t i = band.same; band.hasSettled && i < band.settledAfter; ++i) {
-        if (same(i, i)) continue;
-        const Command &a = now_.commands[mine[i]], &b = before_.commands[theirs[i]];
-        if (std::holds_alternative<Mask>(a.what) || std::holds_alternative<Mask>(b.what))
-            band.hasSettled = false;
-        band.stale.push_back(columnsOf(a));
-        band.stale.push_back(columnsOf(b));
-    }
-    if (!band.hasSettled) band.stale.clear();
-    band.changed.insert(band.changed.end(), band.stale.begin(), band.stale.end());
-
+    std::ranges::sort(band.windows, {}, &Columns::left);
     constexpr int gapWorthAWindow = 32;
-    join(band.stale, gapWorthAWindow);
-    // Most of the band is painted whole.
-    band.whole = join(band.changed, gapWorthAWindow) * 4 >= frame_.width * 3;
-    if (band.whole) band.changed.assign(1, {0, frame_.width});
-
-    // Where to keep its pixels if it keeps none: beneath the drawings that change, past those that change
-    // only a few columns.
-    int masks = 0, width = 0;
-    for (std::size_t i = 0; i < band.same; ++i) {
-        if (const auto* mask = std::get_if<Mask>(&now_.commands[mine[i]].what)) masks += mask->ends ? -1 : 1;
-    }
-    band.keepAt = masks == 0 ? band.same : 0;
-    for (std::size_t i = band.same; masks == 0 && i < mine.size(); ++i) {
-        const Command& command = now_.commands[mine[i]];
-        if (std::holds_alternative<Mask>(command.what)) break;
-        if (i >= theirs.size() || !same(i, i)) {
-            const Columns columns = columnsOf(command);
-            width += columns.right - columns.left;
-            if (width * 2 > frame_.width) break;
+    std::size_t kept = 0;
+    for (const Columns& window : band.windows) {
+        if (kept > 0 && window.left <= band.windows[kept - 1].right + gapWorthAWindow) {
+            band.windows[kept - 1].right = std::max(band.windows[kept - 1].right, window.right);
+        } else {
+            band.windows[kept++] = window;
         }
-        band.keepAt = i + 1;
     }
+    band.windows.resize(kept);
+    int width = 0;
+    for (const Columns& window : band.windows) width += window.right - window.left;
+    // Most of the band is painted whole, so that what lies beneath what moves is kept.
+    band.whole = width * 4 >= frame_.width * 3;
+    if (band.whole) band.windows.assign(1, {0, frame_.width});
 }
 
 template <class Item>
@@ -458,8 +396,10 @@ void SoftwarePainter::paintBand(Band& band) {
     band.target = &frame_;
     const std::vector<std::uint32_t>& commands = now_.inBand[&band - bands_.data()];
     std::optional<std::size_t> cover;
+    std::size_t settle = 0;
     int masks = 0;
     for (std::size_t i = 0; i < commands.size(); ++i) {
+        if (masks == 0 && i <= band.same) settle = i;
         const Command& command = now_.commands[commands[i]];
         if (const auto* mask = std::get_if<Mask>(&command.what)) {
             masks += mask->ends ? -1 : 1;
@@ -467,64 +407,43 @@ void SoftwarePainter::paintBand(Band& band) {
             cover = i;
         }
     }
-    if (cover && band.hasSettled && *cover >= band.settledAfter) band.hasSettled = false;
-    const std::size_t first = cover.value_or(0);
-    if (!band.hasSettled) {
-        if (!cover) restore(band, band.changed, false);
-        const std::size_t keepAt = band.whole && band.keepAt > first ? band.keepAt : commands.size() + 1;
-        paintFrom(band, first, band.changed, keepAt);
-        return;
-    }
-    // Where a drawing beneath the kept pixels changed, the band is painted from its first drawing, and the
-    // pixels kept there anew; elsewhere they are put back, and painted on.
-    if (!band.stale.empty()) {
-        if (!cover) restore(band, band.stale, false);
-        paintFrom(band, first, band.stale, band.settledAfter);
-    }
-    const std::vector<Columns> rest = without(band.changed, band.stale);
-    restore(band, rest, true);
-    paintFrom(band, band.settledAfter, rest, commands.size() + 1);
-}
+    if (masks == 0 && band.same >= commands.size()) settle = commands.size();
 
-void SoftwarePainter::paintFrom(Band& band, std::size_t first, std::span<const Columns> columns,
-                                std::size_t keepAt) {
-    const std::vector<std::uint32_t>& commands = now_.inBand[&band - bands_.data()];
-    band.windows.assign(columns.begin(), columns.end());
-    for (std::size_t i = first; i <= commands.size(); ++i) {
-        if (i == keepAt) keepSettled(band, columns);
-        if (i == commands.size()) break;
+    const std::size_t first = startOf(band, cover);
+    for (std::size_t i = first; i < commands.size(); ++i) {
+        if (i == settle && i > first && band.whole) keepSettled(band, settle);
         const Command& command = now_.commands[commands[i]];
         const double top = std::max<double>(command.clip.origin.y, band.top);
         const double bottom = std::min<double>(command.clip.origin.y + command.clip.size.height, band.bottom);
         band.clip = {{command.clip.origin.x, top}, {command.clip.size.width, std::max(0.0, bottom - top)}};
         std::visit([&](const auto& what) { paint(band, what); }, command.what);
     }
-    if (!band.hasSettled && keepAt <= commands.size()) band.settledAfter = keepAt;
-    if (keepAt <= commands.size()) band.hasSettled = true;
+    if (settle == commands.size() && settle > first && band.whole) keepSettled(band, settle);
 }
 
-void SoftwarePainter::restore(Band& band, std::span<const Columns> columns, bool settled) {
+std::size_t SoftwarePainter::startOf(Band& band, std::optional<std::size_t> cover) {
+    if (band.hasSettled && band.settledAfter > band.same) band.hasSettled = false;
+    const bool putBack = band.hasSettled && (!cover || band.settledAfter > *cover);
+    if (!putBack && cover) return *cover;
     for (int y = band.top; y < band.bottom; ++y) {
         Pixel* const row = &frame_.pixels[y * frame_.width];
-        for (const Columns& stretch : columns) {
-            if (settled) {
-                const auto from = band.settled.begin() + (y - band.top) * frame_.width;
-                std::copy(from + stretch.left, from + stretch.right, row + stretch.left);
+        for (const Columns& window : band.windows) {
+            if (putBack) {
+                const auto settled = band.settled.begin() + (y - band.top) * frame_.width;
+                std::copy(settled + window.left, settled + window.right, row + window.left);
             } else {
-                std::fill(row + stretch.left, row + stretch.right, 0);
+                std::fill(row + window.left, row + window.right, 0);
             }
         }
     }
+    return putBack ? band.settledAfter : 0;
 }
 
-void SoftwarePainter::keepSettled(Band& band, std::span<const Columns> columns) {
-    band.settled.resize(static_cast<std::size_t>(frame_.width) * (band.bottom - band.top));
-    for (int y = band.top; y < band.bottom; ++y) {
-        const Pixel* const row = &frame_.pixels[y * frame_.width];
-        const auto to = band.settled.begin() + (y - band.top) * frame_.width;
-        for (const Columns& stretch : columns)
-            std::copy(row + stretch.left, row + stretch.right, to + stretch.left);
-    }
+void SoftwarePainter::keepSettled(Band& band, std::size_t after) {
+    const auto rows = frame_.pixels.begin() + band.top * frame_.width;
+    band.settled.assign(rows, frame_.pixels.begin() + band.bottom * frame_.width);
+    band.settledAfter = after;
+    band.hasSettled = true;
 }
 
 // A band that stood still when a drawing was kept has none of its rows yet: they are kept when it is painted.
@@ -698,9 +617,7 @@ void SoftwarePainter::paint(Band& band, const Line& line) {
                 static_cast<float>(across(piece.way, row.first - piece.from) * piece.scale - offset + 0.5);
             const float step = static_cast<float>(piece.way.y * piece.scale);
             std::span<Pixel> keep = kept.room(row.target.size());
-            const bool everyColumn = band.windows.size() == 1 && band.windows[0].left <= row.left &&
-                                     band.windows[0].right >= row.left + static_cast<int>(row.target.size());
-            if (keep.empty() && everyColumn) return shadeRow(shades, first, step, row.target);
+            if (keep.empty() && band.whole) return shadeRow(shades, first, step, row.target);
             if (keep.empty()) keep = row.scratch.first(row.target.size());
             lookUpShades(shades, first, step, keep);
             colors = keep.data();

@@ -20,10 +20,6 @@ namespace glim {
 class SoftwarePainter : public Painter {
 public:
     using Rows = Bitmap::Rows;
-    // Columns of a band, the first and the one after the last.
-    struct Columns {
-        int left = 0, right = 0;
-    };
     // Each finished frame, and the rows of it that are not as in the frame shown before, in order. None when
     // nothing changed.
     using Show = std::function<void(const Bitmap& frame, std::span<const Rows> changed)>;
@@ -139,6 +135,10 @@ private:
         // Room for the next row's pixels, which are to be kept; none when they are not.
         std::span<Pixel> room(std::size_t length);
     };
+    // Columns of a band that are to be painted.
+    struct Columns {
+        int left = 0, right = 0;
+    };
     // Rows of the frame that one thread paints at a time, and what it needs for them.
     struct Band {
         int top = 0, bottom = 0;
@@ -150,17 +150,13 @@ private:
         // How many of its drawings, from the first, are as in the frame before, and the columns that the
         // others touch, in order: only there can its pixels change. All of them when they are to be painted.
         std::size_t same = 0;
-        std::vector<Columns> changed;
+        std::vector<Columns> windows;
         bool whole = true;
-        // Its pixels after the first `settledAfter` drawings of its list, none inside a mask: what lies
-        // beneath what moves, to be put back instead of painted. They hold in every column but the stale
-        // ones, where a drawing among those first ones changed since the frame before; `keepAt` is where to
-        // keep them when none are kept.
+        // Its pixels after the first `settledAfter` drawings of its list, none inside a mask, when that many
+        // were as in the frame last painted: what lies beneath what moves, to be put back instead of painted.
         std::vector<Pixel> settled;
-        std::size_t settledAfter = 0, keepAt = 0;
+        std::size_t settledAfter = 0;
         bool hasSettled = false;
-        std::vector<Columns> stale;
-        std::vector<Columns> windows;  // the columns being painted
     };
 
     // Writes down what is to be painted within `outline`, if any of it shows, and says whether it did.
@@ -177,11 +173,10 @@ private:
 
     bool coversBand(const Command& command, const Band& band) const;
     void paintBand(Band& band);
-    // Paints the band's drawings from `first` on in `columns`, and keeps its pixels there after `keepAt`.
-    void paintFrom(Band& band, std::size_t first, std::span<const Columns> columns, std::size_t keepAt);
-    void keepSettled(Band& band, std::span<const Columns> columns);
-    // Clears `columns` of the band, or puts back what it kept there.
-    void restore(Band& band, std::span<const Columns> columns, bool settled);
+    // Where the band's painting starts: after the pixels that it puts back, at the last drawing that covers
+    // it, or on cleared pixels.
+    std::size_t startOf(Band& band, std::optional<std::size_t> cover);
+    void keepSettled(Band& band, std::size_t after);
     KeptBand keptIn(const Band& band, Kept kept) const;
     void paint(Band& band, const Fill& fill);
     void paint(Band& band, const Draw& draw);
