@@ -409,16 +409,18 @@ void SoftwarePainter::paintBand(Band& band) {
     }
     if (masks == 0 && band.same >= commands.size()) settle = commands.size();
 
+    // Pixels put back still hold, and are not kept again.
     const std::size_t first = startOf(band, cover);
+    const bool keeps = band.whole && !(band.hasSettled && first == band.settledAfter);
     for (std::size_t i = first; i < commands.size(); ++i) {
-        if (i == settle && i > first && band.whole) keepSettled(band, settle);
+        if (i == settle && i > first && keeps) keepSettled(band, settle);
         const Command& command = now_.commands[commands[i]];
         const double top = std::max<double>(command.clip.origin.y, band.top);
         const double bottom = std::min<double>(command.clip.origin.y + command.clip.size.height, band.bottom);
         band.clip = {{command.clip.origin.x, top}, {command.clip.size.width, std::max(0.0, bottom - top)}};
         std::visit([&](const auto& what) { paint(band, what); }, command.what);
     }
-    if (settle == commands.size() && settle > first && band.whole) keepSettled(band, settle);
+    if (settle == commands.size() && settle > first && keeps) keepSettled(band, settle);
 }
 
 std::size_t SoftwarePainter::startOf(Band& band, std::optional<std::size_t> cover) {
