@@ -70,10 +70,8 @@ SlotMachineLayer::SlotMachineLayer(Theme theme)
     for (ServerLink* link : {&spinLink_, &bonusLink_}) {
         link->timedOut.listen(*this, [this] { gscene().onNoReply(); });
         link->gaveUp.listen(*this, [this] {
-            featureOwed_ = true;
             gscene().onFeatureUnanswered();
-            // Kept for the lobby, whose hall pays it if the player leaves before the next spin.
-            if (forCoins()) gameData().recordOwedFeature(theme_.id, gscene().counters().balance());
+            oweFeature();
         });
         link->stalled.listen(*this, [this](bool stalled) { gscene().showServerBusy(stalled); });
     }
@@ -101,10 +99,7 @@ Task SlotMachineLayer::playRound() {
     if (!roundGoesOn()) asksInRound_ = 0;
     const Coins balanceBeforeReply = gscene().counters().balance();
     co_await askAndTurn(SpinKind::paid, paidSpinAct);
-    if (std::exchange(featureOwed_, false)) {
-        gameData().takeOwedFeature();
-        co_await showOwedPayment(balanceBeforeReply);
-    }
+    co_await showOwedPayment(balanceBeforeReply);
     co_await spinAgain();
 
     Earned result{.win = reSpinsWin_.value_or(outcome_.win), .total = balanceAfterRound()};
@@ -197,7 +192,13 @@ void SlotMachineLayer::resetSloter() {
     if (bonusWon_ || freeSpinsTriggered()) musicPlay().playThemeMusic();
     endRound();
     // Should the next spin open a new round after all (at another bet), the server pays the rest into it.
-    if (roundGoesOn()) featureOwed_ = true;
+    if (roundGoesOn()) oweFeature();
+}
+
+// Kept with the balance that the reset leaves, for the next reply that pays it: this theme's next paid spin,
+// or the lobby's hall if the player leaves first.
+void SlotMachineLayer::oweFeature() {
+    if (forCoins()) gameData().recordOwedFeature(theme_.id, gscene().counters().balance());
 }
 
 // Only the paid spin that opens a round may be refused and leave nothing owed: whatever is asked after it,
@@ -221,9 +222,11 @@ Task SlotMachineLayer::askAndTurn(SpinKind kind, int act) {
 // The balance before the reply, its own win and the level's award, which comes later, leave what the server
 // added of its own. Only a feature that the machine gave up on explains it.
 Task SlotMachineLayer::showOwedPayment(Coins balanceBeforeReply) {
+    if (!forCoins()) co_return;
+    const std::optional<OwedFeature> kept = gameData().takeOwedFeature();
+    if (!kept || kept->theme != theme_.id) co_return;
     const Coins owed = reply_.coin - levelAwardDue() - balanceBeforeReply - outcome_.win;
-    if (!forCoins() || owed <= 0) co_return;
-    co_await gscene().showOwedPayment(theme_.id, owed);
+    if (owed > 0) co_await gscene().showOwedPayment(theme_.id, owed);
 }
 
 Task SlotMachineLayer::turnTo(SpinKind kind, Outcome stored) {

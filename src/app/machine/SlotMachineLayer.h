@@ -188,8 +188,12 @@ protected:
 
     // One turn of the reels, up to their rest: on the server's answer to `act`, or on a stored outcome.
     Task askAndTurn(SpinKind kind, int act);
-    // What the server pays of a feature that it owed, it pays into this reply: shown apart from its own win.
+    // What the server pays of a feature that it still owed, it pays into this paid reply: shown apart from
+    // its own win.
     Task showOwedPayment(Coins balanceBeforeReply);
+    // A feature's request was given up on, or its round broken off: the server still owes what it pays, and
+    // pays it into a later reply.
+    void oweFeature();
     Task turnTo(SpinKind kind, Outcome stored);
     // A paid spin's reels turn again on a board that its reply brought, with no stop button, and stop
     // exactly when the reels may first be stopped. To the scene it is still the paid spin.
@@ -279,9 +283,6 @@ private:
     std::optional<Coins> serverCoins_;
     // The requests of the round so far, the paid spin the first: the next one's place in it.
     int asksInRound_ = 0;
-    // A feature's request was given up on: the server still owes what it pays, and pays it into a later
-    // reply.
-    bool featureOwed_ = false;
     std::optional<Coins> freeSpinsFrom_;  // the balance that a bonus game's free spins add to
     bool replaying_ = false;              // a paid spin's board turns again
     // Re-spins on the stored-spin machinery are left to play, and the scene's rules for free spins hold for
