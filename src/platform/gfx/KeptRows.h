@@ -14,10 +14,9 @@
 namespace glim {
 
 // What was kept for a drawing: all of its rows when kept from the frame before. A drawing that was drawn in
-// the frame before but not kept is kept from now on: then each band's rows are to be added, but only by a
-// band that painted it in the frame before too. A scene seen for the first time, painted whole, would
-// otherwise keep every picture at once, and that frame would be the slowest of all; a band painted again
-// and again keeps them from its second frame on.
+// the frame before but not kept is kept from now on: then each band's rows are to be added as it paints
+// them. A band painted wholly anew adds them only if it painted the drawing in the frame before too: a scene
+// seen for the first time would otherwise keep every picture at once, and that frame would be the slowest.
 struct Kept {
     std::vector<std::vector<Pixel>>* bands = nullptr;
     std::vector<std::uint32_t>* painted = nullptr;  // the frame in which each band last painted it

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -131,8 +132,15 @@ void SoftwarePainter::Recording::clear(std::size_t bands) {
 void SoftwarePainter::present() {
     if (!std::exchange(painted_, true)) {
         findChanges();
-        workers_.run(static_cast<int>(changedBands_.size()),
-                     [&](int band) { paintBand(bands_[changedBands_[band]]); });
+        // The bands that took longest the last time are handed out first, so that no thread is left with a
+        // long one at the end while the others wait.
+        std::ranges::stable_sort(changedBands_, std::greater(), [&](int band) { return bands_[band].cost; });
+        workers_.run(static_cast<int>(changedBands_.size()), [&](int band) {
+            Band& painted = bands_[changedBands_[band]];
+            const auto start = std::chrono::steady_clock::now();
+            paintBand(painted);
+            painted.cost = std::chrono::steady_clock::now() - start;
+        });
     }
     show_(frame_, changedRows_);
 }
@@ -189,8 +197,8 @@ void SoftwarePainter::findWindows(std::size_t index) {
     const auto add = [&](const Recording& recording, const std::vector<std::uint32_t>& commands) {
         for (std::size_t i = band.same; i + tail < commands.size(); ++i) {
             const Command& command = recording.commands[commands[i]];
-            band.windows.push_back(
-                {std::max(0, command.left - 1), std::min(frame_.width, command.right + 1)});
+            const auto [first, last] = blocksOf(command);
+            band.windows.push_back({first * columnsInABlock, std::min(frame_.width, last * columnsInABlock)});
         }
     };
     add(now_, mine);
@@ -206,6 +214,11 @@ void SoftwarePainter::findWindows(std::size_t index) {
         }
     }
     band.windows.resize(kept);
+}
+
+std::pair<int, int> SoftwarePainter::blocksOf(const Command& command) const {
+    const int left = std::max(0, command.left - 1), right = std::min(frame_.width, command.right + 1);
+    return {left / columnsInABlock, (right + columnsInABlock - 1) / columnsInABlock};
 }
 
 template <class Item>
@@ -394,6 +407,8 @@ void SoftwarePainter::paintBand(Band& band) {
     const std::optional<std::size_t> cover = findCover(band, commands);
     findChangedColumns(band);
     planRuns(band, cover, commands.size());
+    band.fromScratch =
+        std::ranges::none_of(band.runs, [](const Run& run) { return run.ground == Run::Ground::putBack; });
     layGround(band);
 
     std::size_t first = commands.size();
@@ -432,20 +447,24 @@ std::optional<std::size_t> SoftwarePainter::findCover(Band& band,
     return cover;
 }
 
-// Drawings are compared with those in the same places of the frame before's list: in a column that none of
-// the differing ones touches before the one found, the pixels after that many drawings are as they were.
+// Drawings are compared with those in the same places of the frame before's list: in a block of columns that
+// none of the differing ones touches before the one found, the pixels after that many drawings are as they
+// were.
 void SoftwarePainter::findChangedColumns(Band& band) {
     const std::size_t index = &band - bands_.data();
-    const auto &mine = now_.inBand[index], &theirs = before_.inBand[index];
+    const auto& mine = now_.inBand[index];
     const auto count = static_cast<std::uint32_t>(mine.size());
-    band.changedAt.assign(frame_.width, band.afresh ? 0 : count);
-    int unmarked = frame_.width;
+    int unmarked = blocksAcross();
+    band.changedAt.assign(unmarked, band.afresh ? 0 : count);
+    if (band.afresh) return;  // the frame before may have had other bands, or none
+    const auto& theirs = before_.inBand[index];
     const auto mark = [&](const Command& command, std::uint32_t at) {
-        for (int x = std::max(0, command.left - 1); x < std::min(frame_.width, command.right + 1); ++x) {
-            if (band.changedAt[x] == count) band.changedAt[x] = at, --unmarked;
+        const auto [first, last] = blocksOf(command);
+        for (int block = first; block < last; ++block) {
+            if (band.changedAt[block] == count) band.changedAt[block] = at, --unmarked;
         }
     };
-    for (std::size_t i = band.afresh ? mine.size() : band.same; i < mine.size() && unmarked > 0; ++i) {
+    for (std::size_t i = band.same; i < mine.size() && unmarked > 0; ++i) {
         const Command& command = now_.commands[mine[i]];
         if (i < theirs.size()) {
             const Command& before = before_.commands[theirs[i]];
@@ -460,32 +479,32 @@ void SoftwarePainter::planRuns(Band& band, std::optional<std::size_t> cover, std
     const std::size_t pixels = static_cast<std::size_t>(band.bottom - band.top) * frame_.width;
     if (band.afresh || band.settled.size() != pixels) {
         band.settled.resize(pixels);
-        band.settledAfter.assign(frame_.width, never);
+        band.settledAfter.assign(blocksAcross(), never);
     }
     // Pixels kept after a drawing that has changed no longer lie beneath what follows.
-    for (int x = 0; x < frame_.width; ++x) {
-        if (band.settledAfter[x] != never &&
-            band.settledAfter[x] > std::min<std::size_t>(band.changedAt[x], count))
-            band.settledAfter[x] = never;
+    for (std::size_t block = 0; block < band.settledAfter.size(); ++block) {
+        if (band.settledAfter[block] != never &&
+            band.settledAfter[block] > std::min<std::size_t>(band.changedAt[block], count))
+            band.settledAfter[block] = never;
     }
     band.runs.clear();
     for (const Columns& window : band.windows) {
-        for (int x = window.left; x < window.right; ++x) {
-            const Run run = runAt(band, x, cover);
-            if (!band.runs.empty() && band.runs.back().right == x && band.runs.back().paintedAs(run)) {
-                ++band.runs.back().right;
+        for (int block = window.left / columnsInABlock; block * columnsInABlock < window.right; ++block) {
+            Run run = runAt(band, block, cover);
+            run.left = block * columnsInABlock;
+            run.right = std::min(frame_.width, run.left + columnsInABlock);
+            if (!band.runs.empty() && band.runs.back().right == run.left && band.runs.back().paintedAs(run)) {
+                band.runs.back().right = run.right;
             } else {
                 band.runs.push_back(run);
-                band.runs.back().left = x;
-                band.runs.back().right = x + 1;
             }
         }
     }
 }
 
-SoftwarePainter::Run SoftwarePainter::runAt(const Band& band, int column,
+SoftwarePainter::Run SoftwarePainter::runAt(const Band& band, int block,
                                             std::optional<std::size_t> cover) const {
-    const std::uint32_t after = band.settledAfter[column];
+    const std::uint32_t after = band.settledAfter[block];
     Run run;
     if (after != never && (!cover || after > *cover)) {
         run.start = after;
@@ -495,7 +514,7 @@ SoftwarePainter::Run SoftwarePainter::runAt(const Band& band, int column,
         run.ground = Run::Ground::covered;
     }
     // Pixels put back still hold, and are not kept again.
-    const std::uint32_t keep = band.maskFree[band.changedAt[column]];
+    const std::uint32_t keep = band.maskFree[band.changedAt[block]];
     if (keep > run.start) run.keep = keep;
     return run;
 }
@@ -523,7 +542,8 @@ void SoftwarePainter::keepRuns(Band& band, std::size_t after) {
             std::copy(row + run.left, row + run.right,
                       band.settled.begin() + (y - band.top) * frame_.width + run.left);
         }
-        std::fill(band.settledAfter.begin() + run.left, band.settledAfter.begin() + run.right,
+        std::fill(band.settledAfter.begin() + run.left / columnsInABlock,
+                  band.settledAfter.begin() + (run.right + columnsInABlock - 1) / columnsInABlock,
                   static_cast<std::uint32_t>(after));
     }
 }
@@ -556,7 +576,7 @@ SoftwarePainter::KeptBand SoftwarePainter::keptIn(const Band& band, Kept kept, s
     const std::size_t index = &band - bands_.data();
     std::vector<Pixel>& rows = (*kept.bands)[index];
     const bool paintedBefore = std::exchange((*kept.painted)[index], kept.frame) + 1 == kept.frame;
-    return {&rows, kept.complete && !rows.empty(), paintedBefore, 0, most};
+    return {&rows, kept.complete && !rows.empty(), paintedBefore || !band.fromScratch, 0, most};
 }
 
 const Pixel* SoftwarePainter::KeptBand::take(std::size_t length) {

@@ -8,6 +8,7 @@
 // changed are painted, and handed on to be shown.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -130,7 +131,7 @@ private:
     struct KeptBand {
         std::vector<Pixel>* pixels = nullptr;
         bool complete = false;
-        bool keeps = false;  // the band painted it in the frame before too
+        bool keeps = false;  // its rows may be added
         std::size_t laid = 0;
         std::size_t most = 0;  // of its pixels, as far as is known
 
@@ -139,10 +140,11 @@ private:
         // Room for the next row's pixels, which are to be kept; none when they are not.
         std::span<Pixel> room(std::size_t length);
     };
-    // Columns of a band that are to be painted.
+    // Columns of a band that are to be painted: whole blocks of them, but for the last, which may be short.
     struct Columns {
         int left = 0, right = 0;
     };
+    static constexpr int columnsInABlock = 32;
     static constexpr std::uint32_t never = std::numeric_limits<std::uint32_t>::max();
     // Columns of a band that are painted from the same drawing of its list on, over the same ground, and
     // whose pixels are kept after the same drawing (`never` for none).
@@ -171,16 +173,18 @@ private:
         bool afresh = true;  // nothing is known of the frame before
         std::vector<Columns> windows;
         bool whole = true;  // the windows are the whole band
-        // Its pixels in each column after as many drawings of its list as `settledAfter` says there, never
-        // inside a mask: what lies beneath what moves, to be put back instead of painted.
+        // Its pixels in each block of columns after as many drawings of its list as `settledAfter` says
+        // there, never inside a mask: what lies beneath what moves, to be put back instead of painted.
         std::vector<Pixel> settled;
         std::vector<std::uint32_t> settledAfter;
-        // Worked out as it is painted: in each column, the first drawing that is not as the one in its place
+        // Worked out as it is painted: in each block, the first drawing that is not as the one in its place
         // in the frame before; for each count of drawings, the most of them after which no mask is open; and
         // the runs of columns in its windows.
         std::vector<std::uint32_t> changedAt;
         std::vector<std::uint32_t> maskFree;
         std::vector<Run> runs;
+        bool fromScratch = true;                     // nothing of it is put back
+        std::chrono::steady_clock::duration cost{};  // of its last painting
     };
 
     // Writes down what is to be painted within `outline`, if any of it shows, and says whether it did.
@@ -198,7 +202,10 @@ private:
     // How each column of the windows is painted: over the pixels put back, from the last drawing that covers
     // the band, or on cleared pixels; and after which drawing its pixels are kept.
     void planRuns(Band& band, std::optional<std::size_t> cover, std::size_t count);
-    Run runAt(const Band& band, int column, std::optional<std::size_t> cover) const;
+    Run runAt(const Band& band, int block, std::optional<std::size_t> cover) const;
+    // The blocks that a command may touch: the first and the one after the last.
+    std::pair<int, int> blocksOf(const Command& command) const;
+    int blocksAcross() const { return (frame_.width + columnsInABlock - 1) / columnsInABlock; }
     void layGround(Band& band);
     void keepRuns(Band& band, std::size_t after);
     // The windows become the columns of the runs that have started by drawing `at`.
