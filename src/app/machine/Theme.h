@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/machine/SpinReply.h"
+#include "app/machine/Repeats.h"
 #include "app/machine/Stated.h"
 #include "app/publicdata/Constants.h"
 #include "platform/reels/SlotReelWidget.h"
