@@ -1,4 +1,4 @@
-#include "app/machine/FairyFamily.h"
+#include "app/machine/families/FairyFamily.h"
 
 #include <fmt/format.h>
 
