@@ -2,15 +2,16 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
+#include "platform/gfx/Cores.h"
+
 namespace glim {
-namespace {
 
-constexpr int threadCount = 4;
-
-}  // namespace
-
+// One core is left to the thread that draws, which decodes what it needs before they get to it: more threads
+// than cores would take their turns from it while a scene is built.
 Decoders::Decoders() {
-    for (int i = 0; i < threadCount; ++i)
+    for (int i = 0, threads = std::clamp(coresToRunOn() - 1, 1, 4); i < threads; ++i)
         threads_.emplace_back([this](std::stop_token stop) { serve(stop); });
 }
 

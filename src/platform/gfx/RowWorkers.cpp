@@ -1,20 +1,10 @@
 #include "platform/gfx/RowWorkers.h"
 
-#include <sched.h>
-
 #include <algorithm>
 
+#include "platform/gfx/Cores.h"
+
 namespace glim {
-namespace {
-
-// The cores that this process may run on, which a benchmark may have narrowed to fewer than the machine's.
-int coresToRunOn() {
-    cpu_set_t set;
-    if (sched_getaffinity(0, sizeof set, &set) == 0) return CPU_COUNT(&set);
-    return static_cast<int>(std::thread::hardware_concurrency());
-}
-
-}  // namespace
 
 RowWorkers::RowWorkers(int threads) {
     for (int i = 0; i < threads; ++i) threads_.emplace_back([this](std::stop_token stop) { serve(stop); });
