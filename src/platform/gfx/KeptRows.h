@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -13,9 +14,14 @@
 namespace glim {
 
 // What was kept for a drawing: all of its rows when kept from the frame before. A drawing that was drawn in
-// the frame before but not kept is kept from now on: then each band's rows are to be added.
+// the frame before but not kept is kept from now on: then each band's rows are to be added, but only by a
+// band that painted it in the frame before too. A scene seen for the first time, painted whole, would
+// otherwise keep every picture at once, and that frame would be the slowest of all; a band painted again
+// and again keeps them from its second frame on.
 struct Kept {
     std::vector<std::vector<Pixel>>* bands = nullptr;
+    std::vector<std::uint32_t>* painted = nullptr;  // the frame in which each band last painted it
+    std::uint32_t frame = 0;
     bool complete = false;
 };
 
@@ -29,13 +35,14 @@ public:
         if (isNew) return {};
         if (entry.complete && entry.bands.size() == bands) {
             entry.used = true;
-            return {&entry.bands, true};
+            return {&entry.bands, &entry.painted, frame_, true};
         }
         // Drawn once already in this frame, which is no sign that it stands still.
         if (std::exchange(entry.used, true)) return {};
         entry.complete = false;
         entry.bands.assign(bands, {});
-        return {&entry.bands, false};
+        entry.painted.assign(bands, 0);
+        return {&entry.bands, &entry.painted, frame_, false};
     }
 
     // Forgets what the frame before drew and this one did not.
@@ -45,16 +52,19 @@ public:
             entry.complete = !entry.bands.empty();
             entry.used = false;
         }
+        ++frame_;
     }
 
 private:
     struct Entry {
         std::vector<std::vector<Pixel>> bands;
+        std::vector<std::uint32_t> painted;
         bool complete = false;
         bool used = true;
     };
 
     std::unordered_map<Key, Entry, typename Key::Hash> entries_;
+    std::uint32_t frame_ = 1;
 };
 
 // A picture: where it lands, and how much of it shows.

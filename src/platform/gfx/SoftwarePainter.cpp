@@ -1,5 +1,6 @@
 #include "platform/gfx/SoftwarePainter.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <optional>
@@ -146,13 +147,12 @@ void SoftwarePainter::findChanges() {
     changedRows_.clear();
     for (std::size_t i = 0; i < bands_.size(); ++i) {
         Band& band = bands_[i];
+        band.afresh = everything_;
         band.same = everything_ ? 0 : sameAsBefore(i);
-        if (everything_) band.hasSettled = false;
         if (!everything_ && band.same == now_.inBand[i].size() && band.same == before_.inBand[i].size())
             continue;
         if (everything_) {
             band.windows.assign(1, {0, frame_.width});
-            band.whole = true;
         } else {
             findWindows(i);
         }
@@ -206,11 +206,6 @@ void SoftwarePainter::findWindows(std::size_t index) {
         }
     }
     band.windows.resize(kept);
-    int width = 0;
-    for (const Columns& window : band.windows) width += window.right - window.left;
-    // Most of the band is painted whole, so that what lies beneath what moves is kept.
-    band.whole = width * 4 >= frame_.width * 3;
-    if (band.whole) band.windows.assign(1, {0, frame_.width});
 }
 
 template <class Item>
@@ -390,16 +385,42 @@ bool SoftwarePainter::coversBand(const Command& command, const Band& band) const
 }
 
 // What the last drawing that covers the band, outside a mask, is drawn over does not show, and is skipped.
-// The pixels after the drawings that were as in the frame before are kept, so that the next frame, if they
-// are as before again, puts them back and paints only what follows: the same steps on the same pixels.
+// Each column's pixels are kept after the drawings that were as in the frame before there, so that the next
+// frame, if they are as before again, puts them back and paints only what follows: the same steps on the same
+// pixels. A figure that sways at the side of the reels then costs its own columns, not theirs.
 void SoftwarePainter::paintBand(Band& band) {
     band.target = &frame_;
     const std::vector<std::uint32_t>& commands = now_.inBand[&band - bands_.data()];
+    const std::optional<std::size_t> cover = findCover(band, commands);
+    findChangedColumns(band);
+    planRuns(band, cover, commands.size());
+    layGround(band);
+
+    std::size_t first = commands.size();
+    for (const Run& run : band.runs) first = std::min<std::size_t>(first, run.start);
+    band.windows.clear();
+    for (std::size_t i = first; i < commands.size(); ++i) {
+        keepRuns(band, i);
+        openRuns(band, i);
+        const Command& command = now_.commands[commands[i]];
+        if (!touchesWindows(band, command)) continue;
+        const double top = std::max<double>(command.clip.origin.y, band.top);
+        const double bottom = std::min<double>(command.clip.origin.y + command.clip.size.height, band.bottom);
+        band.clip = {{command.clip.origin.x, top}, {command.clip.size.width, std::max(0.0, bottom - top)}};
+        std::visit([&](const auto& what) { paint(band, what); }, command.what);
+    }
+    keepRuns(band, commands.size());
+}
+
+std::optional<std::size_t> SoftwarePainter::findCover(Band& band,
+                                                      std::span<const std::uint32_t> commands) const {
+    band.maskFree.resize(commands.size() + 1);
     std::optional<std::size_t> cover;
-    std::size_t settle = 0;
     int masks = 0;
+    std::uint32_t free = 0;
     for (std::size_t i = 0; i < commands.size(); ++i) {
-        if (masks == 0 && i <= band.same) settle = i;
+        if (masks == 0) free = static_cast<std::uint32_t>(i);
+        band.maskFree[i] = free;
         const Command& command = now_.commands[commands[i]];
         if (const auto* mask = std::get_if<Mask>(&command.what)) {
             masks += mask->ends ? -1 : 1;
@@ -407,52 +428,135 @@ void SoftwarePainter::paintBand(Band& band) {
             cover = i;
         }
     }
-    if (masks == 0 && band.same >= commands.size()) settle = commands.size();
-
-    // Pixels put back still hold, and are not kept again.
-    const std::size_t first = startOf(band, cover);
-    const bool keeps = band.whole && !(band.hasSettled && first == band.settledAfter);
-    for (std::size_t i = first; i < commands.size(); ++i) {
-        if (i == settle && i > first && keeps) keepSettled(band, settle);
-        const Command& command = now_.commands[commands[i]];
-        const double top = std::max<double>(command.clip.origin.y, band.top);
-        const double bottom = std::min<double>(command.clip.origin.y + command.clip.size.height, band.bottom);
-        band.clip = {{command.clip.origin.x, top}, {command.clip.size.width, std::max(0.0, bottom - top)}};
-        std::visit([&](const auto& what) { paint(band, what); }, command.what);
-    }
-    if (settle == commands.size() && settle > first && keeps) keepSettled(band, settle);
+    band.maskFree.back() = masks == 0 ? static_cast<std::uint32_t>(commands.size()) : free;
+    return cover;
 }
 
-std::size_t SoftwarePainter::startOf(Band& band, std::optional<std::size_t> cover) {
-    if (band.hasSettled && band.settledAfter > band.same) band.hasSettled = false;
-    const bool putBack = band.hasSettled && (!cover || band.settledAfter > *cover);
-    if (!putBack && cover) return *cover;
-    for (int y = band.top; y < band.bottom; ++y) {
-        Pixel* const row = &frame_.pixels[y * frame_.width];
-        for (const Columns& window : band.windows) {
-            if (putBack) {
-                const auto settled = band.settled.begin() + (y - band.top) * frame_.width;
-                std::copy(settled + window.left, settled + window.right, row + window.left);
+// Drawings are compared with those in the same places of the frame before's list: in a column that none of
+// the differing ones touches before the one found, the pixels after that many drawings are as they were.
+void SoftwarePainter::findChangedColumns(Band& band) {
+    const std::size_t index = &band - bands_.data();
+    const auto &mine = now_.inBand[index], &theirs = before_.inBand[index];
+    const auto count = static_cast<std::uint32_t>(mine.size());
+    band.changedAt.assign(frame_.width, band.afresh ? 0 : count);
+    int unmarked = frame_.width;
+    const auto mark = [&](const Command& command, std::uint32_t at) {
+        for (int x = std::max(0, command.left - 1); x < std::min(frame_.width, command.right + 1); ++x) {
+            if (band.changedAt[x] == count) band.changedAt[x] = at, --unmarked;
+        }
+    };
+    for (std::size_t i = band.afresh ? mine.size() : band.same; i < mine.size() && unmarked > 0; ++i) {
+        const Command& command = now_.commands[mine[i]];
+        if (i < theirs.size()) {
+            const Command& before = before_.commands[theirs[i]];
+            if (now_.paintsAsIn(before_, command, before)) continue;
+            mark(before, static_cast<std::uint32_t>(i));
+        }
+        mark(command, static_cast<std::uint32_t>(i));
+    }
+}
+
+void SoftwarePainter::planRuns(Band& band, std::optional<std::size_t> cover, std::size_t count) {
+    const std::size_t pixels = static_cast<std::size_t>(band.bottom - band.top) * frame_.width;
+    if (band.afresh || band.settled.size() != pixels) {
+        band.settled.resize(pixels);
+        band.settledAfter.assign(frame_.width, never);
+    }
+    // Pixels kept after a drawing that has changed no longer lie beneath what follows.
+    for (int x = 0; x < frame_.width; ++x) {
+        if (band.settledAfter[x] != never &&
+            band.settledAfter[x] > std::min<std::size_t>(band.changedAt[x], count))
+            band.settledAfter[x] = never;
+    }
+    band.runs.clear();
+    for (const Columns& window : band.windows) {
+        for (int x = window.left; x < window.right; ++x) {
+            const Run run = runAt(band, x, cover);
+            if (!band.runs.empty() && band.runs.back().right == x && band.runs.back().paintedAs(run)) {
+                ++band.runs.back().right;
             } else {
-                std::fill(row + window.left, row + window.right, 0);
+                band.runs.push_back(run);
+                band.runs.back().left = x;
+                band.runs.back().right = x + 1;
             }
         }
     }
-    return putBack ? band.settledAfter : 0;
 }
 
-void SoftwarePainter::keepSettled(Band& band, std::size_t after) {
-    const auto rows = frame_.pixels.begin() + band.top * frame_.width;
-    band.settled.assign(rows, frame_.pixels.begin() + band.bottom * frame_.width);
-    band.settledAfter = after;
-    band.hasSettled = true;
+SoftwarePainter::Run SoftwarePainter::runAt(const Band& band, int column,
+                                            std::optional<std::size_t> cover) const {
+    const std::uint32_t after = band.settledAfter[column];
+    Run run;
+    if (after != never && (!cover || after > *cover)) {
+        run.start = after;
+        run.ground = Run::Ground::putBack;
+    } else if (cover) {
+        run.start = static_cast<std::uint32_t>(*cover);
+        run.ground = Run::Ground::covered;
+    }
+    // Pixels put back still hold, and are not kept again.
+    const std::uint32_t keep = band.maskFree[band.changedAt[column]];
+    if (keep > run.start) run.keep = keep;
+    return run;
 }
 
-// A band that stood still when a drawing was kept has none of its rows yet: they are kept when it is painted.
-SoftwarePainter::KeptBand SoftwarePainter::keptIn(const Band& band, Kept kept) const {
+void SoftwarePainter::layGround(Band& band) {
+    for (const Run& run : band.runs) {
+        if (run.ground == Run::Ground::covered) continue;
+        for (int y = band.top; y < band.bottom; ++y) {
+            Pixel* const row = &frame_.pixels[y * frame_.width];
+            if (run.ground == Run::Ground::putBack) {
+                const auto settled = band.settled.begin() + (y - band.top) * frame_.width;
+                std::copy(settled + run.left, settled + run.right, row + run.left);
+            } else {
+                std::fill(row + run.left, row + run.right, 0);
+            }
+        }
+    }
+}
+
+void SoftwarePainter::keepRuns(Band& band, std::size_t after) {
+    for (const Run& run : band.runs) {
+        if (run.keep != after) continue;
+        for (int y = band.top; y < band.bottom; ++y) {
+            const auto row = frame_.pixels.begin() + y * frame_.width;
+            std::copy(row + run.left, row + run.right,
+                      band.settled.begin() + (y - band.top) * frame_.width + run.left);
+        }
+        std::fill(band.settledAfter.begin() + run.left, band.settledAfter.begin() + run.right,
+                  static_cast<std::uint32_t>(after));
+    }
+}
+
+void SoftwarePainter::openRuns(Band& band, std::size_t at) const {
+    if (std::ranges::none_of(band.runs, [&](const Run& run) { return run.start == at; })) return;
+    band.windows.clear();
+    for (const Run& run : band.runs) {
+        if (run.start > at) continue;
+        if (!band.windows.empty() && band.windows.back().right == run.left) {
+            band.windows.back().right = run.right;
+        } else {
+            band.windows.push_back({run.left, run.right});
+        }
+    }
+    band.whole =
+        band.windows.size() == 1 && band.windows[0].left == 0 && band.windows[0].right == frame_.width;
+}
+
+bool SoftwarePainter::touchesWindows(const Band& band, const Command& command) {
+    return std::ranges::any_of(band.windows, [&](const Columns& window) {
+        return window.left < command.right + 1 && command.left - 1 < window.right;
+    });
+}
+
+// A band that stood still when a drawing was kept has none of its rows yet: they are kept when it paints the
+// drawing in two frames in a row.
+SoftwarePainter::KeptBand SoftwarePainter::keptIn(const Band& band, Kept kept, std::size_t most) const {
     if (!kept.bands) return {};
-    std::vector<Pixel>& rows = (*kept.bands)[&band - bands_.data()];
-    return {&rows, kept.complete && !rows.empty()};
+    const std::size_t index = &band - bands_.data();
+    std::vector<Pixel>& rows = (*kept.bands)[index];
+    const bool paintedBefore = std::exchange((*kept.painted)[index], kept.frame) + 1 == kept.frame;
+    return {&rows, kept.complete && !rows.empty(), paintedBefore, 0, most};
 }
 
 const Pixel* SoftwarePainter::KeptBand::take(std::size_t length) {
@@ -460,9 +564,11 @@ const Pixel* SoftwarePainter::KeptBand::take(std::size_t length) {
     return pixels && complete && at + length <= pixels->size() ? pixels->data() + at : nullptr;
 }
 
+// Room for them all at once: a band of a large picture grown row by row would be copied over and over.
 std::span<Pixel> SoftwarePainter::KeptBand::room(std::size_t length) {
-    if (!pixels || complete) return {};
+    if (!pixels || complete || !keeps) return {};
     const std::size_t at = pixels->size();
+    if (at == 0) pixels->reserve(most);
     pixels->resize(at + length);
     return {pixels->data() + at, length};
 }
@@ -545,7 +651,11 @@ void SoftwarePainter::paint(Band& band, const Draw& draw) {
         return;
     }
 
-    KeptBand kept = keptIn(band, draw.kept);
+    Extent width;
+    for (const Vec2 corner : corners) width.include(corner.x);
+    const auto most =
+        static_cast<std::size_t>((band.bottom - band.top) * (std::ceil(width.high - width.low) + 1));
+    KeptBand kept = keptIn(band, draw.kept, most);
     eachRow(band, corners, [&](const Row& row) {
         const std::size_t length = row.target.size();
         const Pixel* filtered = kept.take(length);
@@ -608,7 +718,7 @@ void SoftwarePainter::paint(Band& band, const Line& line) {
                            from + sides[i - 1] * high},
                 static_cast<int>(band.pieces.size()) - 1);
     }
-    KeptBand kept = keptIn(band, line.kept);
+    KeptBand kept = keptIn(band, line.kept, 0);
     const Pixel* const shades = now_.shades.data() + line.shades.first;
     const double offset = low * shadesAcross / (high - low);
     visitRows(band, [&](const Row& row) {

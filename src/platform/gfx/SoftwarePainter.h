@@ -8,6 +8,8 @@
 // changed are painted, and handed on to be shown.
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <variant>
 
@@ -128,7 +130,9 @@ private:
     struct KeptBand {
         std::vector<Pixel>* pixels = nullptr;
         bool complete = false;
+        bool keeps = false;  // the band painted it in the frame before too
         std::size_t laid = 0;
+        std::size_t most = 0;  // of its pixels, as far as is known
 
         // The next row's kept pixels, where they are all there.
         const Pixel* take(std::size_t length);
@@ -139,6 +143,19 @@ private:
     struct Columns {
         int left = 0, right = 0;
     };
+    static constexpr std::uint32_t never = std::numeric_limits<std::uint32_t>::max();
+    // Columns of a band that are painted from the same drawing of its list on, over the same ground, and
+    // whose pixels are kept after the same drawing (`never` for none).
+    struct Run {
+        enum class Ground : std::uint8_t { cleared, putBack, covered };
+        int left = 0, right = 0;
+        std::uint32_t start = 0, keep = never;
+        Ground ground = Ground::cleared;
+
+        bool paintedAs(const Run& other) const {
+            return start == other.start && keep == other.keep && ground == other.ground;
+        }
+    };
     // Rows of the frame that one thread paints at a time, and what it needs for them.
     struct Band {
         int top = 0, bottom = 0;
@@ -148,15 +165,22 @@ private:
         std::vector<Pixel> scratch;
         std::vector<Piece> pieces;
         // How many of its drawings, from the first, are as in the frame before, and the columns that the
-        // others touch, in order: only there can its pixels change. All of them when they are to be painted.
+        // others touch, in order: only there can its pixels change. While it is painted, the columns that
+        // the drawing at hand is laid on.
         std::size_t same = 0;
+        bool afresh = true;  // nothing is known of the frame before
         std::vector<Columns> windows;
-        bool whole = true;
-        // Its pixels after the first `settledAfter` drawings of its list, none inside a mask, when that many
-        // were as in the frame last painted: what lies beneath what moves, to be put back instead of painted.
+        bool whole = true;  // the windows are the whole band
+        // Its pixels in each column after as many drawings of its list as `settledAfter` says there, never
+        // inside a mask: what lies beneath what moves, to be put back instead of painted.
         std::vector<Pixel> settled;
-        std::size_t settledAfter = 0;
-        bool hasSettled = false;
+        std::vector<std::uint32_t> settledAfter;
+        // Worked out as it is painted: in each column, the first drawing that is not as the one in its place
+        // in the frame before; for each count of drawings, the most of them after which no mask is open; and
+        // the runs of columns in its windows.
+        std::vector<std::uint32_t> changedAt;
+        std::vector<std::uint32_t> maskFree;
+        std::vector<Run> runs;
     };
 
     // Writes down what is to be painted within `outline`, if any of it shows, and says whether it did.
@@ -168,16 +192,24 @@ private:
     std::size_t sameAsBefore(std::size_t band) const;
     // The columns of the band that the drawings between the same at its head and at its tail touch.
     void findWindows(std::size_t band);
+    // The last drawing outside a mask that covers the band, and where masks are open.
+    std::optional<std::size_t> findCover(Band& band, std::span<const std::uint32_t> commands) const;
+    void findChangedColumns(Band& band);
+    // How each column of the windows is painted: over the pixels put back, from the last drawing that covers
+    // the band, or on cleared pixels; and after which drawing its pixels are kept.
+    void planRuns(Band& band, std::optional<std::size_t> cover, std::size_t count);
+    Run runAt(const Band& band, int column, std::optional<std::size_t> cover) const;
+    void layGround(Band& band);
+    void keepRuns(Band& band, std::size_t after);
+    // The windows become the columns of the runs that have started by drawing `at`.
+    void openRuns(Band& band, std::size_t at) const;
+    static bool touchesWindows(const Band& band, const Command& command);
     // Which bands are to be painted, and the rows that they make up.
     void findChanges();
 
     bool coversBand(const Command& command, const Band& band) const;
     void paintBand(Band& band);
-    // Where the band's painting starts: after the pixels that it puts back, at the last drawing that covers
-    // it, or on cleared pixels.
-    std::size_t startOf(Band& band, std::optional<std::size_t> cover);
-    void keepSettled(Band& band, std::size_t after);
-    KeptBand keptIn(const Band& band, Kept kept) const;
+    KeptBand keptIn(const Band& band, Kept kept, std::size_t most) const;
     void paint(Band& band, const Fill& fill);
     void paint(Band& band, const Draw& draw);
     void paint(Band& band, const Shade& shade);
