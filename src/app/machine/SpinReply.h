@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/layer/play/ExpBar.h"
+#include "app/machine/Repeats.h"
 #include "platform/reels/Board.h"
 
 namespace glim {
@@ -22,8 +23,6 @@ BigWinClass parseBigWin(const Json& json);
 Coins parseAmount(const Json& json);
 // From the fields `level`, `exp` and `needExp`.
 Experience parseExperience(const Json& param);
-// Whether a place that a list names again counts again.
-enum class Repeats { dropped, kept };
 
 // The places that a list names, in its order, only those that `on` takes, and each once unless repeats are
 // kept; never more than `count`, the number of places that there are, however long the list. Throws

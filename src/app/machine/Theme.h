@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/machine/SpinReply.h"
+#include "app/machine/Repeats.h"
 #include "app/machine/Stated.h"
 #include "app/publicdata/Constants.h"
 #include "platform/reels/SlotReelWidget.h"
@@ -284,6 +284,8 @@ struct PopupStyle {
     // "blackbg.png" over the whole screen at this opacity, under the layout, which then has no dim of its
     // own.
     std::optional<double> backdrop;
+    // The backdrop at the picture's own opacity, which hides the machine beneath.
+    static constexpr double opaqueBackdrop = 255;
 };
 
 // A pop-up of a layout with its buttons, its amount and its countdown's place (none: it waits for a button),

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "app/machine/WildRun.h"
+#include "app/machine/kits/WildRun.h"
 #include "app/publicdata/GameData.h"
 #include "app/publicdata/MusicPlay.h"
 #include "app/publicdata/util/Analytics.h"

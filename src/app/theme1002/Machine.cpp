@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "app/machine/WildRun.h"
+#include "app/machine/kits/WildRun.h"
 #include "app/publicdata/MusicPlay.h"
 #include "app/theme1002/Descriptor.h"
 

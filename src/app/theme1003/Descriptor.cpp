@@ -1,6 +1,6 @@
 #include "app/theme1003/Descriptor.h"
 
-#include "app/machine/ManorFamily.h"
+#include "app/machine/families/ManorFamily.h"
 #include "app/publicdata/Config.h"
 
 namespace glim::theme1003 {

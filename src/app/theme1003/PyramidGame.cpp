@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/machine/FeaturePopup.h"
-#include "app/machine/ScriptedPick.h"
+#include "app/machine/kits/ScriptedPick.h"
 #include "app/publicdata/MusicPlay.h"
 #include "app/theme1003/Descriptor.h"
 

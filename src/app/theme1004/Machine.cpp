@@ -1,6 +1,6 @@
 #include "app/theme1004/Machine.h"
 
-#include "app/machine/WildWhirl.h"
+#include "app/machine/kits/WildWhirl.h"
 #include "app/theme1004/Descriptor.h"
 #include "platform/core/Runtime.h"
 

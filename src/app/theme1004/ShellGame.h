@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/machine/FeatureScreen.h"
-#include "app/machine/ScriptedPick.h"
+#include "app/machine/kits/ScriptedPick.h"
 #include "platform/core/Json.h"
 
 namespace glim::theme1004 {

@@ -1,7 +1,7 @@
 #include "app/theme1005/CakeScreen.h"
 
 #include "app/machine/FeaturePopup.h"
-#include "app/machine/ScriptedPick.h"
+#include "app/machine/kits/ScriptedPick.h"
 #include "app/publicdata/MusicPlay.h"
 
 namespace glim::theme1005 {

@@ -2,11 +2,11 @@
 // server has settled; the other two open in grey on the other two prizes.
 #pragma once
 
-#include "app/machine/AddBoard.h"
 #include "app/machine/FeatureScreen.h"
 #include "app/machine/MachineHost.h"
 #include "app/machine/ReelView.h"
-#include "app/machine/ScriptedPick.h"
+#include "app/machine/kits/AddBoard.h"
+#include "app/machine/kits/ScriptedPick.h"
 #include "platform/reels/Board.h"
 
 namespace glim::theme1005 {

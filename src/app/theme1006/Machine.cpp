@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/machine/WildRun.h"
+#include "app/machine/kits/WildRun.h"
 #include "app/publicdata/MusicPlay.h"
 #include "app/theme1006/Descriptor.h"
 

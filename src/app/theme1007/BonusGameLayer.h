@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/machine/FeatureScreen.h"
-#include "app/machine/WheelAward.h"
+#include "app/machine/kits/WheelAward.h"
 
 namespace glim::theme1007 {
 

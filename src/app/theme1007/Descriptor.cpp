@@ -1,6 +1,6 @@
 #include "app/theme1007/Descriptor.h"
 
-#include "app/machine/ManorFamily.h"
+#include "app/machine/families/ManorFamily.h"
 
 namespace glim::theme1007 {
 namespace {

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/machine/ReelView.h"
-#include "app/machine/ScriptedPick.h"
+#include "app/machine/kits/ScriptedPick.h"
 #include "app/publicdata/MusicPlay.h"
 #include "platform/core/Runtime.h"
 

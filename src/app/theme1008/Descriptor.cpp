@@ -1,6 +1,6 @@
 #include "app/theme1008/Descriptor.h"
 
-#include "app/machine/ManorFamily.h"
+#include "app/machine/families/ManorFamily.h"
 
 namespace glim::theme1008 {
 namespace {

@@ -1,6 +1,6 @@
 #include "app/theme1009/Machine.h"
 
-#include "app/machine/WildRun.h"
+#include "app/machine/kits/WildRun.h"
 #include "app/publicdata/MusicPlay.h"
 #include "app/theme1009/Descriptor.h"
 

@@ -1,6 +1,6 @@
 #include "app/theme1012/Machine.h"
 
-#include "app/machine/WildWhirl.h"
+#include "app/machine/kits/WildWhirl.h"
 #include "app/theme1012/Descriptor.h"
 #include "app/theme1012/TurnableGame.h"
 #include "platform/core/Runtime.h"

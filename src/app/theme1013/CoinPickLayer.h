@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/machine/FeatureScreen.h"
-#include "app/machine/ScriptedPick.h"
+#include "app/machine/kits/ScriptedPick.h"
 
 namespace glim::theme1013 {
 

@@ -1,6 +1,6 @@
 #include "app/theme1014/Descriptor.h"
 
-#include "app/machine/FallsFamily.h"
+#include "app/machine/families/FallsFamily.h"
 
 namespace glim::theme1014 {
 namespace {

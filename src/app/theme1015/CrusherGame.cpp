@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "app/machine/FeaturePopup.h"
-#include "app/machine/ScriptedPick.h"
 #include "app/machine/SpinReply.h"
+#include "app/machine/kits/ScriptedPick.h"
 #include "app/publicdata/Config.h"
 #include "app/publicdata/MusicPlay.h"
 #include "app/theme1015/Descriptor.h"

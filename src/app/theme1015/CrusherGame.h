@@ -7,7 +7,7 @@
 
 #include "app/layer/common/CountUp.h"
 #include "app/machine/FeatureScreen.h"
-#include "app/machine/TokenBoard.h"
+#include "app/machine/kits/TokenBoard.h"
 #include "platform/core/Json.h"
 
 namespace glim::theme1015 {

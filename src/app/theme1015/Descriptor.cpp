@@ -1,6 +1,6 @@
 #include "app/theme1015/Descriptor.h"
 
-#include "app/machine/FallsFamily.h"
+#include "app/machine/families/FallsFamily.h"
 
 namespace glim::theme1015 {
 namespace {

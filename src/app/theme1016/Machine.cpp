@@ -1,7 +1,7 @@
 #include "app/theme1016/Machine.h"
 
-#include "app/machine/WildRun.h"
-#include "app/machine/WildWhirl.h"
+#include "app/machine/kits/WildRun.h"
+#include "app/machine/kits/WildWhirl.h"
 #include "app/publicdata/Config.h"
 #include "app/publicdata/MusicPlay.h"
 #include "app/theme1016/Descriptor.h"

@@ -1,6 +1,6 @@
 #include "app/theme1017/Descriptor.h"
 
-#include "app/machine/FairyFamily.h"
+#include "app/machine/families/FairyFamily.h"
 
 namespace glim::theme1017 {
 namespace {

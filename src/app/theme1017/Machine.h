@@ -2,8 +2,8 @@
 // the high symbols of a free spin wild, and the fireworks over its free spins.
 #pragma once
 
-#include "app/machine/AddBoard.h"
 #include "app/machine/SlotMachineLayer.h"
+#include "app/machine/kits/AddBoard.h"
 #include "app/theme1017/Descriptor.h"
 
 namespace glim::theme1017 {

@@ -1,6 +1,6 @@
 #include "app/theme1017/SmallGameLayer.h"
 
-#include "app/machine/ScriptedPick.h"
+#include "app/machine/kits/ScriptedPick.h"
 #include "platform/core/Runtime.h"
 
 namespace glim::theme1017 {

@@ -2,9 +2,9 @@
 // the server has settled; the other two then open on the other two, in grey.
 #pragma once
 
-#include "app/machine/AddBoard.h"
 #include "app/machine/FeatureScreen.h"
 #include "app/machine/ReelView.h"
+#include "app/machine/kits/AddBoard.h"
 
 namespace glim::theme1017 {
 

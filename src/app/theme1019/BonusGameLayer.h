@@ -1,7 +1,7 @@
 // The rainbow wheel, with its prize above it and the four greatest prizes beside it.
 #pragma once
 
-#include "app/machine/PrizeWheel.h"
+#include "app/machine/kits/PrizeWheel.h"
 
 namespace glim::theme1019 {
 

@@ -1,6 +1,6 @@
 #include "app/theme1019/Descriptor.h"
 
-#include "app/machine/FairyFamily.h"
+#include "app/machine/families/FairyFamily.h"
 
 namespace glim::theme1019 {
 namespace {

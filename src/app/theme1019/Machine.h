@@ -2,7 +2,7 @@
 // that sticks, and the rainbow wheel.
 #pragma once
 
-#include "app/machine/PrizeWheel.h"
+#include "app/machine/kits/PrizeWheel.h"
 #include "app/theme1019/BonusGameLayer.h"
 #include "app/theme1019/Descriptor.h"
 

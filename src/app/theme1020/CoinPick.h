@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/machine/FeatureScreen.h"
-#include "app/machine/OneOfThree.h"
+#include "app/machine/kits/OneOfThree.h"
 
 namespace glim::theme1020 {
 

@@ -1,6 +1,6 @@
 #include "app/theme1020/Descriptor.h"
 
-#include "app/machine/GroveFamily.h"
+#include "app/machine/families/GroveFamily.h"
 
 namespace glim::theme1020 {
 

@@ -1,8 +1,8 @@
 // What is the grove's own: the baskets that may follow a paid spin, and the two screens of the token bonus.
 #pragma once
 
-#include "app/machine/AddBoard.h"
 #include "app/machine/SlotMachineLayer.h"
+#include "app/machine/kits/AddBoard.h"
 #include "app/theme1020/CoinPick.h"
 #include "app/theme1020/Descriptor.h"
 

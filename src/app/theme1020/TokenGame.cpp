@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/machine/FeaturePopup.h"
-#include "app/machine/GroveFamily.h"
+#include "app/machine/families/GroveFamily.h"
 #include "app/publicdata/Config.h"
 #include "app/publicdata/MusicPlay.h"
 #include "app/theme1020/Descriptor.h"

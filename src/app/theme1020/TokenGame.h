@@ -5,7 +5,7 @@
 
 #include "app/layer/common/CountUp.h"
 #include "app/machine/FeatureScreen.h"
-#include "app/machine/PickBoard.h"
+#include "app/machine/kits/PickBoard.h"
 #include "platform/ui/Layout.h"
 
 namespace glim::theme1020 {

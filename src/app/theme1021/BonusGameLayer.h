@@ -1,7 +1,7 @@
 // The fairies' wheel, beside the table of its prizes.
 #pragma once
 
-#include "app/machine/PrizeWheel.h"
+#include "app/machine/kits/PrizeWheel.h"
 
 namespace glim::theme1021 {
 

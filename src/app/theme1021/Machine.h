@@ -2,8 +2,8 @@
 // wheel.
 #pragma once
 
-#include "app/machine/PrizeWheel.h"
 #include "app/machine/Stars.h"
+#include "app/machine/kits/PrizeWheel.h"
 #include "app/theme1021/BonusGameLayer.h"
 
 namespace glim::theme1021 {

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "app/machine/FeatureScreen.h"
-#include "app/machine/ScriptedPick.h"
+#include "app/machine/kits/ScriptedPick.h"
 
 namespace glim::theme1022 {
 

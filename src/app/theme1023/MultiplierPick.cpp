@@ -1,7 +1,7 @@
 #include "app/theme1023/MultiplierPick.h"
 
 #include "app/machine/FeaturePopup.h"
-#include "app/machine/GroveFamily.h"
+#include "app/machine/families/GroveFamily.h"
 #include "app/theme1023/Descriptor.h"
 #include "app/theme1023/TokenGame.h"
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "app/machine/FeatureScreen.h"
-#include "app/machine/OneOfThree.h"
+#include "app/machine/kits/OneOfThree.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
 

@@ -4,9 +4,9 @@
 
 #include "app/layer/common/DrawTools.h"
 #include "app/machine/FeaturePopup.h"
-#include "app/machine/GroveFamily.h"
 #include "app/machine/ReelView.h"
 #include "app/machine/SpinReply.h"
+#include "app/machine/families/GroveFamily.h"
 #include "app/publicdata/MusicPlay.h"
 #include "app/theme1023/Descriptor.h"
 

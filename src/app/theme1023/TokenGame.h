@@ -6,7 +6,7 @@
 
 #include "app/layer/common/CountUp.h"
 #include "app/machine/FeatureScreen.h"
-#include "app/machine/TokenBoard.h"
+#include "app/machine/kits/TokenBoard.h"
 #include "platform/ui/Layout.h"
 
 namespace glim::theme1023 {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/machine/FeatureScreen.h"
-#include "app/machine/PickBoard.h"
+#include "app/machine/kits/PickBoard.h"
 
 namespace glim::theme1024 {
 

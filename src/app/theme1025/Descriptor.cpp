@@ -1,6 +1,6 @@
 #include "app/theme1025/Descriptor.h"
 
-#include "app/machine/FairyFamily.h"
+#include "app/machine/families/FairyFamily.h"
 
 namespace glim::theme1025 {
 namespace {

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "app/machine/FeaturePopup.h"
-#include "app/machine/GroveFamily.h"
 #include "app/machine/ReelView.h"
+#include "app/machine/families/GroveFamily.h"
 #include "app/publicdata/MusicPlay.h"
 #include "app/theme1026/Descriptor.h"
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/machine/FeatureScreen.h"
-#include "app/machine/TokenBoard.h"
+#include "app/machine/kits/TokenBoard.h"
 #include "platform/ui/Layout.h"
 
 namespace glim::theme1026 {

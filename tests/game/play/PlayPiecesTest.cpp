@@ -9,7 +9,7 @@
 #include "app/layer/play/Scene_Totalbar.h"
 #include "app/layer/play/UnlockTheme.h"
 #include "app/layer/play/WinPiles.h"
-#include "app/machine/WildRun.h"
+#include "app/machine/kits/WildRun.h"
 #include "tests/support/PlayTest.h"
 
 namespace glim::test {

@@ -1,5 +1,5 @@
 // The whirl of wilds and the two stages of the shell game, against literal replies.
-#include "app/machine/WildWhirl.h"
+#include "app/machine/kits/WildWhirl.h"
 #include "tests/support/PlayTest.h"
 #include "tests/support/SpinReplies.h"
 

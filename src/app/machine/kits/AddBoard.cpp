@@ -1,4 +1,4 @@
-#include "app/machine/AddBoard.h"
+#include "app/machine/kits/AddBoard.h"
 
 namespace glim {
 

@@ -3,8 +3,8 @@
 // `release` says.
 #pragma once
 
-#include "app/machine/ScriptedPick.h"
 #include "app/machine/Theme.h"
+#include "app/machine/kits/ScriptedPick.h"
 #include "platform/ui/Layout.h"
 
 namespace glim {

@@ -4,8 +4,8 @@
 // show is over. At the end the tokens left turn over together on a second list.
 #pragma once
 
-#include "app/machine/ScriptedPick.h"
 #include "app/machine/Theme.h"
+#include "app/machine/kits/ScriptedPick.h"
 
 namespace glim {
 

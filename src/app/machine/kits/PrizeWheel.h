@@ -9,7 +9,7 @@
 #include "app/machine/FeatureScreen.h"
 #include "app/machine/PressOnce.h"
 #include "app/machine/SlotMachineLayer.h"
-#include "app/machine/WheelAward.h"
+#include "app/machine/kits/WheelAward.h"
 
 namespace glim {
 namespace fairy {

@@ -1,4 +1,4 @@
-#include "app/machine/ScriptedPick.h"
+#include "app/machine/kits/ScriptedPick.h"
 
 #include <fmt/format.h>
 

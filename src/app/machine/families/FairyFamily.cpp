@@ -1,15 +1,8 @@
-#include "app/machine/FairyFamily.h"
+#include "app/machine/families/FairyFamily.h"
 
 #include <fmt/format.h>
 
 namespace glim::fairy {
-namespace {
-
-// The theme's "blackbg.png" is drawn at its own opacity behind the pop-ups, which then dim nothing
-// themselves.
-constexpr double ownOpacity = 255;
-
-}  // namespace
 
 Celebration dance(CellId symbol, Animation animation, std::vector<Seconds> opening) {
     return {.symbol = symbol,
@@ -33,7 +26,7 @@ PopupStyle Family::freeSpinStart() const {
             .amountLabel = "freeSpinCount",
             .beneath = Beneath::shut,
             .plainDigits = true,
-            .backdrop = ownOpacity};
+            .backdrop = PopupStyle::opaqueBackdrop};
 }
 
 PopupStyle Family::freeSpinEnd() const {
@@ -42,7 +35,7 @@ PopupStyle Family::freeSpinEnd() const {
             .amountLabel = "totalWin",
             .countdownDrop = 290,
             .beneath = Beneath::shut,
-            .backdrop = ownOpacity};
+            .backdrop = PopupStyle::opaqueBackdrop};
 }
 
 FreeSpinRules Family::freeSpins(Trigger::By by, Celebration celebration, ButtonLock lock) const {
@@ -71,7 +64,7 @@ BonusRules Family::wheel(Celebration celebration, Trigger::Piles piles, WheelScr
                       .buttons = {named("_ui_btn_play")},
                       .depth = screens.startDepth,
                       .beneath = Beneath::shut,
-                      .backdrop = ownOpacity},
+                      .backdrop = PopupStyle::opaqueBackdrop},
             .end = {.layout = named("_FinalBonus"),
                     .buttons = {named("_ui_btn_collect"), named("_ui_btn_close")},
                     .amountLabel = "totalWin",
@@ -82,7 +75,7 @@ BonusRules Family::wheel(Celebration celebration, Trigger::Piles piles, WheelScr
                     .betLabel = "bet",
                     .groupedBet = true,
                     .betFromTotal = screens.betFromTotal,
-                    .backdrop = ownOpacity}};
+                    .backdrop = PopupStyle::opaqueBackdrop}};
 }
 
 BigWinStyle Family::bigWin(std::string bigLoop, std::string megaLoop, DigitAtlas digits,

@@ -1,4 +1,4 @@
-#include "app/machine/WildWhirl.h"
+#include "app/machine/kits/WildWhirl.h"
 
 #include <fmt/format.h>
 

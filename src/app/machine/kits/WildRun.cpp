@@ -1,4 +1,4 @@
-#include "app/machine/WildRun.h"
+#include "app/machine/kits/WildRun.h"
 
 #include <memory>
 #include <utility>

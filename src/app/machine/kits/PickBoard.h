@@ -3,8 +3,8 @@
 // what they would have held, and those beyond that list open grey and empty.
 #pragma once
 
-#include "app/machine/ScriptedPick.h"
 #include "app/machine/Theme.h"
+#include "app/machine/kits/ScriptedPick.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
 

@@ -3,8 +3,8 @@
 // design, told here once; a member's descriptor takes them by its prefix and states only what is its own.
 #pragma once
 
-#include "app/machine/ScriptedPick.h"
 #include "app/machine/Theme.h"
+#include "app/machine/kits/ScriptedPick.h"
 
 namespace glim::grove {
 

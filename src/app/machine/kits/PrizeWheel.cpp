@@ -1,4 +1,4 @@
-#include "app/machine/PrizeWheel.h"
+#include "app/machine/kits/PrizeWheel.h"
 
 #include "app/publicdata/MusicPlay.h"
 

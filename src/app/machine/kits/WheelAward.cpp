@@ -1,4 +1,4 @@
-#include "app/machine/WheelAward.h"
+#include "app/machine/kits/WheelAward.h"
 
 namespace glim {
 

@@ -1,4 +1,4 @@
-#include "app/machine/ManorFamily.h"
+#include "app/machine/families/ManorFamily.h"
 
 namespace glim::manor {
 

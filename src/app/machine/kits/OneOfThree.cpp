@@ -1,4 +1,4 @@
-#include "app/machine/OneOfThree.h"
+#include "app/machine/kits/OneOfThree.h"
 
 #include "app/machine/ReelView.h"
 #include "app/publicdata/MusicPlay.h"

@@ -1,4 +1,4 @@
-#include "app/machine/TokenBoard.h"
+#include "app/machine/kits/TokenBoard.h"
 
 #include "platform/ui/Layout.h"
 

@@ -1,4 +1,4 @@
-#include "app/machine/PickBoard.h"
+#include "app/machine/kits/PickBoard.h"
 
 #include <fmt/format.h>
 

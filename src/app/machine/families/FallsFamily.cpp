@@ -1,4 +1,4 @@
-#include "app/machine/FallsFamily.h"
+#include "app/machine/families/FallsFamily.h"
 
 namespace glim::falls {
 

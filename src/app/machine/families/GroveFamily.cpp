@@ -1,4 +1,4 @@
-#include "app/machine/GroveFamily.h"
+#include "app/machine/families/GroveFamily.h"
 
 namespace glim::grove {
 
