@@ -487,6 +487,7 @@ void SoftwarePainter::planRuns(Band& band, std::optional<std::size_t> cover, std
             band.settledAfter[block] > std::min<std::size_t>(band.changedAt[block], count))
             band.settledAfter[block] = never;
     }
+    band.changedBefore.resize(band.changedAt.size(), 0);
     band.runs.clear();
     for (const Columns& window : band.windows) {
         for (int block = window.left / columnsInABlock; block * columnsInABlock < window.right; ++block) {
@@ -500,6 +501,7 @@ void SoftwarePainter::planRuns(Band& band, std::optional<std::size_t> cover, std
             }
         }
     }
+    band.changedBefore = band.changedAt;
 }
 
 SoftwarePainter::Run SoftwarePainter::runAt(const Band& band, int block,
@@ -513,8 +515,10 @@ SoftwarePainter::Run SoftwarePainter::runAt(const Band& band, int block,
         run.start = static_cast<std::uint32_t>(*cover);
         run.ground = Run::Ground::covered;
     }
-    // Pixels put back still hold, and are not kept again.
-    const std::uint32_t keep = band.maskFree[band.changedAt[block]];
+    // Pixels put back still hold, and are not kept again. They are kept after no more drawings than were as
+    // before in the frame before too: kept deeper after a frame in which only what lies on top moved, they
+    // would be lost at the next frame in which what lies beneath it moves again, as a big win's rays do.
+    const std::uint32_t keep = band.maskFree[std::min(band.changedAt[block], band.changedBefore[block])];
     if (keep > run.start) run.keep = keep;
     return run;
 }

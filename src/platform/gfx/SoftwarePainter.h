@@ -180,7 +180,7 @@ private:
         // Worked out as it is painted: in each block, the first drawing that is not as the one in its place
         // in the frame before; for each count of drawings, the most of them after which no mask is open; and
         // the runs of columns in its windows.
-        std::vector<std::uint32_t> changedAt;
+        std::vector<std::uint32_t> changedAt, changedBefore;  // this time and the last time it was painted
         std::vector<std::uint32_t> maskFree;
         std::vector<Run> runs;
         bool fromScratch = true;                     // nothing of it is put back
