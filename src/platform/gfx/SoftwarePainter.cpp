@@ -398,14 +398,14 @@ bool SoftwarePainter::coversBand(const Command& command, const Band& band) const
 }
 
 // What the last drawing that covers the band, outside a mask, is drawn over does not show, and is skipped.
-// Each column's pixels are kept after the drawings that were as in the frame before there, so that the next
-// frame, if they are as before again, puts them back and paints only what follows: the same steps on the same
-// pixels. A figure that sways at the side of the reels then costs its own columns, not theirs.
+// Each block of columns keeps its pixels after the drawings that were as in the frame before there, so that
+// the next frame, if they are as before again, puts them back and paints only what follows: the same steps on
+// the same pixels. A figure that sways at the side of the reels then costs its own columns, not theirs.
 void SoftwarePainter::paintBand(Band& band) {
     band.target = &frame_;
     const std::vector<std::uint32_t>& commands = now_.inBand[&band - bands_.data()];
     const std::optional<std::size_t> cover = findCover(band, commands);
-    findChangedColumns(band);
+    findChangedBlocks(band);
     planRuns(band, cover, commands.size());
     band.fromScratch =
         std::ranges::none_of(band.runs, [](const Run& run) { return run.ground == Run::Ground::putBack; });
@@ -450,7 +450,7 @@ std::optional<std::size_t> SoftwarePainter::findCover(Band& band,
 // Drawings are compared with those in the same places of the frame before's list: in a block of columns that
 // none of the differing ones touches before the one found, the pixels after that many drawings are as they
 // were.
-void SoftwarePainter::findChangedColumns(Band& band) {
+void SoftwarePainter::findChangedBlocks(Band& band) {
     const std::size_t index = &band - bands_.data();
     const auto& mine = now_.inBand[index];
     const auto count = static_cast<std::uint32_t>(mine.size());
@@ -567,14 +567,15 @@ void SoftwarePainter::openRuns(Band& band, std::size_t at) const {
         band.windows.size() == 1 && band.windows[0].left == 0 && band.windows[0].right == frame_.width;
 }
 
-bool SoftwarePainter::touchesWindows(const Band& band, const Command& command) {
+bool SoftwarePainter::touchesWindows(const Band& band, const Command& command) const {
+    const auto [first, last] = blocksOf(command);
     return std::ranges::any_of(band.windows, [&](const Columns& window) {
-        return window.left < command.right + 1 && command.left - 1 < window.right;
+        return window.left < last * columnsInABlock && first * columnsInABlock < window.right;
     });
 }
 
 // A band that stood still when a drawing was kept has none of its rows yet: they are kept when it paints the
-// drawing in two frames in a row.
+// drawing, unless it is painted wholly anew and did not paint the drawing in the frame before.
 SoftwarePainter::KeptBand SoftwarePainter::keptIn(const Band& band, Kept kept, std::size_t most) const {
     if (!kept.bands) return {};
     const std::size_t index = &band - bands_.data();

@@ -198,8 +198,8 @@ private:
     void findWindows(std::size_t band);
     // The last drawing outside a mask that covers the band, and where masks are open.
     std::optional<std::size_t> findCover(Band& band, std::span<const std::uint32_t> commands) const;
-    void findChangedColumns(Band& band);
-    // How each column of the windows is painted: over the pixels put back, from the last drawing that covers
+    void findChangedBlocks(Band& band);
+    // How each block of the windows is painted: over the pixels put back, from the last drawing that covers
     // the band, or on cleared pixels; and after which drawing its pixels are kept.
     void planRuns(Band& band, std::optional<std::size_t> cover, std::size_t count);
     Run runAt(const Band& band, int block, std::optional<std::size_t> cover) const;
@@ -210,7 +210,7 @@ private:
     void keepRuns(Band& band, std::size_t after);
     // The windows become the columns of the runs that have started by drawing `at`.
     void openRuns(Band& band, std::size_t at) const;
-    static bool touchesWindows(const Band& band, const Command& command);
+    bool touchesWindows(const Band& band, const Command& command) const;
     // Which bands are to be painted, and the rows that they make up.
     void findChanges();
 
