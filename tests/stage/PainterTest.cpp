@@ -548,9 +548,10 @@ TEST(PixelRows, TheFastLoopsPaintWhatThePlainOnesDo) {
         int width, height;
         Rect region;  // each reaches the picture's last column and row, where a pair could run past it
     } pictures[] = {
-        {7, 5, {{2, 1}, {5, 4}}}, {2, 2, {{}, {2, 2}}}, {1, 3, {{}, {1, 3}}}, {33, 9, {{0, 3}, {33, 6}}}};
+        {7, 5, {{2, 1}, {5, 4}}}, {2, 2, {{}, {2, 2}}}, {1, 3, {{}, {1, 3}}}, {33, 9, {{0, 3}, {33, 6}}},
+        {70, 12, {{3, 2}, {67, 10}}}};
     const double scales[] = {0.3, 0.64, 1.003, 1.56, 3.2};
-    const double angles[] = {0, 7, 90, 180, 233.5};
+    const double angles[] = {0, 2, 7, 90, 180, 233.5};
     const Ink inks[] = {{}, {Color::white(), 200}, {Color::hex(0x80ff40), 128}, {.additive = true}};
 
     for (const auto& [width, height, region] : pictures) {

@@ -18,8 +18,11 @@ void sampleRow(const Pixel* texels, int width, const Rect& region, Vec2 from, Ve
 void blendRow(const Pixel* source, std::span<Pixel> target, Ink ink);
 void fillRow(Pixel color, std::span<Pixel> target, Ink ink);
 void shadeRow(const Pixel* shades, float first, float step, std::span<Pixel> target);
-// Along one row of texels, of `width`.
-void sampleAcross(const Pixel* texels, int width, double from, double step, std::span<Pixel> row);
+// Each texel of `mixed` is those of the two lines, `weight` of the way from the upper to the lower.
+void mixLines(const Pixel* upper, const Pixel* lower, int weight, std::span<Pixel> mixed);
+// Along one row of texels, of `width`, of which those from the first to the second `readable` may be read.
+void sampleAcross(const Pixel* texels, int width, std::pair<int, int> readable, double from, double step,
+                  std::span<Pixel> row);
 }  // namespace avx2
 
 namespace {
@@ -197,11 +200,20 @@ void sampleAlongRows(const Pixel* texels, int width, const Rect& region, Vec2 fr
     const int last = static_cast<int>(region.size.width) - 1;
     const int left = std::clamp(static_cast<int>(std::floor(std::min(start, end))) - 1, 0, last);
     const int right = std::clamp(static_cast<int>(std::ceil(std::max(start, end))) + 1, 0, last);
-    between.resize(right - left + 1 + pixelsAtOnce);
+    constexpr int spare = 4 * pixelsAtOnce;  // past the last texel, room for the loops to read whole groups
+    between.resize(right - left + 1 + spare);
     const auto mixRows = [&](int x, Pixels over, Pixels under) {
         const Pixels mixed = mix(Channels::of(over), Channels::of(under), y.weight).packed();
         std::memcpy(&between[x - left], &mixed, sizeof mixed);
     };
+#ifdef __x86_64__
+    if (fast && hasAvx2() && region.size.width >= 2) {
+        avx2::mixLines(upper + left, lower + left, static_cast<int>(y.weight[0]),
+                       std::span(between).first(right - left + 1));
+        return avx2::sampleAcross(between.data() - left, static_cast<int>(region.size.width),
+                                  std::pair(left, right + spare), from.x, step, row);
+    }
+#endif
     // Whole groups are loaded at once: a copy of a length only known at run time goes through memory, and
     // reading it back there stalls.
     int x = left;
@@ -219,10 +231,6 @@ void sampleAlongRows(const Pixel* texels, int width, const Rect& region, Vec2 fr
     }
 
     const Pixel* const shifted = between.data() - left;
-#ifdef __x86_64__
-    if (fast && hasAvx2() && region.size.width >= 2)
-        return avx2::sampleAcross(shifted, static_cast<int>(region.size.width), from.x, step, row);
-#endif
     Axis across(from.x, step, region.size.width);
     for (std::size_t i = 0; i < row.size(); i += pixelsAtOnce) {
         const Axis::Between x = across.next();

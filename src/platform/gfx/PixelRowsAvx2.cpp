@@ -104,8 +104,41 @@ struct Texels {
             _mm256_blendv_epi8(x.weight, _mm256_set1_epi16(256), atEnd)};
 }
 
+// Where the eight samples lie between texels no more than eight apart, as they do in a picture that is
+// scaled up, the texels are loaded at once, eight from the first and eight from the one after, and each
+// sample picks its own. A sample on the last column has a weight of nought, so what lies after it does not
+// count: the same colour as the pair that ends there gives.
+struct Neighbours {
+    int first = 0;
+    __m256i offsets{};
+
+    // Whether the samples lie so, and the loads read no texel outside `lowest` to `highest`.
+    bool find(const Axis::Between& x, int lowest, int highest) {
+        const int low = _mm256_cvtsi256_si32(x.before);
+        const int high = _mm256_extract_epi32(x.before, samplesAtOnce - 1);
+        first = std::min(low, high);  // the samples run one way or the other
+        if (std::max(low, high) - first >= samplesAtOnce || first < lowest || first + samplesAtOnce > highest)
+            return false;
+        offsets = _mm256_sub_epi32(x.before, _mm256_set1_epi32(first));
+        return true;
+    }
+
+    Texels at(const Pixel* line, const Axis::Between& x) const {
+        const auto loaded = [&](int from) {
+            return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(line + first + from));
+        };
+        return {_mm256_permutevar8x32_epi32(loaded(0), offsets),
+                _mm256_permutevar8x32_epi32(loaded(1), offsets), x.weight};
+    }
+};
+
 Channels along(const Pixel* texels, __m256i line, const Axis::Between& x, __m256i lastColumn) {
     return texelsAt(texels, line, x, lastColumn).mixed();
+}
+
+bool sameInAll(__m256i numbers) {
+    const __m256i first = _mm256_permutevar8x32_epi32(numbers, _mm256_setzero_si256());
+    return _mm256_movemask_epi8(_mm256_cmpeq_epi32(numbers, first)) == -1;
 }
 
 // A sample with no alpha is written as nought, whatever colour its texels had.
@@ -248,11 +281,27 @@ void storeSamples(std::span<Pixel> row, std::size_t i, __m256i filtered) {
 
 }  // namespace
 
-void sampleAcross(const Pixel* texels, int width, double from, double step, std::span<Pixel> row) {
+void mixLines(const Pixel* upper, const Pixel* lower, int weight, std::span<Pixel> mixed) {
+    const __m256i weights = _mm256_set1_epi16(static_cast<short>(weight));
+    eachGroup(mixed, [&](std::size_t i, const Group& group) {
+        group.store(
+            &mixed[i],
+            mix(Channels::of(group.load(upper + i)), Channels::of(group.load(lower + i)), weights).packed());
+    });
+}
+
+void sampleAcross(const Pixel* texels, int width, std::pair<int, int> readable, double from, double step,
+                  std::span<Pixel> row) {
     Axis across(from, step, width);
     const __m256i lastColumn = _mm256_set1_epi32(width - 1);
-    for (std::size_t i = 0; i < row.size(); i += samplesAtOnce)
-        storeSamples(row, i, along(texels, _mm256_setzero_si256(), across.next(), lastColumn).packed());
+    for (std::size_t i = 0; i < row.size(); i += samplesAtOnce) {
+        const Axis::Between x = across.next();
+        Neighbours near;
+        const Channels mixed = near.find(x, readable.first, readable.second)
+                                   ? near.at(texels, x).mixed()
+                                   : along(texels, _mm256_setzero_si256(), x, lastColumn);
+        storeSamples(row, i, mixed.packed());
+    }
 }
 
 void sampleRow(const Pixel* texels, int width, const Rect& region, Vec2 from, Vec2 step,
@@ -261,13 +310,22 @@ void sampleRow(const Pixel* texels, int width, const Rect& region, Vec2 from, Ve
     Axis down(from.y, step.y, region.size.height);
     const __m256i lastColumn = _mm256_set1_epi32(static_cast<int>(region.size.width) - 1);
     const __m256i rowWidth = _mm256_set1_epi32(width);
+    // The loads of a row's neighbours stay within the region's row: up to its last texel. Unless the row is
+    // nearly along the picture's, its samples seldom lie between the same two lines, and it is not tried.
+    const int lastTexel = static_cast<int>(region.size.width) - 1;
+    const bool nearlyAlong = std::abs(step.y) * samplesAtOnce < 1;
     for (std::size_t i = 0; i < row.size(); i += samplesAtOnce) {
         const Axis::Between x = across.next(), y = down.next();
         const __m256i upper = _mm256_mullo_epi32(y.before, rowWidth);
         const __m256i lower =
             _mm256_add_epi32(upper, _mm256_and_si256(_mm256_cmpgt_epi32(y.after, y.before), rowWidth));
-        const Texels top = texelsAt(texels, upper, x, lastColumn),
-                     bottom = texelsAt(texels, lower, x, lastColumn);
+        // Along a picture's rows, or nearly, the eight samples lie between the same two lines of texels.
+        Neighbours near;
+        const bool alongLines =
+            nearlyAlong && sameInAll(upper) && sameInAll(lower) && near.find(x, 0, lastTexel);
+        const auto lineAt = [&](__m256i line) { return texels + _mm256_cvtsi256_si32(line); };
+        const Texels top = alongLines ? near.at(lineAt(upper), x) : texelsAt(texels, upper, x, lastColumn),
+                     bottom = alongLines ? near.at(lineAt(lower), x) : texelsAt(texels, lower, x, lastColumn);
         // Where a picture is clear, as around a coin, nothing is to be mixed.
         if (top.clear() && bottom.clear()) {
             storeSamples(row, i, _mm256_setzero_si256());
