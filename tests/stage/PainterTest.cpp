@@ -107,6 +107,39 @@ TEST_F(Painting, AScaledPictureLooksAsIfTurnedByNothing) {
     }
 }
 
+// A picture of one pixel is laid as a fill, and must paint what the same pixels filtered do: here those of a
+// sheet's region, placed the same ways, under the same inks, over noise.
+TEST_F(Painting, APictureOfOnePixelPaintsWhatThatPixelFilteredWould) {
+    constexpr Pixel veil = 0xb204182a;
+    Bitmap sheet = Bitmap::blank(6, 5);
+    std::ranges::fill(sheet.pixels, veil);
+    sheet.pixels.back() = red;  // outside the region drawn
+    const auto filtered = Texture::from(std::move(sheet));
+    Bitmap plain = Bitmap::blank(5, 4);
+    std::ranges::fill(plain.pixels, veil);
+    const auto one = Texture::from(std::move(plain));
+    ASSERT_TRUE(one->uniform() && !filtered->uniform());
+
+    Random random(9);
+    const auto ground = noise(random, 40, 40);
+    const Transform places[] = {Transform::place({3, 4}), Transform::place({20.3, 17.6}, {3.4, 2.53}),
+                                Transform::place({20, 20}, {-2.1, 5}, 33),
+                                Transform::place({1.5, 9}, {0.4, 0.7}, 71)};
+    const Ink inks[] = {{}, {Color::hex(0x80ff40), 128}, {.additive = true}};
+    for (const Transform& place : places) {
+        for (const Ink& ink : inks) {
+            const auto paint = [&](const std::shared_ptr<const Texture>& texture) {
+                painter.begin({40, 40});
+                painter.draw(ground, {{}, {40, 40}}, {}, {});
+                painter.draw(texture, {{}, {5, 4}}, place, ink);
+                painter.present();
+                return frame;
+            };
+            EXPECT_EQ(paint(one), paint(filtered)) << place.origin.x << ", " << ink.alpha;
+        }
+    }
+}
+
 // A line is drawn a piece at a time rather than as its triangles, and must look the same: bends, either way
 // round, a fade on both rims, and a bright core.
 TEST_F(Painting, ALineLooksAsItsTrianglesWouldPaintIt) {
@@ -547,9 +580,11 @@ TEST(PixelRows, TheFastLoopsPaintWhatThePlainOnesDo) {
     const struct {
         int width, height;
         Rect region;  // each reaches the picture's last column and row, where a pair could run past it
-    } pictures[] = {
-        {7, 5, {{2, 1}, {5, 4}}}, {2, 2, {{}, {2, 2}}}, {1, 3, {{}, {1, 3}}}, {33, 9, {{0, 3}, {33, 6}}},
-        {70, 12, {{3, 2}, {67, 10}}}};
+    } pictures[] = {{7, 5, {{2, 1}, {5, 4}}},
+                    {2, 2, {{}, {2, 2}}},
+                    {1, 3, {{}, {1, 3}}},
+                    {33, 9, {{0, 3}, {33, 6}}},
+                    {70, 12, {{3, 2}, {67, 10}}}};
     const double scales[] = {0.3, 0.64, 1.003, 1.56, 3.2};
     const double angles[] = {0, 2, 7, 90, 180, 233.5};
     const Ink inks[] = {{}, {Color::white(), 200}, {Color::hex(0x80ff40), 128}, {.additive = true}};

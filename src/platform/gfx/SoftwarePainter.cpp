@@ -318,10 +318,12 @@ void SoftwarePainter::fill(const Rect& box, Ink ink) {
 
 void SoftwarePainter::draw(const std::shared_ptr<const Texture>& texture, const Rect& region,
                            const Transform& place, Ink ink) {
-    if (!record(cornersOf(region.size, place), Draw{texture, &texture->bitmap(), region, place, ink, {}}))
+    const std::optional<Pixel> uniform = texture->uniform();
+    if (!record(cornersOf(region.size, place),
+                Draw{texture, &texture->bitmap(), region, place, ink, {}, uniform}))
         return;
-    // Only a picture that shows is looked up among those kept, or kept.
-    if (!isPixelForPixel(place))
+    // Only a picture that shows is looked up among those kept, or kept; one of a single pixel needs none.
+    if (!uniform && !isPixelForPixel(place))
         std::get<Draw>(now_.commands.back().what).kept =
             keptPictures_.find({texture, region, place, clip_}, bands_.size());
 }
@@ -662,6 +664,16 @@ void SoftwarePainter::paint(Band& band, const Draw& draw) {
     };
     const auto corners = cornersOf(draw.region.size, draw.place);
 
+    // Each sample of a picture of one pixel is that pixel: laid as a fill, it lays the same, and reads
+    // nothing. A veil over the whole frame then costs what a fill does.
+    if (draw.uniform) {
+        eachRow(band, corners, [&](const Row& row) {
+            eachWindow(band, row, [&](std::size_t at, std::size_t length) {
+                fillRow(*draw.uniform, row.target.subspan(at, length), draw.ink);
+            });
+        });
+        return;
+    }
     if (isPixelForPixel(draw.place)) {
         eachRow(band, corners, [&](const Row& row) {
             const Pixel* const texel = &bitmap.at(draw.region.origin + back(row.first));

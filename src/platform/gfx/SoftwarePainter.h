@@ -72,6 +72,7 @@ private:
         Transform place;
         Ink ink;
         Kept kept;
+        std::optional<Pixel> uniform;  // the picture's only pixel, laid as a fill
     };
     struct Shade {
         Stretch triangles;

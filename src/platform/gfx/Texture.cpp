@@ -58,8 +58,7 @@ Texture::~Texture() {
 void Texture::adopt(Bitmap bitmap) const {
     bitmap_ = std::move(bitmap);
     const auto& pixels = bitmap_.pixels;
-    if (pixels[0] >> 24 == 0xff && std::equal(pixels.begin() + 1, pixels.end(), pixels.begin()))
-        solid_ = Color::hex(static_cast<int>(pixels[0] & 0xffffff));
+    if (!pixels.empty() && std::equal(pixels.begin() + 1, pixels.end(), pixels.begin())) uniform_ = pixels[0];
 }
 
 const Bitmap& Texture::bitmap() const {
@@ -76,8 +75,13 @@ const Bitmap& Texture::bitmap() const {
 }
 
 std::optional<Color> Texture::solid() const {
+    if (!uniform() || *uniform_ >> 24 != 0xff) return {};
+    return Color::hex(static_cast<int>(*uniform_ & 0xffffff));
+}
+
+std::optional<Pixel> Texture::uniform() const {
     bitmap();
-    return solid_;
+    return uniform_;
 }
 
 const std::shared_ptr<const Texture>& Texture::grey() const {

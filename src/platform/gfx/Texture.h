@@ -34,6 +34,9 @@ public:
     const Bitmap& bitmap() const;
     // The colour of a picture that has only one, and is opaque: such a one can be drawn as a fill.
     std::optional<Color> solid() const;
+    // The pixel of a picture that has only one, opaque or not: wherever it is drawn, scaled or turned, it
+    // lays that pixel.
+    std::optional<Pixel> uniform() const;
     // A grey copy, made on first use.
     const std::shared_ptr<const Texture>& grey() const;
 
@@ -49,7 +52,7 @@ private:
     Size size_;
     mutable std::shared_ptr<Decoding> decoding_;
     mutable Bitmap bitmap_;
-    mutable std::optional<Color> solid_;
+    mutable std::optional<Pixel> uniform_;
     mutable std::shared_ptr<const Texture> grey_;
 };
 
