@@ -585,7 +585,7 @@ TEST(PixelRows, TheFastLoopsPaintWhatThePlainOnesDo) {
                     {1, 3, {{}, {1, 3}}},
                     {33, 9, {{0, 3}, {33, 6}}},
                     {70, 12, {{3, 2}, {67, 10}}}};
-    const double scales[] = {0.3, 0.64, 1.003, 1.56, 3.2};
+    const double scales[] = {0.3, 0.64, 1.003, 1.56, 3.2, -1.56, -3.2};  // below nought, mirrored
     const double angles[] = {0, 2, 7, 90, 180, 233.5};
     const Ink inks[] = {{}, {Color::white(), 200}, {Color::hex(0x80ff40), 128}, {.additive = true}};
 

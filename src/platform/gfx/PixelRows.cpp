@@ -200,18 +200,20 @@ void sampleAlongRows(const Pixel* texels, int width, const Rect& region, Vec2 fr
     const int last = static_cast<int>(region.size.width) - 1;
     const int left = std::clamp(static_cast<int>(std::floor(std::min(start, end))) - 1, 0, last);
     const int right = std::clamp(static_cast<int>(std::ceil(std::max(start, end))) + 1, 0, last);
-    constexpr int spare = 4 * pixelsAtOnce;  // past the last texel, room for the loops to read whole groups
-    between.resize(right - left + 1 + spare);
+    // On both sides of the texels that the row needs, room for the loops to read whole groups: those of the
+    // samples past the row's end, which are worked out but not kept, lie beyond them either way.
+    constexpr int spare = 4 * pixelsAtOnce;
+    between.resize(spare + right - left + 1 + spare);
     const auto mixRows = [&](int x, Pixels over, Pixels under) {
         const Pixels mixed = mix(Channels::of(over), Channels::of(under), y.weight).packed();
-        std::memcpy(&between[x - left], &mixed, sizeof mixed);
+        std::memcpy(&between[spare + x - left], &mixed, sizeof mixed);
     };
 #ifdef __x86_64__
     if (fast && hasAvx2() && region.size.width >= 2) {
         avx2::mixLines(upper + left, lower + left, static_cast<int>(y.weight[0]),
-                       std::span(between).first(right - left + 1));
-        return avx2::sampleAcross(between.data() - left, static_cast<int>(region.size.width),
-                                  std::pair(left, right + spare), from.x, step, row);
+                       std::span(between).subspan(spare, right - left + 1));
+        return avx2::sampleAcross(between.data() + spare - left, static_cast<int>(region.size.width),
+                                  std::pair(left - spare, right + spare), from.x, step, row);
     }
 #endif
     // Whole groups are loaded at once: a copy of a length only known at run time goes through memory, and
@@ -230,7 +232,7 @@ void sampleAlongRows(const Pixel* texels, int width, const Rect& region, Vec2 fr
         mixRows(x, over, under);
     }
 
-    const Pixel* const shifted = between.data() - left;
+    const Pixel* const shifted = between.data() + spare - left;
     Axis across(from.x, step, region.size.width);
     for (std::size_t i = 0; i < row.size(); i += pixelsAtOnce) {
         const Axis::Between x = across.next();
