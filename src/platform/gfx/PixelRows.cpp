@@ -204,18 +204,19 @@ void sampleAlongRows(const Pixel* texels, int width, const Rect& region, Vec2 fr
     // samples past the row's end, which are worked out but not kept, lie beyond them either way.
     constexpr int spare = 4 * pixelsAtOnce;
     between.resize(spare + right - left + 1 + spare);
-    const auto mixRows = [&](int x, Pixels over, Pixels under) {
-        const Pixels mixed = mix(Channels::of(over), Channels::of(under), y.weight).packed();
-        std::memcpy(&between[spare + x - left], &mixed, sizeof mixed);
-    };
+    Pixel* const shifted = between.data() + spare - left;  // the texel at x is at shifted[x]
 #ifdef __x86_64__
     if (fast && hasAvx2() && region.size.width >= 2) {
         avx2::mixLines(upper + left, lower + left, static_cast<int>(y.weight[0]),
-                       std::span(between).subspan(spare, right - left + 1));
-        return avx2::sampleAcross(between.data() + spare - left, static_cast<int>(region.size.width),
+                       std::span(shifted + left, right - left + 1));
+        return avx2::sampleAcross(shifted, static_cast<int>(region.size.width),
                                   std::pair(left - spare, right + spare), from.x, step, row);
     }
 #endif
+    const auto mixRows = [&](int x, Pixels over, Pixels under) {
+        const Pixels mixed = mix(Channels::of(over), Channels::of(under), y.weight).packed();
+        std::memcpy(shifted + x, &mixed, sizeof mixed);
+    };
     // Whole groups are loaded at once: a copy of a length only known at run time goes through memory, and
     // reading it back there stalls.
     int x = left;
@@ -232,7 +233,6 @@ void sampleAlongRows(const Pixel* texels, int width, const Rect& region, Vec2 fr
         mixRows(x, over, under);
     }
 
-    const Pixel* const shifted = between.data() + spare - left;
     Axis across(from.x, step, region.size.width);
     for (std::size_t i = 0; i < row.size(); i += pixelsAtOnce) {
         const Axis::Between x = across.next();
