@@ -7,13 +7,27 @@
 namespace practice {
 namespace {
 
-// The sum of an open round's prizes is saved with the account, the round itself is not.
+// What an open round still holds is saved with the account, the round itself is not: the sum of its prizes,
+// its theme, and the experience of each reply to come, with whether it brings a level.
 Coins owedTo(Account& player) {
     return player.state["slots"]["owed"].int64(0);
 }
 
-void setOwed(Account& player, Coins coins) {
-    player.state["slots"] = Json::object({{"owed", coins}});
+void setOwed(Account& player, int theme, const Replies& replies) {
+    Json progress = Json::array();
+    for (const Reply& reply : replies)
+        if (reply.exp > 0 || reply.levelsUp)
+            progress.push(Json::object({{"exp", reply.exp}, {"levelsUp", reply.levelsUp}}));
+    player.state["slots"] =
+        Json::object({{"owed", totalWin(replies)}, {"theme", theme}, {"progress", progress}});
+}
+
+// Tells the client what a reply holds of a round that the player did not see to its end, so that it can say
+// so.
+void tellOf(const std::optional<PaidRound>& paid, Json& reply) {
+    if (!paid) return;
+    reply.set("unfinishedRound",
+              Json::object({{"mapId", paid->theme}, {"win", paid->win}, {"levelAward", paid->levelAward}}));
 }
 
 }  // namespace
@@ -29,14 +43,14 @@ Slots::Slots(World& world, Pit& pit) : world_(world), pit_(pit) {
     router.on({Model::machine, 3, "bonusGame"},
               [this](const Request& request) { return resume(request, Ask::bonusGame); });
     world.enterHall.listen([this](Account& player, Json& reply) {
-        payAbandonedRound(player);
+        tellOf(payAbandonedRound(player), reply);
         describeProgress(player, reply);
     });
 }
 
 Json Slots::enter(const Request& request) {
     Json reply = dealerFor(request).describeTable();
-    payAbandonedRound(request.player);
+    tellOf(payAbandonedRound(request.player), reply);
     request.player.theme = request.mapId;
     describeProgress(request.player, reply);
     world_.enteredTheme.raise(request.player);
@@ -46,8 +60,8 @@ Json Slots::enter(const Request& request) {
 Json Slots::spin(const Request& request) {
     // A re-spin is asked for in the same words as a paid spin, but for its place in the round, where the
     // client names it: a paid spin opens a new round.
-    const bool paid = request.param["askNum"].integer(-1) == 0;
-    if (!paid && isDue(request, Ask::spin)) return resume(request, Ask::spin);
+    const bool opensRound = request.param["askNum"].integer(-1) == 0;
+    if (!opensRound && isDue(request, Ask::spin)) return resume(request, Ask::spin);
 
     Account& player = request.player;
     const Dealer& dealer = dealerFor(request);
@@ -58,11 +72,15 @@ Json Slots::spin(const Request& request) {
 
     Replies replies = pit_.deal(player, dealer, betNum);
     const Coins win = totalWin(replies);
-    payAbandonedRound(player);
+    const std::optional<PaidRound> paid = payAbandonedRound(player);
     player.coins -= bet;
     player.theme = dealer.theme;
     rounds_[player.uid] = {dealer.theme, betNum, std::move(replies)};
-    const Json reply = resume(request, Ask::spin);
+    Json reply = resume(request, Ask::spin);
+    // The levels that the round left unseen reached are told of with the spin's own, as if it had been
+    // played.
+    if (paid && paid->levelAward > 0) reply.set("levelAward", reply["levelAward"].int64() + paid->levelAward);
+    tellOf(paid, reply);
     world_.paidSpin.raise(player, {dealer.theme, bet, win});
     return reply;
 }
@@ -74,11 +92,11 @@ Json Slots::freeSpins(const Request& request) {
 
 Json Slots::resume(const Request& request, Ask ask) {
     if (!isDue(request, ask)) throw Refusal{Status::paramError};
-    Replies& replies = rounds_[request.player.uid].replies;
-    const Reply reply = std::move(replies.front());
-    replies.pop_front();
+    OpenRound& round = rounds_[request.player.uid];
+    const Reply reply = std::move(round.replies.front());
+    round.replies.pop_front();
     request.player.coins += reply.win;
-    setOwed(request.player, totalWin(replies));
+    setOwed(request.player, round.theme, round.replies);
     return reply.deliver(request.player);
 }
 
@@ -94,10 +112,23 @@ const Dealer& Slots::dealerFor(const Request& request) const {
     return dealer;
 }
 
-void Slots::payAbandonedRound(Account& player) {
-    player.coins += owedTo(player);
-    setOwed(player, 0);
+// Pays what the round's replies would have given: their prizes, their experience and the levels that it
+// reaches.
+std::optional<PaidRound> Slots::payAbandonedRound(Account& player) {
+    const Json open = player.state["slots"];
     rounds_.erase(player.uid);
+    player.state.erase("slots");
+    PaidRound paid{.theme = open["theme"].integer(player.theme), .win = open["owed"].int64(0)};
+    const std::vector<Json> progress =
+        open["progress"].isArray() ? open["progress"].items() : std::vector<Json>();
+    if (paid.win == 0 && progress.empty()) return std::nullopt;
+    player.coins += paid.win;
+    for (const Json& reply : progress) {
+        const bool levelsUp = reply["levelsUp"].boolean(false);
+        if (levelsUp) bringToBrinkOfLevel(player);
+        paid.levelAward += gainExp(player, reply["exp"].int64(0) + (levelsUp ? 1 : 0));
+    }
+    return paid;
 }
 
 }  // namespace practice

@@ -1,15 +1,24 @@
 // Play for coins: "enterslot", "spin" and "bonusGame".
 //
 // A paid spin decides its whole round, and each prize is credited with the reply that shows it. What a player
-// walks away from is credited in one go when they next enter the lobby or a theme or pay for a spin, also
-// after a restart. Logging in again changes nothing, so a round goes on over a lost connection.
+// walks away from (prizes, experience and the levels that it reaches) is credited in one go when they next
+// enter the lobby or a theme or pay for a spin, also after a restart, and that reply says what it paid.
+// Logging in again changes nothing, so a round goes on over a lost connection.
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "server/slots/Pit.h"
 
 namespace practice {
+
+/// What was paid of a round that its player did not see to its end.
+struct PaidRound {
+    int theme = 0;
+    Coins win = 0;
+    Coins levelAward = 0;
+};
 
 class Slots {
 public:
@@ -30,7 +39,7 @@ private:
     Json resume(const Request& request, Ask ask);
     bool isDue(const Request& request, Ask ask);
     const Dealer& dealerFor(const Request& request) const;
-    void payAbandonedRound(Account& player);
+    std::optional<PaidRound> payAbandonedRound(Account& player);
 
     World& world_;
     Pit& pit_;

@@ -1,5 +1,11 @@
 // What the server has granted is not lost to a request that it refuses once, or whose reply goes astray, and
 // whatever it still owes is shown when it is paid.
+#include <sys/wait.h>
+
+#include <csignal>
+#include <fstream>
+#include <regex>
+
 #include "app/layer/lobby/MissedBonusLayer.h"
 #include "app/publicdata/NumFormatTool.h"
 #include "app/scenes/lobby/LevelScene.h"
@@ -7,6 +13,7 @@
 #include "tests/support/FullDisk.h"
 #include "tests/support/PlayTest.h"
 #include "tools/drive/Enter.h"
+#include "tools/drive/Player.h"
 
 namespace glim::test {
 namespace {
@@ -30,6 +37,17 @@ struct OnItsOwnDisk : PlayTest {
         disk.emplace(data.path() / "practice");
         startIn(theme);
         game->force(scenario);
+    }
+    // Plays on as a player would, who may have to press a start, until the feature's request has been
+    // refused.
+    void untilRefused(const log::Capture& log, const std::string& msgid) {
+        const std::regex refusal(
+            fmt::format(R"("msgid":"{}","param":\{{"askNum":\d+\}},"statusCode":500)", msgid));
+        for (Seconds waited{}; !std::regex_search(log.text(), refusal); waited += 0.5s) {
+            ASSERT_LT(waited, 60s) << "the feature's request was never refused";
+            game->wait(0.5s);
+            drive::tapWhatIsAsked(*game);
+        }
     }
     void fillAsTheTriggersReplyLeaves() {
         game->server().filterReplies([this](const std::string& msgid, const std::string& frame) {
@@ -57,14 +75,7 @@ struct FeatureRequest : OnItsOwnDisk, testing::WithParamInterface<Case> {
         if (refuseOnce) fillAsTheTriggersReplyLeaves();
         spin();
         if (refuseOnce) {
-            const std::string refusal =
-                fmt::format(R"("msgid":"{}","param":{{}},"statusCode":500)", GetParam().refused);
-            // Playing on as a player would, who may have to press a start.
-            for (Seconds waited{}; log.text().find(refusal) == std::string::npos; waited += 0.5s) {
-                ASSERT_LT(waited, 60s) << "the feature's request was never refused";
-                game->wait(0.5s);
-                drive::tapWhatIsAsked(*game);
-            }
+            untilRefused(log, GetParam().refused);
             game->server().filterReplies({});
             EXPECT_TRUE(drive::find("Cover_LoadingLayer")) << "the player sees that the game waits";
             game->wait(3s);
@@ -93,8 +104,19 @@ INSTANTIATE_TEST_SUITE_P(Themes, FeatureRequest,
 // next spin, which the server pays them into, tells of them before its balance counts in. The same seeded
 // game on a roomy disk, with that spin after the free spins, ends at the same balance.
 struct FeatureRequestGivenUp : OnItsOwnDisk {
-    Coins play(const TempDir& data, bool keepFull) {
-        startOn(data, 1001, "free");
+    // Where the player stands at the end, as shown.
+    struct Standing {
+        Coins coins;
+        int level;
+        std::string experience;
+        bool operator==(const Standing&) const = default;
+    };
+    friend void PrintTo(const Standing& standing, std::ostream* out) {
+        *out << standing.coins << " at level " << standing.level << ", " << standing.experience;
+    }
+
+    Coins play(const TempDir& data, bool keepFull, const std::string& scenario = "free") {
+        startOn(data, 1001, scenario);
         if (keepFull) {
             giveUp();
         } else {
@@ -107,6 +129,9 @@ struct FeatureRequestGivenUp : OnItsOwnDisk {
             owedShown = game->text("win_label");
         }
         settle();
+        expectAtRest();
+        standing = {shownCoins(), scene().expBar().level(), game->text("percent_label")};
+        EXPECT_EQ(standing.level, game->server().level());
         return balanceAtTheEnd();
     }
 
@@ -127,6 +152,7 @@ struct FeatureRequestGivenUp : OnItsOwnDisk {
 
     std::string owedShown;
     Coins balanceLetGo = 0;
+    Standing standing{};
 };
 
 TEST_F(FeatureRequestGivenUp, WhatTheServerStillOwedIsToldWhenItIsPaid) {
@@ -135,6 +161,15 @@ TEST_F(FeatureRequestGivenUp, WhatTheServerStillOwedIsToldWhenItIsPaid) {
     // The spin after it loses, as every spin that is not forced does.
     const Coins bet = 450;
     EXPECT_EQ(owedShown, "$" + NumFormatTool::getResultNum(roomyBalance - (balanceLetGo - bet)));
+}
+
+// What the free spins would have given beside their wins is paid with them: their experience, and the award
+// of the level that it reaches.
+TEST_F(FeatureRequestGivenUp, TheRoundIsPaidWithTheLevelThatItReaches) {
+    play(roomy, false, "free-level-up");
+    const Standing roomyStanding = standing;
+    play(folder, true, "free-level-up");
+    EXPECT_EQ(standing, roomyStanding);
 }
 
 // A player who goes back to the lobby instead is told of what the hall's reply paid of them, and only once.
@@ -161,5 +196,192 @@ TEST_F(FeatureRequestGivenUp, WhatTheHallPaysOfItIsToldInTheLobby) {
     EXPECT_FALSE(drive::find<MissedBonusLayer>());
 }
 
+// The threads of this process; a child forked from one with several may find a lock held by a thread that
+// it lacks, and wait for ever.
+int threads() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("Threads:")) return std::stoi(line.substr(8));
+    return 0;
+}
+
+struct Stop {
+    Case feature;
+    bool killed;  // or quit
+};
+
+void PrintTo(const Stop& stop, std::ostream* out) {
+    *out << caseName(stop.feature.theme, stop.feature.scenario) << (stop.killed ? " killed" : " quit");
+}
+
+// The disk fills as the trigger's reply leaves, and the game is killed, or quit, while it asks for the
+// feature. Nothing is stored meanwhile, so the game cannot know what it was owed: started again once the
+// disk is freed, it tells of what the hall paid of it, once, and ends at the balance of the same game on a
+// roomy disk.
+struct StoppedWhileAsking : OnItsOwnDisk, testing::WithParamInterface<Stop> {
+    void SetUp() override {
+        // Under CTest each test has a process of its own; earlier tests in the same one leave threads behind.
+        if (GetParam().killed && threads() > 1)
+            GTEST_SKIP() << "needs a process of its own, as CTest gives it";
+    }
+
+    // The balance that the server had when the game stopped.
+    Coins stopWhileAsking() {
+        const Case& feature = GetParam().feature;
+        if (!GetParam().killed) return askUntilStopped(feature);
+        const std::filesystem::path told = folder.path() / "balance";
+        const pid_t child = fork();
+        if (child == 0) {
+            const Coins balance = askUntilStopped(feature);
+            std::ofstream(told) << balance;
+            raise(SIGKILL);
+            _exit(1);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        Coins balance = 0;
+        std::ifstream(told) >> balance;
+        return balance;
+    }
+
+    Coins askUntilStopped(const Case& feature) {
+        startOn(folder, feature.theme, feature.scenario);
+        const log::Capture log;
+        fillAsTheTriggersReplyLeaves();
+        spin();
+        untilRefused(log, feature.refused);
+        game->server().filterReplies({});
+        game->wait(20s);
+        EXPECT_TRUE(drive::find("Cover_LoadingLayer")) << "it still asks";
+        const Coins balance = game->server().coins();
+        game.reset();
+        disk.reset();
+        return balance;
+    }
+
+    // Started again: the lobby, past the starter pack.
+    Coins startAgainAndReadTheNotice() {
+        start();
+        game->until("the notice", [this] {
+            if (drive::find("NewerGiftLayer") && drive::find("close_btn")) game->tap("close_btn");
+            return drive::find<MissedBonusLayer>() != nullptr;
+        });
+        shownAmount = game->text("win_label");
+        game->tap("ok_btn");
+        return dynamic_cast<LevelScene&>(stage().scene()).shownCoins();
+    }
+
+    std::string shownAmount;
+};
+
+TEST_P(StoppedWhileAsking, StartedAgainItTellsOfWhatTheHallPaidOnce) {
+    const Coins stopped = stopWhileAsking();
+    const Coins inTheLobby = startAgainAndReadTheNotice();
+    EXPECT_EQ(inTheLobby, game->server().coins());
+    EXPECT_EQ(shownAmount, "$" + NumFormatTool::getResultNum(inTheLobby - stopped));
+    drive::enter(*game, GetParam().feature.theme);
+    drive::goToLobby(*game);
+    game->wait(3s);
+    EXPECT_FALSE(drive::find<MissedBonusLayer>()) << "once";
+    game.reset();
+
+    startOn(roomy, GetParam().feature.theme, GetParam().feature.scenario);
+    spin();
+    settle();
+    EXPECT_EQ(balanceAtTheEnd(), inTheLobby);
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, StoppedWhileAsking,
+                         testing::Values(Stop{{1001, "free", "spin"}, true},
+                                         Stop{{1001, "free", "spin"}, false},
+                                         Stop{{1003, "bonus", "bonusGame"}, true},
+                                         Stop{{1003, "bonus", "bonusGame"}, false}),
+                         [](const auto& info) {
+                             return caseName(info.param.feature.theme, info.param.feature.scenario) +
+                                    (info.param.killed ? "_killed" : "_quit");
+                         });
+
+// The server is slow once: the first try of a request of the round goes unanswered until the game has asked
+// again, and its answer to the second try comes only after the game has asked for the next. Each reply names
+// the request that it answers, so the game takes each spin once, in its turn, and asks for none past the
+// round: it shows what the same game shows with a prompt server, and ends at the server's balance.
+struct LateReply : OnItsOwnDisk, testing::WithParamInterface<Case> {
+    struct Played {
+        std::vector<std::vector<std::string>> boards;  // as the reels come to rest, spin by spin
+        Coins balance = 0;
+    };
+
+    Played play(const TempDir& data, std::optional<int> slowRequest) {
+        startOn(data, GetParam().theme, GetParam().scenario);
+        if (slowRequest) answerLate(*slowRequest);
+        Played played;
+        bool spinning = false;
+        const auto noteRest = [&] {
+            if (std::exchange(spinning, reels().spinning()) && !spinning)
+                played.boards.push_back(boardShown());
+        };
+        spin();
+        // Playing as a player would, half a second to each reaction, and looking at every frame.
+        for (Seconds waited{}; !scene().idle(); waited += 0.5s) {
+            EXPECT_LT(waited, 300s) << "the round does not end";
+            if (waited >= 300s) break;
+            game->until("a reaction", [&, frames = 0]() mutable {
+                noteRest();
+                return ++frames >= 30;
+            });
+            drive::tapWhatIsAsked(*game);
+        }
+        settle();
+        expectAtRest();
+        EXPECT_EQ(shownCoins(), game->server().coins());
+        played.balance = balanceAtTheEnd();
+        return played;
+    }
+
+    // The pictures in the reels' window, column by column.
+    std::vector<std::string> boardShown() {
+        std::vector<std::string> board;
+        const ReelGrid& grid = reels().grid();
+        for (int column = 1; column <= grid.colnum; ++column)
+            for (int row = 1; row <= grid.rownum; ++row) {
+                const Sprite* symbol = reels().symbolAt({column, row});
+                board.push_back(symbol ? symbol->image().name : "");
+            }
+        return board;
+    }
+
+    // The reply to that request of the round (1 the first after the paid spin) comes late.
+    void answerLate(int slowRequest) {
+        game->server().filterReplies(
+            [slowRequest, replies = 0, firstTry = std::string(), secondTry = std::string()](
+                const std::string& msgid, const std::string& frame) mutable {
+                if (msgid != "spin") return std::vector{frame};
+                const int answers = replies++;  // 0 for the paid spin
+                if (answers == slowRequest) {
+                    firstTry = frame;
+                    return std::vector<std::string>();
+                }
+                if (answers == slowRequest + 1) {
+                    secondTry = frame;
+                    return std::vector{firstTry};
+                }
+                if (answers == slowRequest + 2) return std::vector{secondTry, frame};
+                return std::vector{frame};
+            });
+    }
+};
+
+TEST_P(LateReply, IsNotTakenForTheNextRequest) {
+    const Played prompt = play(roomy, std::nullopt);
+    ASSERT_GT(prompt.boards.size(), 3u);
+    const Played slow = play(folder, 2);
+    EXPECT_EQ(slow.boards, prompt.boards);
+    EXPECT_EQ(slow.balance, prompt.balance);
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, LateReply,
+                         testing::Values(Case{1026, "free", "spin"}, Case{1022, "chain", "spin"}),
+                         [](const auto& info) { return caseName(info.param.theme, info.param.scenario); });
 }  // namespace
 }  // namespace glim::test

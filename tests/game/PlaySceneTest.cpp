@@ -341,8 +341,11 @@ TEST_F(Play, AReLoginClosesAWaitingFeatureButLeavesRunningFreeSpinsAlone) {
     EXPECT_FALSE(drive::find("Particles") || drive::find("start_btn"));
     EXPECT_THAT(requests("spin"), SizeIs(1));
 
+    // The next paid spin tells of the free spins that the server paid into it.
     game->force("free");
     spin();
+    game->until("MissedBonusLayer");
+    game->tap("ok_btn");
     game->until("the batch", [] { return gameData().hasMissedBonus(); });
     reconnect();
     EXPECT_FALSE(scene().idle());

@@ -128,6 +128,7 @@ TEST_F(Slots, ARequestAskedAgainIsAnsweredAsItWasAndDealtOnce) {
         const Json paid = player.request(3, 2, "spin", R"({"betNum":2,"askNum":0})", theme)["param"];
         const Json first = ask(1);
         ASSERT_EQ(first["statusCode"], 0);
+        EXPECT_EQ(first["param"]["askNum"], 1) << "a reply names the request that it answers";
         const std::int64_t coins = host.server.coins();
         EXPECT_EQ(ask(1), first);
         EXPECT_EQ(host.server.coins(), coins) << "nothing is paid twice";
@@ -136,7 +137,9 @@ TEST_F(Slots, ARequestAskedAgainIsAnsweredAsItWasAndDealtOnce) {
             EXPECT_EQ(next["statusCode"], 0);
             EXPECT_NE(next["param"], first["param"]) << "the next is the next";
         } else {
-            EXPECT_EQ(ask(2)["statusCode"], paramError) << "there is no second " << msgid;
+            const Json refusal = ask(2);
+            EXPECT_EQ(refusal["statusCode"], paramError) << "there is no second " << msgid;
+            EXPECT_EQ(refusal["param"]["askNum"], 2) << "so does a refusal";
         }
         EXPECT_GT(paid["coin"].int64(), 0);
         // A paid spin opens a new round, even where a re-spin is due, and pays what the last one left.
@@ -162,21 +165,63 @@ TEST_F(Slots, AChainCanEndInALevelUpABonusAndAnAwardAtOnce) {
     EXPECT_EQ(player.play(4)["statusCode"], paramError);
 }
 
-TEST_F(Slots, AnAbandonedPrizeIsCreditedOnceWhereverThePlayerGoes) {
+TEST_F(Slots, AnAbandonedPrizeIsCreditedOnceWhereverThePlayerGoesAndSaidSo) {
     Player player(host, 1007);
     force("quiet");
-    const std::function<std::int64_t()> ways[] = {
-        [&] { return player.spin()["coin"].int64() + player.bet(); },
-        [&] { return player.ask(2, 1, "enterHall")["coin"].int64(); },
-        [&] { return player.ask(3, 1, "enterslot", "{}", 1001)["coin"].int64(); }};
+    const std::function<Json()> ways[] = {[&] { return player.spin(); },
+                                          [&] { return player.ask(2, 1, "enterHall"); },
+                                          [&] { return player.ask(3, 1, "enterslot", "{}", 1001); }};
+    const Json told = Json::object({{"mapId", 1007}, {"win", 2 * 40'000}, {"levelAward", 0}});
     for (const auto& walkAway : ways) {
+        const bool paysABet = &walkAway == &ways[0];
         player.ask(3, 1, "enterslot", "{}", 1007);
         force("sector-1");
         const std::int64_t before = player.spin()["coin"].int64();
-        EXPECT_EQ(walkAway(), before + 2 * 40'000);
+        Json reply = walkAway();
+        EXPECT_EQ(reply["coin"].int64() + (paysABet ? player.bet() : 0), before + 2 * 40'000);
+        EXPECT_EQ(reply["unfinishedRound"], told) << "and says so";
         EXPECT_EQ(player.play(3, "bonusGame")["statusCode"], paramError);
         const std::int64_t after = host.server.coins();
-        EXPECT_EQ(walkAway(), after);
+        reply = walkAway();
+        EXPECT_EQ(reply["coin"].int64() + (paysABet ? player.bet() : 0), after);
+        EXPECT_FALSE(reply.has("unfinishedRound"));
+    }
+}
+
+// The same seeded round, played through or walked away from after its paid spin (into the lobby, into a paid
+// spin, or out of the game and into the theme again after a restart), ends at the same balance, level and
+// experience.
+TEST(SlotsWalkedAwayFrom, ARoundPaysItsExperienceAndLevelsAsIfPlayedThrough) {
+    struct Progress {
+        std::int64_t coins, exp;
+        int level;
+        bool operator==(const Progress&) const = default;
+    };
+    enum class Next { hall, spin, restart };
+    const auto play = [](bool through, Next next) {
+        const glim::test::TempDir folder;
+        const Options options{.dataDir = folder.path(), .unlockAll = true};
+        std::optional<Host> host(std::in_place, options);
+        std::optional<Player> player(std::in_place, *host, 1001);
+        host->server.force("free-level-up");
+        const int level = player->spin()["level"].integer();
+        if (through) EXPECT_EQ(player->play(3)["param"]["level"], level + 1);
+        Json reply;
+        if (next == Next::restart) {
+            player.reset();
+            host.emplace(options);
+            player.emplace(*host, 1001);
+            reply = player->table;
+        } else {
+            reply = next == Next::hall ? player->ask(2, 1, "enterHall") : player->spin();
+        }
+        EXPECT_EQ(reply.has("unfinishedRound"), !through);
+        if (!through) EXPECT_EQ(reply["unfinishedRound"]["levelAward"], 500 * (level + 1));
+        return Progress{reply["coin"].int64(), reply["exp"].int64(), reply["level"].integer()};
+    };
+    for (const Next next : {Next::hall, Next::spin, Next::restart}) {
+        SCOPED_TRACE(static_cast<int>(next));
+        EXPECT_EQ(play(false, next), play(true, next));
     }
 }
 

@@ -343,7 +343,7 @@ Task SlotMachineLayer::requestBonus() {
         gscene().counters().followServer(coin);
         gameData().recordMissedBonus(theme_.id, bonusPrize_.totalWin);
     };
-    co_await bonusLink_.insist(send, read);
+    co_await bonusLink_.insist(askNum, send, read);
 }
 
 void SlotMachineLayer::winFreeSpins(int count, Coins balance) {

@@ -210,7 +210,7 @@ Task SlotMachineLayer::askAndTurn(SpinKind kind, int act) {
         (netManager().*gscene().mode().requestSpin)(theme_.id, gscene().hud().bets.curBetNum(), act, askNum);
     };
     const std::function read = [this, act](const Json& message) { receiveResult(message, act); };
-    const Task asked = askNum == 0 ? spinLink_.ask(send, read) : spinLink_.insist(send, read);
+    const Task asked = askNum == 0 ? spinLink_.ask(askNum, send, read) : spinLink_.insist(askNum, send, read);
     co_await asked;
     outcome_ = reply_.spins.front();
     const bool freeHolds =
@@ -219,11 +219,17 @@ Task SlotMachineLayer::askAndTurn(SpinKind kind, int act) {
                                                 : theme_.anticipation.inFreeSpins == InFreeSpins::always);
 }
 
-// The balance before the reply, its own win and the level's award, which comes later, leave what the server
-// added of its own. Only a feature that the machine gave up on explains it.
+// The server says what it paid of a round that the player did not see to its end; the level award that it
+// gave with it is counted in as the level-up's. Of a server that does not say, the balance before the reply,
+// its own win and the level's award, which comes later, leave what the server added of its own: only a
+// feature that the machine gave up on explains it.
 Task SlotMachineLayer::showOwedPayment(Coins balanceBeforeReply) {
     if (!forCoins()) co_return;
     const std::optional<OwedFeature> kept = gameData().takeOwedFeature();
+    if (const std::optional<UnfinishedRound>& paid = reply_.unfinishedRound) {
+        if (paid->win > 0) co_await gscene().showOwedPayment(paid->theme, paid->win);
+        co_return;
+    }
     if (!kept || kept->theme != theme_.id) co_return;
     const Coins owed = reply_.coin - levelAwardDue() - balanceBeforeReply - outcome_.win;
     if (owed > 0) co_await gscene().showOwedPayment(theme_.id, owed);

@@ -62,6 +62,7 @@ SpinReply SpinReply::parse(const Json& message, int columns, int rows, Repeats w
                     .levelAward = std::max<Coins>(0, param["levelAward"].int64(0)),
                     .bigWin = parseBigWin(param["bigWin"]),
                     .scatterNum = std::max(0, param["scatterNum"].integer(0)),
+                    .unfinishedRound = UnfinishedRound::parse(param),
                     .param = param};
     if (const Json way = param["bonusGameWay"]; !way.isNull())
         reply.bonusGameWay = way.isNumber() ? way.integer() : 0;

@@ -9,6 +9,7 @@
 
 #include "app/layer/play/ExpBar.h"
 #include "app/machine/Repeats.h"
+#include "app/publicdata/GameData.h"
 #include "platform/reels/Board.h"
 
 namespace glim {
@@ -73,9 +74,10 @@ struct SpinReply {
     BigWinClass bigWin = BigWinClass::none;
     std::optional<int> bonusGameWay;
     int scatterNum = 0;
-    std::vector<Outcome> spins;  // one, or a whole batch of free spins; never none
-    Coins totalWinBet = 0;       // of a batch
-    Json param;                  // for the fields of a theme's own
+    std::vector<Outcome> spins;                      // one, or a whole batch of free spins; never none
+    Coins totalWinBet = 0;                           // of a batch
+    std::optional<UnfinishedRound> unfinishedRound;  // that the balance includes, its level award in ours
+    Json param;                                      // for the fields of a theme's own
 
     static SpinReply parse(const Json& message, int columns, int rows,
                            Repeats wildRepeats = Repeats::dropped);

@@ -156,6 +156,19 @@ std::vector<MapInfo> GameData::getMapInfo() const {
         .value_or(std::vector<MapInfo>());
 }
 
+std::optional<UnfinishedRound> UnfinishedRound::parse(const Json& reply) {
+    const Json round = reply["unfinishedRound"];
+    if (round.isNull()) return std::nullopt;
+    const UnfinishedRound paid{round["mapId"].integer(), round["win"].int64(), round["levelAward"].int64(0)};
+    if (paid.win < 0 || paid.levelAward < 0) throw JsonError("an unfinished round paid less than nothing");
+    return paid;
+}
+
+void GameData::addMissedBonus(int theme, Coins win) {
+    const MissedBonus recorded = getMissedBonus();
+    recordMissedBonus(theme, recorded.theme == theme ? recorded.totalWin + win : win);
+}
+
 void GameData::recordMissedBonus(int theme, Coins totalWin) {
     store().set(missedThemeKey, theme);
     store().set(missedWinKey, totalWin);

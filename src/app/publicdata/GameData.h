@@ -54,6 +54,18 @@ struct OwedFeature {
     Coins balance = 0;
 };
 
+// What the server paid into a reply for a round that the player did not see to its end (the game was let go,
+// killed, quit or cut off while it asked), where it says so: the round's wins and the awards of the levels
+// that its experience reached.
+struct UnfinishedRound {
+    int theme = 0;
+    Coins win = 0;
+    Coins levelAward = 0;
+
+    // Nothing where the reply tells of none. Throws JsonError.
+    static std::optional<UnfinishedRound> parse(const Json& reply);
+};
+
 class GameData : public Current<GameData> {
 public:
     // A record that is absent or unusable is replaced by the defaults.
@@ -74,6 +86,8 @@ public:
     std::vector<MapInfo> getMapInfo() const;
 
     void recordMissedBonus(int theme, Coins totalWin);
+    // Adds to what is recorded of that theme's feature, or stands in for a record of another's.
+    void addMissedBonus(int theme, Coins win);
     void clearMissedBonus() { recordMissedBonus(0, 0); }
     bool hasMissedBonus() const;
     MissedBonus getMissedBonus() const;

@@ -75,8 +75,9 @@ void SocketTcp_class::handleReply(const Json& reply) {
     if (status != StatusCodeDef::RIGHT) {
         if (status == StatusCodeDef::Aready_Binded) onMessage.raise(GameConst::MSGID_Error, reply);
         log::warn("status code:{},{}", static_cast<int>(status), describe(status));
-        onMessage.raise(GameConst::refusalOf(reply["msgid"].text()),
-                        Json::object({{"statusCode", static_cast<int>(status)}}));
+        Json refusal = Json::object({{"statusCode", static_cast<int>(status)}});
+        if (param.has("askNum")) refusal.set("askNum", param["askNum"]);
+        onMessage.raise(GameConst::refusalOf(reply["msgid"].text()), refusal);
         return;
     }
 

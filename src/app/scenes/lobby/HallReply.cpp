@@ -14,7 +14,8 @@ HallReply HallReply::parse(const Json& param) {
                     .showFixed = param["showFixed"].integer(0) > 0,
                     .ticketTaken = param["isReceiveTicket"].integer(0) > 0,
                     .leftSecond = std::max(0, param["leftSecond"].integer(0)),
-                    .shareNum = param["shareNum"].integer(0)};
+                    .shareNum = param["shareNum"].integer(0),
+                    .unfinishedRound = UnfinishedRound::parse(param)};
     if (param["showChargeNew"].integer(0) > 0 && param.has("chargeNewShop"))
         reply.newerGift = Product::parse(param["chargeNewShop"]);
     if (param.has("chargeGiftShop")) reply.promotion = Product::parse(param["chargeGiftShop"]);

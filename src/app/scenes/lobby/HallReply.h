@@ -24,6 +24,7 @@ struct HallReply {
     bool ticketTaken = false;         // its free ticket of the day
     int leftSecond = 0;               // until the time bonus
     int shareNum = 0;
+    std::optional<UnfinishedRound> unfinishedRound;  // that the hall paid
 
     // Throws JsonError.
     static HallReply parse(const Json& param);

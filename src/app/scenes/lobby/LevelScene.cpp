@@ -69,7 +69,7 @@ void LevelScene::resetUserData(const HallReply& reply) {
     timeBonus_.emplace(*this, *bars_, reply.leftSecond);
     adverts_.attach(*bars_);
     renewTotalCoin(reply.coin);
-    owedPaid_ = payOwedFeature(reply.coin);
+    owedPaid_ = payOwedFeature(reply);
 
     loadinglayer_->setLoadingPercent(100);
     loadinglayer_->tween().wait(0.1s).remove();
@@ -98,11 +98,18 @@ Task LevelScene::popUpWindows() {
     if (!hall().ticketTaken) addChild<ButtonReadTicket>(1);
 }
 
-// What a machine gave up asking for, the server pays into the hall's reply: told of as a missed bonus.
-bool LevelScene::payOwedFeature(Coins coin) {
+// What the player did not see to its end, the server pays into the hall's reply: told of as a missed bonus,
+// with what was already recorded of it. A server that does not say what it paid is read by the balance that
+// the machine kept when it gave up asking.
+bool LevelScene::payOwedFeature(const HallReply& reply) {
     const std::optional<OwedFeature> owed = gameData().takeOwedFeature();
-    if (!owed || coin <= owed->balance) return false;
-    gameData().recordMissedBonus(owed->theme, coin - owed->balance);
+    if (const std::optional<UnfinishedRound>& paid = reply.unfinishedRound) {
+        const Coins coins = paid->win + paid->levelAward;
+        if (coins > 0) gameData().addMissedBonus(paid->theme, coins);
+        return coins > 0;
+    }
+    if (!owed || reply.coin <= owed->balance) return false;
+    gameData().recordMissedBonus(owed->theme, reply.coin - owed->balance);
     return true;
 }
 

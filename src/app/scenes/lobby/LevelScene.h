@@ -60,7 +60,7 @@ private:
     void onEntered() override { adverts_.load(); }
     void resetUserData(const HallReply& reply);
     Task popUpWindows();
-    bool payOwedFeature(Coins coin);
+    bool payOwedFeature(const HallReply& reply);
     Task showStarterPack();
     void download(int themeId, TARGETSCENE_GO target);
 

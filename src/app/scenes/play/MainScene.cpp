@@ -1,5 +1,6 @@
 #include "app/scenes/play/MainScene.h"
 
+#include "app/publicdata/GameData.h"
 #include "app/publicdata/NetManager.h"
 
 namespace glim {
@@ -13,6 +14,11 @@ MainScene::MainScene()
               if (slotEntered()) return;
               initUIData(reply);
               comeToRest();
+              if (const std::optional<UnfinishedRound>& paid = reply.unfinishedRound) {
+                  gameData().takeOwedFeature();
+                  if (const Coins coins = paid->win + paid->levelAward; coins > 0)
+                      showOwedPayment(paid->theme, coins);
+              }
           },
           [this] { return reconnect_.showing(); }) {
     hud().spinButton.tapped.listen(*this, [this] { spin(0); });

@@ -39,6 +39,7 @@ EnterReply EnterReply::parse(const Json& param) {
                      param["bets"].map([](const Json& bet) { return bet.integer(); }),
                      parseAmount(param["coin"]), parseExperience(param)};
     if (param["lineNum"].isNumber()) reply.lineNum = param["lineNum"].integer();
+    reply.unfinishedRound = UnfinishedRound::parse(param);
     if (reply.bets.empty() || std::ranges::min(reply.bets) < 1 || reply.baseBet > highestBaseBet) {
         throw JsonError("no usable bets");
     }

@@ -19,6 +19,7 @@ struct EnterReply {
     Coins coin;
     Experience experience;
     std::optional<int> lineNum;
+    std::optional<UnfinishedRound> unfinishedRound;  // that the balance includes
 
     // Throws JsonError.
     static EnterReply parse(const Json& param);
