@@ -149,6 +149,12 @@ protected:
     static const Sprite* sprite(std::string_view name) {
         return dynamic_cast<const Sprite*>(drive::find(name));
     }
+    // Both are on show, and the first is drawn before the second, so beneath it where they meet.
+    static bool drawnUnder(const Node& below, const Node& above) {
+        const std::vector<Node*> shown = drive::shownNodes();
+        const auto first = std::ranges::find(shown, &below), second = std::ranges::find(shown, &above);
+        return first != shown.end() && second != shown.end() && first < second;
+    }
     // Drawn grey, by itself or by what holds it.
     static bool greyed(const Node& node) {
         for (const Node* n = &node; n; n = n->parent())

@@ -12,6 +12,8 @@ const Animation closed{"1013_extract_effect_item_anim_1", "1013_extract_effect_i
 const Animation opening{"1013_extract_effect_item_anim_1", "1013_extract_effect_item_actve_2"};
 constexpr Vec2 step{196, -142};  // from one stall to the next along a row, and down a column
 constexpr Seconds countTime = 1.6s;
+// A pick's value lies under its opening curtain, which uncovers it; the others' stand over theirs at once.
+constexpr int curtainDepth = 4;
 
 // Four stalls a row, three rows from the top; the first stands where the layout marks it.
 PickBoardStyle stallsFrom(Vec2 first, std::vector<Coins> others) {
@@ -19,13 +21,15 @@ PickBoardStyle stallsFrom(Vec2 first, std::vector<Coins> others) {
                          .itemSize = {176, 128},
                          .release = ScriptedPick::Release::anywhere,
                          .opening = opening,
-                         .openingDepth = 4,
+                         .openingDepth = curtainDepth,
                          .digits = smallDigits,
                          .prizeScale = 0.5,
                          .prizeOffset = {0, -35},
                          .plainPrizes = true,
                          .others = std::move(others),
                          .othersRepeat = true,
+                         .otherTint = {},  // grey, as their stalls
+                         .otherPrizeDepth = curtainDepth,
                          .othersSound = "bonus_fp",
                          // The others open a second after the last curtain has.
                          .beforeOthers = Armature(closed.name).duration(opening.movement) + 1s,

@@ -84,10 +84,10 @@ Task SmallGameLayer::showLeftAward(int picked) {
     for (const Task& task : opening) co_await task;
 }
 
-// Its light goes out: only the picked one shines.
+// It rests open, in colour, under the grey of what it held, until the screen goes.
 Task SmallGameLayer::openLeft(int card, PickType type) {
     co_await spriteArr_[card]->play(turning);
-    spriteArr_[card]->setVisible(false);
+    spriteArr_[card]->stop();
     Sprite& left = addChild<Sprite>(awardDepth, awardImage(type), cardPlace(card));
     greyOut(left).setName(fmt::format("left_{}", card + 1));
 }

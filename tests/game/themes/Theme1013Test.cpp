@@ -43,6 +43,14 @@ struct Theme1013 : PlayTest {
     int bet() const { return scene().hud().bets.curBetNum(); }
 
     const Node* stall(int tag) { return drive::find(fmt::format("prize_{}", tag)); }
+    // The curtain that has opened over a stall, whose value stands 35 points below its middle.
+    const Armature* curtain(int tag) {
+        const Node* prize = stall(tag);
+        for (const Armature* curtain : playing("1013_extract_effect_item_anim_1"))
+            if (prize && (curtain->position() - prize->position() - Vec2{0, 35}).length() < 0.5)
+                return curtain;
+        return nullptr;
+    }
 };
 
 // The third coin turns to 7, the others to 5 on the lower tag and 9. Whichever stall is opened, the k-th
@@ -91,6 +99,16 @@ TEST_F(Theme1013, TheCoinAndTheStallsShowTheDealInTurnAndPayOnlyAtTheCollection)
         "the closed stalls", [this] { return stall(11) != nullptr; }, 5s);
     const std::pair<int, const char*> others[] = {{3, "50"}, {4, "80"}, {6, "120"}, {10, "50"}, {11, "80"}};
     for (const auto& [tag, shown] : others) EXPECT_EQ(game->text(fmt::format("prize_{}", tag)), shown) << tag;
+    // From their first frame the others' values stand grey over the opening curtains; the picks' lie under
+    // theirs, in colour.
+    for (int tag = 1; tag <= 12; ++tag) {
+        SCOPED_TRACE(tag);
+        const bool picked = std::ranges::count(opened, tag, &std::pair<int, const char*>::first) > 0;
+        ASSERT_TRUE(curtain(tag));
+        EXPECT_EQ(greyed(*stall(tag)), !picked);
+        EXPECT_EQ(drawnUnder(*curtain(tag), *stall(tag)), !picked);
+        EXPECT_EQ(drawnUnder(*stall(tag), *curtain(tag)), picked);
+    }
 
     game->until("start_btn", 10s);
     EXPECT_EQ(game->text("score_label"), "2:750");

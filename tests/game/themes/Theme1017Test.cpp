@@ -90,6 +90,18 @@ TEST_F(Theme1017, AFiveTimesEnvelopeShowsThePlainWinFirstAndThenTheAward) {
         EXPECT_EQ(greyed(*sprite(name)), grey);
     }
     EXPECT_EQ(others, (std::set<std::string>{"1017_ui_side_sence_13.png", "1017_ui_side_sence_15.png"}));
+    // Every envelope stays, opened and in colour, under its picture, also as the award flies.
+    for (const Seconds later : {0s, 1s}) {
+        game->wait(later);
+        for (const auto& [card, picture] :
+             {std::pair{"card_1", "left_1"}, {"card_2", "left_2"}, {"card_3", "award"}}) {
+            SCOPED_TRACE(card);
+            const Node* envelope = drive::find(card);
+            ASSERT_TRUE(envelope);
+            EXPECT_FALSE(greyed(*envelope));
+            EXPECT_TRUE(drawnUnder(*envelope, *sprite(picture)));
+        }
+    }
     EXPECT_EQ(shownWin(), 20);
     settle();
     EXPECT_EQ(shownWin(), 100);

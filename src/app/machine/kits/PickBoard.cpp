@@ -50,7 +50,7 @@ Task PickBoard::play(std::vector<Coins> prizes, int picks) {
 
 Task PickBoard::reveal(int item, Coins prize, bool last) {
     open(item, prize);
-    addPrize(item, prize).setTint(style_.prizeTint);
+    addPrize(item, prize, style_.prizeDepth).setTint(style_.prizeTint);
     if (!count_) co_return;
     Task count = count_(sum_ - prize, sum_);
     if (last) {
@@ -60,9 +60,9 @@ Task PickBoard::reveal(int item, Coins prize, bool last) {
     }
 }
 
-Label& PickBoard::addPrize(int item, Coins prize) {
+Label& PickBoard::addPrize(int item, Coins prize, int depth) {
     const std::string text = style_.plainPrizes ? std::to_string(prize) : atlasText(prize);
-    Label& label = addChild<GlyphLabel>(3, text, style_.digits.image, style_.digits.cell);
+    Label& label = addChild<GlyphLabel>(depth, text, style_.digits.image, style_.digits.cell);
     label.setPosition(style_.places[item] + style_.prizeOffset)
         .setScale(style_.prizeScale)
         .setName(fmt::format("prize_{}", item + 1));
@@ -102,7 +102,13 @@ Task PickBoard::openOthers() {
         if (!prize && style_.missingStayCovered) continue;
         co_await waitUntil([&] { return scheduler().now() - start >= style_.otherStep * (item + 1); });
         greyOut(open(item, prize));
-        if (prize) addPrize(item, *prize).setTint(style_.otherTint);
+        if (!prize) continue;
+        Label& label = addPrize(item, *prize, style_.otherPrizeDepth);
+        if (style_.otherTint) {
+            label.setTint(*style_.otherTint);
+        } else {
+            greyOut(label);
+        }
     }
 }
 

@@ -11,16 +11,17 @@
 namespace glim {
 
 struct PickBoardStyle {
-    std::string back;                // every item's; none for an item that `closed` covers
-    Animation closed;                // loops over each item until it opens
-    std::vector<std::string> faces;  // by item
+    static constexpr int prizeDepth = 3;  // of a picked prize, among the items' own
+    std::string back;                     // every item's; none for an item that `closed` covers
+    Animation closed;                     // loops over each item until it opens
+    std::vector<std::string> faces;       // by item
     // The picture that a prize opens on, in place of the item's face.
     std::function<std::string(Coins)> faceOf;
     std::vector<Vec2> places;  // by item, from the board's origin
     Size itemSize;
     ScriptedPick::Release release = ScriptedPick::Release::inside;
     Animation opening;     // over an item as it opens
-    int openingDepth = 1;  // above 3, it lies over the prize that it uncovers
+    int openingDepth = 1;  // above `prizeDepth`, it lies over the prize that it uncovers
     double itemScale = 1;  // its back and its face
     DigitAtlas digits;
     double prizeScale = 1;
@@ -30,7 +31,9 @@ struct PickBoardStyle {
     std::vector<Coins> others;        // what the items that were not picked show, in their order
     bool othersRepeat = false;        // from the first again, when there are more items than others
     bool missingStayCovered = false;  // those beyond `others`; else they open grey and empty
-    Color otherTint = Color::rgb(144, 144, 144);
+    // Of a prize that was not picked; without one, the grey tool greys it, as its item.
+    std::optional<Color> otherTint = Color::rgb(144, 144, 144);
+    int otherPrizeDepth = prizeDepth;   // at `openingDepth`, it stands over the opening of its item
     std::string othersSound;            // of the theme, as they begin to open
     std::optional<Seconds> othersDuck;  // how long that sound lowers the music; without one it does not
     Seconds beforeOthers = 0.5s;
@@ -57,7 +60,7 @@ private:
     Task reveal(int item, Coins prize, bool last);
     Node& open(int item, std::optional<Coins> prize);
     std::optional<Coins> otherPrize(std::size_t j) const;
-    Label& addPrize(int item, Coins prize);
+    Label& addPrize(int item, Coins prize, int depth);
     Task openOthers();
 
     const PickBoardStyle style_;
