@@ -82,7 +82,10 @@ TEST_P(InterimWin, CountsTheBoardsOwnWinInFull) {
     settle();
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, InterimWin, testing::Values(Interim{1005, "cake-2x", 0}),
+// 1017's and 1020's counts of a plain win were never cut short.
+INSTANTIATE_TEST_SUITE_P(Themes, InterimWin,
+                         testing::Values(Interim{1005, "cake-2x", 0}, Interim{1005, "cake-5x", 1},
+                                         Interim{1017, "pick-double", 1}, Interim{1020, "pick-3x", 2}),
                          [](const auto& info) {
                              return fmt::format("{}{}", caseName(info.param.theme, info.param.scenario),
                                                 info.param.bigWin ? "_graded_big" : "");
