@@ -461,8 +461,11 @@ Task SlotMachineLayer::levelUpIfDue() {
 }
 
 void SlotMachineLayer::showInterimWin(Coins win) {
-    gscene().counters().showResultEarned(
-        {.win = win, .total = reply_.coin - (outcome_.win - win), .piles = false});
+    gscene().counters().showResultEarned({.win = win,
+                                          .total = reply_.coin - (outcome_.win - win),
+                                          .piles = false,
+                                          .winsFreeSpins = freeSpinsTriggered(),
+                                          .besideBigWin = reply_.bigWin != BigWinClass::none});
 }
 
 Armature& SlotMachineLayer::playEffeft(const Animation& animation, Vec2 point, int depth) {

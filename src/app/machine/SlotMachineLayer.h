@@ -180,7 +180,8 @@ protected:
     std::vector<Vec2> paidWildPlaces(Vec2 offset = {}) const;
     // Counts part of the spin's win before its result, while the reels rest: the balance lacks the rest of
     // outcome().win until the result counts it in. A level's award is still in it; the result takes that out,
-    // for the level-up window to count in.
+    // for the level-up window to count in. Where the reply names a big win, which the whole award makes, this
+    // part counts as slowly and as quietly as a big win's.
     void showInterimWin(Coins win);
     FeaturePopup& openPopup(const PopupStyle& style, Coins amount, std::optional<int> depth = {});
     // The title signs that make way hide while it is up, as they do for every pop-up.

@@ -30,13 +30,12 @@ Task Machine::onReelsAtRest() {
 }
 
 Task Machine::serveCake(AddBoard cake) {
-    Counters& counters = gscene().counters();
     Outcome& spin = outcome();
     const Coins plain = std::exchange(spin.win, cake.winTotal);
+    // It counts on in the win box over the opening cakes, its coins raining until it lands.
     showInterimWin(plain);
-    counters.piles().hide();
+    gscene().counters().piles().hide();
     co_await wait(beforeCakes);
-    counters.finish();  // its coins stop raining over the cakes
 
     CakeScreen& screen = untilRoundEnd(addChild<CakeScreen>(SlotZorder::bigWinDepth, gscene(), cake));
     co_await screen.play();

@@ -84,6 +84,49 @@ TEST_F(Theme1005, AFiveTimesCakeShowsThePlainWinFirstAndThenTheAward) {
     EXPECT_EQ(before, 100'000);
 }
 
+// The board's own win counts on over the cakes as they come, in the win box above them: its coins rain and
+// its sound loops until it lands, and then the rain runs dry.
+TEST_F(Theme1005, TheBoardsOwnWinCountsOnAboveTheComingCakesUntilItLands) {
+    answer("spin", {paidSpin(board, R"("addBoard":{"addType":1,"winTotal":1600},)", 100'800, 800, topLine)});
+    audio().forgetPlayed();
+    spin();
+    game->until(
+        "the count", [&] { return shownWin() > 0; }, 30s);
+    int aboveCakes = 0;  // frames of the count with the cakes up
+    game->until("the landing", [&] {
+        if (shownWin() == 800) return true;
+        const Node* cakes = drive::find("CakeScreen");
+        if (!cakes) return false;
+        ++aboveCakes;
+        const std::vector<Node*> shown = drive::shownNodes();
+        const auto drawn = [&shown](const Node* node) {
+            return std::ranges::find(shown, node) - shown.begin();
+        };
+        const auto backdrop = std::ranges::find_if(shown, [cakes](const Node* node) {
+            const auto* sprite = dynamic_cast<const Sprite*>(node);
+            return sprite && sprite->parent() == cakes && sprite->image().name == "blackbg.png";
+        });
+        if (backdrop == shown.end()) {
+            ADD_FAILURE() << "the cakes' backdrop";
+            return true;
+        }
+        EXPECT_GT(drawn(drive::find("win_label")), drawn(*backdrop)) << "the win box above the cakes";
+        EXPECT_TRUE(audio().looping("gq_yingq1-loop.mp3"));
+        EXPECT_TRUE(drive::find("GoldRain"));
+        return false;
+    });
+    // 2 s at 58 frames a second makes steps of 7, which reach 800 in 115 frames of 1/60 s; the cakes come
+    // after 1.5 s.
+    EXPECT_NEAR(aboveCakes, 115 - 90, 2);
+    EXPECT_FALSE(audio().looping("gq_yingq1-loop.mp3"));
+    EXPECT_EQ(audio().timesPlayed("gq_yingq2.mp3"), 1);
+    game->wait(1.9s);
+    EXPECT_TRUE(drive::find("GoldRain")) << "it runs dry as the count lands, and goes 2 s later";
+    game->wait(0.2s);
+    EXPECT_FALSE(drive::find("GoldRain"));
+    settle();
+}
+
 // Whichever cake is picked opens on the server's prize; the other two take the others, the lower one
 // leftmost.
 TEST_F(Theme1005, TheOtherCakesOpenInGreyOnTheOtherPrizes) {
