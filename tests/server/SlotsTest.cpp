@@ -205,7 +205,9 @@ TEST(SlotsWalkedAwayFrom, ARoundPaysItsExperienceAndLevelsAsIfPlayedThrough) {
         std::optional<Player> player(std::in_place, *host, 1001);
         host->server.force("free-level-up");
         const int level = player->spin()["level"].integer();
-        if (through) EXPECT_EQ(player->play(3)["param"]["level"], level + 1);
+        if (through) {
+            EXPECT_EQ(player->play(3)["param"]["level"], level + 1);
+        }
         Json reply;
         if (next == Next::restart) {
             player.reset();
@@ -216,7 +218,9 @@ TEST(SlotsWalkedAwayFrom, ARoundPaysItsExperienceAndLevelsAsIfPlayedThrough) {
             reply = next == Next::hall ? player->ask(2, 1, "enterHall") : player->spin();
         }
         EXPECT_EQ(reply.has("unfinishedRound"), !through);
-        if (!through) EXPECT_EQ(reply["unfinishedRound"]["levelAward"], 500 * (level + 1));
+        if (!through) {
+            EXPECT_EQ(reply["unfinishedRound"]["levelAward"], 500 * (level + 1));
+        }
         return Progress{reply["coin"].int64(), reply["exp"].int64(), reply["level"].integer()};
     };
     for (const Next next : {Next::hall, Next::spin, Next::restart}) {
