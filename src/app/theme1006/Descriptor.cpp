@@ -43,11 +43,13 @@ Theme describe() {
                  .position = center - Vec2{0, 240},
                  .depth = SlotZorder::resultLineDepth,
                  .anchor = {0.5, 0}},
-                // Between the frame and the top bar, where a tablet leaves room.
+                // Between the frame and the top bar, where a tablet leaves room; a pop-up's title stands
+                // there.
                 {.image = "1006_title.png",
                  .position = {center.x, height - 86},
                  .depth = SlotZorder::resultLineDepth + 1,
-                 .tabletOnly = true},
+                 .tabletOnly = true,
+                 .makesWay = true},
             },
         .pads = {pad(-440, Color::rgb(252, 190, 10)), pad(440, Color::rgb(252, 190, 19))},
         .anticipation = {.bonus = CheckType::allColumns,

@@ -59,10 +59,12 @@ Theme describe() {
                  .position = {center.x, 0},
                  .depth = SlotZorder::wildLongDepth,
                  .anchor = {0.5, 0}},
+                // A pop-up's title stands where this one does.
                 {.image = "1012_title.png",
                  .position = {center.x, height - 84},
                  .depth = 1,
-                 .tabletOnly = true},
+                 .tabletOnly = true,
+                 .makesWay = true},
             },
         .pads = {pad(-460), pad(460)},
         .anticipation = {.bonus = CheckType::columns135,

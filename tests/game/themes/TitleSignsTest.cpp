@@ -38,8 +38,9 @@ TEST_P(TitleSignOnATablet, MakesWayForTheFreeSpinPopups) {
 
 INSTANTIATE_TEST_SUITE_P(Themes, TitleSignOnATablet,
                          testing::Values(Sign{1001, "1001_backgroud_1.png"}, Sign{1003, "1003_name.png"},
-                                         Sign{1007, "1007_name.png"}, Sign{1009, "1009_title.png"},
-                                         Sign{1011, "1011_title.png"}, Sign{1022, "1022_name.png"}),
+                                         Sign{1006, "1006_title.png"}, Sign{1007, "1007_name.png"},
+                                         Sign{1009, "1009_title.png"}, Sign{1011, "1011_title.png"},
+                                         Sign{1012, "1012_title.png"}, Sign{1022, "1022_name.png"}),
                          [](const auto& info) { return std::to_string(info.param.theme); });
 
 }  // namespace
