@@ -1,4 +1,4 @@
-// Mammoth Valley: five reels of four among the dinosaurs, with a stone to break in each of five rows.
+// T-Rex Valley: five reels of four among the dinosaurs, with a stone to break in each of five rows.
 #pragma once
 
 #include "app/machine/Theme.h"
