@@ -23,6 +23,9 @@ std::string expanded(std::string_view text) {
 TEST(RecipeLanguage, ExpandsToPlainStatements) {
     const std::pair<const char*, const char*> cases[] = {
         {"set s=10,4\na {s.x/s.y+1} {7:3} {commas(1234567)} # note", "a 3.5 007 1,234,567"},
+        {"set l=800,30000,1500,12000\na {sort(l)[0]} {reverse(l)[0]}\nfor n {reverse(sort(l))} index=i : b "
+         "$i $n",
+         "a 800 12000\nb 0 30000\nb 1 12000\nb 2 1500\nb 3 800"},
         {"for x 1 2 : for y 5..3..-2\n  a $x$y", "a 15\na 13\na 25\na 23"},
         {"a : b ; c\n  d", "a\n  b\n  c\n  d"},
         {"for n,c 1|x 2|y\n  if {n>1} : a $c\n  else : b $c", "b x\na y"},

@@ -106,6 +106,32 @@ TEST_F(Lobby, OnlyThemesWithCoverArtShowCoversOfTheirOwn) {
     for (const auto& [theme, cover] : expected) EXPECT_EQ(covers[theme], cover) << theme;
 }
 
+// Two themes that both show the hall's cover would read as one theme twice on a page, so every page file
+// gives each page at most one of them. An empty slot shows that cover too, but holds no theme.
+TEST_F(Lobby, NoPageOfAnyPageFileHoldsTwoThemesWithTheHallsCover) {
+    arrive();
+    const Json levelNames = gameData().getlevelNameInfo();
+    for (const LevelConfigType file : {LevelConfigType::normal, LevelConfigType::feature,
+                                       LevelConfigType::gambler, LevelConfigType::clean}) {
+        const Json pages = gameData().getLevelConfig(file);
+        ASSERT_GT(pages.size(), 1u);
+        for (size_t page = 0; page < pages.size(); ++page) {
+            Node scratch;
+            std::vector<int> hallCovers;
+            for (int slot = 1; slot <= 8; ++slot) {
+                const std::string text = pages[page][fmt::format("pos{}", slot)].text("");
+                const int theme = text.size() <= 4 ? std::atoi(text.c_str()) : 0;
+                if (theme != 0 &&
+                    coverOf(scratch.addChild<ThemeSlot>(0, theme, levelNames)) == "default_theme.png")
+                    hallCovers.push_back(theme);
+            }
+            EXPECT_LE(hallCovers.size(), 1u)
+                << "page file " << static_cast<int>(file) << ", page " << page + 1 << ": "
+                << fmt::format("{}", fmt::join(hallCovers, " "));
+        }
+    }
+}
+
 TEST_F(Lobby, ALockedCoversPadlockShakesOnceAtEachTap) {
     options.unlockAll = false;
     arrive();

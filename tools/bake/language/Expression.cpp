@@ -73,8 +73,26 @@ std::string withCommas(const std::string& digits) {
     return result;
 }
 
+/// Numbers by their value, words as text; the items keep their own spelling.
+std::string sorted(const std::string& list) {
+    auto items = itemsOf(list);
+    std::ranges::stable_sort(items, [](const std::string& a, const std::string& b) {
+        const auto x = parseNumber(a), y = parseNumber(b);
+        return x && y ? *x < *y : a < b;
+    });
+    return fmt::format("{}", fmt::join(items, " "));
+}
+
+std::string reversed(const std::string& list) {
+    auto items = itemsOf(list);
+    std::ranges::reverse(items);
+    return fmt::format("{}", fmt::join(items, " "));
+}
+
 std::string call(const std::string& name, const std::vector<std::string>& arguments) {
     if (name == "count") return exact(itemsOf(arguments[0]).size());
+    if (name == "sort") return sorted(arguments[0]);
+    if (name == "reverse") return reversed(arguments[0]);
     if (name == "commas") return withCommas(arguments[0]);
     if (name == "random") {
         return exact(unitOf(hashOf(fmt::format("{}", fmt::join(arguments, ",")))));
