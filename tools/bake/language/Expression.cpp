@@ -73,12 +73,14 @@ std::string withCommas(const std::string& digits) {
     return result;
 }
 
-/// Numbers by their value, words as text; the items keep their own spelling.
+/// Numbers by their value before words as text; the items keep their own spelling.
 std::string sorted(const std::string& list) {
     auto items = itemsOf(list);
     std::ranges::stable_sort(items, [](const std::string& a, const std::string& b) {
         const auto x = parseNumber(a), y = parseNumber(b);
-        return x && y ? *x < *y : a < b;
+        if (x && y) return *x < *y;
+        if (x || y) return x.has_value();
+        return a < b;
     });
     return fmt::format("{}", fmt::join(items, " "));
 }
