@@ -383,5 +383,93 @@ TEST_P(LateReply, IsNotTakenForTheNextRequest) {
 INSTANTIATE_TEST_SUITE_P(Themes, LateReply,
                          testing::Values(Case{1026, "free", "spin"}, Case{1022, "chain", "spin"}),
                          [](const auto& info) { return caseName(info.param.theme, info.param.scenario); });
+// The server is slow once with a paid spin: its reply comes only after the game has given up on it and the
+// player has spun again, just ahead of the reply to that spin. Each paid spin is request 0 of its round, so
+// only the order can tell them apart: the game shows the spin that the server dealt last, whatever the first
+// held, and ends at the server's balance.
+struct PaidSpinAnsweredLate : PlayTest, testing::WithParamInterface<std::string> {};
+
+TEST_P(PaidSpinAnsweredLate, IsNotTakenForTheNextPaidSpin) {
+    startIn(1001);
+    game->force(GetParam());
+    game->server().filterReplies(
+        [replies = 0, late = std::string()](const std::string& msgid, const std::string& frame) mutable {
+            if (msgid != "spin") return std::vector{frame};
+            if (replies++ == 0) {
+                late = frame;
+                return std::vector<std::string>();
+            }
+            if (replies == 2) return std::vector{late, frame};
+            return std::vector{frame};
+        });
+    spin();
+    game->until(
+        "the spin given up", [] { return scene().idle(); }, ServerLink::patience + 5s);
+    drive::settle(*game);
+    spin();
+    settle();
+    expectAtRest();
+    EXPECT_EQ(shownCoins(), game->server().coins());
+    EXPECT_FALSE(drive::find("Cover_LoadingLayer"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Spins, PaidSpinAnsweredLate, testing::Values("quiet", "free"));
+
+// The disk fills after some of the free spins have been shown, one at a time, and stays full until the
+// player is let go. What the notice then tells of, in the lobby or in the next spin, is what the balance had
+// not yet shown: the free spins shown already are in the balance that the player was let go at.
+struct LetGoPartWay {
+    std::string scenario;
+    int repliesShown;  // before the disk fills, the paid spin's among them
+    bool toLobby;      // or spins again
+};
+
+void PrintTo(const LetGoPartWay& c, std::ostream* out) {
+    *out << c.scenario << " after " << c.repliesShown << (c.toLobby ? " to the lobby" : " spun again");
+}
+
+struct FreeSpinsLetGoPartWay : OnItsOwnDisk, testing::WithParamInterface<LetGoPartWay> {};
+
+TEST_P(FreeSpinsLetGoPartWay, TheNoticeTellsOfWhatTheBalanceHadNotShown) {
+    startOn(folder, 1026, GetParam().scenario);
+    game->server().filterReplies(
+        [this, replies = 0](const std::string& msgid, const std::string& frame) mutable {
+            if (msgid == "spin" && ++replies == GetParam().repliesShown) disk->fill();
+            return std::vector{frame};
+        });
+    spin();
+    for (Seconds waited{}; !drive::find("Cover_LoadingLayer"); waited += 0.5s) {
+        ASSERT_LT(waited, 60s) << "the game never asked again";
+        game->wait(0.5s);
+        drive::tapWhatIsAsked(*game);
+    }
+    game->server().filterReplies({});
+    game->until(
+        "the player let go", [] { return scene().idle(); }, ServerLink::persistence + 5s);
+    game->tap("close_btn");  // of the dialog that offers to try again
+    const Coins letGo = shownCoins();
+    EXPECT_EQ(letGo, game->server().coins());
+    EXPECT_NE(gameData().getMissedBonus().totalWin, 0) << "a free spin that won was shown";
+    disk->free();
+    if (GetParam().toLobby) {
+        game->tap("btn_lobby");
+        game->until("LevelScene", 30s);
+        game->until(
+            "the hall", [] { return dynamic_cast<LevelScene&>(stage().scene()).ready(); }, 30s);
+        game->until("MissedBonusLayer", 10s);
+        EXPECT_EQ(game->text("win_label"), "$" + NumFormatTool::getResultNum(game->server().coins() - letGo));
+    } else {
+        const Coins bet = scene().hud().bets.totalBet();
+        spin();
+        game->until("MissedBonusLayer", 30s);
+        EXPECT_EQ(game->text("win_label"),
+                  "$" + NumFormatTool::getResultNum(game->server().coins() - (letGo - bet)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, FreeSpinsLetGoPartWay,
+                         testing::Values(LetGoPartWay{"free", 4, true}, LetGoPartWay{"free", 4, false}),
+                         [](const auto& info) { return info.param.toLobby ? "ToLobby" : "SpunAgain"; });
+
 }  // namespace
 }  // namespace glim::test
