@@ -383,15 +383,24 @@ TEST_P(LateReply, IsNotTakenForTheNextRequest) {
 INSTANTIATE_TEST_SUITE_P(Themes, LateReply,
                          testing::Values(Case{1026, "free", "spin"}, Case{1022, "chain", "spin"}),
                          [](const auto& info) { return caseName(info.param.theme, info.param.scenario); });
-// The server is slow once with a paid spin: its reply comes only after the game has given up on it and the
-// player has spun again, just ahead of the reply to that spin. Each paid spin is request 0 of its round, so
-// only the order can tell them apart: the game shows the spin that the server dealt last, whatever the first
-// held, and ends at the server's balance.
-struct PaidSpinAnsweredLate : PlayTest, testing::WithParamInterface<std::string> {};
+// The server deals a paid spin whose reply does not reach the game in time: it comes only after the game has
+// given up on it and the player has spun again, just ahead of the reply to that spin, or it is lost with the
+// connection and the player logs in again. The game shows the server's balance at each rest, and a feature
+// that it shows is the one that the server dealt.
+struct PaidSpinReplyAstray {
+    std::string scenario;
+    bool lostWithConnection;  // or late
+};
+
+void PrintTo(const PaidSpinReplyAstray& c, std::ostream* out) {
+    *out << c.scenario << (c.lostWithConnection ? " lost with the connection" : " late");
+}
+
+struct PaidSpinAnsweredLate : PlayTest, testing::WithParamInterface<PaidSpinReplyAstray> {};
 
 TEST_P(PaidSpinAnsweredLate, IsNotTakenForTheNextPaidSpin) {
     startIn(1001);
-    game->force(GetParam());
+    game->force(GetParam().scenario);
     game->server().filterReplies(
         [replies = 0, late = std::string()](const std::string& msgid, const std::string& frame) mutable {
             if (msgid != "spin") return std::vector{frame};
@@ -403,17 +412,33 @@ TEST_P(PaidSpinAnsweredLate, IsNotTakenForTheNextPaidSpin) {
             return std::vector{frame};
         });
     spin();
+    if (GetParam().lostWithConnection) {
+        game->wait(2s);
+        game->server().dropConnections();
+        game->until("Network_Offline");
+        game->server().filterReplies({});
+        game->wait(0.5s);
+        game->tap("refresh");
+        game->untilGone("Cover_LoadingLayer");
+    }
     game->until(
         "the spin given up", [] { return scene().idle(); }, ServerLink::patience + 5s);
-    drive::settle(*game);
+    settle();
+    EXPECT_EQ(shownCoins(), game->server().coins())
+        << "the bet of a spin that the server dealt is not given back";
     spin();
     settle();
     expectAtRest();
-    EXPECT_EQ(shownCoins(), game->server().coins());
     EXPECT_FALSE(drive::find("Cover_LoadingLayer"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Spins, PaidSpinAnsweredLate, testing::Values("quiet", "free"));
+INSTANTIATE_TEST_SUITE_P(
+    Spins, PaidSpinAnsweredLate,
+    testing::Values(PaidSpinReplyAstray{"quiet", false}, PaidSpinReplyAstray{"free", false},
+                    PaidSpinReplyAstray{"quiet", true}, PaidSpinReplyAstray{"free", true}),
+    [](const auto& info) {
+        return info.param.scenario + (info.param.lostWithConnection ? "_LostWithConnection" : "_Late");
+    });
 
 // The disk fills after some of the free spins have been shown, one at a time, and stays full until the
 // player is let go. What the notice then tells of, in the lobby or in the next spin, is what the balance had
