@@ -292,6 +292,28 @@ TEST_P(StoppedWhileAsking, StartedAgainItTellsOfWhatTheHallPaidOnce) {
     EXPECT_EQ(balanceAtTheEnd(), inTheLobby);
 }
 
+// The hall's reply that pays the round is lost with the connection, and the game logs in again: the hall that
+// it then asks for has nothing left to pay, and the notice still tells of what the first paid.
+TEST_P(StoppedWhileAsking, StartedAgainItTellsOfWhatALostHallReplyPaid) {
+    const Coins stopped = stopWhileAsking();
+    start();
+    bool dropped = false;
+    game->server().filterReplies([&dropped](const std::string& msgid, const std::string& frame) {
+        if (msgid != "enterHall" || std::exchange(dropped, true)) return std::vector{frame};
+        return std::vector<std::string>();
+    });
+    game->until("the hall's reply", [&] { return dropped; });
+    game->server().dropConnections();
+    game->until("Network_Offline");
+    game->wait(0.5s);
+    game->tap("refresh");
+    game->until("the notice", [this] {
+        if (drive::find("NewerGiftLayer") && drive::find("close_btn")) game->tap("close_btn");
+        return drive::find<MissedBonusLayer>() != nullptr;
+    });
+    EXPECT_EQ(game->text("win_label"), "$" + NumFormatTool::getResultNum(game->server().coins() - stopped));
+}
+
 INSTANTIATE_TEST_SUITE_P(Themes, StoppedWhileAsking,
                          testing::Values(Stop{{1001, "free", "spin"}, true},
                                          Stop{{1001, "free", "spin"}, false},
