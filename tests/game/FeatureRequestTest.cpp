@@ -462,61 +462,79 @@ INSTANTIATE_TEST_SUITE_P(
         return info.param.scenario + (info.param.lostWithConnection ? "_LostWithConnection" : "_Late");
     });
 
-// The disk fills after some of the free spins have been shown, one at a time, and stays full until the
-// player is let go. What the notice then tells of, in the lobby or in the next spin, is what the balance had
-// not yet shown: the free spins shown already are in the balance that the player was let go at.
-struct LetGoPartWay {
-    std::string scenario;
-    int repliesShown;  // before the disk fills, the paid spin's among them
-    bool toLobby;      // or spins again
-};
+// The disk fills after some of the free spins have been shown, one at a time, and the player is let go and
+// goes to the lobby or spins again, or quits while the game asks. The notice tells of what the balance that
+// the player last saw did not hold: the free spins that were shown count in as the machine lets go, not
+// before.
+enum class Then { toLobby, spinAgain, quit };
 
-void PrintTo(const LetGoPartWay& c, std::ostream* out) {
-    *out << c.scenario << " after " << c.repliesShown << (c.toLobby ? " to the lobby" : " spun again");
+void PrintTo(Then then, std::ostream* out) {
+    *out << (then == Then::toLobby ? "to the lobby" : then == Then::spinAgain ? "spun again" : "quit");
 }
 
-struct FreeSpinsLetGoPartWay : OnItsOwnDisk, testing::WithParamInterface<LetGoPartWay> {};
+struct FreeSpinsLetGoPartWay : OnItsOwnDisk, testing::WithParamInterface<Then> {
+    // The balance shown at the end of it, and the notice of the next start, or the lobby's or the spin's.
+    Coins askUntilStopped() {
+        startOn(folder, 1026, "free");
+        game->server().filterReplies(
+            [this, replies = 0](const std::string& msgid, const std::string& frame) mutable {
+                if (msgid == "spin" && ++replies == 4) disk->fill();  // the paid spin's and three free spins'
+                return std::vector{frame};
+            });
+        spin();
+        for (Seconds waited{}; !drive::find("Cover_LoadingLayer"); waited += 0.5s) {
+            EXPECT_LT(waited, 60s) << "the game never asked again";
+            if (waited >= 60s) break;
+            game->wait(0.5s);
+            drive::tapWhatIsAsked(*game);
+        }
+        game->server().filterReplies({});
+        EXPECT_NE(gameData().getMissedBonus().totalWin, 0) << "a free spin that won was shown";
+        if (GetParam() == Then::quit) {
+            game->wait(20s);
+            const Coins seen = shownCoins();
+            game.reset();
+            disk->free();
+            return seen;
+        }
+        game->until(
+            "the player let go", [] { return scene().idle(); }, ServerLink::persistence + 5s);
+        game->tap("close_btn");  // of the dialog that offers to try again
+        EXPECT_EQ(shownCoins(), game->server().coins());
+        disk->free();
+        return shownCoins();
+    }
+};
 
 TEST_P(FreeSpinsLetGoPartWay, TheNoticeTellsOfWhatTheBalanceHadNotShown) {
-    startOn(folder, 1026, GetParam().scenario);
-    game->server().filterReplies(
-        [this, replies = 0](const std::string& msgid, const std::string& frame) mutable {
-            if (msgid == "spin" && ++replies == GetParam().repliesShown) disk->fill();
-            return std::vector{frame};
-        });
-    spin();
-    for (Seconds waited{}; !drive::find("Cover_LoadingLayer"); waited += 0.5s) {
-        ASSERT_LT(waited, 60s) << "the game never asked again";
-        game->wait(0.5s);
-        drive::tapWhatIsAsked(*game);
-    }
-    game->server().filterReplies({});
-    game->until(
-        "the player let go", [] { return scene().idle(); }, ServerLink::persistence + 5s);
-    game->tap("close_btn");  // of the dialog that offers to try again
-    const Coins letGo = shownCoins();
-    EXPECT_EQ(letGo, game->server().coins());
-    EXPECT_NE(gameData().getMissedBonus().totalWin, 0) << "a free spin that won was shown";
-    disk->free();
-    if (GetParam().toLobby) {
-        game->tap("btn_lobby");
-        game->until("LevelScene", 30s);
-        game->until(
-            "the hall", [] { return dynamic_cast<LevelScene&>(stage().scene()).ready(); }, 30s);
-        game->until("MissedBonusLayer", 10s);
-        EXPECT_EQ(game->text("win_label"), "$" + NumFormatTool::getResultNum(game->server().coins() - letGo));
-    } else {
-        const Coins bet = scene().hud().bets.totalBet();
+    Coins seen = askUntilStopped();
+    if (GetParam() == Then::spinAgain) {
+        seen -= scene().hud().bets.totalBet();
         spin();
         game->until("MissedBonusLayer", 30s);
-        EXPECT_EQ(game->text("win_label"),
-                  "$" + NumFormatTool::getResultNum(game->server().coins() - (letGo - bet)));
+    } else {
+        if (GetParam() == Then::quit) {
+            start();
+        } else {
+            game->tap("btn_lobby");
+        }
+        game->until("the notice", [this] {
+            if (drive::find("NewerGiftLayer") && drive::find("close_btn")) game->tap("close_btn");
+            return drive::find<MissedBonusLayer>() != nullptr;
+        });
     }
+    EXPECT_EQ(game->text("win_label"), "$" + NumFormatTool::getResultNum(game->server().coins() - seen));
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, FreeSpinsLetGoPartWay,
-                         testing::Values(LetGoPartWay{"free", 4, true}, LetGoPartWay{"free", 4, false}),
-                         [](const auto& info) { return info.param.toLobby ? "ToLobby" : "SpunAgain"; });
+                         testing::Values(Then::toLobby, Then::spinAgain, Then::quit), [](const auto& info) {
+                             switch (info.param) {
+                                 case Then::toLobby: return "ToLobby";
+                                 case Then::spinAgain: return "SpunAgain";
+                                 case Then::quit: return "Quit";
+                             }
+                             return "";
+                         });
 
 }  // namespace
 }  // namespace glim::test
