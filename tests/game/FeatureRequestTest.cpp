@@ -406,37 +406,46 @@ TEST_P(LateReply, IsNotTakenForTheNextRequest) {
 INSTANTIATE_TEST_SUITE_P(Themes, LateReply,
                          testing::Values(Case{1026, "free", "spin"}, Case{1022, "chain", "spin"}),
                          [](const auto& info) { return caseName(info.param.theme, info.param.scenario); });
-// The server deals a paid spin whose reply does not reach the game in time: it comes only after the game has
-// given up on it and the player has spun again, just ahead of the reply to that spin, or it is lost with the
-// connection and the player logs in again. The game shows the server's balance at each rest, and a feature
-// that it shows is the one that the server dealt.
+
+// The answer to a paid spin does not reach the game in time. The reply comes only after the game has given up
+// on it and the player has spun again, just ahead of the reply to that spin; or it is lost with the
+// connection and the player logs in again; or the server, whose disk was full, refuses the spin only after
+// the game has given up on it and the player has spun again. The game shows the server's balance at each
+// rest, and a feature that it shows is the one that the server dealt.
+enum class Astray { late, lostWithConnection, refusedLate };
+
 struct PaidSpinReplyAstray {
     std::string scenario;
-    bool lostWithConnection;  // or late
+    Astray astray;
 };
 
 void PrintTo(const PaidSpinReplyAstray& c, std::ostream* out) {
-    *out << c.scenario << (c.lostWithConnection ? " lost with the connection" : " late");
+    *out << c.scenario
+         << (c.astray == Astray::late                 ? " late"
+             : c.astray == Astray::lostWithConnection ? " lost with the connection"
+                                                      : " refused late");
 }
 
-struct PaidSpinAnsweredLate : PlayTest, testing::WithParamInterface<PaidSpinReplyAstray> {};
+struct PaidSpinAnsweredLate : OnItsOwnDisk, testing::WithParamInterface<PaidSpinReplyAstray> {};
 
 // Disabled while an unanswered paid spin gives its bet back and every paid spin is request 0 alike.
 TEST_P(PaidSpinAnsweredLate, DISABLED_IsNotTakenForTheNextPaidSpin) {
-    startIn(1001);
-    game->force(GetParam().scenario);
-    game->server().filterReplies(
-        [replies = 0, late = std::string()](const std::string& msgid, const std::string& frame) mutable {
-            if (msgid != "spin") return std::vector{frame};
-            if (replies++ == 0) {
-                late = frame;
-                return std::vector<std::string>();
-            }
-            if (replies == 2) return std::vector{late, frame};
-            return std::vector{frame};
-        });
+    const Astray astray = GetParam().astray;
+    startOn(folder, 1001, GetParam().scenario);
+    game->server().filterReplies([this, replies = 0, late = std::string()](const std::string& msgid,
+                                                                           const std::string& frame) mutable {
+        if (msgid != "spin") return std::vector{frame};
+        if (replies++ == 0) {
+            late = frame;
+            disk->free();
+            return std::vector<std::string>();
+        }
+        if (replies == 2) return std::vector{late, frame};
+        return std::vector{frame};
+    });
+    if (astray == Astray::refusedLate) disk->fill();
     spin();
-    if (GetParam().lostWithConnection) {
+    if (astray == Astray::lostWithConnection) {
         game->wait(2s);
         game->server().dropConnections();
         game->until("Network_Offline");
@@ -456,13 +465,19 @@ TEST_P(PaidSpinAnsweredLate, DISABLED_IsNotTakenForTheNextPaidSpin) {
     EXPECT_FALSE(drive::find("Cover_LoadingLayer"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Spins, PaidSpinAnsweredLate,
-    testing::Values(PaidSpinReplyAstray{"quiet", false}, PaidSpinReplyAstray{"free", false},
-                    PaidSpinReplyAstray{"quiet", true}, PaidSpinReplyAstray{"free", true}),
-    [](const auto& info) {
-        return info.param.scenario + (info.param.lostWithConnection ? "_LostWithConnection" : "_Late");
-    });
+INSTANTIATE_TEST_SUITE_P(Spins, PaidSpinAnsweredLate,
+                         testing::Values(PaidSpinReplyAstray{"quiet", Astray::late},
+                                         PaidSpinReplyAstray{"free", Astray::late},
+                                         PaidSpinReplyAstray{"quiet", Astray::lostWithConnection},
+                                         PaidSpinReplyAstray{"free", Astray::lostWithConnection},
+                                         PaidSpinReplyAstray{"quiet", Astray::refusedLate}),
+                         [](const auto& info) {
+                             const Astray astray = info.param.astray;
+                             return info.param.scenario + (astray == Astray::late ? "_Late"
+                                                           : astray == Astray::lostWithConnection
+                                                               ? "_Lost"
+                                                               : "_RefusedLate");
+                         });
 
 // The disk fills after some of the free spins have been shown, one at a time, and the player is let go and
 // goes to the lobby or spins again, or quits while the game asks. The notice tells of what the balance that
