@@ -292,6 +292,29 @@ TEST_P(StoppedWhileAsking, StartedAgainItTellsOfWhatTheHallPaidOnce) {
     EXPECT_EQ(balanceAtTheEnd(), inTheLobby);
 }
 
+// The hall's reply that pays the round is lost with the connection, and the game logs in again: the hall that
+// it then asks for has nothing left to pay, and the notice still tells of what the first paid. Disabled while
+// nothing but that one reply tells of the payment.
+TEST_P(StoppedWhileAsking, DISABLED_StartedAgainItTellsOfWhatALostHallReplyPaid) {
+    const Coins stopped = stopWhileAsking();
+    start();
+    bool dropped = false;
+    game->server().filterReplies([&dropped](const std::string& msgid, const std::string& frame) {
+        if (msgid != "enterHall" || std::exchange(dropped, true)) return std::vector{frame};
+        return std::vector<std::string>();
+    });
+    game->until("the hall's reply", [&] { return dropped; });
+    game->server().dropConnections();
+    game->until("Network_Offline");
+    game->wait(0.5s);
+    game->tap("refresh");
+    game->until("the notice", [this] {
+        if (drive::find("NewerGiftLayer") && drive::find("close_btn")) game->tap("close_btn");
+        return drive::find<MissedBonusLayer>() != nullptr;
+    });
+    EXPECT_EQ(game->text("win_label"), "$" + NumFormatTool::getResultNum(game->server().coins() - stopped));
+}
+
 INSTANTIATE_TEST_SUITE_P(Themes, StoppedWhileAsking,
                          testing::Values(Stop{{1001, "free", "spin"}, true},
                                          Stop{{1001, "free", "spin"}, false},
@@ -383,5 +406,152 @@ TEST_P(LateReply, IsNotTakenForTheNextRequest) {
 INSTANTIATE_TEST_SUITE_P(Themes, LateReply,
                          testing::Values(Case{1026, "free", "spin"}, Case{1022, "chain", "spin"}),
                          [](const auto& info) { return caseName(info.param.theme, info.param.scenario); });
+
+// The answer to a paid spin does not reach the game in time. The reply comes only after the game has given up
+// on it and the player has spun again, just ahead of the reply to that spin; or it is lost with the
+// connection and the player logs in again; or the server, whose disk was full, refuses the spin only after
+// the game has given up on it and the player has spun again. The game shows the server's balance at each
+// rest, and a feature that it shows is the one that the server dealt.
+enum class Astray { late, lostWithConnection, refusedLate };
+
+struct PaidSpinReplyAstray {
+    std::string scenario;
+    Astray astray;
+};
+
+void PrintTo(const PaidSpinReplyAstray& c, std::ostream* out) {
+    *out << c.scenario
+         << (c.astray == Astray::late                 ? " late"
+             : c.astray == Astray::lostWithConnection ? " lost with the connection"
+                                                      : " refused late");
+}
+
+struct PaidSpinAnsweredLate : OnItsOwnDisk, testing::WithParamInterface<PaidSpinReplyAstray> {};
+
+// Disabled while an unanswered paid spin gives its bet back and every paid spin is request 0 alike.
+TEST_P(PaidSpinAnsweredLate, DISABLED_IsNotTakenForTheNextPaidSpin) {
+    const Astray astray = GetParam().astray;
+    startOn(folder, 1001, GetParam().scenario);
+    game->server().filterReplies([this, replies = 0, late = std::string()](const std::string& msgid,
+                                                                           const std::string& frame) mutable {
+        if (msgid != "spin") return std::vector{frame};
+        if (replies++ == 0) {
+            late = frame;
+            disk->free();
+            return std::vector<std::string>();
+        }
+        if (replies == 2) return std::vector{late, frame};
+        return std::vector{frame};
+    });
+    if (astray == Astray::refusedLate) disk->fill();
+    spin();
+    if (astray == Astray::lostWithConnection) {
+        game->wait(2s);
+        game->server().dropConnections();
+        game->until("Network_Offline");
+        game->server().filterReplies({});
+        game->wait(0.5s);
+        game->tap("refresh");
+        game->untilGone("Cover_LoadingLayer");
+    }
+    game->until(
+        "the spin given up", [] { return scene().idle(); }, ServerLink::patience + 5s);
+    settle();
+    EXPECT_EQ(shownCoins(), game->server().coins())
+        << "the bet of a spin that the server dealt is not given back";
+    spin();
+    settle();
+    expectAtRest();
+    EXPECT_FALSE(drive::find("Cover_LoadingLayer"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Spins, PaidSpinAnsweredLate,
+                         testing::Values(PaidSpinReplyAstray{"quiet", Astray::late},
+                                         PaidSpinReplyAstray{"free", Astray::late},
+                                         PaidSpinReplyAstray{"quiet", Astray::lostWithConnection},
+                                         PaidSpinReplyAstray{"free", Astray::lostWithConnection},
+                                         PaidSpinReplyAstray{"quiet", Astray::refusedLate}),
+                         [](const auto& info) {
+                             const Astray astray = info.param.astray;
+                             return info.param.scenario + (astray == Astray::late ? "_Late"
+                                                           : astray == Astray::lostWithConnection
+                                                               ? "_Lost"
+                                                               : "_RefusedLate");
+                         });
+
+// The disk fills after some of the free spins have been shown, one at a time, and the player is let go and
+// goes to the lobby or spins again, or quits while the game asks. The notice tells of what the balance that
+// the player last saw did not hold: the free spins that were shown count in as the machine lets go, not
+// before.
+enum class Then { toLobby, spinAgain, quit };
+
+void PrintTo(Then then, std::ostream* out) {
+    *out << (then == Then::toLobby ? "to the lobby" : then == Then::spinAgain ? "spun again" : "quit");
+}
+
+struct FreeSpinsLetGoPartWay : OnItsOwnDisk, testing::WithParamInterface<Then> {
+    // The balance shown at the end of it, and the notice of the next start, or the lobby's or the spin's.
+    Coins askUntilStopped() {
+        startOn(folder, 1026, "free");
+        game->server().filterReplies(
+            [this, replies = 0](const std::string& msgid, const std::string& frame) mutable {
+                if (msgid == "spin" && ++replies == 4) disk->fill();  // the paid spin's and three free spins'
+                return std::vector{frame};
+            });
+        spin();
+        for (Seconds waited{}; !drive::find("Cover_LoadingLayer"); waited += 0.5s) {
+            EXPECT_LT(waited, 60s) << "the game never asked again";
+            if (waited >= 60s) break;
+            game->wait(0.5s);
+            drive::tapWhatIsAsked(*game);
+        }
+        game->server().filterReplies({});
+        EXPECT_NE(gameData().getMissedBonus().totalWin, 0) << "a free spin that won was shown";
+        if (GetParam() == Then::quit) {
+            game->wait(20s);
+            const Coins seen = shownCoins();
+            game.reset();
+            disk->free();
+            return seen;
+        }
+        game->until(
+            "the player let go", [] { return scene().idle(); }, ServerLink::persistence + 5s);
+        game->tap("close_btn");  // of the dialog that offers to try again
+        EXPECT_EQ(shownCoins(), game->server().coins());
+        disk->free();
+        return shownCoins();
+    }
+};
+
+TEST_P(FreeSpinsLetGoPartWay, TheNoticeTellsOfWhatTheBalanceHadNotShown) {
+    Coins seen = askUntilStopped();
+    if (GetParam() == Then::spinAgain) {
+        seen -= scene().hud().bets.totalBet();
+        spin();
+        game->until("MissedBonusLayer", 30s);
+    } else {
+        if (GetParam() == Then::quit) {
+            start();
+        } else {
+            game->tap("btn_lobby");
+        }
+        game->until("the notice", [this] {
+            if (drive::find("NewerGiftLayer") && drive::find("close_btn")) game->tap("close_btn");
+            return drive::find<MissedBonusLayer>() != nullptr;
+        });
+    }
+    EXPECT_EQ(game->text("win_label"), "$" + NumFormatTool::getResultNum(game->server().coins() - seen));
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, FreeSpinsLetGoPartWay,
+                         testing::Values(Then::toLobby, Then::spinAgain, Then::quit), [](const auto& info) {
+                             switch (info.param) {
+                                 case Then::toLobby: return "ToLobby";
+                                 case Then::spinAgain: return "SpunAgain";
+                                 case Then::quit: return "Quit";
+                             }
+                             return "";
+                         });
+
 }  // namespace
 }  // namespace glim::test

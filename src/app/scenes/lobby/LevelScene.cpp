@@ -98,14 +98,16 @@ Task LevelScene::popUpWindows() {
     if (!hall().ticketTaken) addChild<ButtonReadTicket>(1);
 }
 
-// What the player did not see to its end, the server pays into the hall's reply: told of as a missed bonus,
-// with what was already recorded of it. A server that does not say what it paid is read by the balance that
-// the machine kept when it gave up asking.
+// What the player did not see to its end, the server pays into the hall's reply: told of as a missed bonus.
+// What was already recorded of it is told with it after a kill or a quit; a machine that gave up asking has
+// counted that into the balance as it let the player go. A server that does not say what it paid is read by
+// the balance that the machine kept then.
 bool LevelScene::payOwedFeature(const HallReply& reply) {
     const std::optional<OwedFeature> owed = gameData().takeOwedFeature();
     if (const std::optional<UnfinishedRound>& paid = reply.unfinishedRound) {
         const Coins coins = paid->win + paid->levelAward;
-        if (coins > 0) gameData().addMissedBonus(paid->theme, coins);
+        if (coins > 0 && owed) gameData().recordMissedBonus(paid->theme, coins);
+        if (coins > 0 && !owed) gameData().addMissedBonus(paid->theme, coins);
         return coins > 0;
     }
     if (!owed || reply.coin <= owed->balance) return false;
