@@ -22,12 +22,30 @@ void setOwed(Account& player, int theme, const Replies& replies) {
         Json::object({{"owed", totalWin(replies)}, {"theme", theme}, {"progress", progress}});
 }
 
-// Tells the client what a reply holds of a round that the player did not see to its end, so that it can say
-// so.
-void tellOf(const std::optional<PaidRound>& paid, Json& reply) {
-    if (!paid) return;
-    reply.set("unfinishedRound",
-              Json::object({{"mapId", paid->theme}, {"win", paid->win}, {"levelAward", paid->levelAward}}));
+// The last payment of a round that the player did not see to its end is told of in every reply that brings
+// the balance to the lobby or a theme, so that one lost with the connection is told of again, until a paid
+// spin shows that the client has had it. Each payment has a number of its own, by which the client tells of
+// it once.
+constexpr const char* toldKey = "unfinishedRound";
+
+void keepTellingOf(Account& player, const PaidRound& paid) {
+    const auto last = player.state.find(toldKey);
+    const int number = last == player.state.end() ? 1 : last->second["told"]["paidNum"].integer(0) + 1;
+    const Json told = Json::object(
+        {{"mapId", paid.theme}, {"win", paid.win}, {"levelAward", paid.levelAward}, {"paidNum", number}});
+    player.state[toldKey] = Json::object({{"told", told}, {"heard", false}});
+}
+
+void tellOf(const Account& player, Json& reply) {
+    const auto last = player.state.find(toldKey);
+    if (last != player.state.end() && !last->second["heard"].boolean(false))
+        reply.set(toldKey, last->second["told"]);
+}
+
+// Its number stays, for the next payment's to follow it.
+void heardOf(Account& player) {
+    if (const auto last = player.state.find(toldKey); last != player.state.end())
+        last->second.set("heard", true);
 }
 
 }  // namespace
@@ -43,14 +61,16 @@ Slots::Slots(World& world, Pit& pit) : world_(world), pit_(pit) {
     router.on({Model::machine, 3, "bonusGame"},
               [this](const Request& request) { return resume(request, Ask::bonusGame); });
     world.enterHall.listen([this](Account& player, Json& reply) {
-        tellOf(payAbandonedRound(player), reply);
+        payAbandonedRound(player);
+        tellOf(player, reply);
         describeProgress(player, reply);
     });
 }
 
 Json Slots::enter(const Request& request) {
     Json reply = dealerFor(request).describeTable();
-    tellOf(payAbandonedRound(request.player), reply);
+    payAbandonedRound(request.player);
+    tellOf(request.player, reply);
     request.player.theme = request.mapId;
     describeProgress(request.player, reply);
     world_.enteredTheme.raise(request.player);
@@ -73,6 +93,7 @@ Json Slots::spin(const Request& request) {
     Replies replies = pit_.deal(player, dealer, betNum);
     const Coins win = totalWin(replies);
     const std::optional<PaidRound> paid = payAbandonedRound(player);
+    if (!paid) heardOf(player);
     player.coins -= bet;
     player.theme = dealer.theme;
     rounds_[player.uid] = {dealer.theme, betNum, std::move(replies)};
@@ -80,7 +101,7 @@ Json Slots::spin(const Request& request) {
     // The levels that the round left unseen reached are told of with the spin's own, as if it had been
     // played.
     if (paid && paid->levelAward > 0) reply.set("levelAward", reply["levelAward"].int64() + paid->levelAward);
-    tellOf(paid, reply);
+    tellOf(player, reply);
     world_.paidSpin.raise(player, {dealer.theme, bet, win});
     return reply;
 }
@@ -128,6 +149,7 @@ std::optional<PaidRound> Slots::payAbandonedRound(Account& player) {
         if (levelsUp) bringToBrinkOfLevel(player);
         paid.levelAward += gainExp(player, reply["exp"].int64(0) + (levelsUp ? 1 : 0));
     }
+    keepTellingOf(player, paid);
     return paid;
 }
 

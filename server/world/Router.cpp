@@ -91,11 +91,13 @@ void Router::receive(ConnectionId connection, const std::string& frame) {
         status = Status::serverError;
         param = Json();
     }
-    // A request of a round is answered, or refused, with its place in the round, so that a reply to an
-    // earlier request that comes late is not taken for the one awaited now.
-    if (const Json askNum = request["param"]["askNum"]; askNum.isNumber()) {
-        if (!param.isObject()) param = Json::object();
-        param.set("askNum", askNum);
+    // A request of a round is answered, or refused, with its place in the round and its own number, so that a
+    // reply to an earlier request that comes late is not taken for the one awaited now.
+    for (const char* named : {"askNum", "reqNum"}) {
+        if (const Json number = request["param"][named]; number.isNumber()) {
+            if (!param.isObject()) param = Json::object();
+            param.set(named, number);
+        }
     }
     outgoing_.insert(outgoing_.begin() + static_cast<std::ptrdiff_t>(place),
                      {connection, route->msgid, frameOf(route->msgid, route->act, status, param)});

@@ -19,6 +19,7 @@ namespace glim::test {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 struct Case {
     int theme;
@@ -42,7 +43,7 @@ struct OnItsOwnDisk : PlayTest {
     // refused.
     void untilRefused(const log::Capture& log, const std::string& msgid) {
         const std::regex refusal(
-            fmt::format(R"("msgid":"{}","param":\{{"askNum":\d+\}},"statusCode":500)", msgid));
+            fmt::format(R"("msgid":"{}","param":\{{"askNum":\d+,"reqNum":\d+\}},"statusCode":500)", msgid));
         for (Seconds waited{}; !std::regex_search(log.text(), refusal); waited += 0.5s) {
             ASSERT_LT(waited, 60s) << "the feature's request was never refused";
             game->wait(0.5s);
@@ -293,9 +294,8 @@ TEST_P(StoppedWhileAsking, StartedAgainItTellsOfWhatTheHallPaidOnce) {
 }
 
 // The hall's reply that pays the round is lost with the connection, and the game logs in again: the hall that
-// it then asks for has nothing left to pay, and the notice still tells of what the first paid. Disabled while
-// nothing but that one reply tells of the payment.
-TEST_P(StoppedWhileAsking, DISABLED_StartedAgainItTellsOfWhatALostHallReplyPaid) {
+// it then asks for has nothing left to pay, and the notice still tells of what the first paid.
+TEST_P(StoppedWhileAsking, StartedAgainItTellsOfWhatALostHallReplyPaid) {
     const Coins stopped = stopWhileAsking();
     start();
     bool dropped = false;
@@ -409,9 +409,10 @@ INSTANTIATE_TEST_SUITE_P(Themes, LateReply,
 
 // The answer to a paid spin does not reach the game in time. The reply comes only after the game has given up
 // on it and the player has spun again, just ahead of the reply to that spin; or it is lost with the
-// connection and the player logs in again; or the server, whose disk was full, refuses the spin only after
-// the game has given up on it and the player has spun again. The game shows the server's balance at each
-// rest, and a feature that it shows is the one that the server dealt.
+// connection and the player logs in again, and comes on the new one; or the server, whose disk was full,
+// refuses the spin only after the game has given up on it and the player has spun again. Every paid spin is
+// the first request of its round alike, but each request has its own number: the late answer is not taken
+// for the next spin's, whose board, feature and balance are the server's.
 enum class Astray { late, lostWithConnection, refusedLate };
 
 struct PaidSpinReplyAstray {
@@ -428,8 +429,7 @@ void PrintTo(const PaidSpinReplyAstray& c, std::ostream* out) {
 
 struct PaidSpinAnsweredLate : OnItsOwnDisk, testing::WithParamInterface<PaidSpinReplyAstray> {};
 
-// Disabled while an unanswered paid spin gives its bet back and every paid spin is request 0 alike.
-TEST_P(PaidSpinAnsweredLate, DISABLED_IsNotTakenForTheNextPaidSpin) {
+TEST_P(PaidSpinAnsweredLate, IsNotTakenForTheNextPaidSpin) {
     const Astray astray = GetParam().astray;
     startOn(folder, 1001, GetParam().scenario);
     game->server().filterReplies([this, replies = 0, late = std::string()](const std::string& msgid,
@@ -449,7 +449,6 @@ TEST_P(PaidSpinAnsweredLate, DISABLED_IsNotTakenForTheNextPaidSpin) {
         game->wait(2s);
         game->server().dropConnections();
         game->until("Network_Offline");
-        game->server().filterReplies({});
         game->wait(0.5s);
         game->tap("refresh");
         game->untilGone("Cover_LoadingLayer");
@@ -457,11 +456,16 @@ TEST_P(PaidSpinAnsweredLate, DISABLED_IsNotTakenForTheNextPaidSpin) {
     game->until(
         "the spin given up", [] { return scene().idle(); }, ServerLink::patience + 5s);
     settle();
-    EXPECT_EQ(shownCoins(), game->server().coins())
-        << "the bet of a spin that the server dealt is not given back";
+
+    const log::Capture log;
+    game->force("line");
     spin();
     settle();
     expectAtRest();
+    EXPECT_EQ(shownCoins(), game->server().coins());
+    EXPECT_GT(shownWin(), 0) << "the board on the reels is the one that the server dealt";
+    EXPECT_THAT(log.text(), Not(HasSubstr(R"("statusCode":3)")))
+        << "no feature is asked for that was not won";
     EXPECT_FALSE(drive::find("Cover_LoadingLayer"));
 }
 

@@ -58,7 +58,7 @@ TEST_F(Play, APaidSpinTakesTheBetStopsOnTheBoardAndCountsTheWin) {
     EXPECT_EQ(
         requests("spin").at(0).dump(),
         fmt::format(
-            R"({{"act":2,"mapId":1001,"model":3,"msgid":"spin","param":{{"askNum":0,"betNum":3,"pkId":"{}"}}}})",
+            R"({{"act":2,"mapId":1001,"model":3,"msgid":"spin","param":{{"askNum":0,"betNum":3,"pkId":"{}","reqNum":1}}}})",
             gameData().getUserInfo().pkid));
     EXPECT_FALSE(enabled("btn_add"));
 

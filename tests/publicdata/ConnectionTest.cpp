@@ -119,17 +119,18 @@ TEST_F(Connection, EveryRequestHasItsText) {
     expect(R"({"msgid":"VipInfo","model":1,"act":18,"param":{"pkId":"K"}})");
     net.requestEnterSlot(1001);
     expect(R"({"msgid":"enterslot","model":3,"act":1,"mapId":1001,"param":{"pkId":"K"}})");
-    net.requestSpin(1001, 5, 2, 0);
-    expect(R"({"msgid":"spin","model":3,"act":2,"mapId":1001,"param":{"pkId":"K","betNum":5,"askNum":0}})");
-    net.requestSpinBonus(1007, 5, 3, 1);
-    expect(
-        R"({"msgid":"bonusGame","model":3,"act":3,"mapId":1007,"param":{"pkId":"K","betNum":5,"askNum":1}})");
+    net.requestSpin(1001, 5, 2, {0, 7});
+    expect(R"({"msgid":"spin","model":3,"act":2,"mapId":1001,
+        "param":{"pkId":"K","betNum":5,"askNum":0,"reqNum":7}})");
+    net.requestSpinBonus(1007, 5, 3, {1, 8});
+    expect(R"({"msgid":"bonusGame","model":3,"act":3,"mapId":1007,
+        "param":{"pkId":"K","betNum":5,"askNum":1,"reqNum":8}})");
     net.requestEnterGamblerSlot(1002, 10);
     expect(R"({"msgid":"GamblerInslot","model":4,"act":1,"mapId":1002,
         "param":{"pkId":"K","useTicketNum":10}})");
-    net.requestGamblerSpin(1002, 5, 3, 1);
-    expect(
-        R"({"msgid":"GamblerSpin","model":4,"act":3,"mapId":1002,"param":{"pkId":"K","betNum":5,"askNum":1}})");
+    net.requestGamblerSpin(1002, 5, 3, {1, 9});
+    expect(R"({"msgid":"GamblerSpin","model":4,"act":3,"mapId":1002,
+        "param":{"pkId":"K","betNum":5,"askNum":1,"reqNum":9}})");
     net.requestGamblerFlip(NetManager::Flip::quit, 1016);
     expect(R"({"msgid":"GamblerFlip","model":4,"act":5,"mapId":1016,"param":{"pkId":"K","actType":-1}})");
 }

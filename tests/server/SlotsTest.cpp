@@ -171,20 +171,26 @@ TEST_F(Slots, AnAbandonedPrizeIsCreditedOnceWhereverThePlayerGoesAndSaidSo) {
     const std::function<Json()> ways[] = {[&] { return player.spin(); },
                                           [&] { return player.ask(2, 1, "enterHall"); },
                                           [&] { return player.ask(3, 1, "enterslot", "{}", 1001); }};
-    const Json told = Json::object({{"mapId", 1007}, {"win", 2 * 40'000}, {"levelAward", 0}});
-    for (const auto& walkAway : ways) {
+    for (int paidNum = 1; const auto& walkAway : ways) {
         const bool paysABet = &walkAway == &ways[0];
         player.ask(3, 1, "enterslot", "{}", 1007);
         force("sector-1");
         const std::int64_t before = player.spin()["coin"].int64();
         Json reply = walkAway();
         EXPECT_EQ(reply["coin"].int64() + (paysABet ? player.bet() : 0), before + 2 * 40'000);
+        const Json told =
+            Json::object({{"mapId", 1007}, {"win", 2 * 40'000}, {"levelAward", 0}, {"paidNum", paidNum++}});
         EXPECT_EQ(reply["unfinishedRound"], told) << "and says so";
         EXPECT_EQ(player.play(3, "bonusGame")["statusCode"], paramError);
         const std::int64_t after = host.server.coins();
         reply = walkAway();
         EXPECT_EQ(reply["coin"].int64() + (paysABet ? player.bet() : 0), after);
-        EXPECT_FALSE(reply.has("unfinishedRound"));
+        // Told of again, in case the last reply was lost, until a paid spin shows that it came.
+        if (paysABet) {
+            EXPECT_FALSE(reply.has("unfinishedRound"));
+        } else {
+            EXPECT_EQ(reply["unfinishedRound"], told);
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 namespace glim {
 
 class NetManager;
+struct RoundRequest;
 
 struct PlayMode {
     static const PlayMode coins;
@@ -13,7 +14,7 @@ struct PlayMode {
 
     const char* machineModule;
     const char* spinMessage;
-    void (NetManager::*requestSpin)(int themeId, std::int64_t betNum, int act, int askNum);
+    void (NetManager::*requestSpin)(int themeId, std::int64_t betNum, int act, RoundRequest which);
     // Else for a score: the player cannot stop the reels, no win is a big one, and none is collected.
     bool forCoins;
 };

@@ -28,27 +28,33 @@ void ServerLink::hear(const char* msgid) {
 
 // A server that does not name the request that it answers is taken at its word, as its replies come in order.
 bool ServerLink::awaits(const Json& message) const {
-    const Json named = message["param"].isObject() ? message["param"]["askNum"] : message["askNum"];
-    if (!askNum_ || named.isNull() || named.integer() == *askNum_) return true;
-    log::info("dropped a late answer to request {} of the round, awaiting {}", named.integer(), *askNum_);
+    if (!awaited_) return true;
+    const Json param = message["param"].isObject() ? message["param"] : message;
+    const auto names = [&](std::string_view field, int number) {
+        return param[field].isNull() || param[field].integer() == number;
+    };
+    if (names("reqNum", awaited_->reqNum) && names("askNum", awaited_->askNum)) return true;
+    log::info("dropped a late answer to request {} of a round, awaiting {}", param["reqNum"].integer(-1),
+              awaited_->reqNum);
     return false;
 }
 
-Task ServerLink::ask(int askNum, std::function<void()> send, std::function<void(const Json&)> read) {
-    return begin(askNum, std::move(send), std::move(read), false);
+Task ServerLink::ask(RoundRequest which, std::function<void()> send, std::function<void(const Json&)> read) {
+    return begin(which, std::move(send), std::move(read), false);
 }
 
 Task ServerLink::ask(std::function<void()> send, std::function<void(const Json&)> read) {
     return begin(std::nullopt, std::move(send), std::move(read), false);
 }
 
-Task ServerLink::insist(int askNum, std::function<void()> send, std::function<void(const Json&)> read) {
-    return begin(askNum, std::move(send), std::move(read), true);
+Task ServerLink::insist(RoundRequest which, std::function<void()> send,
+                        std::function<void(const Json&)> read) {
+    return begin(which, std::move(send), std::move(read), true);
 }
 
-Task ServerLink::begin(std::optional<int> askNum, std::function<void()> send,
+Task ServerLink::begin(std::optional<RoundRequest> which, std::function<void()> send,
                        std::function<void(const Json&)> read, bool insists) {
-    askNum_ = askNum;
+    awaited_ = which;
     send_ = std::move(send);
     read_ = std::move(read);
     insists_ = insists;

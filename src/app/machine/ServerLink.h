@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "app/publicdata/NetManager.h"
 #include "platform/core/Event.h"
 #include "platform/core/Json.h"
 #include "platform/core/Task.h"
@@ -24,22 +25,22 @@ public:
 
     explicit ServerLink(const Owner& machine) : Component(machine) {}
 
-    // A reply that comes while none is awaited is dropped, and so is one that names another request of the
-    // round ("askNum") than the one awaited: a late answer to a request that was asked again and answered.
+    // A reply that comes while none is awaited is dropped, and so is one that names another request than the
+    // one awaited: a late answer to a request that was asked again and answered, or to an earlier round's.
     // The news that the server could not keep what the request changed ends that try at once, as the time
     // running out does. Any other refusal is the server's answer that what was asked for is not to be had:
     // the wait runs its course, and nothing is asked again.
     void hear(const char* msgid);
 
-    // Ends when `read` has taken a reply to request `askNum` of the round (or one that names no request). One
+    // Ends when `read` has taken a reply to that request of the round (or one that names no request). One
     // that it throws JsonError at is dropped, and the wait goes on. A refusal, or no reply within the
     // patience, ends the wait with `timedOut`.
-    Task ask(int askNum, std::function<void()> send, std::function<void(const Json&)> read);
+    Task ask(RoundRequest which, std::function<void()> send, std::function<void(const Json&)> read);
     // The same for a request outside a round, which takes any reply.
     Task ask(std::function<void()> send, std::function<void(const Json&)> read);
     // The same for a request that the server owes an answer to: a refused or unanswered one is sent again
     // after a pause, with `stalled` raised, and `gaveUp` ends the wait only once the persistence has run out.
-    Task insist(int askNum, std::function<void()> send, std::function<void(const Json&)> read);
+    Task insist(RoundRequest which, std::function<void()> send, std::function<void(const Json&)> read);
     // For a request that a lost connection may have swallowed. The patience begins anew.
     void resend();
     // Stops waiting, without a word.
@@ -55,8 +56,8 @@ public:
     Event<bool> stalled;
 
 private:
-    Task begin(std::optional<int> askNum, std::function<void()> send, std::function<void(const Json&)> read,
-               bool insists);
+    Task begin(std::optional<RoundRequest> which, std::function<void()> send,
+               std::function<void(const Json&)> read, bool insists);
     bool awaits(const Json& message) const;
     void transmit();
     void failed();
@@ -67,7 +68,7 @@ private:
     Event<> answered_;
     Job deadline_;
     Job retry_;
-    std::optional<int> askNum_;
+    std::optional<RoundRequest> awaited_;
     bool insists_ = false;
     bool denied_ = false;
     bool stalled_ = false;

@@ -328,9 +328,9 @@ void SlotMachineLayer::showBonusBet(Label& label, const PopupStyle& end) const {
 }
 
 Task SlotMachineLayer::requestBonus() {
-    const int askNum = asksInRound_++;
-    const std::function send = [this, askNum] {
-        netManager().requestSpinBonus(theme_.id, gscene().hud().bets.curBetNum(), bonusGameAct, askNum);
+    const RoundRequest which = nextRequest();
+    const std::function send = [this, which] {
+        netManager().requestSpinBonus(theme_.id, gscene().hud().bets.curBetNum(), bonusGameAct, which);
     };
     const std::function read = [this](const Json& param) {
         const Coins coin = parseAmount(param["coin"]);
@@ -343,7 +343,7 @@ Task SlotMachineLayer::requestBonus() {
         gscene().counters().followServer(coin);
         gameData().recordMissedBonus(theme_.id, bonusPrize_.totalWin);
     };
-    co_await bonusLink_.insist(askNum, send, read);
+    co_await bonusLink_.insist(which, send, read);
 }
 
 void SlotMachineLayer::winFreeSpins(int count, Coins balance) {

@@ -205,12 +205,13 @@ void SlotMachineLayer::oweFeature() {
 // the server has granted, also a spin that goes on with a round that a reset broke off.
 Task SlotMachineLayer::askAndTurn(SpinKind kind, int act) {
     startSpin(kind);
-    const int askNum = asksInRound_++;
-    const std::function send = [this, act, askNum] {
-        (netManager().*gscene().mode().requestSpin)(theme_.id, gscene().hud().bets.curBetNum(), act, askNum);
+    const RoundRequest which = nextRequest();
+    const std::function send = [this, act, which] {
+        (netManager().*gscene().mode().requestSpin)(theme_.id, gscene().hud().bets.curBetNum(), act, which);
     };
     const std::function read = [this, act](const Json& message) { receiveResult(message, act); };
-    const Task asked = askNum == 0 ? spinLink_.ask(askNum, send, read) : spinLink_.insist(askNum, send, read);
+    const Task asked =
+        which.askNum == 0 ? spinLink_.ask(which, send, read) : spinLink_.insist(which, send, read);
     co_await asked;
     outcome_ = reply_.spins.front();
     const bool freeHolds =
@@ -227,7 +228,8 @@ Task SlotMachineLayer::showOwedPayment(Coins balanceBeforeReply) {
     if (!forCoins()) co_return;
     const std::optional<OwedFeature> kept = gameData().takeOwedFeature();
     if (const std::optional<UnfinishedRound>& paid = reply_.unfinishedRound) {
-        if (paid->win > 0) co_await gscene().showOwedPayment(paid->theme, paid->win);
+        if (gameData().firstToldOf(*paid) && paid->win > 0)
+            co_await gscene().showOwedPayment(paid->theme, paid->win);
         co_return;
     }
     if (!kept || kept->theme != theme_.id) co_return;

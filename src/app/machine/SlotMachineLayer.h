@@ -189,6 +189,7 @@ protected:
 
     // One turn of the reels, up to their rest: on the server's answer to `act`, or on a stored outcome.
     Task askAndTurn(SpinKind kind, int act);
+    RoundRequest nextRequest() { return {.askNum = asksInRound_++, .reqNum = ++requestsMade_}; }
     // What the server pays of a feature that it still owed, it pays into this paid reply: shown apart from
     // its own win.
     Task showOwedPayment(Coins balanceBeforeReply);
@@ -284,6 +285,7 @@ private:
     std::optional<Coins> serverCoins_;
     // The requests of the round so far, the paid spin the first: the next one's place in it.
     int asksInRound_ = 0;
+    int requestsMade_ = 0;                // by this machine, of every round
     std::optional<Coins> freeSpinsFrom_;  // the balance that a bonus game's free spins add to
     bool replaying_ = false;              // a paid spin's board turns again
     // Re-spins on the stored-spin machinery are left to play, and the scene's rules for free spins hold for

@@ -16,6 +16,7 @@ constexpr std::string_view missedThemeKey = "missedBonusTheme";
 constexpr std::string_view missedWinKey = "missedBonusNum";
 constexpr std::string_view owedThemeKey = "owedFeatureTheme";
 constexpr std::string_view owedBalanceKey = "owedFeatureBalance";
+constexpr std::string_view toldRoundKey = "unfinishedRoundTold";
 
 void save(std::string_view key, const Json& record) {
     store().set(key, record.dump());
@@ -159,9 +160,18 @@ std::vector<MapInfo> GameData::getMapInfo() const {
 std::optional<UnfinishedRound> UnfinishedRound::parse(const Json& reply) {
     const Json round = reply["unfinishedRound"];
     if (round.isNull()) return std::nullopt;
-    const UnfinishedRound paid{round["mapId"].integer(), round["win"].int64(), round["levelAward"].int64(0)};
+    const UnfinishedRound paid{round["mapId"].integer(), round["win"].int64(), round["levelAward"].int64(0),
+                               round["paidNum"].integer(0)};
     if (paid.win < 0 || paid.levelAward < 0) throw JsonError("an unfinished round paid less than nothing");
     return paid;
+}
+
+bool GameData::firstToldOf(const UnfinishedRound& paid) {
+    if (paid.number == 0) return true;
+    if (store().integer(toldRoundKey) == paid.number) return false;
+    store().set(toldRoundKey, paid.number);
+    store().flush();
+    return true;
 }
 
 void GameData::addMissedBonus(int theme, Coins win) {

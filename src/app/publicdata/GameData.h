@@ -61,6 +61,7 @@ struct UnfinishedRound {
     int theme = 0;
     Coins win = 0;
     Coins levelAward = 0;
+    int number = 0;  // of the payment; a server tells of its last one until it knows that it was heard
 
     // Nothing where the reply tells of none. Throws JsonError.
     static std::optional<UnfinishedRound> parse(const Json& reply);
@@ -88,6 +89,8 @@ public:
     void recordMissedBonus(int theme, Coins totalWin);
     // Adds to what is recorded of that theme's feature, or stands in for a record of another's.
     void addMissedBonus(int theme, Coins win);
+    // False for a payment that was told of before, which a server may tell of again.
+    bool firstToldOf(const UnfinishedRound& paid);
     void clearMissedBonus() { recordMissedBonus(0, 0); }
     bool hasMissedBonus() const;
     MissedBonus getMissedBonus() const;

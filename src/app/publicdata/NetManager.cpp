@@ -104,12 +104,14 @@ void NetManager::requestEnterSlot(int mapid) {
     request(MSGID_INSLOT, Model::machine, 1, {}, mapid);
 }
 
-void NetManager::requestSpin(int mapid, std::int64_t betnum, int actid, int askNum) {
-    request(MSGID_SPIN, Model::machine, actid, {{"betNum", betnum}, {"askNum", askNum}}, mapid);
+void NetManager::requestSpin(int mapid, std::int64_t betnum, int actid, RoundRequest which) {
+    request(MSGID_SPIN, Model::machine, actid,
+            {{"betNum", betnum}, {"askNum", which.askNum}, {"reqNum", which.reqNum}}, mapid);
 }
 
-void NetManager::requestSpinBonus(int mapid, std::int64_t betnum, int actid, int askNum) {
-    request(MSGID_SPIN_BONUS, Model::machine, actid, {{"betNum", betnum}, {"askNum", askNum}}, mapid);
+void NetManager::requestSpinBonus(int mapid, std::int64_t betnum, int actid, RoundRequest which) {
+    request(MSGID_SPIN_BONUS, Model::machine, actid,
+            {{"betNum", betnum}, {"askNum", which.askNum}, {"reqNum", which.reqNum}}, mapid);
 }
 
 void NetManager::requestRankList() {
@@ -156,8 +158,9 @@ void NetManager::requestEnterGamblerSlot(int mapid, int ticket) {
     request(MSGID_GamblerINSLOT, Model::gambler, 1, {{"useTicketNum", ticket}}, mapid);
 }
 
-void NetManager::requestGamblerSpin(int mapid, std::int64_t betnum, int actid, int askNum) {
-    request(MSGID_GamblerSPIN, Model::gambler, actid, {{"betNum", betnum}, {"askNum", askNum}}, mapid);
+void NetManager::requestGamblerSpin(int mapid, std::int64_t betnum, int actid, RoundRequest which) {
+    request(MSGID_GamblerSPIN, Model::gambler, actid,
+            {{"betNum", betnum}, {"askNum", which.askNum}, {"reqNum", which.reqNum}}, mapid);
 }
 
 void NetManager::requestGamblerFlip(Flip actType, int mapid) {

@@ -11,6 +11,15 @@
 
 namespace glim {
 
+// Which request of a round a machine sends: its place in the round ("askNum": 0 for the paid spin, one more
+// for each request after it) and its own number ("reqNum", one more for each request that the machine makes).
+// One sent again keeps both. A server that knows them answers a repeat as it did the first time, and names
+// both in its reply, so that a late answer to an earlier request is not taken for this one.
+struct RoundRequest {
+    int askNum = 0;
+    int reqNum = 0;
+};
+
 class NetManager : public Owner, public Current<NetManager> {
 public:
     // Opens the connection, so scnet() must exist.
@@ -46,11 +55,9 @@ public:
     void getRateAppReward();
 
     void requestEnterSlot(int mapid);
-    // Act 2 is a paid spin; 3 or 4, by theme, asks for the free spins. `askNum` is the request's place in its
-    // round: 0 for the paid spin, one more for each request after it, the same again for one sent again. A
-    // server that knows it answers a repeat as it did the first time.
-    void requestSpin(int mapid, std::int64_t betnum, int actid, int askNum);
-    void requestSpinBonus(int mapid, std::int64_t betnum, int actid, int askNum);
+    // Act 2 is a paid spin; 3 or 4, by theme, asks for the free spins.
+    void requestSpin(int mapid, std::int64_t betnum, int actid, RoundRequest which);
+    void requestSpinBonus(int mapid, std::int64_t betnum, int actid, RoundRequest which);
 
     void requestRankList();
     void requestInbox();
@@ -66,7 +73,7 @@ public:
     void requestGamblerPrize();
     void requestGamblerHistory();
     void requestEnterGamblerSlot(int mapid, int ticket);
-    void requestGamblerSpin(int mapid, std::int64_t betnum, int actid, int askNum);
+    void requestGamblerSpin(int mapid, std::int64_t betnum, int actid, RoundRequest which);
     void requestGamblerFlip(Flip actType, int mapid);
 
 private:

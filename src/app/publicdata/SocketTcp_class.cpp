@@ -76,7 +76,8 @@ void SocketTcp_class::handleReply(const Json& reply) {
         if (status == StatusCodeDef::Aready_Binded) onMessage.raise(GameConst::MSGID_Error, reply);
         log::warn("status code:{},{}", static_cast<int>(status), describe(status));
         Json refusal = Json::object({{"statusCode", static_cast<int>(status)}});
-        if (param.has("askNum")) refusal.set("askNum", param["askNum"]);
+        for (const char* named : {"askNum", "reqNum"})
+            if (param.has(named)) refusal.set(named, param[named]);
         onMessage.raise(GameConst::refusalOf(reply["msgid"].text()), refusal);
         return;
     }

@@ -105,6 +105,7 @@ Task LevelScene::popUpWindows() {
 bool LevelScene::payOwedFeature(const HallReply& reply) {
     const std::optional<OwedFeature> owed = gameData().takeOwedFeature();
     if (const std::optional<UnfinishedRound>& paid = reply.unfinishedRound) {
+        if (!gameData().firstToldOf(*paid)) return false;
         const Coins coins = paid->win + paid->levelAward;
         if (coins > 0 && owed) gameData().recordMissedBonus(paid->theme, coins);
         if (coins > 0 && !owed) gameData().addMissedBonus(paid->theme, coins);

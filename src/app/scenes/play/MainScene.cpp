@@ -16,8 +16,8 @@ MainScene::MainScene()
               comeToRest();
               if (const std::optional<UnfinishedRound>& paid = reply.unfinishedRound) {
                   gameData().takeOwedFeature();
-                  if (const Coins coins = paid->win + paid->levelAward; coins > 0)
-                      showOwedPayment(paid->theme, coins);
+                  const Coins coins = paid->win + paid->levelAward;
+                  if (gameData().firstToldOf(*paid) && coins > 0) showOwedPayment(paid->theme, coins);
               }
           },
           [this] { return reconnect_.showing(); }) {
