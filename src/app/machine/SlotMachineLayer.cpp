@@ -96,6 +96,7 @@ void SlotMachineLayer::onTouchMoved(const Touch& touch) {
 Task SlotMachineLayer::playRound() {
     serverCoins_.reset();
     reSpinsWin_.reset();
+    interimShown_ = false;
     if (!roundGoesOn()) asksInRound_ = 0;
     const Coins balanceBeforeReply = gscene().counters().balance();
     co_await askAndTurn(SpinKind::paid, paidSpinAct);
@@ -111,6 +112,7 @@ Task SlotMachineLayer::playRound() {
         if (theme_.freeSpins.trigger.bigWin == TriggerBigWin::cancelsFeature) freeSpinsWon_ = 0;
     }
     result.besideBigWin = bigWinDropped_;
+    result.countsOn = interimShown_;
     if (freeSpinsTriggered()) {
         result.winsFreeSpins = true;
         result.besideBigWin = reply_.bigWin != BigWinClass::none;
@@ -463,6 +465,7 @@ Task SlotMachineLayer::levelUpIfDue() {
 }
 
 void SlotMachineLayer::showInterimWin(Coins win) {
+    interimShown_ = true;
     gscene().counters().showResultEarned({.win = win,
                                           .total = reply_.coin - (outcome_.win - win),
                                           .piles = false,

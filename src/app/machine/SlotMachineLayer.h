@@ -293,7 +293,8 @@ private:
     // dropped.
     bool reSpinsLeft_ = false;
     std::optional<Coins> reSpinsWin_;
-    Task bigWinBeside_;  // the paid spin's, running beside the dance of the free spins that it won
+    bool interimShown_ = false;  // a part of the paid spin's win, which its result counts on from
+    Task bigWinBeside_;          // the paid spin's, running beside the dance of the free spins that it won
     Seconds pauseAfterRound_{};
     bool swiped_ = false;
     bool linesStandStill_ = false;

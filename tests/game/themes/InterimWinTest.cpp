@@ -82,6 +82,33 @@ TEST_P(InterimWin, CountsTheBoardsOwnWinInFull) {
     settle();
 }
 
+// After the pick the win box counts on from the board's own win to the award, also beside a big win, and the
+// coin counter climbs with it: neither drops back to count again.
+TEST_P(InterimWin, CountsOnToTheAward) {
+    const Interim& pick = GetParam();
+    startIn(pick.theme);
+    dealPick(pick.bigWin);
+    game->force(pick.scenario);
+    spin();
+    untilPickable();
+    game->until("the board's own win", [this] { return shownWin() == 800; });
+    const Coins balanceBefore = shownCoins() - shownWin();
+    game->tap("pick_1");
+    Coins lowest = shownWin();
+    bool apart = false;
+    game->until(
+        "the award",
+        [&] {
+            lowest = std::min(lowest, shownWin());
+            apart = apart || shownCoins() - balanceBefore != shownWin();
+            return shownWin() == 4000;
+        },
+        30s);
+    EXPECT_EQ(lowest, 800) << "counted again from below";
+    EXPECT_FALSE(apart) << "the balance climbs with the win";
+    settle();
+}
+
 // 1017's and 1020's counts of a plain win were never cut short.
 INSTANTIATE_TEST_SUITE_P(Themes, InterimWin,
                          testing::Values(Interim{1005, "cake-2x", 0}, Interim{1005, "cake-5x", 1},

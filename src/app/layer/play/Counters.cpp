@@ -56,7 +56,7 @@ void Counters::showResultEarned(const Earned& result) {
         if (result.total) countCoinsTo(total);
         return;
     }
-    if (lastWasBig_ || win_.value() >= target) win_.set(0);
+    if ((lastWasBig_ && !result.countsOn) || win_.value() >= target) win_.set(0);
 
     // Beside a big win the small win keeps quiet, but for the looping sound of a win with more free spins
     // to come.

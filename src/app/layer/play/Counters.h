@@ -29,6 +29,9 @@ struct Earned {
     // win-box effect, and its looping sound plays only while more than one free spin is still to come.
     // Outside free spins, and but for a spin that wins them, it counts as slowly as a big win.
     bool besideBigWin = false;
+    // The win box has already counted a part of this win, before the spin's whole award: it counts on from
+    // there, a big win's too, and the balance with it.
+    bool countsOn = false;
 };
 
 class Counters : public Component {
