@@ -26,6 +26,7 @@ TEST(RecipeLanguage, ExpandsToPlainStatements) {
         {"set l=800,30000,1500,12000\na {sort(l)[0]} {reverse(l)[0]}\nfor n {reverse(sort(l))} index=i : b "
          "$i $n",
          "a 800 12000\nb 0 30000\nb 1 12000\nb 2 1500\nb 3 800"},
+        {"set l=b,10,a,9\nfor n {sort(l)} : a $n", "a 9\na 10\na a\na b"},
         {"for x 1 2 : for y 5..3..-2\n  a $x$y", "a 15\na 13\na 25\na 23"},
         {"a : b ; c\n  d", "a\n  b\n  c\n  d"},
         {"for n,c 1|x 2|y\n  if {n>1} : a $c\n  else : b $c", "b x\na y"},
