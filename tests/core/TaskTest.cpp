@@ -102,7 +102,8 @@ TEST_F(Tasks, AnErrorIsLoggedWithWhereItWasRaisedAndTheFrameGoesOn) {
 
     EXPECT_EQ(trace, "next");
     EXPECT_EQ(std::exchange(faults(), {}).errors, 1);
-    EXPECT_THAT(capture.text(), HasSubstr(std::string(40, '-') + "\nERROR: vector"));
+    const std::string rule(40, '-');
+    EXPECT_THAT(capture.text(), HasSubstr(rule + "\nERROR: vector"));
     EXPECT_THAT(capture.text(), HasSubstr("readPastTheEnd"));
 }
 

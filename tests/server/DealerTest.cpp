@@ -329,8 +329,9 @@ TEST(Dealers, TheGoldRushHoldsItsGoldAndWildsAndCreditsItsReSpinsWithThePaidSpin
     const auto held = [](const Json& from, const Json& to) {
         for (std::size_t c = 0; c < from.size(); ++c)
             for (std::size_t r = 0; r < from[c].size(); ++r) {
-                if (from[c][r] == "101910" || from[c][r] == "111901")
+                if (from[c][r] == "101910" || from[c][r] == "111901") {
                     EXPECT_EQ(to[c][r], from[c][r]) << c << r;
+                }
             }
     };
     for (const std::string name : {"re-spins", "re-spins-big", "re-spins-level-up"}) {
@@ -544,7 +545,9 @@ TEST(Dealers, TheMascotsWheelLeadsToCoinsFreeSpinsOrCards) {
         EXPECT_EQ(result["winTotleBet"], (coins + picked) * betNum);
         EXPECT_EQ(replies[1].win, (coins + picked) * betNum);
         ASSERT_EQ(replies.size(), freeSpins ? 3u : 2u);
-        if (freeSpins) EXPECT_EQ(replies[2].fields["boards"].size(), freeSpins);
+        if (freeSpins) {
+            EXPECT_EQ(replies[2].fields["boards"].size(), freeSpins);
+        }
     }
     for (const std::string name : {"coins-big", "cards-big"}) {
         const Json result = forced(1024, name)[1].fields["result"];
@@ -891,8 +894,11 @@ TEST(Dealers, TheJarsEndAtTheExitOrAfterAllFourteenAndAddUpToTheTotal) {
         const bool endsAtExit = picks.back()["type"] == 2;
         EXPECT_EQ(exits, endsAtExit ? 1 : 0);
         EXPECT_TRUE(endsAtExit || picks.size() == 14);
-        if (name == "jar-exit") EXPECT_TRUE(endsAtExit);
-        if (name == "all-jars") EXPECT_FALSE(endsAtExit);
+        if (name == "jar-exit") {
+            EXPECT_TRUE(endsAtExit);
+        } else if (name == "all-jars") {
+            EXPECT_FALSE(endsAtExit);
+        }
         const std::size_t left = 14 - picks.size();
         if (name == "short-awards") {
             EXPECT_LT(result["awards"].size(), left);
@@ -901,8 +907,9 @@ TEST(Dealers, TheJarsEndAtTheExitOrAfterAllFourteenAndAddUpToTheTotal) {
         }
         EXPECT_EQ(result["winTotleBet"], score * betNum);
         EXPECT_EQ(reply.win, score * betNum);
-        if (name.starts_with("bonus"))
+        if (name.starts_with("bonus")) {
             EXPECT_EQ(reply.fields["bigWin"], name == "bonus-big" ? 1 : name == "bonus-mega" ? 2 : 0);
+        }
     }
 
     // The bonus on reels 2 and 3 keeps the player waiting, and reel 4 has none.
@@ -939,8 +946,11 @@ TEST(Dealers, TheCrusherPaysTheKindWhoseMarksFillFirst) {
         EXPECT_EQ(result["winBet"], winBet);
         EXPECT_EQ(result["winTotalBet"], winBet * betNum);
         EXPECT_EQ(reply.win, winBet * betNum);
-        if (name == "crusher-coin") EXPECT_EQ(matched, 1);
-        if (name == "crusher-zero") EXPECT_EQ(matched, 0);
+        if (name == "crusher-coin") {
+            EXPECT_EQ(matched, 1);
+        } else if (name == "crusher-zero") {
+            EXPECT_EQ(matched, 0);
+        }
     }
 
     const Json sun = forced(1015, "random-wild")[0].fields;

@@ -1,5 +1,8 @@
 #include "app/layer/play/Counters.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "app/publicdata/MusicPlay.h"
 #include "app/publicdata/NumFormatTool.h"
 
@@ -28,11 +31,13 @@ void Counters::countCoinsTo(Coins total) {
 }
 
 void Counters::followServer(Coins total) {
-    if (overruled_) overruled_ = total;
+    const bool answersBet = !std::exchange(betAnswered_, true);
+    if (overruled_) overruled_ = answersBet ? total : std::max(*overruled_, total);
 }
 
 void Counters::takeBet(Coins bet) {
     overruled_.reset();
+    betAnswered_ = false;
     countCoinsTo(balance() - bet);
 }
 

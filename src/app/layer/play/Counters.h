@@ -60,7 +60,9 @@ public:
     // round has won and not yet shown. Until the next bet it stands in for every total that the round works
     // out.
     void overruleRound(Coins total) { overruled_ = total; }
-    // Each of the round's own replies brings that total up to date.
+    // Each of the round's own replies brings that total up to date: the one that answers the bet puts it
+    // where the reply says, and every later one only raises it. After the bet the server only credits, so
+    // a lower total was worked out before the outside one, as a repeated answer is.
     void followServer(Coins total);
     // Counts to that total, if there is one.
     void catchUp() { countCoinsTo(balance()); }
@@ -96,6 +98,7 @@ private:
     bool lastWasBig_ = false;
     bool besideBig_ = false;  // the last result's reply names a big win that another result shows, or none
     std::optional<Coins> overruled_;
+    bool betAnswered_ = true;
 };
 
 }  // namespace glim

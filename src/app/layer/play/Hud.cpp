@@ -13,9 +13,7 @@ Hud::Hud(const std::function<void()>& onBuyCoins)
     : Layout("scene"), buyButton_(node("layer2").addChild<BuyCoinUI>(0, onBuyCoins)) {
     buyButton_.setPadPosition({568, 43});
     node("layer2").addChild<CoinUI>(0).setCoinPosition({180, 44});
-    onTap("buycoins_btn", [this, onBuyCoins] {
-        if (button("btn_option").enabled()) onBuyCoins();
-    });
+    onTap("buycoins_btn", onBuyCoins);
     for (const char* bar : {"layer1", "layer2"}) node(bar).setScale(hudScale());
 }
 
