@@ -63,6 +63,8 @@ struct UnfinishedRound {
     Coins levelAward = 0;
     int number = 0;  // of the payment; a server tells of its last one until it knows that it was heard
 
+    Coins total() const { return win + levelAward; }
+
     // Nothing where the reply tells of none. Throws JsonError.
     static std::optional<UnfinishedRound> parse(const Json& reply);
 };

@@ -100,18 +100,22 @@ void NetManager::getRateAppReward() {
     request(MSGID_GetRateRecord, Model::general, 13);
 }
 
+void NetManager::requestOfRound(const char* msgid, Model model, int act, int mapid, std::int64_t betnum,
+                                RoundRequest which) {
+    request(msgid, model, act, {{"betNum", betnum}, {"askNum", which.askNum}, {"reqNum", which.reqNum}},
+            mapid);
+}
+
 void NetManager::requestEnterSlot(int mapid) {
     request(MSGID_INSLOT, Model::machine, 1, {}, mapid);
 }
 
 void NetManager::requestSpin(int mapid, std::int64_t betnum, int actid, RoundRequest which) {
-    request(MSGID_SPIN, Model::machine, actid,
-            {{"betNum", betnum}, {"askNum", which.askNum}, {"reqNum", which.reqNum}}, mapid);
+    requestOfRound(MSGID_SPIN, Model::machine, actid, mapid, betnum, which);
 }
 
 void NetManager::requestSpinBonus(int mapid, std::int64_t betnum, int actid, RoundRequest which) {
-    request(MSGID_SPIN_BONUS, Model::machine, actid,
-            {{"betNum", betnum}, {"askNum", which.askNum}, {"reqNum", which.reqNum}}, mapid);
+    requestOfRound(MSGID_SPIN_BONUS, Model::machine, actid, mapid, betnum, which);
 }
 
 void NetManager::requestRankList() {
@@ -159,8 +163,7 @@ void NetManager::requestEnterGamblerSlot(int mapid, int ticket) {
 }
 
 void NetManager::requestGamblerSpin(int mapid, std::int64_t betnum, int actid, RoundRequest which) {
-    request(MSGID_GamblerSPIN, Model::gambler, actid,
-            {{"betNum", betnum}, {"askNum", which.askNum}, {"reqNum", which.reqNum}}, mapid);
+    requestOfRound(MSGID_GamblerSPIN, Model::gambler, actid, mapid, betnum, which);
 }
 
 void NetManager::requestGamblerFlip(Flip actType, int mapid) {

@@ -86,6 +86,8 @@ private:
 
     void request(const char* msgid, Model model, int act, std::initializer_list<Json::Member> fields = {},
                  std::optional<int> mapId = {});
+    void requestOfRound(const char* msgid, Model model, int act, int mapid, std::int64_t betnum,
+                        RoundRequest which);
 
     ServerSynData login_;
     std::map<std::string, std::vector<Listener>, std::less<>> listenerList_;

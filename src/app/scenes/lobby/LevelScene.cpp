@@ -105,11 +105,13 @@ Task LevelScene::popUpWindows() {
 bool LevelScene::payOwedFeature(const HallReply& reply) {
     const std::optional<OwedFeature> owed = gameData().takeOwedFeature();
     if (const std::optional<UnfinishedRound>& paid = reply.unfinishedRound) {
-        if (!gameData().firstToldOf(*paid)) return false;
-        const Coins coins = paid->win + paid->levelAward;
-        if (coins > 0 && owed) gameData().recordMissedBonus(paid->theme, coins);
-        if (coins > 0 && !owed) gameData().addMissedBonus(paid->theme, coins);
-        return coins > 0;
+        if (!gameData().firstToldOf(*paid) || paid->total() == 0) return false;
+        if (owed) {
+            gameData().recordMissedBonus(paid->theme, paid->total());
+        } else {
+            gameData().addMissedBonus(paid->theme, paid->total());
+        }
+        return true;
     }
     if (!owed || reply.coin <= owed->balance) return false;
     gameData().recordMissedBonus(owed->theme, reply.coin - owed->balance);

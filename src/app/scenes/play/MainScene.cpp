@@ -16,8 +16,8 @@ MainScene::MainScene()
               comeToRest();
               if (const std::optional<UnfinishedRound>& paid = reply.unfinishedRound) {
                   gameData().takeOwedFeature();
-                  const Coins coins = paid->win + paid->levelAward;
-                  if (gameData().firstToldOf(*paid) && coins > 0) showOwedPayment(paid->theme, coins);
+                  if (gameData().firstToldOf(*paid) && paid->total() > 0)
+                      showOwedPayment(paid->theme, paid->total());
               }
           },
           [this] { return reconnect_.showing(); }) {
