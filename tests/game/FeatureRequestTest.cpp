@@ -50,6 +50,13 @@ struct OnItsOwnDisk : PlayTest {
             drive::tapWhatIsAsked(*game);
         }
     }
+    // The missed-bonus notice, past the starter pack that a game started anew offers first.
+    void untilTheNotice() {
+        game->until("the notice", [this] {
+            if (drive::find("NewerGiftLayer") && drive::find("close_btn")) game->tap("close_btn");
+            return drive::find<MissedBonusLayer>() != nullptr;
+        });
+    }
     void fillAsTheTriggersReplyLeaves() {
         game->server().filterReplies([this](const std::string& msgid, const std::string& frame) {
             if (msgid == "spin") disk->fill();
@@ -264,10 +271,7 @@ struct StoppedWhileAsking : OnItsOwnDisk, testing::WithParamInterface<Stop> {
     // Started again: the lobby, past the starter pack.
     Coins startAgainAndReadTheNotice() {
         start();
-        game->until("the notice", [this] {
-            if (drive::find("NewerGiftLayer") && drive::find("close_btn")) game->tap("close_btn");
-            return drive::find<MissedBonusLayer>() != nullptr;
-        });
+        untilTheNotice();
         shownAmount = game->text("win_label");
         game->tap("ok_btn");
         return dynamic_cast<LevelScene&>(stage().scene()).shownCoins();
@@ -304,14 +308,8 @@ TEST_P(StoppedWhileAsking, StartedAgainItTellsOfWhatALostHallReplyPaid) {
         return std::vector<std::string>();
     });
     game->until("the hall's reply", [&] { return dropped; });
-    game->server().dropConnections();
-    game->until("Network_Offline");
-    game->wait(0.5s);
-    game->tap("refresh");
-    game->until("the notice", [this] {
-        if (drive::find("NewerGiftLayer") && drive::find("close_btn")) game->tap("close_btn");
-        return drive::find<MissedBonusLayer>() != nullptr;
-    });
+    dropAndRefresh();
+    untilTheNotice();
     EXPECT_EQ(game->text("win_label"), "$" + NumFormatTool::getResultNum(game->server().coins() - stopped));
 }
 
@@ -447,11 +445,7 @@ TEST_P(PaidSpinAnsweredLate, IsNotTakenForTheNextPaidSpin) {
     spin();
     if (astray == Astray::lostWithConnection) {
         game->wait(2s);
-        game->server().dropConnections();
-        game->until("Network_Offline");
-        game->wait(0.5s);
-        game->tap("refresh");
-        game->untilGone("Cover_LoadingLayer");
+        reconnect();
     }
     game->until(
         "the spin given up", [] { return scene().idle(); }, ServerLink::patience + 5s);
@@ -539,10 +533,7 @@ TEST_P(FreeSpinsLetGoPartWay, TheNoticeTellsOfWhatTheBalanceHadNotShown) {
         } else {
             game->tap("btn_lobby");
         }
-        game->until("the notice", [this] {
-            if (drive::find("NewerGiftLayer") && drive::find("close_btn")) game->tap("close_btn");
-            return drive::find<MissedBonusLayer>() != nullptr;
-        });
+        untilTheNotice();
     }
     EXPECT_EQ(game->text("win_label"), "$" + NumFormatTool::getResultNum(game->server().coins() - seen));
 }

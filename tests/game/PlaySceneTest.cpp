@@ -325,13 +325,6 @@ TEST_F(PlayOnAFullDisk, ASpinThatCannotBeSavedGivesItsBetBackAndTheNextMovesTheB
 }
 
 TEST_F(Play, AReLoginClosesAWaitingFeatureButLeavesRunningFreeSpinsAlone) {
-    const auto reconnect = [&] {
-        game->server().dropConnections();
-        game->until("Network_Offline");
-        game->wait(0.5s);
-        game->tap("refresh");
-        game->untilGone("Cover_LoadingLayer");
-    };
     game->force("free");
     spin();
     game->until("Particles");

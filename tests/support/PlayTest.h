@@ -185,6 +185,19 @@ protected:
         }
     }
 
+    // The connection is lost, and the player taps the offline dialog's refresh half a second later.
+    void dropAndRefresh() {
+        game->server().dropConnections();
+        game->until("Network_Offline");
+        game->wait(0.5s);
+        game->tap("refresh");
+    }
+    // ... and the login's answer takes the cover away.
+    void reconnect() {
+        dropAndRefresh();
+        game->untilGone("Cover_LoadingLayer");
+    }
+
     // The connection is lost and the player logs in again, the login's answer coming once `due`.
     void reconnectWhen(const std::function<bool()>& due) {
         auto login = std::make_shared<std::string>();

@@ -139,11 +139,7 @@ TEST_F(Theme1011, AResetEndsTheStorm) {
     game->tap("start_btn");
     game->wait(2.3s);  // the first flash, and its shake under way
     ASSERT_TRUE(storming());
-    game->server().dropConnections();
-    game->until("Network_Offline");
-    game->wait(0.5s);
-    game->tap("refresh");
-    game->untilGone("Cover_LoadingLayer");
+    reconnect();
 
     game->until(
         "the player let go", [] { return scene().idle(); }, ServerLink::persistence);

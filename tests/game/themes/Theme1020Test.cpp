@@ -212,11 +212,7 @@ TEST_F(Theme1020, ARelogInDuringTheBasketsTakesThemDown) {
     game->force("pick-wild");
     spin();
     game->until("pick_1", 10s);
-    game->server().dropConnections();
-    game->until("Network_Offline");
-    game->wait(0.5s);
-    game->tap("refresh");
-    game->untilGone("Cover_LoadingLayer");
+    reconnect();
     game->until("the reset", [] { return drive::find("pick_1") == nullptr && scene().idle(); });
     game->force("line");
     spin();

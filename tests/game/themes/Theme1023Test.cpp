@@ -172,11 +172,7 @@ TEST_F(Theme1023, AResetDuringTheRespinsEndsThemAndTheNextSpinIsPaid) {
     untilSpinning();
     untilReelsRest();
     untilSpinning();
-    game->server().dropConnections();
-    game->until("Network_Offline");
-    game->wait(0.5s);
-    game->tap("refresh");
-    game->untilGone("Cover_LoadingLayer");
+    reconnect();
     game->until(
         "the reset", [] { return scene().idle(); }, 10s);
     EXPECT_TRUE(covers().empty());

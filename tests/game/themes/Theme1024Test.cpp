@@ -342,11 +342,7 @@ TEST_F(Theme1024, ARelogInWhileTheWheelTurnsEndsTheWheel) {
     tapWhenUp("1024_ui_btn_spin");
     game->wait(1s);
     ASSERT_TRUE(drive::find("wheel"));
-    game->server().dropConnections();
-    game->until("Network_Offline");
-    game->wait(0.5s);
-    game->tap("refresh");
-    game->untilGone("Cover_LoadingLayer");
+    reconnect();
     game->until("the reset", [] { return drive::find("wheel") == nullptr && scene().idle(); });
     spin();
     settle();
